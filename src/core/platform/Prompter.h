@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+// The one way core code asks the user something mid-operation. The ui
+// installs a prompter that shows real dialogs; tests install one that
+// answers from a script. Core code never opens a window itself.
+struct AlertRequest
+{
+    int icon = 0; // 0 note, 1 caution
+    QString message;
+    QString explanation;
+    QString actionCaption; // always shown
+    QString cancelCaption; // empty: no cancel button
+    QString alternateCaption; // empty: no alternate button
+    QObject *parentWindow = nullptr; // set: window-modal on that window
+};
+
+struct FileRequest
+{
+    QString title;
+    QStringList filters; // Qt form, "Fundlark Document (*.fdl)"
+    QString suggestedName; // save dialogs only
+    QObject *parentWindow = nullptr;
+};
+
+class Prompter
+{
+public:
+    // Alert results: which button the user pressed.
+    enum AlertResult { NoButton = 0, ActionButton = 1, CancelButton = 2, AlternateButton = 3 };
+
+    virtual ~Prompter() = default;
+
+    virtual int standardAlert(const AlertRequest &request) = 0;
+    // A path, or an empty text when the user cancelled.
+    virtual QString chooseOpenFile(const FileRequest &request) = 0;
+    virtual QString chooseSaveFile(const FileRequest &request) = 0;
+
+    // The prompter in force; a silent one answering "no button" / "cancelled"
+    // until the application or a test installs its own. The caller keeps
+    // ownership; install(nullptr) goes back to the silent one. Returns the
+    // prompter installed before (nullptr for the silent one).
+    static Prompter &current();
+    static Prompter *install(Prompter *prompter);
+};

@@ -1,0 +1,56 @@
+#include "ui/platform/DialogPrompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QWidget *asWidget(QObject *object)
+{
+    return qobject_cast<QWidget *>(object);
+}
+
+} // namespace
+
+int DialogPrompter::standardAlert(const AlertRequest &request)
+{
+    QWidget *parent = asWidget(request.parentWindow);
+    QMessageBox box(request.icon == 1 ? QMessageBox::Warning : QMessageBox::Information, QString(),
+                    request.message, QMessageBox::NoButton, parent);
+    box.setInformativeText(request.explanation);
+    if (parent)
+        box.setWindowModality(Qt::WindowModal);
+    QPushButton *action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+    QPushButton *cancel = request.cancelCaption.isEmpty()
+                              ? nullptr
+                              : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+    QPushButton *alternate = request.alternateCaption.isEmpty()
+                                 ? nullptr
+                                 : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    box.exec();
+    const QAbstractButton *pressed = box.clickedButton();
+    if (pressed == nullptr)
+        return NoButton;
+    if (pressed == action)
+        return ActionButton;
+    if (alternate && pressed == alternate)
+        return AlternateButton;
+    if (cancel && pressed == cancel)
+        return CancelButton;
+    return NoButton;
+}
+
+QString DialogPrompter::chooseOpenFile(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileName(asWidget(request.parentWindow), request.title, QString(),
+                                        request.filters.join(QStringLiteral(";;")));
+}
+
+QString DialogPrompter::chooseSaveFile(const FileRequest &request)
+{
+    return QFileDialog::getSaveFileName(asWidget(request.parentWindow), request.title,
+                                        request.suggestedName,
+                                        request.filters.join(QStringLiteral(";;")));
+}

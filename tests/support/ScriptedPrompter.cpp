@@ -1,0 +1,83 @@
+#include "ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kindName(int kind)
+{
+    static const char *const names[] = {"an alert", "an open-file dialog", "a save-file dialog"};
+    return names[kind];
+}
+
+} // namespace
+
+ScriptedPrompter::ScriptedPrompter()
+    : m_previous(Prompter::install(this))
+{
+}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    Prompter::install(m_previous);
+    if (!m_script.empty())
+        ADD_FAILURE() << m_script.size() << " scripted answer(s) left unused, the next for "
+                      << kindName(static_cast<int>(m_script.front().kind));
+}
+
+ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
+{
+    m_script.push_back({Kind::Alert, result, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
+{
+    m_script.push_back({Kind::OpenFile, 0, path});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
+{
+    m_script.push_back({Kind::SaveFile, 0, path});
+    return *this;
+}
+
+bool ScriptedPrompter::take(Kind kind, const QString &question, Answer &answer)
+{
+    if (m_script.empty()) {
+        ADD_FAILURE() << "unexpected " << kindName(static_cast<int>(kind)) << ": "
+                      << question.toStdString();
+        return false;
+    }
+    if (m_script.front().kind != kind) {
+        ADD_FAILURE() << "asked " << kindName(static_cast<int>(kind)) << " (" << question.toStdString()
+                      << ") where the script expected "
+                      << kindName(static_cast<int>(m_script.front().kind));
+        return false;
+    }
+    answer = m_script.front();
+    m_script.pop_front();
+    return true;
+}
+
+int ScriptedPrompter::standardAlert(const AlertRequest &request)
+{
+    m_alerts.append(request);
+    Answer answer;
+    return take(Kind::Alert, request.message, answer) ? answer.result : NoButton;
+}
+
+QString ScriptedPrompter::chooseOpenFile(const FileRequest &request)
+{
+    m_fileRequests.append(request);
+    Answer answer;
+    return take(Kind::OpenFile, request.title, answer) ? answer.path : QString();
+}
+
+QString ScriptedPrompter::chooseSaveFile(const FileRequest &request)
+{
+    m_fileRequests.append(request);
+    Answer answer;
+    return take(Kind::SaveFile, request.title, answer) ? answer.path : QString();
+}

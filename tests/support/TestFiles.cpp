@@ -1,0 +1,38 @@
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace TestFiles {
+
+QString dataPath(const QString &relative)
+{
+    const QByteArray root = qgetenv("FUNDLARK_TEST_DATA");
+    EXPECT_FALSE(root.isEmpty()) << "FUNDLARK_TEST_DATA is not set";
+    return QDir(QString::fromLocal8Bit(root)).filePath(relative);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << path.toStdString();
+    return file.readAll();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace TestFiles
+
+TempFolder::TempFolder()
+{
+    EXPECT_TRUE(m_dir.isValid()) << m_dir.errorString().toStdString();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Files for tests: fixtures under tests/data and scratch folders that vanish
+// with the test.
+namespace TestFiles {
+
+// Absolute path of a fixture under tests/data.
+QString dataPath(const QString &relative);
+QByteArray readAll(const QString &path);
+// Writes bytes to a file, creating folders on the way; fails the test on error.
+void write(const QString &path, const QByteArray &bytes);
+
+} // namespace TestFiles
+
+class TempFolder
+{
+public:
+    TempFolder();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
