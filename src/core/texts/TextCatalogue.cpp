@@ -31,17 +31,17 @@ QString TextCatalogue::lookup(const char *key, const char *englishDefault)
     return translated;
 }
 
-bool TextCatalogue::installTranslation(const QLocale &locale, const QStringList &folders)
+QTranslator *TextCatalogue::installTranslation(const QLocale &locale, const QStringList &folders)
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
-        return false;
+        return nullptr;
     for (const QString &folder : folders) {
         auto translator = std::make_unique<QTranslator>(application);
         if (translator->load(locale, QStringLiteral("fundlark"), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator.release());
-            return true;
+            QCoreApplication::installTranslator(translator.get());
+            return translator.release();
         }
     }
-    return false;
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 class QLocale;
+class QTranslator;
 
 // The catalogue of every user-visible text, built from TextTable.inc: each text
 // has a fixed key ("Module.kName") and an English default. A text is looked up
@@ -32,7 +33,7 @@ public:
 
     // Installs the translation "fundlark_<language>.qm" for locale from the
     // first of folders that holds one (Qt's usual language fallbacks apply).
-    // The translator belongs to the application object. Returns false when
-    // there is no application object or no folder holds a translation.
-    static bool installTranslation(const QLocale &locale, const QStringList &folders);
+    // The translator belongs to the application object and is returned; null
+    // when there is no application object or no folder holds a translation.
+    static QTranslator *installTranslation(const QLocale &locale, const QStringList &folders);
 };
