@@ -4,8 +4,11 @@
 
 namespace App_Locales {
 
-#define FUNDLARK_TEXT_App_Locales(name, key, english) \
-    QString name() { return TextCatalogue::lookup(key, english); }
+#define FUNDLARK_TEXT_App_Locales(name, key, english)                                              \
+    QString name()                                                                                 \
+    {                                                                                              \
+        return TextCatalogue::lookup(key, english);                                                \
+    }
 #include "core/texts/ModuleTexts.inc"
 
 namespace {
@@ -13,7 +16,7 @@ namespace {
 // Written only by Init_Locales at start-up, read for the rest of the run.
 QStringList &graphReportListLabelsStore()
 {
-    static QStringList labels{QString(), QString()};
+    static QStringList labels {QString(), QString()};
     return labels;
 }
 
@@ -26,7 +29,7 @@ const QStringList &GraphReportListLabels()
 
 void Init_Locales()
 {
-    graphReportListLabelsStore() = QStringList{kLabelGraphReportList1(), kLabelGraphReportList2()};
+    graphReportListLabelsStore() = QStringList {kLabelGraphReportList1(), kLabelGraphReportList2()};
 }
 
 } // namespace App_Locales

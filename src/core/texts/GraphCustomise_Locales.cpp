@@ -4,8 +4,11 @@
 
 namespace GraphCustomise_Locales {
 
-#define FUNDLARK_TEXT_GraphCustomise_Locales(name, key, english) \
-    QString name() { return TextCatalogue::lookup(key, english); }
+#define FUNDLARK_TEXT_GraphCustomise_Locales(name, key, english)                                   \
+    QString name()                                                                                 \
+    {                                                                                              \
+        return TextCatalogue::lookup(key, english);                                                \
+    }
 #include "core/texts/ModuleTexts.inc"
 
 } // namespace GraphCustomise_Locales

@@ -4,8 +4,11 @@
 
 namespace MoveUpDownMenuTexts {
 
-#define FUNDLARK_TEXT_MoveUpDownMenu(name, key, english) \
-    QString name() { return TextCatalogue::lookup(key, english); }
+#define FUNDLARK_TEXT_MoveUpDownMenu(name, key, english)                                           \
+    QString name()                                                                                 \
+    {                                                                                              \
+        return TextCatalogue::lookup(key, english);                                                \
+    }
 #include "core/texts/ModuleTexts.inc"
 
 } // namespace MoveUpDownMenuTexts

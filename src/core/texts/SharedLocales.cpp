@@ -4,8 +4,11 @@
 
 namespace SharedLocales {
 
-#define FUNDLARK_TEXT_SharedLocales(name, key, english) \
-    QString name() { return TextCatalogue::lookup(key, english); }
+#define FUNDLARK_TEXT_SharedLocales(name, key, english)                                            \
+    QString name()                                                                                 \
+    {                                                                                              \
+        return TextCatalogue::lookup(key, english);                                                \
+    }
 #include "core/texts/ModuleTexts.inc"
 
 } // namespace SharedLocales

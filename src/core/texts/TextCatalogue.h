@@ -20,7 +20,7 @@ public:
     {
         const char *module;
         const char *name;
-        const char *key;            // module "." name
+        const char *key; // module "." name
         const char *englishDefault; // UTF-8
     };
 

@@ -4,8 +4,11 @@
 
 namespace ToolbarLocales {
 
-#define FUNDLARK_TEXT_ToolbarLocales(name, key, english) \
-    QString name() { return TextCatalogue::lookup(key, english); }
+#define FUNDLARK_TEXT_ToolbarLocales(name, key, english)                                           \
+    QString name()                                                                                 \
+    {                                                                                              \
+        return TextCatalogue::lookup(key, english);                                                \
+    }
 #include "core/texts/ModuleTexts.inc"
 
 } // namespace ToolbarLocales

@@ -1,10 +1,10 @@
+#include "core/texts/TextCatalogue.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/GraphCustomise_Locales.h"
 #include "core/texts/KXGraphClass_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/MoveUpDownMenuTexts.h"
 #include "core/texts/SharedLocales.h"
-#include "core/texts/TextCatalogue.h"
 #include "core/texts/ToolbarLocales.h"
 
 #include <QRegularExpression>
@@ -58,7 +58,8 @@ TEST(TextCatalogue, EveryFunctionReturnsItsDefaultWithoutTranslation)
     const auto entries = TextCatalogue::entries();
     ASSERT_EQ(std::size(calls), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(calls[i].function(), QString::fromUtf8(entries[i].englishDefault)) << entries[i].key;
+        EXPECT_EQ(calls[i].function(), QString::fromUtf8(entries[i].englishDefault))
+            << entries[i].key;
         EXPECT_EQ(TextCatalogue::lookup(entries[i].key, entries[i].englishDefault),
                   QString::fromUtf8(entries[i].englishDefault));
     }
@@ -75,7 +76,8 @@ TEST(TextCatalogue, TrickyDefaultsAreExact)
     };
     const Tricky cases[] = {
         {Locales::kButtonDontSaveCaption, "&Don\xE2\x80\x99t Save"},
-        {Locales::kAlertSaveChangesInformation, "If you don\xE2\x80\x99t save, your changes will be lost."},
+        {Locales::kAlertSaveChangesInformation,
+         "If you don\xE2\x80\x99t save, your changes will be lost."},
         {Locales::kAlertReviewChangesInformation,
          "If you don't review your documents, all of your changes will be lost."},
         {Locales::kMenuEditReplaceFindNextText, "&Replace && Find Next"},
@@ -84,7 +86,8 @@ TEST(TextCatalogue, TrickyDefaultsAreExact)
          "A new version (%1) of %2 is now available. Do you want to download the new version?\x0D"
          "You can disable automatic checking in the Preferences."},
         {Locales::kAlertExceptionError,
-         "Unfortunately an error has occured in the \"%1\". Whilst not serious you should save your "
+         "Unfortunately an error has occured in the \"%1\". Whilst not serious you should save "
+         "your "
          "work and quit. Would you like to email an error report to the author?"},
         {Locales::kLabelVersion, "Version:"},
         {App_Locales::kMenuToolsMakeEntryAutoItemText, "Make entry an Scheduled Entry..."},
@@ -94,8 +97,10 @@ TEST(TextCatalogue, TrickyDefaultsAreExact)
         {App_Locales::kLabelGroupCat, "Groups && Categories"},
         {App_Locales::kDialogValidationFailedText2,
          "You must have all data series' Graph Types set to \"Any\" OR one of the custom types."},
-        {App_Locales::kAlertImportCompleteInfo2, ", %1 groups, %2 categories, %3 payments, %4 Scheduled Entries"},
-        {App_Locales::kAlertFindReplaceResultsInfo, "%1 instances of \"%2\" has been replaced with \"%3\""},
+        {App_Locales::kAlertImportCompleteInfo2,
+         ", %1 groups, %2 categories, %3 payments, %4 Scheduled Entries"},
+        {App_Locales::kAlertFindReplaceResultsInfo,
+         "%1 instances of \"%2\" has been replaced with \"%3\""},
         {App_Locales::kLabelFinYearStartsIn, "Financial Year Starts In:"},
         {App_Locales::kLabelWeeks, "weeks"},
         {ToolbarLocales::kMenuToolbarIconText, "Icon && Text"},

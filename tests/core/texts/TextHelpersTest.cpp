@@ -31,73 +31,81 @@ TEST(TextReplace, FillsEveryOccurrenceInOrderAndLaterStepsSeeEarlierValues)
     // No placeholder: unchanged; empty value removes the placeholder.
     EXPECT_EQ(Locales::TextReplace(Locales::kAlertSaveChangesInformation(), u"Budget"_qs),
               Locales::kAlertSaveChangesInformation());
-    EXPECT_EQ(Locales::TextReplace(u"%1 entries%2 were"_qs, u"3"_qs, QString()), u"3 entries were"_qs);
+    EXPECT_EQ(Locales::TextReplace(u"%1 entries%2 were"_qs, u"3"_qs, QString()),
+              u"3 entries were"_qs);
     // A placeholder without a value stays; "%1" before a digit is replaced.
     EXPECT_EQ(Locales::TextReplace(u"%1 and %3"_qs, u"x"_qs), u"x and %3"_qs);
     EXPECT_EQ(Locales::TextReplace(u"%12"_qs, u"x"_qs), u"x2"_qs);
     // Inserted text is not rescanned by its own step: "%1" -> "%1%1" stays.
     EXPECT_EQ(Locales::TextReplace(u"%1"_qs, u"%1%1"_qs), u"%1%1"_qs);
-    EXPECT_EQ(Locales::TextReplace(u"%1/%2/%3/%4"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs), u"a/b/c/d"_qs);
+    EXPECT_EQ(Locales::TextReplace(u"%1/%2/%3/%4"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs),
+              u"a/b/c/d"_qs);
     EXPECT_EQ(Locales::TextReplace(u"%3%4"_qs, u"a"_qs, u"b"_qs, u"%4"_qs, u"d"_qs), u"dd"_qs);
 }
 
 TEST(TextReplace, FirstOnlyFormLeavesLaterPlaces)
 {
     EXPECT_EQ(Locales::TextReplaceFirst(u"%1 of %1"_qs, u"%1"_qs, u"2"_qs), u"2 of %1"_qs);
-    const QString serious = Locales::TextReplaceFirst(
-        Locales::TextReplaceFirst(Locales::kAlertExceptionSeriousError(), u"%1"_qs, u"Save Method"_qs),
-        u"%2"_qs, u"Fundlark"_qs);
-    EXPECT_TRUE(serious.startsWith(u"Unfortunately a serious error has occured in the \"Save Method\" "
-                                   u"and Fundlark will now"_qs));
+    const QString serious =
+        Locales::TextReplaceFirst(Locales::TextReplaceFirst(Locales::kAlertExceptionSeriousError(),
+                                                            u"%1"_qs, u"Save Method"_qs),
+                                  u"%2"_qs, u"Fundlark"_qs);
+    EXPECT_TRUE(
+        serious.startsWith(u"Unfortunately a serious error has occured in the \"Save Method\" "
+                           u"and Fundlark will now"_qs));
     EXPECT_EQ(Locales::TextReplaceFirst(u"none"_qs, u"%1"_qs, u"x"_qs), u"none"_qs);
 }
 
 TEST(MarkRemoval, RemoveEllipsisTakesFirstOfEachKindOnly)
 {
-    expectEach(Locales::RemoveEllipsis, {
-        {u"&Open...", u"&Open"},
-        {u"a...b...", u"ab..."},
-        {u"a...b\u2026c\u2026", u"abc\u2026"},
-        {u"Fundlark", u"Fundlark"},
-        {u"", u""},
-    });
+    expectEach(Locales::RemoveEllipsis,
+               {
+                   {u"&Open...", u"&Open"},
+                   {u"a...b...", u"ab..."},
+                   {u"a...b\u2026c\u2026", u"abc\u2026"},
+                   {u"Fundlark", u"Fundlark"},
+                   {u"", u""},
+               });
 }
 
 TEST(MarkRemoval, RemoveAmpersandTakesOnlyTheFirstMark)
 {
-    expectEach(Locales::RemoveAmpersand, {
-        {u"Icon && Text", u"Icon & Text"},
-        {u"&&Start", u"&Start"},
-        {u"&Replace && Find Next", u"Replace && Find Next"},
-        {u"Add Category...", u"Add Category..."},
-        {u"", u""},
-    });
+    expectEach(Locales::RemoveAmpersand,
+               {
+                   {u"Icon && Text", u"Icon & Text"},
+                   {u"&&Start", u"&Start"},
+                   {u"&Replace && Find Next", u"Replace && Find Next"},
+                   {u"Add Category...", u"Add Category..."},
+                   {u"", u""},
+               });
 }
 
 TEST(MarkRemoval, RemoveSpecialCharsMakesTitlesOfMenuTexts)
 {
-    expectEach(Locales::RemoveSpecialChars, {
-        {u"&Open...", u"Open"},
-        {u"Cu&t", u"Cut"},
-        {u"&Find...", u"Find"},
-        {u"&Replace && Find Next", u"Replace && Find Next"},
-        {u"Edit Entry...", u"Edit Entry"},
-        {u"&Print\u2026", u"Print"},
-    });
+    expectEach(Locales::RemoveSpecialChars,
+               {
+                   {u"&Open...", u"Open"},
+                   {u"Cu&t", u"Cut"},
+                   {u"&Find...", u"Find"},
+                   {u"&Replace && Find Next", u"Replace && Find Next"},
+                   {u"Edit Entry...", u"Edit Entry"},
+                   {u"&Print\u2026", u"Print"},
+               });
 }
 
 TEST(MarkRemoval, DisplayTextShowsWhatAMnemonicFreeWidgetShouldShow)
 {
-    expectEach(Locales::DisplayText, {
-        {u"Groups && Categories", u"Groups & Categories"},
-        {u"Find && Replace Results", u"Find & Replace Results"},
-        {u"&Don\u2019t Save", u"Don\u2019t Save"},
-        {u"&Replace && Find", u"Replace & Find"},
-        {u"Background & Legend", u"Background & Legend"},
-        {u"Ends with &", u"Ends with &"},
-        {u"&&&a", u"&a"},
-        {u"Plain", u"Plain"},
-    });
+    expectEach(Locales::DisplayText,
+               {
+                   {u"Groups && Categories", u"Groups & Categories"},
+                   {u"Find && Replace Results", u"Find & Replace Results"},
+                   {u"&Don\u2019t Save", u"Don\u2019t Save"},
+                   {u"&Replace && Find", u"Replace & Find"},
+                   {u"Background & Legend", u"Background & Legend"},
+                   {u"Ends with &", u"Ends with &"},
+                   {u"&&&a", u"&a"},
+                   {u"Plain", u"Plain"},
+               });
 }
 
 TEST(GraphReportListLabels, EmptyUntilInitLocalesThenTheTwoHeadings)
@@ -109,7 +117,7 @@ TEST(GraphReportListLabels, EmptyUntilInitLocalesThenTheTwoHeadings)
 
     App_Locales::Init_Locales();
     EXPECT_EQ(App_Locales::GraphReportListLabels(),
-              (QStringList{u"Built In Reports"_qs, u"Custom Reports"_qs}));
+              (QStringList {u"Built In Reports"_qs, u"Custom Reports"_qs}));
 }
 
 } // namespace
