@@ -1,0 +1,112 @@
+#include "core/app/StringUtils.h"
+
+#include <QLocale>
+#include <QStringView>
+
+namespace StringUtils {
+
+namespace {
+
+const QChar kQuote = u'"';
+
+QString stripField(const QString &field)
+{
+    if (!field.startsWith(kQuote))
+        return field;
+    QString inner = field.mid(1);
+    if (inner.endsWith(kQuote))
+        inner.chop(1);
+    inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return inner;
+}
+
+// Quoting any element that holds a character of a longer separator keeps a
+// separator from being matched across the edge of an element (":" before "::").
+bool needsQuotes(const QString &element, const QString &separator)
+{
+    if (element.contains(kQuote))
+        return true;
+    for (const QChar c : separator) {
+        if (element.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ThousandsSeparator()
+{
+    return QLocale().groupSeparator();
+}
+
+QString DecimalSeparator()
+{
+    return QLocale().decimalPoint();
+}
+
+int InStrQuoted(int start, const QString &text, const QString &find)
+{
+    if (find.isEmpty())
+        return 0;
+    const QStringView findView(find);
+    const qsizetype last = text.size() - find.size();
+    bool inQuotes = false;
+    // An occurrence counts when it begins outside a quoted stretch; one that
+    // begins with the opening quote itself opens the stretch instead.
+    for (qsizetype i = qMax(start, 1) - 1; i < text.size(); ++i) {
+        if (text.at(i) == kQuote) {
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (!inQuotes && i <= last && QStringView(text).sliced(i, find.size()) == findView)
+            return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+QStringList SplitQuoted(const QString &text, const QString &separator, bool stripQuotes)
+{
+    QStringList fields;
+    if (separator.isEmpty() || !text.contains(separator)) {
+        fields.append(text);
+    } else if (!text.contains(kQuote)) {
+        fields = text.split(separator, Qt::KeepEmptyParts);
+    } else {
+        int position = 1;
+        for (;;) {
+            const int found = InStrQuoted(position, text, separator);
+            if (found == 0) {
+                fields.append(text.mid(position - 1));
+                break;
+            }
+            fields.append(text.mid(position - 1, found - position));
+            position = found + static_cast<int>(separator.size());
+        }
+    }
+    if (stripQuotes) {
+        for (QString &field : fields)
+            field = stripField(field);
+    }
+    return fields;
+}
+
+QString JoinQuoted(const QStringList &elements, const QString &separator)
+{
+    if (separator.isEmpty())
+        return elements.join(separator);
+    QStringList copy;
+    copy.reserve(elements.size());
+    for (const QString &element : elements) {
+        if (needsQuotes(element, separator)) {
+            QString doubled = element;
+            doubled.replace(kQuote, QStringLiteral("\"\""));
+            copy.append(kQuote + doubled + kQuote);
+        } else {
+            copy.append(element);
+        }
+    }
+    return copy.join(separator);
+}
+
+} // namespace StringUtils
