@@ -9,10 +9,18 @@ namespace {
 // A typical entry record: twelve fields, one quoted item text holding a comma.
 QStringList entryFields()
 {
-    return {QStringLiteral("E"),        QStringLiteral("3/15/24"), QStringLiteral("Groceries"),
-            QStringLiteral("Milk, eggs and bread"), QStringLiteral("12.50"),
-            QStringLiteral("1.23"),     QStringLiteral("Household"), QStringLiteral("Visa"),
-            QString(),                  QStringLiteral("0"),      QString(), QString()};
+    return {QStringLiteral("E"),
+            QStringLiteral("3/15/24"),
+            QStringLiteral("Groceries"),
+            QStringLiteral("Milk, eggs and bread"),
+            QStringLiteral("12.50"),
+            QStringLiteral("1.23"),
+            QStringLiteral("Household"),
+            QStringLiteral("Visa"),
+            QString(),
+            QStringLiteral("0"),
+            QString(),
+            QString()};
 }
 
 void BM_SplitQuotedEntryRecord(benchmark::State &state)

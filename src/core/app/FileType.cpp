@@ -3,10 +3,8 @@
 #include <utility>
 
 FileType::FileType(QString name, QString extensions, QString macType, QString macCreator)
-    : m_name(std::move(name))
-    , m_extensions(std::move(extensions))
-    , m_macType(std::move(macType))
-    , m_macCreator(std::move(macCreator))
+    : m_name(std::move(name)), m_extensions(std::move(extensions)), m_macType(std::move(macType)),
+      m_macCreator(std::move(macCreator))
 {
 }
 

@@ -10,9 +10,9 @@ enum Index { Preferences, Document, TSV, CSV, OFX, OFC, QIF, QFX, Count };
 
 const std::array<FileType, Count> &records()
 {
-    static const std::array<FileType, Count> table{{
-        {QStringLiteral("Preferences"), QStringLiteral(".prefs;.pref;.inf"),
-         QStringLiteral("pref"), QStringLiteral("PLM!")},
+    static const std::array<FileType, Count> table {{
+        {QStringLiteral("Preferences"), QStringLiteral(".prefs;.pref;.inf"), QStringLiteral("pref"),
+         QStringLiteral("PLM!")},
         {QStringLiteral("Fundlark Document"), QStringLiteral(".fdl"), QStringLiteral("Fdlk"),
          QStringLiteral("PLM!")},
         {QStringLiteral("Tab delimited (TSV) files"), QStringLiteral(".tsv"),
@@ -80,21 +80,21 @@ const FileType &QFXFiles()
 
 const TypeList &AllTypes()
 {
-    static const TypeList all{record(Preferences), record(Document), record(TSV), record(CSV),
-                              record(OFX),         record(OFC),      record(QIF), record(QFX)};
+    static const TypeList all {record(Preferences), record(Document), record(TSV), record(CSV),
+                               record(OFX),         record(OFC),      record(QIF), record(QFX)};
     return all;
 }
 
 const TypeList &ImportTypes()
 {
-    static const TypeList types{record(Document), record(QIF), record(CSV), record(TSV),
-                                record(OFX),      record(OFC), record(QFX)};
+    static const TypeList types {record(Document), record(QIF), record(CSV), record(TSV),
+                                 record(OFX),      record(OFC), record(QFX)};
     return types;
 }
 
 const TypeList &ExportTypes()
 {
-    static const TypeList types{record(QIF), record(CSV), record(TSV), record(OFX), record(OFC)};
+    static const TypeList types {record(QIF), record(CSV), record(TSV), record(OFX), record(OFC)};
     return types;
 }
 

@@ -47,7 +47,7 @@ std::optional<QList<Token>> tokenize(const QString &text)
     for (const QChar c : text) {
         if (c.isDigit()) {
             if (state != InNumber) {
-                tokens.append(Token{true, {}, {}});
+                tokens.append(Token {true, {}, {}});
                 state = InNumber;
             }
             Number &number = tokens.last().number;
@@ -59,7 +59,7 @@ std::optional<QList<Token>> tokenize(const QString &text)
             continue;
         } else if (c.isLetter() || c.isMark()) {
             if (state != InWord) {
-                tokens.append(Token{false, {}, {}});
+                tokens.append(Token {false, {}, {}});
                 state = InWord;
             }
             tokens.last().word.append(c);
@@ -76,7 +76,7 @@ std::optional<QList<Token>> tokenize(const QString &text)
 std::array<Field, 3> fieldOrder(const QLocale &locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
-    std::array<Field, 3> order{};
+    std::array<Field, 3> order {};
     int found = 0;
     bool seen[3] = {false, false, false};
     bool quoted = false;
@@ -169,7 +169,7 @@ private:
     {
         const QString key = nameKey(name);
         if (!key.isEmpty())
-            m_words.append(Word{key, month});
+            m_words.append(Word {key, month});
     }
 
     void addLiterals(const QString &format)

@@ -73,8 +73,6 @@ bool StrBool(const QString &text)
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-void WriteToConsole(const QString &)
-{
-}
+void WriteToConsole(const QString &) { }
 
 } // namespace Shared_Methods

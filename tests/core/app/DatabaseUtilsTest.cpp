@@ -24,8 +24,8 @@ protected:
         db.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
         QSqlQuery create(db);
-        ASSERT_TRUE(create.exec(
-            QStringLiteral("CREATE TABLE Names (Id INTEGER, Value TEXT, Raw BLOB)")));
+        ASSERT_TRUE(
+            create.exec(QStringLiteral("CREATE TABLE Names (Id INTEGER, Value TEXT, Raw BLOB)")));
         QSqlQuery insert(db);
         ASSERT_TRUE(insert.prepare(QStringLiteral("INSERT INTO Names VALUES (?, ?, ?)")));
         const struct
@@ -62,14 +62,14 @@ protected:
 
 TEST_F(DatabaseUtilsTest, OneColumnOfEveryRowByNameOrNumber)
 {
-    const QStringList expected{QStringLiteral("Food"), QStringLiteral("Caf\u00E9"), QString()};
+    const QStringList expected {QStringLiteral("Food"), QStringLiteral("Caf\u00E9"), QString()};
     QSqlQuery byName = select("SELECT Id, Value FROM Names ORDER BY Id");
     EXPECT_EQ(DatabaseUtils::StringArray(byName, QStringLiteral("Value")), expected);
     QSqlQuery byNumber = select("SELECT Id, Value FROM Names ORDER BY Id");
     EXPECT_EQ(DatabaseUtils::StringArray(byNumber, 2), expected);
     QSqlQuery first = select("SELECT Id, Value FROM Names ORDER BY Id");
     EXPECT_EQ(DatabaseUtils::StringArray(first, 1),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+              (QStringList {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
 TEST_F(DatabaseUtilsTest, WalkStartsAtTheCurrentRowWithoutRewinding)
@@ -78,7 +78,7 @@ TEST_F(DatabaseUtilsTest, WalkStartsAtTheCurrentRowWithoutRewinding)
     ASSERT_TRUE(query.next());
     ASSERT_TRUE(query.next());
     EXPECT_EQ(DatabaseUtils::StringArray(query, 1),
-              (QStringList{QStringLiteral("Caf\u00E9"), QString()}));
+              (QStringList {QStringLiteral("Caf\u00E9"), QString()}));
     EXPECT_TRUE(DatabaseUtils::StringArray(query, 1).isEmpty()); // already past the end
 }
 
@@ -99,8 +99,7 @@ TEST_F(DatabaseUtilsTest, UnknownColumnThrows)
                  std::invalid_argument);
     for (const int column : {0, 2, -1}) {
         QSqlQuery byNumber = select("SELECT Value FROM Names");
-        EXPECT_THROW(DatabaseUtils::StringArray(byNumber, column), std::invalid_argument)
-            << column;
+        EXPECT_THROW(DatabaseUtils::StringArray(byNumber, column), std::invalid_argument) << column;
     }
 }
 
@@ -108,11 +107,11 @@ TEST_F(DatabaseUtilsTest, EncodingDecodesStoredBytesAndLeavesTextAlone)
 {
     QSqlQuery raw = select("SELECT Raw FROM Names ORDER BY Id");
     EXPECT_EQ(DatabaseUtils::StringArray(raw, QStringLiteral("Raw"), QStringConverter::Latin1),
-              (QStringList{QStringLiteral("caf\u00E9"), QStringLiteral("\u00E9t\u00E9"),
-                           QStringLiteral("x")}));
+              (QStringList {QStringLiteral("caf\u00E9"), QStringLiteral("\u00E9t\u00E9"),
+                            QStringLiteral("x")}));
     QSqlQuery text = select("SELECT Value FROM Names ORDER BY Id");
     EXPECT_EQ(DatabaseUtils::StringArray(text, QStringLiteral("Value"), QStringConverter::Latin1),
-              (QStringList{QStringLiteral("Food"), QStringLiteral("Caf\u00E9"), QString()}));
+              (QStringList {QStringLiteral("Food"), QStringLiteral("Caf\u00E9"), QString()}));
 }
 
 } // namespace

@@ -61,19 +61,20 @@ TEST(FileTypes, AccessorsGiveTheSharedRecords)
 
 TEST(FileTypes, ImportAndExportListsInTheirOrder)
 {
-    EXPECT_EQ(FileTypes::Filters(FileTypes::ImportTypes()),
-              (QStringList{QStringLiteral("Fundlark Document (*.fdl)"),
-                           QStringLiteral("Quicken (QIF) files (*.qif)"),
-                           QStringLiteral("Comma delimited (CSV) files (*.csv)"),
-                           QStringLiteral("Tab delimited (TSV) files (*.tsv)"),
-                           QStringLiteral("OFX files (*.ofx)"), QStringLiteral("OFC files (*.ofc)"),
-                           QStringLiteral("QFX files (*.qfx)")}));
-    EXPECT_EQ(FileTypes::Filters(FileTypes::ExportTypes()),
-              (QStringList{QStringLiteral("Quicken (QIF) files (*.qif)"),
-                           QStringLiteral("Comma delimited (CSV) files (*.csv)"),
-                           QStringLiteral("Tab delimited (TSV) files (*.tsv)"),
-                           QStringLiteral("OFX files (*.ofx)"),
-                           QStringLiteral("OFC files (*.ofc)")}));
+    EXPECT_EQ(
+        FileTypes::Filters(FileTypes::ImportTypes()),
+        (QStringList {QStringLiteral("Fundlark Document (*.fdl)"),
+                      QStringLiteral("Quicken (QIF) files (*.qif)"),
+                      QStringLiteral("Comma delimited (CSV) files (*.csv)"),
+                      QStringLiteral("Tab delimited (TSV) files (*.tsv)"),
+                      QStringLiteral("OFX files (*.ofx)"), QStringLiteral("OFC files (*.ofc)"),
+                      QStringLiteral("QFX files (*.qfx)")}));
+    EXPECT_EQ(
+        FileTypes::Filters(FileTypes::ExportTypes()),
+        (QStringList {QStringLiteral("Quicken (QIF) files (*.qif)"),
+                      QStringLiteral("Comma delimited (CSV) files (*.csv)"),
+                      QStringLiteral("Tab delimited (TSV) files (*.tsv)"),
+                      QStringLiteral("OFX files (*.ofx)"), QStringLiteral("OFC files (*.ofc)")}));
     EXPECT_EQ(FileTypes::FundlarkDocument().filter(), QStringLiteral("Fundlark Document (*.fdl)"));
     EXPECT_EQ(FileTypes::AllTypes()[0]->filter(),
               QStringLiteral("Preferences (*.prefs *.pref *.inf)"));
@@ -137,7 +138,7 @@ TEST(FileTypes, DesktopFilesAgreeWithTheDocumentType)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(type, QStringLiteral("application/x-fundlark-document"));
-    EXPECT_EQ(globs, QStringList{u'*' + FileTypes::FundlarkDocument().extensions()});
+    EXPECT_EQ(globs, QStringList {u'*' + FileTypes::FundlarkDocument().extensions()});
 
     QFile desktop(QStringLiteral(FUNDLARK_SOURCE_DIR "/data/linux/fundlark.desktop"));
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));

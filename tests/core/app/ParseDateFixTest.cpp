@@ -17,7 +17,7 @@ struct ParseCase
 
 void checkCases(const char *locale, std::initializer_list<ParseCase> cases)
 {
-    const LocaleScope scope{QLocale(QString::fromLatin1(locale))};
+    const LocaleScope scope {QLocale(QString::fromLatin1(locale))};
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(testing::Message() << locale << " [" << c.text << "]");
         const QDate before(1950, 6, 6);
@@ -30,88 +30,94 @@ void checkCases(const char *locale, std::initializer_list<ParseCase> cases)
 
 TEST(ParseDateFix, TwoDigitYearsFollowTheProgramsWindow)
 {
-    checkCases("en_US", {
-        {"3/15/07", QDate(2007, 3, 15)},
-        {"3/15/80", QDate(2080, 3, 15)},
-        {"3/15/81", QDate(1981, 3, 15)},
-        {"3/15/99", QDate(1999, 3, 15)},
-        {"3/15/00", QDate(2000, 3, 15)},
-        {"3/15/7", QDate(2007, 3, 15)},
-        {"3/15/2080", QDate(2080, 3, 15)},
-        // Only two-digit years are windowed: four digits stand as written.
-        {"3/15/2081", QDate(2081, 3, 15)},
-        {"3/15/2090", QDate(2090, 3, 15)},
-        {"3/15/1999", QDate(1999, 3, 15)},
-        {"3/15/1907", QDate(1907, 3, 15)},
-        {"3/15/0207", QDate(207, 3, 15)},
-    });
+    checkCases("en_US",
+               {
+                   {"3/15/07", QDate(2007, 3, 15)},
+                   {"3/15/80", QDate(2080, 3, 15)},
+                   {"3/15/81", QDate(1981, 3, 15)},
+                   {"3/15/99", QDate(1999, 3, 15)},
+                   {"3/15/00", QDate(2000, 3, 15)},
+                   {"3/15/7", QDate(2007, 3, 15)},
+                   {"3/15/2080", QDate(2080, 3, 15)},
+                   // Only two-digit years are windowed: four digits stand as written.
+                   {"3/15/2081", QDate(2081, 3, 15)},
+                   {"3/15/2090", QDate(2090, 3, 15)},
+                   {"3/15/1999", QDate(1999, 3, 15)},
+                   {"3/15/1907", QDate(1907, 3, 15)},
+                   {"3/15/0207", QDate(207, 3, 15)},
+               });
 }
 
 TEST(ParseDateFix, TypedAndImportedFormsInTheUSLocale)
 {
-    checkCases("en_US", {
-        {"03/05/2024", QDate(2024, 3, 5)},
-        {" 3-5-24 ", QDate(2024, 3, 5)},
-        {"3.5.24", QDate(2024, 3, 5)},
-        {"3/ 5'24", QDate(2024, 3, 5)},      // QIF writes years after 1999 this way
-        {"2024-03-05", QDate(2024, 3, 5)},   // four-digit year first
-        {"2024/3/5", QDate(2024, 3, 5)},
-        {"20240305", QDate(2024, 3, 5)},
-        {"March 5, 2024", QDate(2024, 3, 5)},
-        {"Mar 5, 24", QDate(2024, 3, 5)},
-        {"5-Mar-2024", QDate(2024, 3, 5)},
-        {"05 MAR 2024", QDate(2024, 3, 5)},
-        {"Tuesday, March 5, 2024", QDate(2024, 3, 5)},
-        {"2/29/2024", QDate(2024, 2, 29)},
-        {"2/29/2023", QDate()},
-        {"13/5/2024", QDate()},              // no thirteenth month in this order
-        {"4/31/24", QDate()},
-        {"", QDate()},
-        {"   ", QDate()},
-        {"hello", QDate()},
-        {"3/5", QDate()},
-        {"3/5/24/1", QDate()},
-        {"3/5/24 extra", QDate()},
-        {"Mar Apr 5 2024", QDate()},
-        {"2024/2025/3", QDate()},
-        {"123/5/2024", QDate()},
-        {"3/5/20245", QDate()},
-        {"20241305", QDate()},
-        {"3/0/2024", QDate()},
-        {"3/5/0000", QDate()},
-        {"99999999999999999999", QDate()},
-    });
+    checkCases("en_US",
+               {
+                   {"03/05/2024", QDate(2024, 3, 5)},
+                   {" 3-5-24 ", QDate(2024, 3, 5)},
+                   {"3.5.24", QDate(2024, 3, 5)},
+                   {"3/ 5'24", QDate(2024, 3, 5)}, // QIF writes years after 1999 this way
+                   {"2024-03-05", QDate(2024, 3, 5)}, // four-digit year first
+                   {"2024/3/5", QDate(2024, 3, 5)},
+                   {"20240305", QDate(2024, 3, 5)},
+                   {"March 5, 2024", QDate(2024, 3, 5)},
+                   {"Mar 5, 24", QDate(2024, 3, 5)},
+                   {"5-Mar-2024", QDate(2024, 3, 5)},
+                   {"05 MAR 2024", QDate(2024, 3, 5)},
+                   {"Tuesday, March 5, 2024", QDate(2024, 3, 5)},
+                   {"2/29/2024", QDate(2024, 2, 29)},
+                   {"2/29/2023", QDate()},
+                   {"13/5/2024", QDate()}, // no thirteenth month in this order
+                   {"4/31/24", QDate()},
+                   {"", QDate()},
+                   {"   ", QDate()},
+                   {"hello", QDate()},
+                   {"3/5", QDate()},
+                   {"3/5/24/1", QDate()},
+                   {"3/5/24 extra", QDate()},
+                   {"Mar Apr 5 2024", QDate()},
+                   {"2024/2025/3", QDate()},
+                   {"123/5/2024", QDate()},
+                   {"3/5/20245", QDate()},
+                   {"20241305", QDate()},
+                   {"3/0/2024", QDate()},
+                   {"3/5/0000", QDate()},
+                   {"99999999999999999999", QDate()},
+               });
 }
 
 TEST(ParseDateFix, DayFirstLocalesReadDayFirst)
 {
-    checkCases("de_DE", {
-        {"15.03.24", QDate(2024, 3, 15)},
-        {"5.3.2024", QDate(2024, 3, 5)},
-        {"05.03.81", QDate(1981, 3, 5)},
-        {"2024-03-05", QDate(2024, 3, 5)},
-        {"5. März 2024", QDate(2024, 3, 5)},
-        {"Dienstag, 5. März 2024", QDate(2024, 3, 5)},
-        {"5 Mar 2024", QDate(2024, 3, 5)},   // English month names are read everywhere
-        {"3/15/24", QDate()},
-    });
-    checkCases("en_GB", {
-        {"15/03/2024", QDate(2024, 3, 15)},
-        {"05/03/24", QDate(2024, 3, 5)},
-    });
+    checkCases("de_DE",
+               {
+                   {"15.03.24", QDate(2024, 3, 15)},
+                   {"5.3.2024", QDate(2024, 3, 5)},
+                   {"05.03.81", QDate(1981, 3, 5)},
+                   {"2024-03-05", QDate(2024, 3, 5)},
+                   {"5. März 2024", QDate(2024, 3, 5)},
+                   {"Dienstag, 5. März 2024", QDate(2024, 3, 5)},
+                   {"5 Mar 2024", QDate(2024, 3, 5)}, // English month names are read everywhere
+                   {"3/15/24", QDate()},
+               });
+    checkCases("en_GB",
+               {
+                   {"15/03/2024", QDate(2024, 3, 15)},
+                   {"05/03/24", QDate(2024, 3, 5)},
+               });
 }
 
 TEST(ParseDateFix, YearFirstLocalesReadYearFirst)
 {
-    checkCases("ko_KR", {
-        {"24. 3. 15.", QDate(2024, 3, 15)},
-        {"81. 3. 15.", QDate(1981, 3, 15)},
-        {"15.03.2024", QDate()}, // a trailing year leaves month before day: no month 15
-    });
-    checkCases("sv_SE", {
-        {"2024-03-15", QDate(2024, 3, 15)},
-        {"24-03-15", QDate(2024, 3, 15)},
-    });
+    checkCases("ko_KR",
+               {
+                   {"24. 3. 15.", QDate(2024, 3, 15)},
+                   {"81. 3. 15.", QDate(1981, 3, 15)},
+                   {"15.03.2024", QDate()}, // a trailing year leaves month before day: no month 15
+               });
+    checkCases("sv_SE",
+               {
+                   {"2024-03-15", QDate(2024, 3, 15)},
+                   {"24-03-15", QDate(2024, 3, 15)},
+               });
 }
 
 // Whatever a locale writes as a short date must read back as the same date,
@@ -125,7 +131,7 @@ TEST(ParseDateFix, ShortDatesOfManyLocalesReadBack)
                            QDate(2007, 3, 15), QDate(2024, 11, 5),  QDate(2080, 12, 31)};
     for (const char *name : locales) {
         const QLocale locale(QString::fromLatin1(name));
-        const LocaleScope scope{locale};
+        const LocaleScope scope {locale};
         for (const QDate &expected : dates) {
             for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
                 const QString text = locale.toString(expected, format);

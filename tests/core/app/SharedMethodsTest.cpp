@@ -44,9 +44,9 @@ TEST(SharedMethods, FindLastDayCountsDownToAValidDay)
     {
         int day, month, year, expected;
     } cases[] = {
-        {31, 2, 2008, 29}, {31, 2, 2007, 28}, {31, 4, 2008, 30}, {31, 1, 2008, 31},
-        {31, 12, 1999, 31}, {31, 13, 2008, 0}, {31, 0, 2008, 0}, {0, 5, 2008, 0},
-        {15, 2, 2007, 15}, {-3, 5, 2008, 0},
+        {31, 2, 2008, 29},  {31, 2, 2007, 28}, {31, 4, 2008, 30}, {31, 1, 2008, 31},
+        {31, 12, 1999, 31}, {31, 13, 2008, 0}, {31, 0, 2008, 0},  {0, 5, 2008, 0},
+        {15, 2, 2007, 15},  {-3, 5, 2008, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
@@ -62,8 +62,8 @@ TEST(SharedMethods, BooleansAsText)
     {
         const char *text;
         bool expected;
-    } cases[] = {{"true", true},  {"TRUE", true},   {"True", true}, {"false", false},
-                 {"yes", false},  {"1", false},     {"", false},    {" true", false},
+    } cases[] = {{"true", true},   {"TRUE", true},   {"True", true}, {"false", false},
+                 {"yes", false},   {"1", false},     {"", false},    {" true", false},
                  {"true ", false}, {"truely", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

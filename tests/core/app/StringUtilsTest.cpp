@@ -30,21 +30,17 @@ TEST(StringUtils, InStrQuotedSkipsOccurrencesInsideQuotes)
         const char *find;
         int expected;
     } cases[] = {
-        {1, "a,b", ",", 2},
-        {3, "a,b,c", ",", 4},
-        {5, "a,b,c", ",", 0},
-        {0, "a,b", ",", 2},          // a start below 1 counts as 1
-        {1, "Qa,bQ,c", ",", 6},      // the comma inside quotes is passed over
-        {1, "Qa,b,c", ",", 0},       // an unclosed quote hides the rest
-        {1, "xQy,zQ", ",", 0},       // a quote inside a field opens a stretch too
-        {1, "QxQQyQ,z", ",", 7},     // a doubled quote closes and reopens at once
-        {1, "a,b", "", 0},           // an empty find text is never found
-        {1, "", ",", 0},
-        {1, "abc", "bc", 2},
-        {1, "Qb,Q,c", "Q,", 0},      // a find text at the opening quote counts as opening it
-        {1, "a::b", "::", 2},
-        {4, "QaQ,b", ",", 4},
-        {1, "a,b", "A", 0},          // case-sensitive
+        {1, "a,b", ",", 2},      {3, "a,b,c", ",", 4},
+        {5, "a,b,c", ",", 0},    {0, "a,b", ",", 2}, // a start below 1 counts as 1
+        {1, "Qa,bQ,c", ",", 6}, // the comma inside quotes is passed over
+        {1, "Qa,b,c", ",", 0}, // an unclosed quote hides the rest
+        {1, "xQy,zQ", ",", 0}, // a quote inside a field opens a stretch too
+        {1, "QxQQyQ,z", ",", 7}, // a doubled quote closes and reopens at once
+        {1, "a,b", "", 0}, // an empty find text is never found
+        {1, "", ",", 0},         {1, "abc", "bc", 2},
+        {1, "Qb,Q,c", "Q,", 0}, // a find text at the opening quote counts as opening it
+        {1, "a::b", "::", 2},    {4, "QaQ,b", ",", 4},
+        {1, "a,b", "A", 0}, // case-sensitive
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " [" << c.text << "] [" << c.find << "]");
@@ -134,8 +130,8 @@ TEST(StringUtils, JoinThenSplitGivesEveryElementBack)
     };
     for (const char *separator : {",", ";", "\t", "::", "|"}) {
         for (const QStringList &list : lists) {
-            SCOPED_TRACE(testing::Message() << "separator [" << separator << "] "
-                                            << list.join(u'|').toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << "separator [" << separator << "] " << list.join(u'|').toStdString());
             const QString sep = QString::fromUtf8(separator);
             EXPECT_EQ(StringUtils::SplitQuoted(StringUtils::JoinQuoted(list, sep), sep, true),
                       list);
@@ -156,7 +152,7 @@ TEST(StringUtils, SeparatorsFollowTheLocale)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
-        const LocaleScope scope{QLocale(QString::fromLatin1(c.locale))};
+        const LocaleScope scope {QLocale(QString::fromLatin1(c.locale))};
         EXPECT_EQ(StringUtils::ThousandsSeparator(), QString::fromUtf16(c.thousands));
         EXPECT_EQ(StringUtils::DecimalSeparator(), QString::fromUtf16(c.decimal));
     }
