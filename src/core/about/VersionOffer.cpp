@@ -1,0 +1,34 @@
+#include "core/about/VersionOffer.h"
+
+#include "core/about/VersionCheckPolicy.h"
+#include "core/about/VersionDocument.h"
+#include "core/app/App.h"
+#include "core/platform/Prompter.h"
+#include "core/texts/Locales.h"
+
+std::optional<VersionOffer> VersionOffer::FromAnswer(const QString &answer,
+                                                     const VersionNumber &running,
+                                                     const QString &documentHost)
+{
+    if (answer.isEmpty())
+        return std::nullopt;
+    const VersionDocument document = VersionDocument::Parse(answer);
+    if (!VersionNumber::FromText(document.versionText).IsNewerThan(running))
+        return std::nullopt;
+    if (!VersionCheckPolicy::IsPlainVersionText(document.versionText))
+        return std::nullopt;
+    const QUrl address(document.downloadAddress, QUrl::StrictMode);
+    if (!VersionCheckPolicy::MayOpen(address, documentHost))
+        return std::nullopt;
+    return VersionOffer {document.versionText, address};
+}
+
+bool VersionOffer::Ask() const
+{
+    const int answer =
+        App::StandardAlert(0, Locales::kAlertNewVersionTitle(),
+                           Locales::TextReplace(Locales::kAlertNewVersionInfo(), versionText,
+                                                QStringLiteral("Fundlark")),
+                           Locales::kButtonOKCaption(), Locales::kButtonCancelCaption(), QString());
+    return answer == Prompter::ActionButton;
+}

@@ -1,0 +1,115 @@
+#include "ui/about/CheckVersion.h"
+
+#include "core/about/VersionOffer.h"
+
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#ifndef FUNDLARK_VERSION_URL
+#define FUNDLARK_VERSION_URL ""
+#endif
+
+CheckVersion::Settings CheckVersion::BuildSettings()
+{
+    Settings settings;
+    settings.documentUrl = QUrl(QStringLiteral(FUNDLARK_VERSION_URL), QUrl::StrictMode);
+    return settings;
+}
+
+CheckVersion::CheckVersion(Settings settings, QObject *parent)
+    : QObject(parent), m_settings(std::move(settings))
+{
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (m_reply)
+            m_reply->abort();
+    });
+}
+
+CheckVersion::~CheckVersion()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void CheckVersion::Run()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    const QUrl &address = m_settings.documentUrl;
+    if (!VersionCheckPolicy::MayFetch(address, m_settings.allowLoopbackHttp)) {
+        // No address configured, or one that is not to be trusted: no check.
+        QMetaObject::invokeMethod(
+            this, [this] { Conclude(QString()); }, Qt::QueuedConnection);
+        return;
+    }
+
+    m_network = new QNetworkAccessManager(this);
+    if (address.scheme() == QLatin1StringView("http")) // loopback only, by the policy
+        m_network->setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &CheckVersion::ReadAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &CheckVersion::ReplyFinished);
+    m_timeout.start(m_settings.timeoutMs);
+}
+
+void CheckVersion::ReadAvailable()
+{
+    if (!m_reply || m_tooLong)
+        return;
+    m_answer += m_reply->read(VersionCheckPolicy::kMaxAnswerBytes + 1 - m_answer.size());
+    if (m_answer.size() > VersionCheckPolicy::kMaxAnswerBytes) {
+        m_tooLong = true;
+        m_reply->abort();
+    }
+}
+
+void CheckVersion::ReplyFinished()
+{
+    m_timeout.stop();
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    if (!m_tooLong && reply->error() == QNetworkReply::NoError) {
+        m_answer += reply->read(VersionCheckPolicy::kMaxAnswerBytes + 1 - m_answer.size());
+        m_tooLong = m_answer.size() > VersionCheckPolicy::kMaxAnswerBytes;
+    }
+    const bool usable = !m_tooLong && reply->error() == QNetworkReply::NoError;
+    const QString answer = usable ? QString::fromUtf8(m_answer) : QString();
+    m_answer.clear();
+    reply->deleteLater();
+    // The alert runs its own event loop: leave the network code's signal first.
+    QMetaObject::invokeMethod(
+        this, [this, answer] { Conclude(answer); }, Qt::QueuedConnection);
+}
+
+void CheckVersion::Conclude(const QString &answer)
+{
+    const std::optional<VersionOffer> offer =
+        VersionOffer::FromAnswer(answer, m_settings.running, m_settings.documentUrl.host());
+    if (offer && offer->Ask()) {
+        if (m_settings.openAddress)
+            m_settings.openAddress(offer->downloadAddress);
+        else
+            QDesktopServices::openUrl(offer->downloadAddress);
+    }
+    emit Finished();
+}
+
+CheckVersion *CheckVersion::StartIfAllowed(bool checkVersionOnStartup, QObject *parent)
+{
+    if (!checkVersionOnStartup)
+        return nullptr;
+    auto *check = new CheckVersion(BuildSettings(), parent);
+    connect(check, &CheckVersion::Finished, check, &QObject::deleteLater);
+    check->Run();
+    return check;
+}
