@@ -1,0 +1,297 @@
+#include "core/prefs/PrefsClass.h"
+
+#include "core/app/App.h"
+#include "core/app/Shared_Methods.h"
+#include "core/prefs/LegacyPrefsImport.h"
+#include "core/prefs/PrefsKeys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <span>
+#include <variant>
+
+namespace {
+
+using Field = std::variant<std::monostate, QColor PrefsClass::*, bool PrefsClass::*,
+                           int PrefsClass::*, double PrefsClass::*, QString PrefsClass::*>;
+
+struct Key
+{
+    QStringView name;
+    QStringView type;
+    double version;
+    Field field; // monostate: the place of the Open Recent list
+};
+
+template<typename... Ts>
+struct Overloaded : Ts...
+{
+    using Ts::operator()...;
+};
+
+// Every key with its field, in the order Write stores them. Stored files hold
+// these names, types and versions.
+std::span<const Key> keys()
+{
+    using namespace PrefsKeys;
+    static const Key table[] = {
+        {AutoItemsColor, TypeColor, 1.0, &PrefsClass::AutoItemsColor},
+        {CategoryBankAccountsColor, TypeColor, 1.0, &PrefsClass::CategoryBankAccountsColor},
+        {CategoryExpensesColor, TypeColor, 1.0, &PrefsClass::CategoryExpensesColor},
+        {CategoryIncomeColor, TypeColor, 1.0, &PrefsClass::CategoryIncomeColor},
+        {CategoryTotalsColor, TypeColor, 1.0, &PrefsClass::CategoryTotalsColor},
+        {DateAllEntries, TypeBoolean, 1.0, &PrefsClass::DateAllEntries},
+        {DateColor, TypeColor, 1.0, &PrefsClass::DateColor},
+        {DateStyleBold, TypeBoolean, 1.0, &PrefsClass::DateStyleBold},
+        {DateStyleItalic, TypeBoolean, 1.0, &PrefsClass::DateStyleItalic},
+        {DateStyleUnderline, TypeBoolean, 1.0, &PrefsClass::DateStyleUnderline},
+        {DateType, TypeShort, 1.0, &PrefsClass::DateType},
+        {DefaultTaxRate, TypeDouble, 1.0, &PrefsClass::DefaultTaxRate},
+        {FillInAutoItems, TypeBoolean, 1.0, &PrefsClass::FillInAutoItems},
+        {FinYearStarts, TypeShort, 1.0, &PrefsClass::FinYearStarts},
+        {OverSpendColor, TypeColor, 1.0, &PrefsClass::OverSpendColor},
+        {ShowMonthlyTotals, TypeBoolean, 1.0, &PrefsClass::ShowMonthlyTotals},
+        {FillInAutoItemsConfirm, TypeBoolean, 1.0, &PrefsClass::FillInAutoItemsConfirm},
+        {ColorRows, TypeBoolean, 1.0, &PrefsClass::ColorRows},
+        {RowColor, TypeColor, 1.0, &PrefsClass::RowColor},
+        {DefaultStyleGridFont, TypeString, 1.1, &PrefsClass::DefaultStyleGridFont},
+        {DefaultStyleGridFontSize, TypeShort, 1.1, &PrefsClass::DefaultStyleGridFontSize},
+        {DefaultFile, TypeFolderItem, 1.1, static_cast<QString PrefsClass::*>(&PrefsClass::DefaultFile)},
+        {RecentItemList, TypeFolderItem, ListVersion, std::monostate{}},
+        {DisableAutocomplete, TypeBoolean, 1.2, &PrefsClass::DisableAutocomplete},
+        {PaymentColor, TypeColor, 1.2, &PrefsClass::PaymentColor},
+        {LastUsedVersion, TypeDouble, 1.2, static_cast<double PrefsClass::*>(&PrefsClass::LastUsedVersion)},
+        {YrSumAbbreviatedMonths, TypeBoolean, 1.4, &PrefsClass::YrSum_AbbreviateMonthLabels},
+        {ToolbarSettings, TypeString, 1.5, &PrefsClass::DocWindow_Toolbar},
+        {OptionalItemsExp, TypeBoolean, 1.6, &PrefsClass::OptionalItemsExp_Status},
+        {OptionalItemsInc, TypeBoolean, 1.6, &PrefsClass::OptionalItemsInc_Status},
+        {CheckVersionOnStartup, TypeBoolean, 1.8,
+         static_cast<bool PrefsClass::*>(&PrefsClass::CheckVersionOnStartup)},
+    };
+    return table;
+}
+
+QString label(const char *operation)
+{
+    return QString::fromLatin1(operation) + QStringLiteral(" in the PrefsClass");
+}
+
+void report(const QString &where, const std::exception &error, int severity)
+{
+    const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
+    App::HandleException(where, error, failure ? failure->details() : QString(), severity);
+}
+
+QString text(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value.toString();
+}
+
+// Values a stored integer may take; anything else keeps the built-in value.
+bool acceptable(QStringView key, int value)
+{
+    if (key == PrefsKeys::FinYearStarts)
+        return value >= 1 && value <= 12;
+    if (key == PrefsKeys::DefaultStyleGridFontSize)
+        return value >= 1;
+    if (key == PrefsKeys::DateType)
+        return value >= 0 && value <= 3;
+    return true;
+}
+
+} // namespace
+
+PrefsClass::PrefsClass(const QString &folder) : PrefsDB_Class(folder)
+{
+    try {
+        DefaultPrefs();
+        if (startedWithoutPreferences() && isAvailable())
+            ImportFilePrefs();
+        Read();
+    } catch (const std::exception &error) {
+        report(label("PrefsClass Constructor"), error, 0);
+    } catch (...) {
+        App::HandleException(label("PrefsClass Constructor"), QString(), QString(), 0);
+    }
+}
+
+QString PrefsClass::legacyFilePath() const
+{
+    return QDir(folder()).filePath(PrefsKeys::LegacyFileName.toString());
+}
+
+void PrefsClass::ImportFilePrefs()
+{
+    LegacyPrefsImport::run(*this, legacyFilePath());
+}
+
+void PrefsClass::DefaultPrefs()
+{
+    try {
+        DefaultStyleGridFont = Shared_Methods::GetSystemFontName();
+        DefaultStyleGridFontSize = Shared_Methods::GetSystemFontSize();
+    } catch (const std::exception &error) {
+        report(label("DefaultPrefs method"), error, 1);
+    }
+}
+
+void PrefsClass::Read()
+{
+    m_unreadValues.clear();
+    m_recentListUnread = false;
+    m_unreadRecentItems.clear();
+    try {
+        const bool readable = isAvailable() && !wasUnreadableAtOpen();
+        const bool recentRead = readable && Read_OpenRecentList();
+        bool valuesRead = false;
+        QHash<QString, QVariant> values;
+        if (readable) {
+            try {
+                values = readAllItems();
+                valuesRead = true;
+            } catch (const std::exception &error) {
+                report(label("Read Method"), error, 1);
+            }
+        }
+        // Each key on its own, so one unreadable value costs only itself.
+        for (const Key &key : keys()) {
+            const auto found = values.constFind(key.name.toString());
+            if (found == values.constEnd())
+                continue;
+            const QVariant &value = *found;
+            const QString stored = text(value);
+            std::visit(
+                Overloaded{
+                    [](std::monostate) {},
+                    [&](QColor PrefsClass::*field) {
+                        this->*field = value.typeId() == QMetaType::QColor
+                                           ? value.value<QColor>()
+                                           : StringToRGBColor(stored);
+                    },
+                    [&](bool PrefsClass::*field) {
+                        if (stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+                            this->*field = true;
+                        else if (stored.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+                            this->*field = false;
+                    },
+                    [&](int PrefsClass::*field) {
+                        bool ok = false;
+                        const int number = stored.trimmed().toInt(&ok);
+                        if (ok && acceptable(key.name, number))
+                            this->*field = number;
+                    },
+                    [&](double PrefsClass::*field) {
+                        bool ok = false;
+                        const double number = stored.trimmed().toDouble(&ok);
+                        if (ok && std::isfinite(number))
+                            this->*field = number;
+                    },
+                    [&](QString PrefsClass::*field) {
+                        if (key.type != PrefsKeys::TypeFolderItem) {
+                            this->*field = stored;
+                        } else if (!stored.isEmpty()) {
+                            const QFileInfo file(stored);
+                            this->*field = file.isAbsolute() && file.isFile() ? stored : QString();
+                        }
+                    },
+                },
+                key.field);
+        }
+        // What could not be read is unknown, not default: remember how things
+        // stood so Write does not store built-in values over the user's.
+        if (isAvailable() && !valuesRead)
+            m_unreadValues = currentValueTexts();
+        if (isAvailable() && !recentRead) {
+            m_recentListUnread = true;
+            m_unreadRecentItems = OpenRecentItems;
+        }
+    } catch (const std::exception &error) {
+        report(label("Read Method"), error, 1);
+    }
+    Populate_AppErrorSetupInfo();
+}
+
+QHash<QString, QString> PrefsClass::currentValueTexts() const
+{
+    QHash<QString, QString> texts;
+    for (const Key &key : keys()) {
+        const QString type = key.type.toString();
+        std::visit(Overloaded{
+                       [](std::monostate) {},
+                       [&](auto field) {
+                           texts.insert(key.name.toString(),
+                                        ValueText(type, QVariant::fromValue(this->*field)));
+                       },
+                   },
+                   key.field);
+    }
+    return texts;
+}
+
+bool PrefsClass::Write()
+{
+    try {
+        QStringList written;
+        bool recentWritten = false;
+        const bool stored = WriteInOneTransaction(label("Write Method"), [&] {
+            written.clear();
+            recentWritten = false;
+            for (const Key &key : keys()) {
+                const QString name = key.name.toString();
+                const QString type = key.type.toString();
+                std::visit(Overloaded{
+                               [&](std::monostate) {
+                                   if (m_recentListUnread && OpenRecentItems == m_unreadRecentItems)
+                                       return;
+                                   Write_OpenRecentList(key.version);
+                                   recentWritten = true;
+                               },
+                               [&](auto field) {
+                                   const QVariant value = QVariant::fromValue(this->*field);
+                                   const auto unread = m_unreadValues.constFind(name);
+                                   if (unread != m_unreadValues.constEnd()
+                                       && *unread == ValueText(type, value))
+                                       return;
+                                   WritePrefItem(name, type, key.version, value);
+                                   written.append(name);
+                               },
+                           },
+                           key.field);
+            }
+        });
+        if (stored) {
+            for (const QString &name : std::as_const(written))
+                m_unreadValues.remove(name);
+            if (recentWritten)
+                m_recentListUnread = false;
+        }
+        return stored;
+    } catch (const std::exception &error) {
+        report(label("Write Method"), error, 1);
+    } catch (...) {
+        App::HandleException(label("Write Method"), QString(), QString(), 1);
+    }
+    return false;
+}
+
+QString PrefsClass::Populate_AppErrorSetupInfo()
+{
+    try {
+        const QString month = QLocale().monthName(FinYearStarts, QLocale::LongFormat);
+        m_setupInfo = QStringLiteral("Fin Year Starts: ") + month + QStringLiteral(", Tax Rate: ")
+                      + QString::number(DefaultTaxRate * 100) + QStringLiteral("%");
+    } catch (const std::exception &error) {
+        report(label("Populate_AppErrorSetupInfo Method"), error, 1);
+    }
+    return m_setupInfo;
+}
+
+QString PrefsClass::byteBool2String(int value)
+{
+    return value == 0 ? QStringLiteral("False") : QStringLiteral("True");
+}

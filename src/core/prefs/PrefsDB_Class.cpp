@@ -1,0 +1,522 @@
+#include "core/prefs/PrefsDB_Class.h"
+
+#include "core/app/App.h"
+#include "core/app/DatabaseUtils.h"
+#include "core/prefs/PrefsKeys.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString kCreateTable = QStringLiteral(
+    "create table Prefs(Name VarChar, Type VarChar, Version Double, Value Blob, LastModified date)");
+
+// Another instance writing its preferences holds the file for milliseconds; a
+// longer wait would only stall start-up or quit.
+const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000");
+
+// SQLite's primary result codes that decide what a failed check means.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
+// Files SQLite keeps beside a database; they belong to it and move with it.
+constexpr std::array<QStringView, 3> kCompanionSuffixes = {u"-journal", u"-wal", u"-shm"};
+
+// A list item's row name: list name, a blank, then digits only. The three
+// placeholders take the prefix length, the prefix, the prefix length and the
+// position after the prefix.
+const QString kListRowCondition = QStringLiteral(
+    "substr(Name, 1, ?) = ? and length(Name) > ? and ltrim(substr(Name, ?), '0123456789') = ''");
+
+QString label(const char *operation)
+{
+    return QString::fromLatin1(operation) + QStringLiteral(" Method in the PrefsDB_Class");
+}
+
+void report(const QString &where, const std::exception &error)
+{
+    const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
+    App::HandleException(where, error, failure ? failure->details() : QString(), 1);
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// The database may hand a stored value back as text or as bytes (BLOB).
+QString fieldText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value.toString();
+}
+
+QVariant storedValue(const QString &type, const QString &text)
+{
+    if (type == PrefsKeys::TypeColor)
+        return QVariant::fromValue(PrefsDB_Class::StringToRGBColor(text));
+    return text;
+}
+
+void exec(QSqlQuery &query, const char *what)
+{
+    if (!query.exec())
+        throw PrefsDB_Class::Failure(QString::fromLatin1(what), query.lastError().text());
+}
+
+void prepare(QSqlQuery &query, const QString &sql)
+{
+    if (!query.prepare(sql))
+        throw PrefsDB_Class::Failure(QStringLiteral("A preferences query cannot be prepared."),
+                                     query.lastError().text());
+}
+
+void bindListRowCondition(QSqlQuery &query, const QString &prefix)
+{
+    const auto length = static_cast<int>(prefix.size());
+    query.addBindValue(length);
+    query.addBindValue(prefix);
+    query.addBindValue(length);
+    query.addBindValue(length + 1);
+}
+
+// The number at the start of a colour component: leading blanks and a sign
+// allowed, a fraction cut off, anything else ends it; no number gives 0.
+int leadingInteger(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    int value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min(value * 10 + (text[i].unicode() - u'0'), 100000);
+    return negative ? -value : value;
+}
+
+} // namespace
+
+PrefsDB_Class::Failure::Failure(const QString &what, const QString &details)
+    : std::runtime_error(what.toStdString()), m_details(details)
+{
+}
+
+QString PrefsDB_Class::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+PrefsDB_Class::PrefsDB_Class(const QString &folder)
+    : m_folder(folder),
+      m_connectionName(QStringLiteral("FundlarkPrefs-")
+                       + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    try {
+        if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+            throw Failure(QStringLiteral("The preferences folder cannot be created."), m_folder);
+        if (QFileInfo::exists(filePath()))
+            openExisting();
+        else
+            CreatePrefsDB();
+    } catch (const std::exception &error) {
+        closeConnection();
+        report(QStringLiteral("PrefsDB_Class constructor"), error);
+    }
+}
+
+PrefsDB_Class::~PrefsDB_Class()
+{
+    closeConnection();
+}
+
+QString PrefsDB_Class::filePath() const
+{
+    return QDir(m_folder).filePath(PrefsKeys::FileName.toString());
+}
+
+void PrefsDB_Class::openExisting()
+{
+    if (!openConnection())
+        throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
+    switch (checkFile()) {
+    case FileState::Ready:
+        ensureTable();
+        m_available = true;
+        return;
+    case FileState::Locked:
+        // Leave it alone: it may be fine, and writes may succeed later.
+        m_available = true;
+        m_unreadableAtOpen = true;
+        report(QStringLiteral("PrefsDB_Class constructor"),
+               Failure(QStringLiteral("The preferences file is in use by another program; "
+                                      "its settings were not read."),
+                       filePath()));
+        return;
+    case FileState::Damaged: {
+        closeConnection();
+        const QString aside = setDamagedFileAside();
+        report(QStringLiteral("PrefsDB_Class constructor"),
+               Failure(QStringLiteral("The preferences file was damaged. It was set aside and "
+                                      "new preferences were started."),
+                       aside));
+        CreatePrefsDB();
+        return;
+    }
+    }
+}
+
+void PrefsDB_Class::CreatePrefsDB()
+{
+    m_startedWithoutPreferences = true;
+    if (!openConnection())
+        throw Failure(QStringLiteral("The preferences file cannot be created."), filePath());
+    QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
+    if (!create.exec(kCreateTable))
+        throw Failure(QStringLiteral("The preferences file cannot be created."),
+                      create.lastError().text());
+    m_available = true;
+}
+
+bool PrefsDB_Class::openConnection()
+{
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+                          ? QSqlDatabase::database(m_connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(filePath());
+    db.setConnectOptions(kConnectOptions);
+    return db.open();
+}
+
+void PrefsDB_Class::closeConnection()
+{
+    m_available = false;
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+// The SQLite driver opens any file without complaint; only a first statement
+// shows whether it is a database at all.
+PrefsDB_Class::FileState PrefsDB_Class::checkFile()
+{
+    QSqlQuery check(QSqlDatabase::database(m_connectionName, false));
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        const int code = check.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
+            return FileState::Damaged;
+        if (code == kSqliteBusy || code == kSqliteLocked)
+            return FileState::Locked;
+        throw Failure(QStringLiteral("The preferences file cannot be read."),
+                      check.lastError().text());
+    }
+    QStringList findings;
+    while (check.next())
+        findings << check.value(0).toString();
+    return findings == QStringList{QStringLiteral("ok")} ? FileState::Ready : FileState::Damaged;
+}
+
+// Renames the file (and its journal files) to a name not in use, so nothing
+// the user had is ever overwritten. Returns the new path.
+QString PrefsDB_Class::setDamagedFileAside()
+{
+    const QString path = filePath();
+    const auto taken = [](const QString &candidate) {
+        return QFileInfo::exists(candidate)
+               || std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                              [&](QStringView suffix) {
+                                  return QFileInfo::exists(candidate + suffix.toString());
+                              });
+    };
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; taken(aside); ++n)
+        aside = path + QStringLiteral(".damaged-") + QString::number(n);
+    if (!QFile::rename(path, aside))
+        throw Failure(QStringLiteral("The damaged preferences file cannot be set aside."), path);
+    for (const QStringView suffix : kCompanionSuffixes) {
+        const QString companion = path + suffix.toString();
+        if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + suffix.toString()))
+            throw Failure(QStringLiteral("The damaged preferences file cannot be set aside."),
+                          companion);
+    }
+    return aside;
+}
+
+// An SQLite file without our table (say an empty file) holds no preferences.
+void PrefsDB_Class::ensureTable()
+{
+    QSqlQuery find(QSqlDatabase::database(m_connectionName, false));
+    if (!find.exec(QStringLiteral(
+            "select count(*) from sqlite_master where type = 'table' and name = 'Prefs'"))
+        || !find.next())
+        throw Failure(QStringLiteral("The preferences file cannot be read."),
+                      find.lastError().text());
+    if (find.value(0).toInt() > 0)
+        return;
+    QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
+    if (!create.exec(kCreateTable))
+        throw Failure(QStringLiteral("The preferences table cannot be created."),
+                      create.lastError().text());
+    m_startedWithoutPreferences = true;
+}
+
+bool PrefsDB_Class::WriteInOneTransaction(const QString &where,
+                                          const std::function<void()> &writes)
+{
+    if (m_transactionDepth > 0) {
+        writes();
+        return true;
+    }
+    if (!m_available)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const auto rollBack = [&] {
+        m_transactionDepth = 0;
+        db.rollback();
+    };
+    try {
+        if (!db.transaction())
+            throw Failure(QStringLiteral("The preferences file cannot be written."),
+                          db.lastError().text());
+        m_transactionDepth = 1;
+        writes();
+        m_transactionDepth = 0;
+        if (!db.commit())
+            throw Failure(QStringLiteral("The preferences file cannot be written."),
+                          db.lastError().text());
+        return true;
+    } catch (const std::exception &error) {
+        rollBack();
+        report(where, error);
+    } catch (...) {
+        rollBack();
+        App::HandleException(where, QString(), QString(), 1);
+    }
+    return false;
+}
+
+void PrefsDB_Class::WritePrefItem(const QString &name, const QString &type, double version,
+                                  const QVariant &value)
+{
+    WriteInOneTransaction(label("WritePrefItem"),
+                          [&] { storeValue(name, type, version, ValueText(type, value)); });
+}
+
+void PrefsDB_Class::WritePref_Array(const QString &name, const QString &type, double version,
+                                    const QStringList &items)
+{
+    WriteInOneTransaction(label("WritePref_Array"),
+                          [&] { storeList(name, type, version, items); });
+}
+
+void PrefsDB_Class::Write_OpenRecentList(double version)
+{
+    WriteInOneTransaction(label("Write_OpenRecentList"), [&] {
+        // Ten slots, most recent first; a longer list keeps its ten newest.
+        QStringList slots = OpenRecentItems.mid(0, PrefsKeys::RecentItemSlots);
+        while (slots.size() < PrefsKeys::RecentItemSlots)
+            slots.append(QString());
+        storeList(PrefsKeys::RecentItemList.toString(), PrefsKeys::TypeFolderItem.toString(),
+                  version, slots);
+    });
+}
+
+QVariant PrefsDB_Class::ReadPrefItem(const QString &name, const QVariant &defaultValue)
+{
+    if (!m_available)
+        return defaultValue;
+    try {
+        return loadValue(name, defaultValue);
+    } catch (const std::exception &error) {
+        report(label("ReadPrefItem"), error);
+    }
+    return defaultValue;
+}
+
+QStringList PrefsDB_Class::ReadPref_StringArray(const QString &name)
+{
+    if (!m_available)
+        return {};
+    try {
+        return loadList(name);
+    } catch (const std::exception &error) {
+        report(label("ReadPref_Array"), error);
+    }
+    return {};
+}
+
+bool PrefsDB_Class::Read_OpenRecentList()
+{
+    OpenRecentItems.clear();
+    if (!m_available)
+        return false;
+    try {
+        for (const QString &path : loadList(PrefsKeys::RecentItemList.toString())) {
+            const QFileInfo file(path);
+            if (!path.isEmpty() && file.isAbsolute() && file.isFile())
+                OpenRecentItems.append(path);
+            if (OpenRecentItems.size() == PrefsKeys::RecentItemSlots)
+                break;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        OpenRecentItems.clear();
+        report(label("Read_OpenRecentList"), error);
+    }
+    return false;
+}
+
+void PrefsDB_Class::storeValue(const QString &name, const QString &type, double version,
+                               const QString &text)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QString stamp = now();
+    // A name normally has one row; where it has several, the first is its own.
+    QSqlQuery update(db);
+    prepare(update, QStringLiteral("update Prefs set Value = ?, LastModified = ? where rowid = "
+                                   "(select min(rowid) from Prefs where Name = ?)"));
+    update.addBindValue(text);
+    update.addBindValue(stamp);
+    update.addBindValue(name);
+    exec(update, "A preference cannot be stored.");
+    if (update.numRowsAffected() > 0)
+        return;
+    QSqlQuery insert(db);
+    prepare(insert, QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
+                                   "values (?, ?, ?, ?, ?)"));
+    insert.addBindValue(name);
+    insert.addBindValue(type);
+    insert.addBindValue(version);
+    insert.addBindValue(text);
+    insert.addBindValue(stamp);
+    exec(insert, "A preference cannot be stored.");
+}
+
+// The list's rows are replaced as a whole, so a shorter write leaves no rows
+// of a longer one behind and item order is row order.
+void PrefsDB_Class::storeList(const QString &name, const QString &type, double version,
+                              const QStringList &items)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const QString prefix = name + QLatin1Char(' ');
+    QSqlQuery remove(db);
+    prepare(remove, QStringLiteral("delete from Prefs where ") + kListRowCondition);
+    bindListRowCondition(remove, prefix);
+    exec(remove, "A preference list cannot be stored.");
+
+    const qsizetype count = items.size();
+    const int width = count <= 10 ? 1 : count <= 100 ? 2 : 3;
+    const QString stamp = now();
+    QSqlQuery insert(db);
+    prepare(insert, QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
+                                   "values (?, ?, ?, ?, ?)"));
+    for (qsizetype i = 0; i < count; ++i) {
+        insert.bindValue(0, prefix + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')));
+        insert.bindValue(1, type);
+        insert.bindValue(2, version);
+        insert.bindValue(3, items.at(i));
+        insert.bindValue(4, stamp);
+        exec(insert, "A preference list cannot be stored.");
+    }
+}
+
+QStringList PrefsDB_Class::loadList(const QString &name) const
+{
+    const QString prefix = name + QLatin1Char(' ');
+    QSqlQuery select(QSqlDatabase::database(m_connectionName, false));
+    prepare(select, QStringLiteral("select Value from Prefs where rowid in (select min(rowid) "
+                                   "from Prefs where ")
+                        + kListRowCondition
+                        + QStringLiteral(" group by Name) order by cast(substr(Name, ?) as "
+                                         "integer), rowid"));
+    bindListRowCondition(select, prefix);
+    select.addBindValue(static_cast<int>(prefix.size()) + 1);
+    exec(select, "A preference list cannot be read.");
+    return DatabaseUtils::StringArray(select, QStringLiteral("Value"), QStringConverter::Utf8);
+}
+
+QVariant PrefsDB_Class::loadValue(const QString &name, const QVariant &defaultValue) const
+{
+    QSqlQuery select(QSqlDatabase::database(m_connectionName, false));
+    prepare(select,
+            QStringLiteral("select Type, Value from Prefs where Name = ? order by rowid limit 1"));
+    select.addBindValue(name);
+    exec(select, "A preference cannot be read.");
+    if (!select.next())
+        return defaultValue;
+    return storedValue(select.value(0).toString(), fieldText(select.value(1)));
+}
+
+QHash<QString, QVariant> PrefsDB_Class::readAllItems() const
+{
+    if (!m_available)
+        throw Failure(QStringLiteral("The preferences file is not available."), filePath());
+    QSqlQuery select(QSqlDatabase::database(m_connectionName, false));
+    prepare(select, QStringLiteral("select Name, Type, Value from Prefs order by rowid"));
+    exec(select, "The preferences cannot be read.");
+    QHash<QString, QVariant> values;
+    while (select.next()) {
+        const QString name = select.value(0).toString();
+        if (!values.contains(name))
+            values.insert(name, storedValue(select.value(1).toString(), fieldText(select.value(2))));
+    }
+    return values;
+}
+
+QColor PrefsDB_Class::StringToRGBColor(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    std::array<int, 3> rgb{0, 0, 0};
+    for (qsizetype i = 0; i < 3 && i < fields.size(); ++i)
+        rgb[static_cast<size_t>(i)] = std::clamp(leadingInteger(fields.at(i)), 0, 255);
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+QString PrefsDB_Class::RGBColorToString(const QColor &colour)
+{
+    return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+QString PrefsDB_Class::ValueText(const QString &type, const QVariant &value)
+{
+    if (type == PrefsKeys::TypeColor || value.typeId() == QMetaType::QColor) {
+        const QColor colour = value.typeId() == QMetaType::QColor ? value.value<QColor>()
+                                                                   : StringToRGBColor(fieldText(value));
+        return RGBColorToString(colour);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    default:
+        return fieldText(value);
+    }
+}
