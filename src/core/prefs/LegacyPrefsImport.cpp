@@ -33,7 +33,7 @@ bool isUsableFile(const QString &path)
 // unusable entry leaves its slot empty.
 struct RecentList
 {
-    QStringList slots = QStringList(PrefsKeys::RecentItemSlots, QString());
+    QStringList slotTexts = QStringList(PrefsKeys::RecentItemSlots, QString());
     int count = 0;
 };
 
@@ -45,7 +45,7 @@ RecentList resolveRecentList(const QString &text)
     const QStringList entries = text.split(QLatin1Char(','));
     for (qsizetype i = 0; i < entries.size() && i < PrefsKeys::RecentItemSlots; ++i) {
         if (isUsableFile(entries.at(i))) {
-            list.slots[i] = entries.at(i);
+            list.slotTexts[i] = entries.at(i);
             ++list.count;
         }
     }
@@ -66,7 +66,7 @@ QStringList entryNames(const QString &text)
 class Importer
 {
 public:
-    Importer(PrefsDB_Class &prefs, LegacyPrefsStream &in) : m_prefs(prefs), m_in(in) {}
+    Importer(PrefsDB_Class &prefs, LegacyPrefsStream &in) : m_prefs(prefs), m_in(in) { }
 
     void run()
     {
@@ -99,7 +99,7 @@ private:
         boolean(FillInAutoItems, 1.0);
         shortInteger(FinYearStarts, 1.0);
         m_in.readDouble(); // not used
-        m_in.readByte();   // not used
+        m_in.readByte(); // not used
         boolean(OrgWishListByMonth, 1.0);
         colour(OverSpendColor, 1.0);
         boolean(ShowMonthlyTotals, 1.0);
@@ -161,7 +161,7 @@ private:
     {
         m_prefs.WritePref_Array(PrefsKeys::RecentItemList.toString(),
                                 PrefsKeys::TypeFolderItem.toString(), PrefsKeys::ListVersion,
-                                list.slots);
+                                list.slotTexts);
         m_recentWritten = true;
     }
 

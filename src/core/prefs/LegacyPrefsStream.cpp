@@ -5,7 +5,7 @@
 #include <bit>
 #include <utility>
 
-LegacyPrefsStream::LegacyPrefsStream(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+LegacyPrefsStream::LegacyPrefsStream(QByteArray bytes) : m_bytes(std::move(bytes)) { }
 
 QByteArray LegacyPrefsStream::take(qsizetype count)
 {

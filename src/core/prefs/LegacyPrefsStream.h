@@ -23,7 +23,7 @@ public:
     qint16 readInt16();
     double readDouble();
     QByteArray readShortString(); // one length byte, then the text
-    QByteArray readLongText();    // a signed 32-bit length, then the text
+    QByteArray readLongText(); // a signed 32-bit length, then the text
 
     qsizetype bytesLeft() const { return m_bytes.size() - m_position; }
 

@@ -26,8 +26,7 @@ struct Key
     Field field; // monostate: the place of the Open Recent list
 };
 
-template<typename... Ts>
-struct Overloaded : Ts...
+template<typename... Ts> struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
@@ -59,11 +58,13 @@ std::span<const Key> keys()
         {RowColor, TypeColor, 1.0, &PrefsClass::RowColor},
         {DefaultStyleGridFont, TypeString, 1.1, &PrefsClass::DefaultStyleGridFont},
         {DefaultStyleGridFontSize, TypeShort, 1.1, &PrefsClass::DefaultStyleGridFontSize},
-        {DefaultFile, TypeFolderItem, 1.1, static_cast<QString PrefsClass::*>(&PrefsClass::DefaultFile)},
-        {RecentItemList, TypeFolderItem, ListVersion, std::monostate{}},
+        {DefaultFile, TypeFolderItem, 1.1,
+         static_cast<QString PrefsClass::*>(&PrefsClass::DefaultFile)},
+        {RecentItemList, TypeFolderItem, ListVersion, std::monostate {}},
         {DisableAutocomplete, TypeBoolean, 1.2, &PrefsClass::DisableAutocomplete},
         {PaymentColor, TypeColor, 1.2, &PrefsClass::PaymentColor},
-        {LastUsedVersion, TypeDouble, 1.2, static_cast<double PrefsClass::*>(&PrefsClass::LastUsedVersion)},
+        {LastUsedVersion, TypeDouble, 1.2,
+         static_cast<double PrefsClass::*>(&PrefsClass::LastUsedVersion)},
         {YrSumAbbreviatedMonths, TypeBoolean, 1.4, &PrefsClass::YrSum_AbbreviateMonthLabels},
         {ToolbarSettings, TypeString, 1.5, &PrefsClass::DocWindow_Toolbar},
         {OptionalItemsExp, TypeBoolean, 1.6, &PrefsClass::OptionalItemsExp_Status},
@@ -146,11 +147,9 @@ void PrefsClass::Read()
     m_recentListUnread = false;
     m_unreadRecentItems.clear();
     try {
-        const bool readable = isAvailable() && !wasUnreadableAtOpen();
-        const bool recentRead = readable && Read_OpenRecentList();
         bool valuesRead = false;
         QHash<QString, QVariant> values;
-        if (readable) {
+        if (isAvailable() && !wasUnreadableAtOpen()) {
             try {
                 values = readAllItems();
                 valuesRead = true;
@@ -158,6 +157,8 @@ void PrefsClass::Read()
                 report(label("Read Method"), error, 1);
             }
         }
+        // A file that failed the first read is reported once, not per list.
+        const bool recentRead = valuesRead && Read_OpenRecentList();
         // Each key on its own, so one unreadable value costs only itself.
         for (const Key &key : keys()) {
             const auto found = values.constFind(key.name.toString());
@@ -166,12 +167,12 @@ void PrefsClass::Read()
             const QVariant &value = *found;
             const QString stored = text(value);
             std::visit(
-                Overloaded{
+                Overloaded {
                     [](std::monostate) {},
                     [&](QColor PrefsClass::*field) {
                         this->*field = value.typeId() == QMetaType::QColor
-                                           ? value.value<QColor>()
-                                           : StringToRGBColor(stored);
+                            ? value.value<QColor>()
+                            : StringToRGBColor(stored);
                     },
                     [&](bool PrefsClass::*field) {
                         if (stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
@@ -221,7 +222,7 @@ QHash<QString, QString> PrefsClass::currentValueTexts() const
     QHash<QString, QString> texts;
     for (const Key &key : keys()) {
         const QString type = key.type.toString();
-        std::visit(Overloaded{
+        std::visit(Overloaded {
                        [](std::monostate) {},
                        [&](auto field) {
                            texts.insert(key.name.toString(),
@@ -244,7 +245,7 @@ bool PrefsClass::Write()
             for (const Key &key : keys()) {
                 const QString name = key.name.toString();
                 const QString type = key.type.toString();
-                std::visit(Overloaded{
+                std::visit(Overloaded {
                                [&](std::monostate) {
                                    if (m_recentListUnread && OpenRecentItems == m_unreadRecentItems)
                                        return;
@@ -284,7 +285,7 @@ QString PrefsClass::Populate_AppErrorSetupInfo()
     try {
         const QString month = QLocale().monthName(FinYearStarts, QLocale::LongFormat);
         m_setupInfo = QStringLiteral("Fin Year Starts: ") + month + QStringLiteral(", Tax Rate: ")
-                      + QString::number(DefaultTaxRate * 100) + QStringLiteral("%");
+            + QString::number(DefaultTaxRate * 100) + QStringLiteral("%");
     } catch (const std::exception &error) {
         report(label("Populate_AppErrorSetupInfo Method"), error, 1);
     }

@@ -26,11 +26,11 @@ class PrefsClass : public PrefsDB_Class
 public:
     explicit PrefsClass(const QString &folder = PrefsDB_Class::defaultFolder());
 
-    QColor CategoryTotalsColor{0, 0, 128};
-    QColor CategoryExpensesColor{0, 0, 0};
-    QColor CategoryIncomeColor{0, 0, 0};
-    QColor CategoryBankAccountsColor{0, 0, 0};
-    QColor DateColor{0, 0, 255};
+    QColor CategoryTotalsColor {0, 0, 128};
+    QColor CategoryExpensesColor {0, 0, 0};
+    QColor CategoryIncomeColor {0, 0, 0};
+    QColor CategoryBankAccountsColor {0, 0, 0};
+    QColor DateColor {0, 0, 255};
     bool DateAllEntries = true;
     bool ShowMonthlyTotals = true;
     double DefaultTaxRate = 0.1;
@@ -40,18 +40,18 @@ public:
     bool DateStyleBold = false;
     bool FillInAutoItems = true;
     bool OrgWishlistByMonth = false; // no key; kept for the record
-    QColor OverSpendColor{255, 0, 0};
+    QColor OverSpendColor {255, 0, 0};
     int FinYearStarts = 1; // calendar month 1-12
-    QColor AutoItemsColor{0, 0, 0};
-    QColor WishlistColor{0, 0, 0}; // no key; kept for the record
+    QColor AutoItemsColor {0, 0, 0};
+    QColor WishlistColor {0, 0, 0}; // no key; kept for the record
     bool FillInAutoItemsConfirm = false;
     bool ColorRows = true;
-    QColor RowColor{237, 243, 254};
-    QString DefaultStyleGridFont;     // set by DefaultPrefs
+    QColor RowColor {237, 243, 254};
+    QString DefaultStyleGridFont; // set by DefaultPrefs
     int DefaultStyleGridFontSize = 0; // set by DefaultPrefs
     bool DisableAutocomplete = false;
     QStringList AutocompleteList_Item; // no key; the editor uses the "Autocomplete List" rows
-    QColor PaymentColor{0, 0, 0};
+    QColor PaymentColor {0, 0, 0};
     bool YrSum_AbbreviateMonthLabels = false;
     QString DocWindow_Toolbar; // "Visible"/"Hidden", display mode, size
     bool OptionalItemsExp_Status = false;

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString kCreateTable = QStringLiteral(
-    "create table Prefs(Name VarChar, Type VarChar, Version Double, Value Blob, LastModified date)");
+const QString kCreateTable = QStringLiteral("create table Prefs(Name VarChar, Type VarChar, "
+                                            "Version Double, Value Blob, LastModified date)");
 
 // Another instance writing its preferences holds the file for milliseconds; a
 // longer wait would only stall start-up or quit.
@@ -123,9 +123,8 @@ QString PrefsDB_Class::defaultFolder()
 }
 
 PrefsDB_Class::PrefsDB_Class(const QString &folder)
-    : m_folder(folder),
-      m_connectionName(QStringLiteral("FundlarkPrefs-")
-                       + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : m_folder(folder), m_connectionName(QStringLiteral("FundlarkPrefs-")
+                                         + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     try {
         if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
@@ -152,9 +151,13 @@ QString PrefsDB_Class::filePath() const
 
 void PrefsDB_Class::openExisting()
 {
-    if (!openConnection())
-        throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
-    switch (checkFile()) {
+    FileState state = FileState::Damaged;
+    if (looksLikeDatabase()) {
+        if (!openConnection())
+            throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
+        state = checkFile();
+    }
+    switch (state) {
     case FileState::Ready:
         ensureTable();
         m_available = true;
@@ -196,8 +199,8 @@ void PrefsDB_Class::CreatePrefsDB()
 bool PrefsDB_Class::openConnection()
 {
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-                          ? QSqlDatabase::database(m_connectionName, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(filePath());
     db.setConnectOptions(kConnectOptions);
     return db.open();
@@ -213,6 +216,17 @@ void PrefsDB_Class::closeConnection()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+// A file that does not even begin like an SQLite database is judged before
+// SQLite touches it (and, say, a journal lying beside it).
+bool PrefsDB_Class::looksLikeDatabase() const
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
+    const QByteArray header = file.read(16);
+    return header.isEmpty() || header == QByteArray("SQLite format 3\0", 16);
 }
 
 // The SQLite driver opens any file without complaint; only a first statement
@@ -232,7 +246,7 @@ PrefsDB_Class::FileState PrefsDB_Class::checkFile()
     QStringList findings;
     while (check.next())
         findings << check.value(0).toString();
-    return findings == QStringList{QStringLiteral("ok")} ? FileState::Ready : FileState::Damaged;
+    return findings == QStringList {QStringLiteral("ok")} ? FileState::Ready : FileState::Damaged;
 }
 
 // Renames the file (and its journal files) to a name not in use, so nothing
@@ -242,10 +256,10 @@ QString PrefsDB_Class::setDamagedFileAside()
     const QString path = filePath();
     const auto taken = [](const QString &candidate) {
         return QFileInfo::exists(candidate)
-               || std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
-                              [&](QStringView suffix) {
-                                  return QFileInfo::exists(candidate + suffix.toString());
-                              });
+            || std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(),
+                           [&](QStringView suffix) {
+                               return QFileInfo::exists(candidate + suffix.toString());
+                           });
     };
     QString aside = path + QStringLiteral(".damaged");
     for (int n = 2; taken(aside); ++n)
@@ -279,8 +293,7 @@ void PrefsDB_Class::ensureTable()
     m_startedWithoutPreferences = true;
 }
 
-bool PrefsDB_Class::WriteInOneTransaction(const QString &where,
-                                          const std::function<void()> &writes)
+bool PrefsDB_Class::WriteInOneTransaction(const QString &where, const std::function<void()> &writes)
 {
     if (m_transactionDepth > 0) {
         writes();
@@ -324,23 +337,22 @@ void PrefsDB_Class::WritePrefItem(const QString &name, const QString &type, doub
 void PrefsDB_Class::WritePref_Array(const QString &name, const QString &type, double version,
                                     const QStringList &items)
 {
-    WriteInOneTransaction(label("WritePref_Array"),
-                          [&] { storeList(name, type, version, items); });
+    WriteInOneTransaction(label("WritePref_Array"), [&] { storeList(name, type, version, items); });
 }
 
 void PrefsDB_Class::Write_OpenRecentList(double version)
 {
     WriteInOneTransaction(label("Write_OpenRecentList"), [&] {
         // Ten slots, most recent first; a longer list keeps its ten newest.
-        QStringList slots = OpenRecentItems.mid(0, PrefsKeys::RecentItemSlots);
-        while (slots.size() < PrefsKeys::RecentItemSlots)
-            slots.append(QString());
+        QStringList slotTexts = OpenRecentItems.mid(0, PrefsKeys::RecentItemSlots);
+        while (slotTexts.size() < PrefsKeys::RecentItemSlots)
+            slotTexts.append(QString());
         storeList(PrefsKeys::RecentItemList.toString(), PrefsKeys::TypeFolderItem.toString(),
-                  version, slots);
+                  version, slotTexts);
     });
 }
 
-QVariant PrefsDB_Class::ReadPrefItem(const QString &name, const QVariant &defaultValue)
+QVariant PrefsDB_Class::ReadPrefItem(const QString &name, const QVariant &defaultValue) const
 {
     if (!m_available)
         return defaultValue;
@@ -352,7 +364,7 @@ QVariant PrefsDB_Class::ReadPrefItem(const QString &name, const QVariant &defaul
     return defaultValue;
 }
 
-QStringList PrefsDB_Class::ReadPref_StringArray(const QString &name)
+QStringList PrefsDB_Class::ReadPref_StringArray(const QString &name) const
 {
     if (!m_available)
         return {};
@@ -392,8 +404,9 @@ void PrefsDB_Class::storeValue(const QString &name, const QString &type, double 
     const QString stamp = now();
     // A name normally has one row; where it has several, the first is its own.
     QSqlQuery update(db);
-    prepare(update, QStringLiteral("update Prefs set Value = ?, LastModified = ? where rowid = "
-                                   "(select min(rowid) from Prefs where Name = ?)"));
+    prepare(update,
+            QStringLiteral("update Prefs set Value = ?, LastModified = ? where rowid = "
+                           "(select min(rowid) from Prefs where Name = ?)"));
     update.addBindValue(text);
     update.addBindValue(stamp);
     update.addBindValue(name);
@@ -401,8 +414,9 @@ void PrefsDB_Class::storeValue(const QString &name, const QString &type, double 
     if (update.numRowsAffected() > 0)
         return;
     QSqlQuery insert(db);
-    prepare(insert, QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
-                                   "values (?, ?, ?, ?, ?)"));
+    prepare(insert,
+            QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
+                           "values (?, ?, ?, ?, ?)"));
     insert.addBindValue(name);
     insert.addBindValue(type);
     insert.addBindValue(version);
@@ -427,8 +441,9 @@ void PrefsDB_Class::storeList(const QString &name, const QString &type, double v
     const int width = count <= 10 ? 1 : count <= 100 ? 2 : 3;
     const QString stamp = now();
     QSqlQuery insert(db);
-    prepare(insert, QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
-                                   "values (?, ?, ?, ?, ?)"));
+    prepare(insert,
+            QStringLiteral("insert into Prefs (Name, Type, Version, Value, LastModified) "
+                           "values (?, ?, ?, ?, ?)"));
     for (qsizetype i = 0; i < count; ++i) {
         insert.bindValue(0, prefix + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')));
         insert.bindValue(1, type);
@@ -443,11 +458,12 @@ QStringList PrefsDB_Class::loadList(const QString &name) const
 {
     const QString prefix = name + QLatin1Char(' ');
     QSqlQuery select(QSqlDatabase::database(m_connectionName, false));
-    prepare(select, QStringLiteral("select Value from Prefs where rowid in (select min(rowid) "
-                                   "from Prefs where ")
-                        + kListRowCondition
-                        + QStringLiteral(" group by Name) order by cast(substr(Name, ?) as "
-                                         "integer), rowid"));
+    prepare(select,
+            QStringLiteral("select Value from Prefs where rowid in (select min(rowid) "
+                           "from Prefs where ")
+                + kListRowCondition
+                + QStringLiteral(" group by Name) order by cast(substr(Name, ?) as "
+                                 "integer), rowid"));
     bindListRowCondition(select, prefix);
     select.addBindValue(static_cast<int>(prefix.size()) + 1);
     exec(select, "A preference list cannot be read.");
@@ -477,7 +493,8 @@ QHash<QString, QVariant> PrefsDB_Class::readAllItems() const
     while (select.next()) {
         const QString name = select.value(0).toString();
         if (!values.contains(name))
-            values.insert(name, storedValue(select.value(1).toString(), fieldText(select.value(2))));
+            values.insert(name,
+                          storedValue(select.value(1).toString(), fieldText(select.value(2))));
     }
     return values;
 }
@@ -485,7 +502,7 @@ QHash<QString, QVariant> PrefsDB_Class::readAllItems() const
 QColor PrefsDB_Class::StringToRGBColor(const QString &text)
 {
     const QStringList fields = text.split(QLatin1Char(','));
-    std::array<int, 3> rgb{0, 0, 0};
+    std::array<int, 3> rgb {0, 0, 0};
     for (qsizetype i = 0; i < 3 && i < fields.size(); ++i)
         rgb[static_cast<size_t>(i)] = std::clamp(leadingInteger(fields.at(i)), 0, 255);
     return QColor(rgb[0], rgb[1], rgb[2]);
@@ -499,8 +516,9 @@ QString PrefsDB_Class::RGBColorToString(const QColor &colour)
 QString PrefsDB_Class::ValueText(const QString &type, const QVariant &value)
 {
     if (type == PrefsKeys::TypeColor || value.typeId() == QMetaType::QColor) {
-        const QColor colour = value.typeId() == QMetaType::QColor ? value.value<QColor>()
-                                                                   : StringToRGBColor(fieldText(value));
+        const QColor colour = value.typeId() == QMetaType::QColor
+            ? value.value<QColor>()
+            : StringToRGBColor(fieldText(value));
         return RGBColorToString(colour);
     }
     switch (value.typeId()) {

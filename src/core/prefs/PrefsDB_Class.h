@@ -53,12 +53,12 @@ public:
                        const QVariant &value);
     // The stored value (a QColor for a "Color" row, else the text), or the
     // default when there is no row or it cannot be read.
-    QVariant ReadPrefItem(const QString &name, const QVariant &defaultValue);
+    QVariant ReadPrefItem(const QString &name, const QVariant &defaultValue) const;
 
     // Replaces the whole list: afterwards a read gives exactly these items.
     void WritePref_Array(const QString &name, const QString &type, double version,
                          const QStringList &items);
-    QStringList ReadPref_StringArray(const QString &name);
+    QStringList ReadPref_StringArray(const QString &name) const;
 
     // Reads the stored list, keeps the paths that still name an existing file
     // (not a folder), in stored order. Returns false when the list could not
@@ -112,6 +112,7 @@ private:
     void CreatePrefsDB();
     bool openConnection();
     void closeConnection();
+    bool looksLikeDatabase() const;
     FileState checkFile();
     QString setDamagedFileAside();
     void ensureTable();

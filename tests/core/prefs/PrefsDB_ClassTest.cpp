@@ -1,0 +1,535 @@
+#include "QtPrinters.h"
+#include "RawPrefsFile.h"
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/prefs/PrefsDB_Class.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kFileName = QStringLiteral("Fundlark Preferences v2");
+
+QStringList numbered(const QString &list, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items.append(list + QStringLiteral(" item ") + QString::number(i));
+    return items;
+}
+
+class PrefsDB_ClassTest : public ::testing::Test
+{
+protected:
+    QString file() const { return temp.filePath(kFileName); }
+    QString makeFile(const QString &name)
+    {
+        const QString path = temp.filePath(name);
+        TestFiles::write(path, "budget");
+        return path;
+    }
+
+    TempFolder temp;
+    ReportLog reports;
+};
+
+// ---- Opening and creating the file ----
+
+TEST_F(PrefsDB_ClassTest, FirstStartCreatesFolderAndTableAndSeesNoPreferences)
+{
+    const QString folder = temp.filePath(QStringLiteral("config/Fundlark"));
+    {
+        PrefsDB_Class prefs(folder);
+        EXPECT_TRUE(prefs.isAvailable());
+        EXPECT_TRUE(prefs.startedWithoutPreferences());
+        EXPECT_EQ(prefs.filePath(), QDir(folder).filePath(kFileName));
+        EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Date Type"), 5), QVariant(5));
+    }
+    RawPrefsFile raw(QDir(folder).filePath(kFileName));
+    EXPECT_EQ(raw.tableStatement(),
+              QStringLiteral("CREATE TABLE Prefs(Name VarChar, Type VarChar, Version Double, "
+                             "Value Blob, LastModified date)"));
+    EXPECT_TRUE(raw.rows().isEmpty()) << "a read of a missing name writes nothing";
+
+    PrefsDB_Class again(folder);
+    EXPECT_FALSE(again.startedWithoutPreferences());
+}
+
+TEST_F(PrefsDB_ClassTest, EmptyFileIsTakenAsNoPreferencesAndGetsItsTable)
+{
+    TestFiles::write(file(), QByteArray());
+    PrefsDB_Class prefs(temp.path());
+    EXPECT_TRUE(prefs.isAvailable());
+    EXPECT_TRUE(prefs.startedWithoutPreferences());
+    prefs.WritePrefItem(QStringLiteral("Fin Year Starts"), QStringLiteral("Short"), 1.0, 4);
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Fin Year Starts"), 1),
+              QVariant(QStringLiteral("4")));
+}
+
+struct DamagedCase
+{
+    const char *name;
+    std::function<QByteArray(const QString &folder)> contents;
+};
+
+// A real preferences file with its second half overwritten.
+QByteArray damagedDatabase(const QString &folder)
+{
+    const QString scratch = QDir(folder).filePath(QStringLiteral("scratch"));
+    {
+        PrefsDB_Class prefs(scratch);
+        prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
+                              numbered(QStringLiteral("Name"), 400));
+    }
+    QByteArray bytes = TestFiles::readAll(QDir(scratch).filePath(kFileName));
+    EXPECT_GT(bytes.size(), 8192);
+    for (qsizetype i = bytes.size() / 2; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    return bytes;
+}
+
+TEST_F(PrefsDB_ClassTest, DamagedFileIsReportedSetAsideAndReplacedByNewPreferences)
+{
+    const DamagedCase cases[] = {
+        {"text file",
+         [](const QString &) {
+             return QByteArray("Date Type=2\n").repeated(300);
+         }},
+        {"damaged pages", damagedDatabase},
+        {"header only",
+         [](const QString &) {
+             return QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\x07');
+         }},
+    };
+    for (const DamagedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString path = folder.filePath(kFileName);
+        const QByteArray original = c.contents(folder.path());
+        TestFiles::write(path, original);
+
+        PrefsDB_Class prefs(folder.path());
+
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken[0].where, QStringLiteral("PrefsDB_Class constructor"));
+        EXPECT_EQ(taken[0].severity, 1);
+        EXPECT_EQ(taken[0].data, path + QStringLiteral(".damaged"));
+        EXPECT_EQ(TestFiles::readAll(path + QStringLiteral(".damaged")), original)
+            << "the damaged file is kept as it was";
+        EXPECT_TRUE(prefs.isAvailable());
+        EXPECT_TRUE(prefs.startedWithoutPreferences());
+        prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 3);
+        EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Date Type"), 0),
+                  QVariant(QStringLiteral("3")));
+        EXPECT_EQ(RawPrefsFile(path).names(), QStringList {QStringLiteral("Date Type")});
+    }
+}
+
+TEST_F(PrefsDB_ClassTest, SecondDamagedFileDoesNotOverwriteTheFirstOneSetAside)
+{
+    TestFiles::write(file(), "first damaged file");
+    TestFiles::write(file() + QStringLiteral("-journal"), "its journal");
+    {
+        PrefsDB_Class prefs(temp.path());
+    }
+    TestFiles::write(file(), "second damaged file");
+    {
+        PrefsDB_Class prefs(temp.path());
+    }
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken[1].data, file() + QStringLiteral(".damaged-2"));
+    EXPECT_EQ(TestFiles::readAll(file() + QStringLiteral(".damaged")),
+              QByteArray("first damaged file"));
+    EXPECT_EQ(TestFiles::readAll(file() + QStringLiteral(".damaged-journal")),
+              QByteArray("its journal"))
+        << "a journal beside the damaged file moves with it and never reaches the new file";
+    EXPECT_EQ(TestFiles::readAll(file() + QStringLiteral(".damaged-2")),
+              QByteArray("second damaged file"));
+}
+
+TEST_F(PrefsDB_ClassTest, FileLockedByAnotherProgramIsReportedAndLeftAlone)
+{
+    {
+        PrefsDB_Class first(temp.path());
+        first.WritePrefItem(QStringLiteral("Fin Year Starts"), QStringLiteral("Short"), 1.0, 7);
+    }
+    const QByteArray before = TestFiles::readAll(file());
+    RawPrefsFile other(file());
+    other.exec(QStringLiteral("begin exclusive"));
+
+    PrefsDB_Class prefs(temp.path());
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, QStringLiteral("PrefsDB_Class constructor"));
+    EXPECT_TRUE(prefs.wasUnreadableAtOpen());
+    EXPECT_FALSE(prefs.startedWithoutPreferences()) << "a locked file is not a new one";
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".damaged")));
+    other.exec(QStringLiteral("rollback"));
+    EXPECT_EQ(TestFiles::readAll(file()), before);
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Fin Year Starts"), 1),
+              QVariant(QStringLiteral("7")))
+        << "once the lock is gone the file works";
+}
+
+TEST_F(PrefsDB_ClassTest, WithoutAUsableFolderReadsGiveDefaultsAndWritesStoreNothing)
+{
+    const QString blocker = makeFile(QStringLiteral("not a folder"));
+    PrefsDB_Class prefs(blocker + QStringLiteral("/Fundlark"));
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, QStringLiteral("PrefsDB_Class constructor"));
+    EXPECT_FALSE(prefs.isAvailable());
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 2);
+    prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
+                          {QStringLiteral("Food")});
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Date Type"), 1), QVariant(1));
+    EXPECT_TRUE(prefs.ReadPref_StringArray(QStringLiteral("Autocomplete List")).isEmpty());
+    EXPECT_FALSE(prefs.Read_OpenRecentList());
+    EXPECT_TRUE(reports.take().isEmpty()) << "the missing file is reported once, at start";
+}
+
+// ---- Typed rows ----
+
+TEST_F(PrefsDB_ClassTest, ValuesAreStoredAsTheirTextsAndReadBackByType)
+{
+    struct Case
+    {
+        const char *type;
+        QVariant value;
+        QString stored;
+        QVariant readBack;
+    };
+    const Case cases[] = {
+        {"Color", QColor(237, 243, 254), QStringLiteral("237,243,254"), QColor(237, 243, 254)},
+        {"Color", QStringLiteral("9,8"), QStringLiteral("9,8,0"), QColor(9, 8, 0)},
+        {"Boolean", true, QStringLiteral("True"), QStringLiteral("True")},
+        {"Boolean", false, QStringLiteral("False"), QStringLiteral("False")},
+        {"Short", 7, QStringLiteral("7"), QStringLiteral("7")},
+        {"Short", -3, QStringLiteral("-3"), QStringLiteral("-3")},
+        {"Double", 0.1, QStringLiteral("0.1"), QStringLiteral("0.1")},
+        {"Double", 0.075, QStringLiteral("0.075"), QStringLiteral("0.075")},
+        {"String", QStringLiteral("Grüße, \"quoted\" 'n' 100%"),
+         QStringLiteral("Grüße, \"quoted\" 'n' 100%"),
+         QStringLiteral("Grüße, \"quoted\" 'n' 100%")},
+        {"FolderItem", QStringLiteral("/home/me/Budget 2024.fdl"),
+         QStringLiteral("/home/me/Budget 2024.fdl"), QStringLiteral("/home/me/Budget 2024.fdl")},
+    };
+    PrefsDB_Class prefs(temp.path());
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("Key ") + QString::number(n++);
+        SCOPED_TRACE(name.toStdString() + " " + c.type);
+        prefs.WritePrefItem(name, QString::fromLatin1(c.type), 1.2, c.value);
+        const auto row = RawPrefsFile(file()).row(name);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->value, c.stored);
+        EXPECT_EQ(row->type, QString::fromLatin1(c.type));
+        EXPECT_EQ(row->version, 1.2);
+        EXPECT_FALSE(row->lastModified.isEmpty());
+        EXPECT_EQ(prefs.ReadPrefItem(name, QVariant()), c.readBack);
+    }
+}
+
+TEST_F(PrefsDB_ClassTest, DoublesReadBackAsTheSameNumber)
+{
+    PrefsDB_Class prefs(temp.path());
+    for (const double value : {0.1, 1.0 / 3.0, 1e-7, 123456789.125, 1.8, -2.5e300}) {
+        prefs.WritePrefItem(QStringLiteral("Default Tax Rate"), QStringLiteral("Double"), 1.0,
+                            value);
+        bool ok = false;
+        EXPECT_EQ(
+            prefs.ReadPrefItem(QStringLiteral("Default Tax Rate"), 0).toString().toDouble(&ok),
+            value);
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST_F(PrefsDB_ClassTest, LaterWritesChangeOnlyValueAndLastModified)
+{
+    PrefsDB_Class prefs(temp.path());
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 1);
+    RawPrefsFile raw(file());
+    raw.exec(QStringLiteral("update Prefs set LastModified = '2001-01-01 00:00:00'"));
+
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("String"), 2.5, 3);
+
+    const auto rows = raw.rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].type, QStringLiteral("Short"));
+    EXPECT_EQ(rows[0].version, 1.0);
+    EXPECT_EQ(rows[0].value, QStringLiteral("3"));
+    EXPECT_NE(rows[0].lastModified, QStringLiteral("2001-01-01 00:00:00"));
+}
+
+TEST_F(PrefsDB_ClassTest, WhereANameHasSeveralRowsTheFirstIsReadAndWritten)
+{
+    PrefsDB_Class prefs(temp.path());
+    RawPrefsFile raw(file());
+    const QString insert =
+        QStringLiteral("insert into Prefs (Name, Type, Version, Value) values (?, ?, ?, ?)");
+    raw.exec(
+        insert,
+        {QStringLiteral("Fin Year Starts"), QStringLiteral("Short"), 1.0, QStringLiteral("4")});
+    raw.exec(
+        insert,
+        {QStringLiteral("Fin Year Starts"), QStringLiteral("Short"), 1.0, QStringLiteral("9")});
+
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Fin Year Starts"), 1),
+              QVariant(QStringLiteral("4")));
+    prefs.WritePrefItem(QStringLiteral("Fin Year Starts"), QStringLiteral("Short"), 1.0, 5);
+    const auto rows = raw.rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value, QStringLiteral("5"));
+    EXPECT_EQ(rows[1].value, QStringLiteral("9"));
+}
+
+TEST_F(PrefsDB_ClassTest, NamesWithQuotesAndWildcardsAreValuesNotSql)
+{
+    PrefsDB_Class prefs(temp.path());
+    const QStringList names = {QStringLiteral("O'Brien"), QStringLiteral("100%_done"),
+                               QStringLiteral("x'; drop table Prefs; --")};
+    for (const QString &name : names)
+        prefs.WritePrefItem(name, QStringLiteral("String"), 1.0, name + QStringLiteral(" value"));
+    for (const QString &name : names)
+        EXPECT_EQ(prefs.ReadPrefItem(name, QVariant()), QVariant(name + QStringLiteral(" value")));
+    EXPECT_EQ(RawPrefsFile(file()).names(), names);
+}
+
+TEST_F(PrefsDB_ClassTest, ColourTextsConvertBothWays)
+{
+    struct Case
+    {
+        const char *text;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"237,243,254", QColor(237, 243, 254)}, {"", QColor(0, 0, 0)},
+        {"garbage", QColor(0, 0, 0)},           {"1,2", QColor(1, 2, 0)},
+        {"1,2,3,4", QColor(1, 2, 3)},           {"12abc, 7 ,x9", QColor(12, 7, 0)},
+        {"12.9,0,0", QColor(12, 0, 0)},         {"300,-4,255", QColor(255, 0, 255)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PrefsDB_Class::StringToRGBColor(QString::fromLatin1(c.text)), c.colour);
+    }
+    EXPECT_EQ(PrefsDB_Class::RGBColorToString(QColor(0, 0, 128)), QStringLiteral("0,0,128"));
+    EXPECT_EQ(PrefsDB_Class::RGBColorToString(QColor(237, 243, 254)),
+              QStringLiteral("237,243,254"));
+}
+
+// ---- Lists ----
+
+TEST_F(PrefsDB_ClassTest, ListRowNumbersWidenWithTheItemCount)
+{
+    struct Case
+    {
+        int count;
+        QString first;
+        QString last;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("L 0"), QStringLiteral("L 0")},
+        {10, QStringLiteral("L 0"), QStringLiteral("L 9")},
+        {11, QStringLiteral("L 00"), QStringLiteral("L 10")},
+        {100, QStringLiteral("L 00"), QStringLiteral("L 99")},
+        {101, QStringLiteral("L 000"), QStringLiteral("L 100")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count);
+        TempFolder folder;
+        PrefsDB_Class prefs(folder.path());
+        prefs.WritePref_Array(QStringLiteral("L"), QStringLiteral("String"), 1.5,
+                              numbered(QStringLiteral("x"), c.count));
+        const auto rows = RawPrefsFile(folder.filePath(kFileName)).rows();
+        ASSERT_EQ(rows.size(), c.count);
+        EXPECT_EQ(rows.front().name, c.first);
+        EXPECT_EQ(rows.back().name, c.last);
+        EXPECT_EQ(rows.back().type, QStringLiteral("String"));
+        EXPECT_EQ(rows.back().version, 1.5);
+    }
+    PrefsDB_Class prefs(temp.path());
+    prefs.WritePref_Array(QStringLiteral("L"), QStringLiteral("String"), 1.5, {});
+    EXPECT_TRUE(RawPrefsFile(file()).rows().isEmpty());
+}
+
+TEST_F(PrefsDB_ClassTest, ListReadGivesExactlyTheLastWriteWhenListsShrinkAndGrow)
+{
+    const QString list = QStringLiteral("Autocomplete List");
+    const std::pair<int, int> writes[] = {{10, 11}, {15, 12}, {3, 0}, {101, 5}, {5, 101}, {11, 10}};
+    for (const auto &[before, after] : writes) {
+        SCOPED_TRACE(std::to_string(before) + " then " + std::to_string(after));
+        TempFolder folder;
+        PrefsDB_Class prefs(folder.path());
+        // A single key that shares the list's prefix is no item of it.
+        prefs.WritePrefItem(list + QStringLiteral(" Size"), QStringLiteral("Short"), 1.0, 3);
+        prefs.WritePref_Array(list, QStringLiteral("String"), 1.5,
+                              numbered(QStringLiteral("old"), before));
+        prefs.WritePref_Array(list, QStringLiteral("String"), 1.5,
+                              numbered(QStringLiteral("new"), after));
+        EXPECT_EQ(prefs.ReadPref_StringArray(list), numbered(QStringLiteral("new"), after));
+        EXPECT_EQ(prefs.ReadPrefItem(list + QStringLiteral(" Size"), 0),
+                  QVariant(QStringLiteral("3")));
+    }
+}
+
+TEST_F(PrefsDB_ClassTest, ListItemsKeepTheirTextsAndListsStayApart)
+{
+    PrefsDB_Class prefs(temp.path());
+    const QStringList names = {QStringLiteral("Rent, flat"), QStringLiteral("\"quoted\""),
+                               QString(), QStringLiteral("Café ☕")};
+    prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
+                          names);
+    prefs.WritePref_Array(QStringLiteral("Autocomplete"), QStringLiteral("String"), 1.5,
+                          {QStringLiteral("other")});
+    EXPECT_EQ(prefs.ReadPref_StringArray(QStringLiteral("Autocomplete List")), names);
+    EXPECT_EQ(prefs.ReadPref_StringArray(QStringLiteral("Autocomplete")),
+              QStringList {QStringLiteral("other")});
+    EXPECT_TRUE(prefs.ReadPref_StringArray(QStringLiteral("Never Written")).isEmpty());
+}
+
+// ---- Open Recent ----
+
+TEST_F(PrefsDB_ClassTest, OpenRecentListIsStoredInTenSlotsAndRestoredInOrder)
+{
+    const QStringList files = {makeFile(QStringLiteral("a.fdl")), makeFile(QStringLiteral("b.fdl")),
+                               makeFile(QStringLiteral("c.fdl"))};
+    {
+        PrefsDB_Class prefs(temp.path());
+        prefs.OpenRecentItems = files;
+        prefs.Write_OpenRecentList(1.5);
+    }
+    const auto rows = RawPrefsFile(file()).rows();
+    ASSERT_EQ(rows.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(rows[i].name, QStringLiteral("Recent Item ") + QString::number(i));
+        EXPECT_EQ(rows[i].type, QStringLiteral("FolderItem"));
+        EXPECT_EQ(rows[i].version, 1.5);
+        EXPECT_EQ(rows[i].value, i < 3 ? files[i] : QString());
+    }
+    PrefsDB_Class prefs(temp.path());
+    EXPECT_TRUE(prefs.Read_OpenRecentList());
+    EXPECT_EQ(prefs.OpenRecentItems, files);
+}
+
+TEST_F(PrefsDB_ClassTest, OpenRecentListSkipsFilesThatAreGoneOrAreFolders)
+{
+    const QStringList files = {makeFile(QStringLiteral("a.fdl")), makeFile(QStringLiteral("b.fdl")),
+                               makeFile(QStringLiteral("c.fdl")),
+                               makeFile(QStringLiteral("d.fdl"))};
+    PrefsDB_Class prefs(temp.path());
+    prefs.OpenRecentItems = files;
+    prefs.Write_OpenRecentList(1.5);
+    QFile::remove(files[1]);
+    QFile::remove(files[2]);
+    QDir().mkpath(files[2]);
+
+    EXPECT_TRUE(prefs.Read_OpenRecentList());
+    EXPECT_EQ(prefs.OpenRecentItems, (QStringList {files[0], files[3]}));
+
+    prefs.Write_OpenRecentList(1.5);
+    prefs.OpenRecentItems.clear();
+    prefs.Write_OpenRecentList(1.5);
+    EXPECT_EQ(prefs.ReadPref_StringArray(QStringLiteral("Recent Item")), QStringList(10, QString()))
+        << "an empty list stores ten empty slots";
+}
+
+TEST_F(PrefsDB_ClassTest, OpenRecentListLongerThanTenKeepsItsTenNewest)
+{
+    QStringList files;
+    for (int i = 0; i < 12; ++i)
+        files.append(makeFile(QStringLiteral("f%1.fdl").arg(i)));
+    PrefsDB_Class prefs(temp.path());
+    prefs.OpenRecentItems = files;
+    prefs.Write_OpenRecentList(1.5);
+    EXPECT_TRUE(prefs.Read_OpenRecentList());
+    EXPECT_EQ(prefs.OpenRecentItems, files.mid(0, 10));
+}
+
+// ---- Transactions and failures ----
+
+TEST_F(PrefsDB_ClassTest, WritesInOneTransactionAreAllOrNothing)
+{
+    PrefsDB_Class prefs(temp.path());
+    const auto writeBoth = [&] {
+        prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 2);
+        prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
+                              {QStringLiteral("Food")});
+    };
+    EXPECT_FALSE(prefs.WriteInOneTransaction(QStringLiteral("Outer"), [&] {
+        writeBoth();
+        throw std::runtime_error("stopped half-way");
+    }));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, QStringLiteral("Outer"));
+    EXPECT_EQ(taken[0].error, QStringLiteral("stopped half-way"));
+    EXPECT_TRUE(RawPrefsFile(file()).rows().isEmpty());
+
+    EXPECT_TRUE(prefs.WriteInOneTransaction(QStringLiteral("Outer"), writeBoth));
+    EXPECT_EQ(RawPrefsFile(file()).names(),
+              (QStringList {QStringLiteral("Date Type"), QStringLiteral("Autocomplete List 0")}));
+}
+
+TEST_F(PrefsDB_ClassTest, EachOperationReportsItsOwnFailureAndGivesItsEmptyResult)
+{
+    struct Case
+    {
+        const char *where;
+        std::function<void(PrefsDB_Class &)> call;
+    };
+    const Case cases[] = {
+        {"WritePrefItem Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             p.WritePrefItem(QStringLiteral("A"), QStringLiteral("Short"), 1.0, 1);
+         }},
+        {"WritePref_Array Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             p.WritePref_Array(QStringLiteral("L"), QStringLiteral("String"), 1.5,
+                               {QStringLiteral("x")});
+         }},
+        {"Write_OpenRecentList Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             p.Write_OpenRecentList(1.5);
+         }},
+        {"ReadPrefItem Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             EXPECT_EQ(p.ReadPrefItem(QStringLiteral("A"), 42), QVariant(42));
+         }},
+        {"ReadPref_Array Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             EXPECT_TRUE(p.ReadPref_StringArray(QStringLiteral("L")).isEmpty());
+         }},
+        {"Read_OpenRecentList Method in the PrefsDB_Class",
+         [](PrefsDB_Class &p) {
+             p.OpenRecentItems = {QStringLiteral("/stale")};
+             EXPECT_FALSE(p.Read_OpenRecentList());
+             EXPECT_TRUE(p.OpenRecentItems.isEmpty());
+         }},
+    };
+    PrefsDB_Class prefs(temp.path());
+    RawPrefsFile(file()).exec(QStringLiteral("drop table Prefs"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        c.call(prefs);
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken[0].where, QString::fromLatin1(c.where));
+        EXPECT_EQ(taken[0].severity, 1);
+        EXPECT_TRUE(taken[0].data.contains(QStringLiteral("no such table")))
+            << taken[0].data.toStdString();
+    }
+}
+
+} // namespace
