@@ -11,14 +11,22 @@ QWidget *asWidget(QObject *object)
     return qobject_cast<QWidget *>(object);
 }
 
+// Texts may break lines with a carriage return; a label breaks only on LF.
+QString withLineFeeds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 } // namespace
 
 int DialogPrompter::standardAlert(const AlertRequest &request)
 {
     QWidget *parent = asWidget(request.parentWindow);
     QMessageBox box(request.icon == 1 ? QMessageBox::Warning : QMessageBox::Information, QString(),
-                    request.message, QMessageBox::NoButton, parent);
-    box.setInformativeText(request.explanation);
+                    withLineFeeds(request.message), QMessageBox::NoButton, parent);
+    box.setInformativeText(withLineFeeds(request.explanation));
     if (parent)
         box.setWindowModality(Qt::WindowModal);
     QPushButton *action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
