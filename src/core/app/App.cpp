@@ -61,3 +61,8 @@ void App::installExceptionHandler(ExceptionHandler handler)
 {
     exceptionHandler() = std::move(handler);
 }
+
+bool App::IsMacOSX()
+{
+    return true;
+}

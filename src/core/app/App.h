@@ -28,6 +28,10 @@ public:
     static void HandleException(const QString &operation, const QString &errorText,
                                 const QString &errorData, int severity);
 
+    // Which branch of the program's platform features to take (toolbar, dialog
+    // margins, the progress window's look): on Linux always the modern one.
+    static bool IsMacOSX();
+
     using ExceptionHandler = std::function<void(const QString &operation, const QString &errorText,
                                                 const QString &errorData, int severity)>;
     // The application installs its reporter; an empty handler restores the

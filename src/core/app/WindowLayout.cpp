@@ -1,0 +1,109 @@
+#include "core/app/WindowLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+QRect anchoredResize(const QRect &before, int width, int height, WindowLayout::Anchors anchors)
+{
+    QRect after(before.left(), before.top(), width, height);
+    if (anchors.right)
+        after.moveLeft(before.left() + before.width() - width);
+    if (anchors.bottom)
+        after.moveTop(before.top() + before.height() - height);
+    return after;
+}
+
+} // namespace
+
+int WindowLayout::OuterMargin(bool macOSX)
+{
+    return macOSX ? kMarginMacOSX : kMarginClassic;
+}
+
+QRect WindowLayout::BestLabelRect(const QRect &label, int textWidth, Anchors anchors)
+{
+    return anchoredResize(label, std::max(label.width(), textWidth), label.height(), anchors);
+}
+
+QRect WindowLayout::BestControlRect(const QRect &control, const QSize &naturalSize,
+                                    Anchors anchors)
+{
+    return anchoredResize(control, std::max(naturalSize.width(), kLeastControlWidth),
+                          naturalSize.height(), anchors);
+}
+
+WindowLayout::ButtonRow WindowLayout::PlaceButtonRow(int windowWidth, const QRect &defaultButton,
+                                                     const QRect &cancelButton, bool macOSX)
+{
+    const int margin = OuterMargin(macOSX);
+    ButtonRow row;
+    row.defaultLeft = windowWidth - defaultButton.width() - margin;
+    row.cancelLeft = row.defaultLeft - kButtonGap - cancelButton.width();
+    row.windowHeight = defaultButton.top() + defaultButton.height() + margin;
+    row.cancelTop = defaultButton.top();
+    return row;
+}
+
+int WindowLayout::ThirdButtonLeft(const QRect &placedCancelButton, int thirdWidth, bool macOSX)
+{
+    return macOSX ? kThirdButtonLeftMacOSX : placedCancelButton.left() - kButtonGap - thirdWidth;
+}
+
+std::optional<int> WindowLayout::CommonLabelWidth(const QList<int> &rightAlignedWidths)
+{
+    if (rightAlignedWidths.size() < 2)
+        return std::nullopt;
+    // The common width starts at 0, so negative widths never win.
+    return std::max(0, *std::max_element(rightAlignedWidths.cbegin(), rightAlignedWidths.cend()));
+}
+
+WindowLayout::Alignment WindowLayout::AlignAfter(const QRect &anchor, int gap, bool widen,
+                                                 int windowWidth, const QList<QRect> &controls,
+                                                 bool macOSX)
+{
+    const int margin = OuterMargin(macOSX);
+    Alignment result;
+    result.windowWidth = windowWidth;
+    result.controls.reserve(controls.size());
+    for (QRect control : controls) {
+        control.moveLeft(anchor.left() + anchor.width() + gap);
+        const int right = control.left() + control.width();
+        if (right > result.windowWidth - margin) {
+            if (widen)
+                result.windowWidth = right + margin;
+            else
+                control.setWidth(result.windowWidth - margin - control.left());
+        }
+        result.controls.append(control);
+    }
+    return result;
+}
+
+QRect WindowLayout::ResizedAboutCorner(const QRect &content, const QSize &newSize, int corner)
+{
+    const int dw = newSize.width() - content.width();
+    const int dh = newSize.height() - content.height();
+    int top = content.top();
+    int left = content.left();
+    switch (corner) {
+    case 1:
+        left -= dw;
+        break;
+    case 2:
+        top -= dh;
+        break;
+    case 3:
+        top -= dh;
+        left -= dw;
+        break;
+    default: // 0, and any value that names no corner
+        break;
+    }
+    return QRect(QPoint(left, top), newSize);
+}
+
+std::array<int, 4> WindowLayout::BoundsArray(const QRect &content)
+{
+    return {content.top(), content.left(), content.height(), content.width()};
+}

@@ -1,0 +1,104 @@
+#include "ui/app/ProgressWindowX.h"
+
+#include "core/app/App.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+
+namespace {
+
+QPointer<ProgressWindowX> &openWindow()
+{
+    static QPointer<ProgressWindowX> window;
+    return window;
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("StaticText1"));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+ProgressWindowX::ProgressWindowX(QWidget *parent)
+    : QDialog(parent)
+    , m_progressBar1(new QProgressBar(this))
+{
+    setWindowTitle(QStringLiteral("Progress"));
+    setFixedSize(350, 100);
+    setWindowModality(Qt::ApplicationModal);
+    // Closing belongs to the operation that shows the window, never the user.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setGeometry(10, 60, 330, 20);
+    m_progressBar1->setRange(0, 1000);
+    m_progressBar1->setValue(0);
+    m_progressBar1->setTextVisible(false);
+
+    QFont message = QApplication::font();
+    message.setBold(true);
+    QFont detail = QApplication::font();
+    detail.setPointSizeF(detail.pointSizeF() * 11.0 / 13.0); // the small system font
+    m_staticText1[0] = makeLabel(this, QRect(10, 10, 330, 20), message);
+    m_staticText1[1] = makeLabel(this, QRect(10, 30, 330, 20), detail);
+
+    AdjustForPlatform(App::IsMacOSX());
+}
+
+ProgressWindowX *ProgressWindowX::Instance()
+{
+    QPointer<ProgressWindowX> &window = openWindow();
+    if (window.isNull())
+        window = new ProgressWindowX(QApplication::activeWindow());
+    return window;
+}
+
+ProgressWindowX *ProgressWindowX::Current()
+{
+    return openWindow();
+}
+
+QLabel *ProgressWindowX::StaticText1(int index) const
+{
+    return index == 0 || index == 1 ? m_staticText1[index] : nullptr;
+}
+
+void ProgressWindowX::Refresh()
+{
+    if (!testAttribute(Qt::WA_Mapped) && isVisible())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+void ProgressWindowX::UpdateNow()
+{
+    repaint();
+}
+
+void ProgressWindowX::Close()
+{
+    if (openWindow() == this)
+        openWindow().clear();
+    hide();
+    delete this;
+}
+
+void ProgressWindowX::AdjustForPlatform(bool macOSX)
+{
+    if (macOSX)
+        return;
+    setFixedSize(width(), 90);
+    m_progressBar1->resize(m_progressBar1->width(), 12);
+    QFont plain = m_staticText1[0]->font();
+    plain.setBold(false);
+    m_staticText1[0]->setFont(plain);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+// The small window long operations show while they run: a message line
+// (StaticText1 index 0, bold), a detail line (StaticText1 index 1, small
+// font) and ProgressBar1 (value 0, maximum 1000 by design), on a content of
+// 350 x 100 pixels titled "Progress". At most one exists at a time, reached
+// through Instance(); Close() destroys it and the next Instance() makes a
+// fresh one from the design. It is application-modal while shown, so the
+// user cannot start another command until the operation closes it.
+class ProgressWindowX : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The progress window open now, or a new one over the active window.
+    static ProgressWindowX *Instance();
+    // The open one without making one; nullptr when none is open.
+    static ProgressWindowX *Current();
+
+    QLabel *StaticText1(int index) const;
+    QProgressBar *ProgressBar1() const { return m_progressBar1; }
+
+    // Repaints the whole window at once; for a window that has just been
+    // shown, lets the window system put it on screen first, but takes no
+    // user input.
+    void Refresh();
+    // Repaints at once whatever has changed.
+    void UpdateNow();
+    // Closes and destroys the window.
+    void Close();
+
+    // The design's adjustment for the platform, done when the window opens:
+    // before Mac OS X the window is 90 high, the bar 12 high and the message
+    // line plain; on Mac OS X (and so on Linux) the design stays.
+    void AdjustForPlatform(bool macOSX);
+
+private:
+    explicit ProgressWindowX(QWidget *parent);
+
+    QProgressBar *m_progressBar1;
+    QLabel *m_staticText1[2];
+};
