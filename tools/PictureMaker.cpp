@@ -515,17 +515,25 @@ int main(int argc, char *argv[])
         const char *name;
         std::function<QImage()> draw;
     } pictures[] = {
-        {"BarGraphPic", barGraphIcon},    {"Cog", cogIcon},
-        {"AboutBadge", aboutBadge},       {"Delete", deleteIcon},
-        {"Disk", diskIcon},               {"EditIcon", editIcon},
-        {"NewFundlark", newEntryIcon},    {"PrinterIcon", printerIcon},
-        {"ColorWheel", colourWheelIcon},  {"FontsAndColors", fontsAndColoursIcon},
-        {"Legend2", legendIcon},          {"AppIcon", appIcon},
-        {"iconFLKsmall", smallProgramIcon}, {"SplashScreen", splashScreen},
+        {"BarGraphPic", barGraphIcon},
+        {"Cog", cogIcon},
+        {"AboutBadge", aboutBadge},
+        {"Delete", deleteIcon},
+        {"Disk", diskIcon},
+        {"EditIcon", editIcon},
+        {"NewFundlark", newEntryIcon},
+        {"PrinterIcon", printerIcon},
+        {"ColorWheel", colourWheelIcon},
+        {"FontsAndColors", fontsAndColoursIcon},
+        {"Legend2", legendIcon},
+        {"AppIcon", appIcon},
+        {"iconFLKsmall", smallProgramIcon},
+        {"SplashScreen", splashScreen},
     };
     int failures = 0;
     for (const auto &picture : pictures) {
-        const QString path = folder.filePath(QLatin1StringView(picture.name) + QStringLiteral(".png"));
+        const QString path =
+            folder.filePath(QLatin1StringView(picture.name) + QStringLiteral(".png"));
         // Plain ARGB keeps the saved pixels independent of premultiplication.
         if (!picture.draw().convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

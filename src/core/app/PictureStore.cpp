@@ -88,10 +88,7 @@ QImage maskOf(const QImage &picture)
 
 } // namespace
 
-PictureStore::PictureStore(QString folder)
-    : m_folder(std::move(folder))
-{
-}
+PictureStore::PictureStore(QString folder) : m_folder(std::move(folder)) { }
 
 QImage PictureStore::picture(const QString &name)
 {

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-ProgressReport::ProgressReport(bool active)
-    : m_active(active)
-{
-}
+ProgressReport::ProgressReport(bool active) : m_active(active) { }
 
 ProgressReport::~ProgressReport()
 {
@@ -17,7 +14,7 @@ void ProgressReport::Start(const QString &message, const QString &detail, int ma
 {
     if (!m_active)
         return;
-    m_state = ProgressState{message, detail, maximum, 0};
+    m_state = ProgressState {message, detail, maximum, 0};
     m_display = &ProgressDisplay::current();
     m_display->refresh(m_state);
 }

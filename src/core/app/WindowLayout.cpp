@@ -26,8 +26,7 @@ QRect WindowLayout::BestLabelRect(const QRect &label, int textWidth, Anchors anc
     return anchoredResize(label, std::max(label.width(), textWidth), label.height(), anchors);
 }
 
-QRect WindowLayout::BestControlRect(const QRect &control, const QSize &naturalSize,
-                                    Anchors anchors)
+QRect WindowLayout::BestControlRect(const QRect &control, const QSize &naturalSize, Anchors anchors)
 {
     return anchoredResize(control, std::max(naturalSize.width(), kLeastControlWidth),
                           naturalSize.height(), anchors);

@@ -91,17 +91,16 @@ Result PlimbToolbarFun::guarded(const char *operation, Result neutral, Body body
             ExceptionHandler(QString::fromLatin1(operation), error, QString());
     } catch (...) {
         if (ExceptionHandler)
-            ExceptionHandler(QString::fromLatin1(operation), std::runtime_error("unknown exception"),
-                             QString());
+            ExceptionHandler(QString::fromLatin1(operation),
+                             std::runtime_error("unknown exception"), QString());
     }
     return neutral;
 }
 
 int PlimbToolbarFun::GetToolbarDisplayMode()
 {
-    return guarded("GetToolbarDisplayMode method", 0, [&] {
-        return App::IsMacOSX() ? displayModeOf(HIToolbarRef) : 0;
-    });
+    return guarded("GetToolbarDisplayMode method", 0,
+                   [&] { return App::IsMacOSX() ? displayModeOf(HIToolbarRef) : 0; });
 }
 
 int PlimbToolbarFun::GetToolbarDisplaySize()
@@ -288,11 +287,12 @@ void PlimbToolbarFun::Setup(int, QWidget *window, QAction *showHide, QAction *ic
 
 QToolBar *PlimbToolbarFun::GetWindowToolbar(QWidget *window)
 {
-    return guarded("GetWindowToolbar method", static_cast<QToolBar *>(nullptr), [&]() -> QToolBar * {
-        if (!App::IsMacOSX() || window == nullptr)
-            return nullptr;
-        return window->findChild<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
-    });
+    return guarded("GetWindowToolbar method", static_cast<QToolBar *>(nullptr),
+                   [&]() -> QToolBar * {
+                       if (!App::IsMacOSX() || window == nullptr)
+                           return nullptr;
+                       return window->findChild<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+                   });
 }
 
 void PlimbToolbarFun::ToolbarChangeAttributes(int setAttributes, int clearAttributes)

@@ -68,8 +68,7 @@ public:
     // The event raised for a caught failure: the operation's name ("UpdateMenus
     // method"), the exception and a further text (always empty). The document
     // window passes them on to App::HandleException with severity 1.
-    std::function<void(const QString &operation, const std::exception &error,
-                       const QString &extra)>
+    std::function<void(const QString &operation, const std::exception &error, const QString &extra)>
         ExceptionHandler;
 
 private:

@@ -29,8 +29,7 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, const QFont &font)
 } // namespace
 
 ProgressWindowX::ProgressWindowX(QWidget *parent)
-    : QDialog(parent)
-    , m_progressBar1(new QProgressBar(this))
+    : QDialog(parent), m_progressBar1(new QProgressBar(this))
 {
     setWindowTitle(QStringLiteral("Progress"));
     setFixedSize(350, 100);

@@ -26,15 +26,15 @@ QAction *makeItem(QToolBar *toolbar, const QString &name, const QString &caption
 } // namespace
 
 Toolbar1::Toolbar1(QWidget *parent)
-    : QToolBar(parent)
-    , ToolItem_Add(makeItem(this, QStringLiteral("ToolItem_Add"), App_Locales::kToolbarAdd(),
-                            Pictures::NewFundlark()))
-    , ToolItem_Save(makeItem(this, QStringLiteral("ToolItem_Save"), Locales::kMenuFileSaveText(),
-                             Pictures::Disk()))
-    , ToolItem_Edit(makeItem(this, QStringLiteral("ToolItem_Edit"), Locales::kMenuEditText(),
+    : QToolBar(parent), ToolItem_Add(makeItem(this, QStringLiteral("ToolItem_Add"),
+                                              App_Locales::kToolbarAdd(), Pictures::NewFundlark())),
+      ToolItem_Save(makeItem(this, QStringLiteral("ToolItem_Save"), Locales::kMenuFileSaveText(),
+                             Pictures::Disk())),
+      ToolItem_Edit(makeItem(this, QStringLiteral("ToolItem_Edit"), Locales::kMenuEditText(),
                              Pictures::EditIcon()))
-    // Not a localised text: the caption stays "Delete" in every language.
-    , ToolItem_Delete(makeItem(this, QStringLiteral("ToolItem_Delete"), QStringLiteral("Delete"),
+      // Not a localised text: the caption stays "Delete" in every language.
+      ,
+      ToolItem_Delete(makeItem(this, QStringLiteral("ToolItem_Delete"), QStringLiteral("Delete"),
                                Pictures::Delete()))
 {
     setMovable(false);

@@ -14,8 +14,7 @@
 
 namespace {
 
-template<typename Body>
-void reported(const char *label, Body body)
+template<typename Body> void reported(const char *label, Body body)
 {
     try {
         body();
@@ -92,8 +91,7 @@ void SetBestControlRect(QWidget *, QWidget *control)
         const QSize natural = control->sizeHint();
         if (!natural.isValid())
             return; // no best size to be had: the control stays as it is
-        control->setGeometry(
-            WindowLayout::BestControlRect(before, natural, anchorsOf(control)));
+        control->setGeometry(WindowLayout::BestControlRect(before, natural, anchorsOf(control)));
     });
 }
 

@@ -1,5 +1,5 @@
-#include "core/app/PictureStore.h"
 #include "core/app/Pictures.h"
+#include "core/app/PictureStore.h"
 
 #include "TestFiles.h"
 
@@ -49,7 +49,8 @@ void copyPictures(const TempFolder &folder, std::initializer_list<const char *> 
 {
     for (const char *name : names) {
         const QString file = QString::fromLatin1(name) + QStringLiteral(".png");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(":/pictures/") + file, folder.filePath(file))) << name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(":/pictures/") + file, folder.filePath(file)))
+            << name;
     }
 }
 

@@ -21,8 +21,14 @@ public:
     RecordingDisplay() { m_previous = ProgressDisplay::install(this); }
     ~RecordingDisplay() override { ProgressDisplay::install(m_previous); }
 
-    void refresh(const ProgressState &state) override { calls.append({QStringLiteral("refresh"), state}); }
-    void updateNow(const ProgressState &state) override { calls.append({QStringLiteral("update"), state}); }
+    void refresh(const ProgressState &state) override
+    {
+        calls.append({QStringLiteral("refresh"), state});
+    }
+    void updateNow(const ProgressState &state) override
+    {
+        calls.append({QStringLiteral("update"), state});
+    }
     void close() override { calls.append({QStringLiteral("close"), {}}); }
 
     QStringList kinds() const
@@ -47,7 +53,7 @@ TEST(ProgressReport, StartShowsTheTextsAndTheAmountOfWork)
     ProgressReport progress;
     progress.Start(QStringLiteral("Recalculating the Yearly Summary..."),
                    QStringLiteral("Removing old summary data..."), 250);
-    ASSERT_EQ(display.kinds(), QStringList{QStringLiteral("refresh")});
+    ASSERT_EQ(display.kinds(), QStringList {QStringLiteral("refresh")});
     const ProgressState &shown = display.calls.at(0).state;
     EXPECT_EQ(shown.message, QStringLiteral("Recalculating the Yearly Summary..."));
     EXPECT_EQ(shown.detail, QStringLiteral("Removing old summary data..."));
@@ -69,7 +75,7 @@ TEST(ProgressReport, BarMovesByTheStepOnEveryMultipleOfTheStep)
         if (call.kind == QStringLiteral("update"))
             values.append(call.state.value);
     }
-    EXPECT_EQ(values, (QList<int>{10, 20, 30}));
+    EXPECT_EQ(values, (QList<int> {10, 20, 30}));
 
     progress.Tick(7, 0); // no step: nothing moves
     progress.Tick(40, -5);
@@ -91,9 +97,9 @@ TEST(ProgressReport, NewPhaseRefreshesTheDetailAndFinishFillsAndCloses)
         progress.Tick(0, 20); // after the end: nothing more reaches the display
     }
     EXPECT_EQ(display.kinds(),
-              (QStringList{QStringLiteral("refresh"), QStringLiteral("update"),
-                           QStringLiteral("refresh"), QStringLiteral("refresh"),
-                           QStringLiteral("update"), QStringLiteral("close")}));
+              (QStringList {QStringLiteral("refresh"), QStringLiteral("update"),
+                            QStringLiteral("refresh"), QStringLiteral("refresh"),
+                            QStringLiteral("update"), QStringLiteral("close")}));
     EXPECT_EQ(display.calls.at(2).state.detail, QStringLiteral("Inserting entries..."));
     EXPECT_EQ(display.calls.at(2).state.value, 20);
     EXPECT_EQ(display.calls.at(3).state.maximum, 80);
@@ -110,7 +116,7 @@ TEST(ProgressReport, OperationStoppedByAnExceptionStillClosesTheDisplay)
         throw std::runtime_error("insert failed");
     } catch (const std::runtime_error &) {
     }
-    EXPECT_EQ(display.kinds(), (QStringList{QStringLiteral("refresh"), QStringLiteral("close")}));
+    EXPECT_EQ(display.kinds(), (QStringList {QStringLiteral("refresh"), QStringLiteral("close")}));
 }
 
 TEST(ProgressReport, InactiveReportShowsNothing)

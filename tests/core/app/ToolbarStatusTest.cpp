@@ -37,13 +37,14 @@ TEST_P(ToolbarStatusParse, GivesWhatApplyingTheStatusDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToolbarStatusParse,
-    testing::Values(ParseCase{"", false, 0, 0}, // platform defaults, visibility left alone
-                    ParseCase{"Hidden", true, 0, 0}, ParseCase{"Visible,2,2", false, 2, 2},
-                    ParseCase{"Hidden,1,1", true, 1, 1}, ParseCase{"Visible,3", false, 3, 0},
-                    ParseCase{"hidden,1,1", false, 1, 1}, // the program writes "Hidden" only
-                    ParseCase{"Visible,12abc,x2", false, 12, 0},
-                    ParseCase{"Visible, 1,1", false, 0, 1}, ParseCase{"Visible,-1,+2", false, -1, 2},
-                    ParseCase{"Visible,1,1,extra", false, 1, 1}));
+    testing::Values(ParseCase {"", false, 0, 0}, // platform defaults, visibility left alone
+                    ParseCase {"Hidden", true, 0, 0}, ParseCase {"Visible,2,2", false, 2, 2},
+                    ParseCase {"Hidden,1,1", true, 1, 1}, ParseCase {"Visible,3", false, 3, 0},
+                    ParseCase {"hidden,1,1", false, 1, 1}, // the program writes "Hidden" only
+                    ParseCase {"Visible,12abc,x2", false, 12, 0},
+                    ParseCase {"Visible, 1,1", false, 0, 1},
+                    ParseCase {"Visible,-1,+2", false, -1, 2},
+                    ParseCase {"Visible,1,1,extra", false, 1, 1}));
 
 struct HeightCase
 {
@@ -74,14 +75,14 @@ TEST_P(ToolbarStatusHeight, FollowsTheHeightTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolbarStatusHeight,
-    testing::Values(HeightCase{"Visible,1,1", 56}, HeightCase{"Visible,2,1", 39},
-                    HeightCase{"Visible,3,1", 21}, HeightCase{"Visible,1,2", 47},
-                    HeightCase{"Visible,2,2", 32}, HeightCase{"Visible,3,2", 20},
-                    HeightCase{"Visible,2,0", 39}, // any size but "2" counts as normal
-                    HeightCase{"Visible,1,02", 56}, // fields compare as texts
-                    HeightCase{"Visible,0,0", 0}, HeightCase{"Visible,4,2", 0},
-                    HeightCase{"Hidden,1,1", 0}, HeightCase{"Hidden", 0},
-                    HeightCase{"", -1}, HeightCase{"Visible,1", -1}, HeightCase{"Visible", -1}));
+    testing::Values(HeightCase {"Visible,1,1", 56}, HeightCase {"Visible,2,1", 39},
+                    HeightCase {"Visible,3,1", 21}, HeightCase {"Visible,1,2", 47},
+                    HeightCase {"Visible,2,2", 32}, HeightCase {"Visible,3,2", 20},
+                    HeightCase {"Visible,2,0", 39}, // any size but "2" counts as normal
+                    HeightCase {"Visible,1,02", 56}, // fields compare as texts
+                    HeightCase {"Visible,0,0", 0}, HeightCase {"Visible,4,2", 0},
+                    HeightCase {"Hidden,1,1", 0}, HeightCase {"Hidden", 0}, HeightCase {"", -1},
+                    HeightCase {"Visible,1", -1}, HeightCase {"Visible", -1}));
 
 TEST(ToolbarStatus, LeadingNumberReadsOnlyTheDigitsAtTheStart)
 {

@@ -10,7 +10,8 @@ TEST(WindowLayout, LabelGrowsToItsTextAndNeverShrinks)
     EXPECT_EQ(WindowLayout::BestLabelRect(label, 60, {}), label);
     EXPECT_EQ(WindowLayout::BestLabelRect(label, 130, {}), QRect(100, 40, 130, 16));
     // Anchored to the right edge it grows to the left; the height never changes.
-    EXPECT_EQ(WindowLayout::BestLabelRect(label, 130, Anchors{true, true}), QRect(50, 40, 130, 16));
+    EXPECT_EQ(WindowLayout::BestLabelRect(label, 130, Anchors {true, true}),
+              QRect(50, 40, 130, 16));
 }
 
 TEST(WindowLayout, ControlTakesItsNaturalSizeAtLeast69Wide)
@@ -19,7 +20,8 @@ TEST(WindowLayout, ControlTakesItsNaturalSizeAtLeast69Wide)
     EXPECT_EQ(WindowLayout::BestControlRect(button, QSize(50, 24), {}), QRect(200, 300, 69, 24));
     EXPECT_EQ(WindowLayout::BestControlRect(button, QSize(120, 22), {}), QRect(200, 300, 120, 22));
     // Right and bottom anchors keep those edges where they were.
-    const QRect anchored = WindowLayout::BestControlRect(button, QSize(120, 26), Anchors{true, true});
+    const QRect anchored =
+        WindowLayout::BestControlRect(button, QSize(120, 26), Anchors {true, true});
     EXPECT_EQ(anchored.left() + anchored.width(), button.left() + button.width());
     EXPECT_EQ(anchored.top() + anchored.height(), button.top() + button.height());
     EXPECT_EQ(anchored.size(), QSize(120, 26));
@@ -56,8 +58,8 @@ TEST_P(WindowLayoutButtonRow, PlacesDefaultRightmostAndCancelTwelveToItsLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, WindowLayoutButtonRow,
-                         testing::Values(ButtonRowCase{true, 311, 219, 20},
-                                         ButtonRowCase{false, 319, 227, 12}));
+                         testing::Values(ButtonRowCase {true, 311, 219, 20},
+                                         ButtonRowCase {false, 319, 227, 12}));
 
 TEST(WindowLayout, ThirdButtonStandsAtTheLeftEndOnMacOSXElseLeftOfCancel)
 {
@@ -99,8 +101,8 @@ TEST(WindowLayout, AlignedFieldPassingTheMarginWidensTheWindowWhenAsked)
 
 TEST(WindowLayout, FieldBeyondTheMarginGetsAWidthOfZeroOrLess)
 {
-    const WindowLayout::Alignment aligned =
-        WindowLayout::AlignAfter(QRect(250, 0, 60, 16), 10, false, 300, {QRect(0, 0, 50, 20)}, true);
+    const WindowLayout::Alignment aligned = WindowLayout::AlignAfter(
+        QRect(250, 0, 60, 16), 10, false, 300, {QRect(0, 0, 50, 20)}, true);
     EXPECT_EQ(aligned.controls.at(0).left(), 320);
     EXPECT_EQ(aligned.controls.at(0).width(), 300 - 20 - 320);
 }
@@ -128,16 +130,16 @@ TEST_P(WindowLayoutResize, KeepsTheFixedCorner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, WindowLayoutResize,
-                         testing::Values(CornerCase{0, QRect(100, 200, 460, 260)},
-                                         CornerCase{1, QRect(40, 200, 460, 260)},
-                                         CornerCase{2, QRect(100, 240, 460, 260)},
-                                         CornerCase{3, QRect(40, 240, 460, 260)},
-                                         CornerCase{7, QRect(100, 200, 460, 260)},
-                                         CornerCase{-1, QRect(100, 200, 460, 260)}));
+                         testing::Values(CornerCase {0, QRect(100, 200, 460, 260)},
+                                         CornerCase {1, QRect(40, 200, 460, 260)},
+                                         CornerCase {2, QRect(100, 240, 460, 260)},
+                                         CornerCase {3, QRect(40, 240, 460, 260)},
+                                         CornerCase {7, QRect(100, 200, 460, 260)},
+                                         CornerCase {-1, QRect(100, 200, 460, 260)}));
 
 TEST(WindowLayout, BoundsArrayIsTopLeftHeightWidth)
 {
     const QRect content(QPoint(40, 80), QPoint(539, 379)); // right 540, bottom 380 exclusive
-    const std::array<int, 4> expected{80, 40, 300, 500};
+    const std::array<int, 4> expected {80, 40, 300, 500};
     EXPECT_EQ(WindowLayout::BoundsArray(content), expected);
 }
