@@ -1,7 +1,7 @@
 #include "LegacyPrefsFile.h"
 #include "QtPrinters.h"
 #include "RawPrefsFile.h"
-#include "ReportLog.h"
+#include "PrefsFolderTest.h"
 #include "TestFiles.h"
 
 #include "core/prefs/PrefsClass.h"
@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kFileName = QStringLiteral("Fundlark Preferences v2");
-const QString kLegacyName = QStringLiteral("Fundlark Preferences");
 
 // The rows each position writes, in file order; 27 writes later (with 37).
 const char *const kRowsByPosition[] = {
@@ -90,16 +88,9 @@ QStringList rowsUpTo(int lastComplete)
     return names;
 }
 
-class LegacyPrefsImportTest : public ::testing::Test
+class LegacyPrefsImportTest : public PrefsFolderTest
 {
 protected:
-    QString file() const { return temp.filePath(kFileName); }
-    QString makeFile(const QString &name)
-    {
-        const QString path = temp.filePath(name);
-        TestFiles::write(path, "budget");
-        return path;
-    }
     void writeLegacy(const QByteArray &bytes)
     {
         TestFiles::write(temp.filePath(kLegacyName), bytes);
@@ -113,8 +104,6 @@ protected:
         return s;
     }
 
-    TempFolder temp;
-    ReportLog reports;
     QString fileA = makeFile(QStringLiteral("a.fdl"));
     QString fileB = makeFile(QStringLiteral("b.fdl"));
     QString fileC = makeFile(QStringLiteral("c.fdl"));

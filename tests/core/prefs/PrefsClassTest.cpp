@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
 #include "RawPrefsFile.h"
-#include "ReportLog.h"
+#include "PrefsFolderTest.h"
 #include "TestFiles.h"
 
 #include "core/app/Shared_Methods.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kFileName = QStringLiteral("Fundlark Preferences v2");
 
 // The stored keys as the file holds them: name, Type, Version.
 struct StoredKey
@@ -57,16 +56,9 @@ const StoredKey kKeys[] = {
     {"CheckVersionOnStartup", "Boolean", 1.8},
 };
 
-class PrefsClassTest : public ::testing::Test
+class PrefsClassTest : public PrefsFolderTest
 {
 protected:
-    QString file() const { return temp.filePath(kFileName); }
-    QString makeFile(const QString &name)
-    {
-        const QString path = temp.filePath(name);
-        TestFiles::write(path, "budget");
-        return path;
-    }
 
     // Every field away from its built-in value.
     void setEveryField(PrefsClass &p)
@@ -177,8 +169,6 @@ protected:
         EXPECT_TRUE(p.OpenRecentItems.isEmpty());
     }
 
-    TempFolder temp;
-    ReportLog reports;
     QString startupFile = makeFile(QStringLiteral("Household.fdl"));
     QStringList recentFiles = {makeFile(QStringLiteral("2024.fdl")), startupFile};
 };

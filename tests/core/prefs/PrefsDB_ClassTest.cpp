@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
 #include "RawPrefsFile.h"
-#include "ReportLog.h"
+#include "PrefsFolderTest.h"
 #include "TestFiles.h"
 
 #include "core/prefs/PrefsDB_Class.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kFileName = QStringLiteral("Fundlark Preferences v2");
 
 QStringList numbered(const QString &list, int count)
 {
@@ -25,19 +24,10 @@ QStringList numbered(const QString &list, int count)
     return items;
 }
 
-class PrefsDB_ClassTest : public ::testing::Test
+class PrefsDB_ClassTest : public PrefsFolderTest
 {
 protected:
-    QString file() const { return temp.filePath(kFileName); }
-    QString makeFile(const QString &name)
-    {
-        const QString path = temp.filePath(name);
-        TestFiles::write(path, "budget");
-        return path;
-    }
 
-    TempFolder temp;
-    ReportLog reports;
 };
 
 // ---- Opening and creating the file ----

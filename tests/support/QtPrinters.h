@@ -6,7 +6,8 @@
 
 #include <ostream>
 
-// Readable test failure messages for Qt values.
+// Readable test failure messages for Qt values; include it in every test
+// file that compares them, so that all files agree on one printer.
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
