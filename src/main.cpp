@@ -1,23 +1,28 @@
+#include "core/app/App.h"
+#include "ui/app/DesktopApp.h"
+#include "ui/app/FundlarkApplication.h"
 #include "ui/platform/DialogPrompter.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <exception>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fundlark"));
-    QApplication::setOrganizationName(QStringLiteral("Fundlark"));
-
+    FundlarkApplication application(argc, argv);
     DialogPrompter prompter;
     Prompter::install(&prompter);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Fundlark"));
-    window.resize(800, 600);
-    window.show();
-
-    const int result = QApplication::exec();
+    int result = 0;
+    std::unique_ptr<DesktopApp> desktop;
+    try {
+        desktop = std::make_unique<DesktopApp>();
+        // Qt has taken its own options out; what is left names documents.
+        desktop->start(FundlarkApplication::arguments().mid(1));
+        result = FundlarkApplication::exec();
+    } catch (...) {
+        App::UnhandledException(std::current_exception());
+    }
+    desktop.reset();
     Prompter::install(nullptr);
     return result;
 }

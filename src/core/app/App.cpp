@@ -1,12 +1,21 @@
 #include "core/app/App.h"
 
+#include "core/app/AppHost.h"
+#include "core/app/ErrorReport.h"
 #include "core/platform/Prompter.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <utility>
 
 namespace {
+
+App *runningApp = nullptr;
 
 App::ExceptionHandler &exceptionHandler()
 {
@@ -14,7 +23,186 @@ App::ExceptionHandler &exceptionHandler()
     return handler;
 }
 
+// A report that fails while it is being made is reported once more; deeper
+// than that it is only recorded, so a failure that repeats cannot recurse.
+constexpr int kReportsWithAlert = 2;
+
+// The first "%2" and then the first "%1" filled in, so that a label holding
+// "%2" itself is shown as it is.
+QString fillPlaceholders(const QString &text, const QString &label, const QString &name = QString())
+{
+    const QString named =
+        name.isNull() ? text : Locales::TextReplaceFirst(text, QStringLiteral("%2"), name);
+    return Locales::TextReplaceFirst(named, QStringLiteral("%1"), label);
+}
+
+QString samePathKey(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 } // namespace
+
+QString App::defaultReportAddress()
+{
+    return QStringLiteral(FUNDLARK_REPORT_ADDRESS);
+}
+
+App::App(AppHost &host, QString reportAddress)
+    : m_host(host), m_reportAddress(std::move(reportAddress))
+{
+    Q_ASSERT(runningApp == nullptr);
+    runningApp = this;
+}
+
+App::~App()
+{
+    if (runningApp == this)
+        runningApp = nullptr;
+}
+
+App *App::instance()
+{
+    return runningApp;
+}
+
+// ---- Start-up ----
+
+void App::Open()
+{
+    try {
+        Prefs = m_host.makePreferences();
+        if (Prefs) {
+            OpenRecentItems = Prefs->OpenRecentItems;
+            error_AppSetupInfo = Prefs->AppErrorSetupInfo();
+        }
+        if (!IsMacOSX())
+            m_host.setMenuItemVisible(QStringLiteral("AppleMenuSep"), false);
+        if (RegisterCarbonHelp())
+            m_host.setMenuItemVisible(QStringLiteral("HelpMenu"), false);
+        else
+            m_host.appendHelpMenuItem(GetHelpFileLocation());
+        InitApp();
+        InitSplashScreen();
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("Open Event"), error, QString(), 0);
+    } catch (...) {
+        HandleException(QStringLiteral("Open Event"), QString(), QString(), 0);
+    }
+}
+
+void App::InitApp()
+{
+    try {
+        App_Locales::Init_Locales();
+        PopOpenRecentMenu();
+        m_host.setMenuItemText(QStringLiteral("EditFindSubmenu"),
+                               Locales::RemoveSpecialChars(Locales::kMenuEditFindText()));
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("InitApp Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("InitApp Method"), QString(), QString(), 1);
+    }
+}
+
+void App::InitSplashScreen()
+{
+    // A splash that fails must not hold every later request back for the rest
+    // of the run: it is reported and start-up goes on as if it had closed.
+    try {
+        m_host.showSplash();
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("InitSplashScreen Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("InitSplashScreen Method"), QString(), QString(), 1);
+    }
+    try {
+        AboutBoxCompleted = true;
+        const QString startup = startupFile();
+        if (NewDocNeeded && startup.isEmpty())
+            NewDocument(NewDocumentRequest::Launch);
+        else if (!startup.isEmpty())
+            OpenDocument(startup);
+        if (!OpenThisDoc.isEmpty()
+            && (startup.isEmpty() || samePathKey(OpenThisDoc) != samePathKey(startup)))
+            OpenDocument(OpenThisDoc);
+        if (Prefs && Prefs->CheckVersionOnStartup)
+            m_host.startVersionCheck();
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("InitSplashScreen Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("InitSplashScreen Method"), QString(), QString(), 1);
+    }
+}
+
+QString App::startupFile() const
+{
+    return Prefs ? Prefs->DefaultFile : QString();
+}
+
+void App::NewDocument(NewDocumentRequest request)
+{
+    try {
+        if (!firstWind && !AboutBoxCompleted) {
+            NewDocNeeded = true;
+            return;
+        }
+        if (request == NewDocumentRequest::Launch && !startupFile().isEmpty())
+            return;
+        ++UntitledNum;
+        QObject *window = m_host.makeDocumentWindow();
+        // Only the first window of the run; a later one never takes its place.
+        if (!m_firstWindMade) {
+            firstWind = window;
+            m_firstWindMade = true;
+        }
+        WindowMenuItems.prepend(window);
+        m_host.initDocument(window);
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("NewDocument Event"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("NewDocument Event"), QString(), QString(), 1);
+    }
+}
+
+void App::OpenDocument(const QString &file)
+{
+    try {
+        if (!AboutBoxCompleted) {
+            OpenThisDoc = file;
+            return;
+        }
+        m_host.openDocument(file);
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("OpenDocument Event"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("OpenDocument Event"), QString(), QString(), 1);
+    }
+}
+
+void App::Close()
+{
+    if (!Prefs)
+        return;
+    Prefs->OpenRecentItems = OpenRecentItems;
+    Prefs->Write();
+    PrefsUpdated = true;
+}
+
+bool App::_FileNewMenu_Action()
+{
+    NewDocument(NewDocumentRequest::Command);
+    return true;
+}
+
+void App::PopOpenRecentMenu()
+{
+    m_host.popOpenRecentMenu();
+}
+
+// ---- Alerts ----
 
 int App::StandardAlert(int icon, const QString &message, const QString &explanation,
                        const QString &actionCaption, const QString &cancelCaption,
@@ -28,10 +216,18 @@ int App::StandardAlert(int icon, const QString &message, const QString &explanat
         request.actionCaption = actionCaption;
         request.cancelCaption = cancelCaption;
         request.alternateCaption = alternateCaption;
-        request.parentWindow = parentWindow;
-        const int result = Prompter::current().standardAlert(request);
-        return result >= Prompter::NoButton && result <= Prompter::AlternateButton ? result
-                                                                                  : Prompter::NoButton;
+        request.parentWindow = parentWindow != nullptr && IsMacOSX() ? parentWindow : nullptr;
+        // Only a button that was shown can have been pressed.
+        switch (Prompter::current().standardAlert(request)) {
+        case Prompter::ActionButton:
+            return Prompter::ActionButton;
+        case Prompter::CancelButton:
+            return cancelCaption.isEmpty() ? Prompter::NoButton : Prompter::CancelButton;
+        case Prompter::AlternateButton:
+            return alternateCaption.isEmpty() ? Prompter::NoButton : Prompter::AlternateButton;
+        default:
+            return Prompter::NoButton;
+        }
     } catch (const std::exception &error) {
         HandleException(QStringLiteral("StandardAlert Method"), error, QString(), 1);
     } catch (...) {
@@ -40,10 +236,54 @@ int App::StandardAlert(int icon, const QString &message, const QString &explanat
     return Prompter::NoButton;
 }
 
+int App::SaveChanges(const QString &, const QString &documentName, int, const QString &,
+                     QObject *window)
+{
+    try {
+        return StandardAlert(
+            1, Locales::kAlertSaveChangesMessage(),
+            Locales::TextReplace(Locales::kAlertSaveChangesInformation(), documentName),
+            Locales::RemoveSpecialChars(Locales::kMenuFileSaveText()),
+            Locales::kButtonCancelCaption(), Locales::kButtonDontSaveCaption(), 1, 2, window);
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("SaveChanges Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("SaveChanges Method"), QString(), QString(), 1);
+    }
+    return Prompter::NoButton;
+}
+
+// ---- Exceptions and error reports ----
+
+bool App::UnhandledException(const std::exception_ptr &error)
+{
+    const QString label = QStringLiteral("unknown event/method");
+    try {
+        if (error)
+            std::rethrow_exception(error);
+        HandleException(label, QString(), QString(), 0);
+    } catch (const std::exception &caught) {
+        HandleException(label, caught, QString(), 0);
+    } catch (...) {
+        HandleException(label, QString(), QString(), 0);
+    }
+    return false;
+}
+
 void App::HandleException(const QString &operation, const std::exception &error,
                           const QString &errorData, int severity)
 {
-    HandleException(operation, QString::fromUtf8(error.what()), errorData, severity);
+    if (const auto &handler = exceptionHandler()) {
+        handler(operation, QString::fromUtf8(error.what()), errorData, severity);
+        return;
+    }
+    if (App *app = instance()) {
+        app->report(ErrorReport::kindPrefix(&error) + operation, operation, errorData, severity,
+                    true);
+        return;
+    }
+    qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), error.what(),
+              qUtf8Printable(errorData), severity);
 }
 
 void App::HandleException(const QString &operation, const QString &errorText,
@@ -51,6 +291,11 @@ void App::HandleException(const QString &operation, const QString &errorText,
 {
     if (const auto &handler = exceptionHandler()) {
         handler(operation, errorText, errorData, severity);
+        return;
+    }
+    if (App *app = instance()) {
+        app->report(ErrorReport::kindPrefix(nullptr) + operation, operation, errorData, severity,
+                    true);
         return;
     }
     qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), qUtf8Printable(errorText),
@@ -62,7 +307,120 @@ void App::installExceptionHandler(ExceptionHandler handler)
     exceptionHandler() = std::move(handler);
 }
 
+void App::report(const QString &reportText, const QString &operation, const QString &errorData,
+                 int severity, bool withStack)
+{
+    struct Depth
+    {
+        int &value;
+        explicit Depth(int &v) : value(++v) { }
+        ~Depth() { --value; }
+    } depth(m_reportDepth);
+
+    try {
+        if (depth.value > kReportsWithAlert) {
+            errorArray.append(ErrorReport::entry(errorArray.size() + 1, reportText, {}, errorData));
+            return;
+        }
+        const QString message = QStringLiteral("Fundlark ") + Locales::kLabelError();
+        if (severity == 0 && !ExceptionAndQuit) {
+            const QString explanation = fillPlaceholders(Locales::kAlertExceptionSeriousError(),
+                                                         operation, QStringLiteral("Fundlark"));
+            const int answer =
+                StandardAlert(0, message, explanation, Locales::kMenuFileQuitText(),
+                              Locales::kButtonErrorReport(), QString(), 1, 2, nullptr);
+            CreateErrorReport(reportText, errorData, withStack);
+            if (answer == Prompter::CancelButton)
+                CreateErrorEmail();
+            askToQuit();
+            return;
+        }
+        const QString explanation = fillPlaceholders(Locales::kAlertExceptionError(), operation);
+        const int answer = StandardAlert(0, message, explanation, Locales::kButtonCancelCaption(),
+                                         Locales::kButtonErrorReport(),
+                                         Locales::kMenuFileQuitText(), 1, 2, nullptr);
+        CreateErrorReport(reportText, errorData, withStack);
+        if (answer == Prompter::CancelButton)
+            CreateErrorEmail();
+        else if (answer == Prompter::AlternateButton)
+            askToQuit();
+    } catch (...) {
+        // Reporting must never throw into the operation that failed; what
+        // went wrong here has nowhere else to go.
+        qCritical("Error report failed: %s", qUtf8Printable(reportText));
+    }
+}
+
+void App::askToQuit()
+{
+    ExceptionAndQuit = true;
+    m_host.quit(0);
+}
+
+void App::CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack)
+{
+    try {
+        const QStringList stack = withStack ? QStringList() : QStringList();
+        errorArray.append(ErrorReport::entry(errorArray.size() + 1, reportText, stack, errorData));
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("CreateErrorReport Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("CreateErrorReport Method"), QString(), QString(), 1);
+    }
+}
+
+void App::CreateErrorEmail()
+{
+    try {
+        const QString body = ErrorReport::emailBody(
+            QStringLiteral(FUNDLARK_VERSION), ErrorReport::systemInformation(),
+            Locales::kCurrentLanguage(), error_AppSetupInfo, errorArray);
+        // Without a mailbox, or when no mail program takes the message, the
+        // report is still offered so the user can pass it on.
+        if (m_reportAddress.isEmpty()
+            || !m_host.openUrl(
+                ErrorReport::mailtoAddress(m_reportAddress, ErrorReport::subject(), body)))
+            m_host.offerErrorReport(ErrorReport::subject(), body);
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("CreateErrorEmail Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("CreateErrorEmail Method"), QString(), QString(), 1);
+    }
+}
+
+// ---- Help and system ----
+
+bool App::RegisterCarbonHelp()
+{
+    return false;
+}
+
+QString App::GetHelpFileLocation()
+{
+    try {
+        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
+            + Locales::TextReplace(QStringLiteral("Help/%1 Help.html"), QStringLiteral("Fundlark"));
+        const QFileInfo info(path);
+        return info.isFile() ? info.absoluteFilePath() : QString();
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("GetHelpFileLocation Method"), error, QString(), 1);
+    } catch (...) {
+        HandleException(QStringLiteral("GetHelpFileLocation Method"), QString(), QString(), 1);
+    }
+    return QString();
+}
+
 bool App::IsMacOSX()
 {
     return true;
+}
+
+bool App::IsMacClassic()
+{
+    return false;
+}
+
+bool App::IsRosetta()
+{
+    return false;
 }

@@ -1,0 +1,280 @@
+// Start-up: the order of its steps, the requests held back while the splash
+// is up, the first document, the version check, and the end of the run.
+#include "QtPrinters.h"
+#include "RecordingHost.h"
+#include "ScriptedPrompter.h"
+
+#include "core/app/App.h"
+#include "core/prefs/PrefsClass.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kA = QStringLiteral("/home/user/Budgets/A.fdl");
+const QString kB = QStringLiteral("/home/user/Budgets/B.fdl");
+const QString kStartup = QStringLiteral("/home/user/Budgets/Home.fdl");
+
+// A request the desktop makes before the splash has closed.
+struct Request
+{
+    enum Kind { New, Open } kind;
+    QString file;
+};
+
+void deliver(App &app, const QList<Request> &requests)
+{
+    for (const Request &request : requests) {
+        if (request.kind == Request::New)
+            app.NewDocument(App::NewDocumentRequest::Launch);
+        else
+            app.OpenDocument(request.file);
+    }
+}
+
+} // namespace
+
+TEST(AppStartup, WithoutFilesOpensOneUntitledWindowAfterTheSplashInTheStatedOrder)
+{
+    RecordingHost host;
+    App app(host);
+    deliver(app, {{Request::New, {}}}); // the desktop's launch request
+    EXPECT_TRUE(host.log.isEmpty()) << "a launch request makes nothing before the splash closed";
+    EXPECT_TRUE(app.NewDocNeeded);
+
+    app.Open();
+
+    const QStringList expected {
+        QStringLiteral("makePreferences"),
+        QStringLiteral("appendHelpMenuItem "), // no help file beside the test program
+        QStringLiteral("popOpenRecentMenu"),
+        QStringLiteral("setMenuItemText EditFindSubmenu Find"),
+        QStringLiteral("showSplash"),
+        QStringLiteral("splash closed"),
+        QStringLiteral("makeDocumentWindow"),
+        QStringLiteral("initDocument 1"),
+        QStringLiteral("startVersionCheck"),
+    };
+    EXPECT_EQ(host.log, expected);
+    EXPECT_TRUE(app.AboutBoxCompleted);
+    EXPECT_EQ(app.UntitledNum, 1);
+    ASSERT_EQ(app.WindowMenuItems.size(), 1);
+    EXPECT_EQ(app.WindowMenuItems.front(), app.firstWind);
+    EXPECT_TRUE(app.errorArray.isEmpty()) << "no help-book registry is no error";
+}
+
+TEST(AppStartup, FileNewMakesTheNextUntitledWindowNewestFirstAndKeepsTheFirstWindow)
+{
+    RecordingHost host;
+    App app(host);
+    deliver(app, {{Request::New, {}}});
+    app.Open();
+    QObject *const first = app.firstWind;
+
+    EXPECT_TRUE(app._FileNewMenu_Action());
+
+    EXPECT_EQ(app.UntitledNum, 2);
+    EXPECT_EQ(host.calls(QStringLiteral("initDocument")),
+              QStringList({QStringLiteral("initDocument 1"), QStringLiteral("initDocument 2")}));
+    ASSERT_EQ(app.WindowMenuItems.size(), 2);
+    EXPECT_EQ(app.WindowMenuItems.at(0)->objectName(), QStringLiteral("document 2"));
+    EXPECT_EQ(app.WindowMenuItems.at(1), first);
+    EXPECT_EQ(app.firstWind, first);
+}
+
+TEST(AppStartup, AWindowMadeAfterTheFirstClosedNeverBecomesTheFirstWindow)
+{
+    RecordingHost host;
+    App app(host);
+    deliver(app, {{Request::New, {}}});
+    app.Open();
+    host.windows.clear(); // the user closed the first window
+    EXPECT_TRUE(app.firstWind.isNull());
+
+    app._FileNewMenu_Action();
+
+    EXPECT_TRUE(app.firstWind.isNull());
+}
+
+// What reaches the desktop after the splash for the requests handed over while it was up.
+struct HeldBackCase
+{
+    const char *name;
+    QString startupFile;
+    QList<Request> duringSplash;
+    QStringList afterSplash; // document calls after "splash closed", in order
+};
+
+class AppHeldBackRequests : public ::testing::TestWithParam<HeldBackCase>
+{
+};
+
+TEST_P(AppHeldBackRequests, AreCarriedOutOnceTheSplashHasClosed)
+{
+    const HeldBackCase &c = GetParam();
+    RecordingHost host;
+    host.startupFile = c.startupFile;
+    App app(host);
+    host.duringSplash = [&] {
+        deliver(app, c.duringSplash);
+        EXPECT_TRUE(host.calls(QStringLiteral("makeDocumentWindow")).isEmpty());
+        EXPECT_TRUE(host.calls(QStringLiteral("openDocument")).isEmpty());
+    };
+
+    app.Open();
+
+    QStringList documents;
+    for (const QString &line : host.log.mid(host.indexOf(QStringLiteral("splash closed")) + 1)) {
+        if (line.startsWith(QLatin1String("makeDocumentWindow"))
+            || line.startsWith(QLatin1String("openDocument")))
+            documents.append(line);
+    }
+    EXPECT_EQ(documents, c.afterSplash);
+    EXPECT_EQ(host.log.last(), QStringLiteral("startVersionCheck")) << "the check starts last";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppHeldBackRequests,
+    ::testing::Values(
+        HeldBackCase {"NothingAsked", {}, {}, {}},
+        HeldBackCase {
+            "NewDocument", {}, {{Request::New, {}}}, {QStringLiteral("makeDocumentWindow")}},
+        HeldBackCase {"NewDocumentWhileAStartupFileIsSet",
+                      kStartup,
+                      {{Request::New, {}}},
+                      {QStringLiteral("openDocument ") + kStartup}},
+        HeldBackCase {
+            "StartupFileAlone", kStartup, {}, {QStringLiteral("openDocument ") + kStartup}},
+        HeldBackCase {"TwoDocumentsOnlyTheLastIsOpened",
+                      {},
+                      {{Request::Open, kA}, {Request::Open, kB}},
+                      {QStringLiteral("openDocument ") + kB}},
+        HeldBackCase {
+            "DocumentWhileAStartupFileIsSetStartupFileFirst",
+            kStartup,
+            {{Request::Open, kA}},
+            {QStringLiteral("openDocument ") + kStartup, QStringLiteral("openDocument ") + kA}},
+        HeldBackCase {"StartupFileHandedAgainIsOpenedOnce",
+                      kStartup,
+                      {{Request::Open, kStartup}},
+                      {QStringLiteral("openDocument ") + kStartup}},
+        HeldBackCase {"StartupFileHandedAgainUnderAnotherSpellingIsOpenedOnce",
+                      kStartup,
+                      {{Request::Open, QStringLiteral("/home/user/Budgets/../Budgets/./Home.fdl")}},
+                      {QStringLiteral("openDocument ") + kStartup}},
+        HeldBackCase {
+            "DocumentAndNewDocumentNewWindowFirst",
+            {},
+            {{Request::Open, kA}, {Request::New, {}}},
+            {QStringLiteral("makeDocumentWindow"), QStringLiteral("openDocument ") + kA}}),
+    [](const ::testing::TestParamInfo<HeldBackCase> &param) { return param.param.name; });
+
+TEST(AppStartup, AfterTheSplashRequestsAreCarriedOutAtOnce)
+{
+    RecordingHost host;
+    host.startupFile = kStartup;
+    App app(host);
+    app.Open();
+    host.log.clear();
+
+    app.OpenDocument(kA);
+    app.NewDocument(App::NewDocumentRequest::Launch); // the start-up file took its place
+    EXPECT_EQ(host.log, QStringList {QStringLiteral("openDocument ") + kA});
+
+    app.NewDocument(App::NewDocumentRequest::Command); // File > New always makes one
+    EXPECT_EQ(host.calls(QStringLiteral("makeDocumentWindow")).size(), 1);
+}
+
+TEST(AppStartup, VersionCheckRunsOnlyWhenThePreferencesAllowIt)
+{
+    for (const bool allowed : {true, false}) {
+        RecordingHost host;
+        host.checkVersionOnStartup = allowed;
+        App app(host);
+        deliver(app, {{Request::New, {}}});
+        app.Open();
+        EXPECT_EQ(host.calls(QStringLiteral("startVersionCheck")).size(), allowed ? 1 : 0);
+        if (allowed) {
+            EXPECT_GT(host.indexOf(QStringLiteral("startVersionCheck")),
+                      host.indexOf(QStringLiteral("initDocument 1")));
+        }
+    }
+}
+
+TEST(AppStartup, PreferencesFillOpenRecentAndSetupDetailsAndAreWrittenAtClose)
+{
+    RecordingHost host;
+    host.storedRecentItems = {kA, kB};
+    App app(host);
+    app.Close(); // before the preferences exist: nothing to write, no failure
+    EXPECT_EQ(app.Prefs, nullptr);
+
+    app.Open();
+    EXPECT_EQ(app.OpenRecentItems, QStringList({kA, kB}));
+    EXPECT_FALSE(app.error_AppSetupInfo.isEmpty());
+
+    app.OpenRecentItems = {kB};
+    app.Close();
+    EXPECT_EQ(app.Prefs->OpenRecentItems, QStringList {kB});
+    EXPECT_TRUE(app.PrefsUpdated);
+}
+
+// A failing step of start-up is reported with its label and severity.
+struct StartupFailureCase
+{
+    const char *name;
+    const char *failingCall;
+    const char *label;
+    bool quits; // severity 0 quits
+    bool windowAfterwards;
+};
+
+class AppStartupFailure : public ::testing::TestWithParam<StartupFailureCase>
+{
+};
+
+TEST_P(AppStartupFailure, IsReportedWithItsLabel)
+{
+    const StartupFailureCase &c = GetParam();
+    RecordingHost host;
+    host.failOn = [&](const QString &call) {
+        if (call.startsWith(QLatin1String(c.failingCall)))
+            throw std::runtime_error("step failed");
+    };
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1); // Quit (serious) or Cancel
+    App app(host);
+    deliver(app, {{Request::New, {}}});
+
+    app.Open();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(QLatin1String(c.label)));
+    ASSERT_EQ(app.errorArray.size(), 1);
+    EXPECT_TRUE(app.errorArray.front().startsWith(QStringLiteral("1. RuntimeException in the ")
+                                                  + QLatin1String(c.label)));
+    EXPECT_EQ(host.calls(QStringLiteral("quit")).size(), c.quits ? 1 : 0);
+    EXPECT_EQ(app.ExceptionAndQuit, c.quits);
+    EXPECT_EQ(app.AboutBoxCompleted, !c.quits);
+    EXPECT_EQ(host.calls(QStringLiteral("initDocument")).size(), c.windowAfterwards ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AppStartupFailure,
+    ::testing::Values(
+        StartupFailureCase {"Preferences", "makePreferences", "Open Event", true, false},
+        StartupFailureCase {"Menus", "popOpenRecentMenu", "InitApp Method", false, true},
+        // The splash failing must not hold the requests back for good.
+        StartupFailureCase {"Splash", "showSplash", "InitSplashScreen Method", false, true},
+        StartupFailureCase {"NewWindow", "makeDocumentWindow", "NewDocument Event", false, false}),
+    [](const ::testing::TestParamInfo<StartupFailureCase> &param) { return param.param.name; });
+
+TEST(AppStartup, SystemTestsTakeTheModernBranch)
+{
+    EXPECT_TRUE(App::IsMacOSX());
+    EXPECT_FALSE(App::IsMacClassic());
+    EXPECT_FALSE(App::IsRosetta());
+    EXPECT_FALSE(App::RegisterCarbonHelp());
+}

@@ -1,0 +1,200 @@
+// The program on the desktop: start-up to the untitled window with the full
+// menu bar (and a screenshot of it), the end of the run when the last
+// document window closes, the help item, and the error report's way out.
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/app/App.h"
+#include "ui/app/DesktopApp.h"
+#include "ui/app/ErrorReportDialog.h"
+#include "ui/app/HelpMenuItem.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Receives the URLs the program hands to the desktop.
+class UrlCatcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QString &scheme) : m_scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+private:
+    QString m_scheme;
+};
+
+QStringList titlesOf(const QMenuBar *bar)
+{
+    QStringList titles;
+    for (const QAction *action : bar->actions()) {
+        if (action->isVisible())
+            titles << action->text();
+    }
+    return titles;
+}
+
+} // namespace
+
+TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
+{
+    DesktopApp desktop;
+    QList<int> quits;
+    desktop.setQuitAction([&](int code) { quits << code; });
+
+    desktop.runStartup({});
+
+    const QList<QWidget *> windows = desktop.documentWindows();
+    ASSERT_EQ(windows.size(), 1);
+    auto *window = qobject_cast<QMainWindow *>(windows.front());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(quits.isEmpty());
+    EXPECT_EQ(desktop.app().UntitledNum, 1);
+
+    QMenuBar *bar = window->menuBar();
+    EXPECT_EQ(
+        titlesOf(bar),
+        QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("View"),
+                     QStringLiteral("Tools"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    EXPECT_EQ(desktop.menuBar().item(QStringLiteral("EditFindSubmenu"))->text(),
+              QStringLiteral("Find"));
+    // The Help menu ends with the help item (disabled: no help file beside the tests).
+    QMenu *help = desktop.menuBar().menu(QStringLiteral("HelpMenu"));
+    ASSERT_NE(desktop.helpMenuItem(), nullptr);
+    EXPECT_EQ(help->actions().last(), desktop.helpMenuItem());
+    EXPECT_FALSE(desktop.helpMenuItem()->isEnabled());
+
+    // No two actions of the menu bar share a shortcut, the help item's included.
+    QSet<QKeySequence> shortcuts;
+    int withShortcut = 0;
+    for (QAction *action :
+         desktop.menuBar().entries() + QList<QAction *> {desktop.helpMenuItem()}) {
+        if (action->shortcut().isEmpty())
+            continue;
+        ++withShortcut;
+        shortcuts.insert(action->shortcut());
+    }
+    EXPECT_EQ(withShortcut, 26);
+    EXPECT_EQ(shortcuts.size(), 26);
+
+    window->resize(760, 420);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QDir().mkpath(QStringLiteral("/tmp/app-shots"));
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/app-shots/untitled-window.png")));
+    QMenu *file = desktop.menuBar().menu(QStringLiteral("FileMenu"));
+    desktop.menuBar().EnableMenuItems();
+    file->popup(window->mapToGlobal(QPoint(0, bar->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_TRUE(file->grab().save(QStringLiteral("/tmp/app-shots/file-menu.png")));
+    file->hide();
+}
+
+TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
+{
+    DesktopApp desktop;
+    QList<int> quits;
+    desktop.setQuitAction([&](int code) { quits << code; });
+    desktop.runStartup({});
+
+    desktop.menuBar().EnableMenuItems();
+    QAction *fileNew = desktop.menuBar().item(QStringLiteral("FileNewMenu"));
+    ASSERT_TRUE(fileNew->isEnabled());
+    fileNew->trigger();
+    QList<QWidget *> windows = desktop.documentWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows.at(1)->windowTitle(), QStringLiteral("untitled 2"));
+
+    windows.at(0)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(quits.isEmpty()) << "one window is still open";
+    windows.at(1)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(quits, QList<int> {0});
+    EXPECT_TRUE(desktop.documentWindows().isEmpty());
+}
+
+TEST(DesktopApp, WithNothingToShowAfterStartUpTheProgramQuits)
+{
+    DesktopApp desktop;
+    QList<int> quits;
+    desktop.setQuitAction([&](int code) { quits << code; });
+    // A file named on the command line: opening files comes with the
+    // document work, so no window comes up and the program must not linger.
+    desktop.runStartup({QStringLiteral("missing.fdl")});
+    EXPECT_EQ(desktop.app().OpenThisDoc,
+              QDir::current().absoluteFilePath(QStringLiteral("missing.fdl")));
+    EXPECT_TRUE(desktop.documentWindows().isEmpty());
+    EXPECT_EQ(quits, QList<int> {0});
+}
+
+TEST(DesktopApp, HelpItemIsEnabledWithAHelpFileAndOpensIt)
+{
+    TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("Help/Fundlark Help.html"));
+    TestFiles::write(path, "<html></html>");
+    HelpMenuItem item(path);
+    HelpMenuItem none {QString()};
+    EXPECT_EQ(item.text(), QStringLiteral("Fundlark &Help"));
+    EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+?")));
+    item.setEnabled(false);
+    item.EnableMenu();
+    none.EnableMenu();
+    EXPECT_TRUE(item.isEnabled());
+    EXPECT_FALSE(none.isEnabled());
+
+    UrlCatcher catcher(QStringLiteral("file"));
+    EXPECT_FALSE(item.Action());
+    EXPECT_EQ(catcher.urls, QList<QUrl> {QUrl::fromLocalFile(path)});
+}
+
+TEST(DesktopApp, ErrorReportGoesToTheMailProgramUnchanged)
+{
+    DesktopApp desktop;
+    UrlCatcher catcher(QStringLiteral("mailto"));
+    const QByteArray url = "mailto:bugs@example.org?subject=I%20found%20a%20bug%20in%20Fundlark%21"
+                           "&body=1.%20A%0A%26cc%3Devil";
+    EXPECT_TRUE(desktop.openUrl(url));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front().toEncoded(), url);
+}
+
+TEST(DesktopApp, ReportWithoutAMailboxIsOfferedForCopying)
+{
+    ErrorReportDialog dialog(QStringLiteral("I found a bug in Fundlark!"),
+                             QStringLiteral("1. A\n\n"));
+    EXPECT_EQ(dialog.reportText(), QStringLiteral("I found a bug in Fundlark!\n\n1. A\n\n"));
+    EXPECT_EQ(dialog.copyButton()->text(), QStringLiteral("&Copy"));
+    EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("&OK"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral("/tmp/app-shots/error-report.png")));
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+#include "DesktopAppTest.moc"
