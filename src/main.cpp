@@ -1,4 +1,5 @@
 #include "core/app/App.h"
+#include "core/app/FileTypes.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/FundlarkApplication.h"
 #include "ui/platform/DialogPrompter.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     int result = 0;
     std::unique_ptr<DesktopApp> desktop;
     try {
+        FileTypes::_Initialize();
         desktop = std::make_unique<DesktopApp>();
         // Qt has taken its own options out; what is left names documents.
         desktop->start(FundlarkApplication::arguments().mid(1));

@@ -2,6 +2,7 @@
 
 #include "core/app/AppHost.h"
 #include "core/app/ErrorReport.h"
+#include "core/app/StackCleaner2.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -360,7 +363,15 @@ void App::askToQuit()
 void App::CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack)
 {
     try {
-        const QStringList stack = withStack ? QStringList() : QStringList();
+        QStringList stack = withStack ? StackCleaner2::CurrentStack() : QStringList();
+        // The report's own frames say nothing about the failure.
+        static const QLatin1String reporting[] = {QLatin1String("App::CreateErrorReport("),
+                                                  QLatin1String("App::report("),
+                                                  QLatin1String("App::HandleException(")};
+        while (!stack.isEmpty()
+               && std::any_of(std::begin(reporting), std::end(reporting),
+                              [&](QLatin1String frame) { return stack.front().startsWith(frame); }))
+            stack.removeFirst();
         errorArray.append(ErrorReport::entry(errorArray.size() + 1, reportText, stack, errorData));
     } catch (const std::exception &error) {
         HandleException(QStringLiteral("CreateErrorReport Method"), error, QString(), 1);

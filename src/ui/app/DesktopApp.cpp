@@ -2,6 +2,8 @@
 
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/Locales.h"
+#include "ui/about/AboutBox.h"
+#include "ui/about/CheckVersion.h"
 #include "ui/app/ErrorReportDialog.h"
 #include "ui/app/HelpMenuItem.h"
 
@@ -127,12 +129,13 @@ void DesktopApp::popOpenRecentMenu()
 
 void DesktopApp::showSplash()
 {
-    // The splash comes with the About box.
+    AboutBox::Setup(AboutBox::SplashMode);
 }
 
 void DesktopApp::startVersionCheck()
 {
-    // The version check comes with the About box.
+    // The application object has asked the preferences already.
+    CheckVersion::StartIfAllowed(true, this);
 }
 
 QObject *DesktopApp::makeDocumentWindow()

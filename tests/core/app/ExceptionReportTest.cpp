@@ -44,6 +44,25 @@ template<typename E> std::exception_ptr thrown(E error)
     return std::make_exception_ptr(error);
 }
 
+// An entry made for a caught exception: its numbered report line, the
+// readable stack of where it was reported, the error data, a blank line.
+void expectEntry(const QString &entry, const QString &firstLine,
+                 const QString &errorData = QString())
+{
+    EXPECT_TRUE(entry.startsWith(firstLine + QLatin1Char('\n'))) << entry.toStdString();
+    const QString end = errorData.isEmpty()
+        ? QStringLiteral("\n\n")
+        : QStringLiteral("\nError Data: ") + errorData + QStringLiteral("\n\n");
+    EXPECT_TRUE(entry.endsWith(end)) << entry.toStdString();
+    // The stack starts where the exception was reported, not inside the reporting.
+    const QStringList lines = entry.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4) << entry.toStdString();
+    for (const char *reporting :
+         {"App::CreateErrorReport(", "App::report(", "App::HandleException("})
+        EXPECT_FALSE(lines.at(1).startsWith(QLatin1String(reporting))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QLatin1String("TestBody()"))) << entry.toStdString();
+}
+
 QString prefixOf(const std::exception_ptr &error)
 {
     try {
@@ -178,8 +197,9 @@ TEST_P(HandleExceptionAnswers, AlertFirstThenEntryThenWhatTheUserChose)
         EXPECT_EQ(shown.alternateCaption, QStringLiteral("&Quit"));
     }
     // The entry is recorded whatever the answer, so a later e-mail holds it.
-    EXPECT_EQ(app.errorArray,
-              QStringList {QStringLiteral("1. RuntimeException in the AddDataToTable Method\n\n")});
+    ASSERT_EQ(app.errorArray.size(), 1);
+    expectEntry(app.errorArray.front(),
+                QStringLiteral("1. RuntimeException in the AddDataToTable Method"));
     QStringList expected;
     if (c.mails)
         expected << QStringLiteral("offerErrorReport I found a bug in Fundlark!");
@@ -218,12 +238,11 @@ TEST(HandleException, EntriesAreNumberedInOrderAndTheEmailHoldsThemAll)
     fail(QStringLiteral("Fourth Method"), 1);
 
     ASSERT_EQ(app.errorArray.size(), 4);
-    EXPECT_EQ(app.errorArray.at(0),
-              QStringLiteral("1. RuntimeException in the First Method\n"
-                             "Error Data: search: rent\n\n"));
+    expectEntry(app.errorArray.at(0), QStringLiteral("1. RuntimeException in the First Method"),
+                QStringLiteral("search: rent"));
     EXPECT_EQ(app.errorArray.at(1),
               QStringLiteral("2. Error registering help (RegisterCarbonHelp method)\n\n"));
-    EXPECT_EQ(app.errorArray.at(2), QStringLiteral("3. RuntimeException in the Third Method\n\n"));
+    expectEntry(app.errorArray.at(2), QStringLiteral("3. RuntimeException in the Third Method"));
     EXPECT_TRUE(app.errorArray.at(3).startsWith(QStringLiteral("4. ")));
 
     const QString body = host.lastOfferedBody;
@@ -310,9 +329,9 @@ TEST(HandleException, UncaughtExceptionsAreSeriousWithTheirKind)
     };
     const Case cases[] = {
         {std::make_exception_ptr(std::bad_alloc()),
-         "1. outOfMemoryException in the unknown event/method\n\n"},
-        {std::make_exception_ptr(42), "1. RuntimeException in the unknown event/method\n\n"},
-        {std::exception_ptr(), "1. RuntimeException in the unknown event/method\n\n"},
+         "1. outOfMemoryException in the unknown event/method"},
+        {std::make_exception_ptr(42), "1. RuntimeException in the unknown event/method"},
+        {std::exception_ptr(), "1. RuntimeException in the unknown event/method"},
     };
     for (const Case &c : cases) {
         RecordingHost host;
@@ -321,7 +340,8 @@ TEST(HandleException, UncaughtExceptionsAreSeriousWithTheirKind)
         prompter.answerAlert(1);
         EXPECT_FALSE(App::UnhandledException(c.error));
         EXPECT_EQ(prompter.alerts().front().actionCaption, QStringLiteral("&Quit"));
-        EXPECT_EQ(app.errorArray, QStringList {QLatin1String(c.entry)});
+        ASSERT_EQ(app.errorArray.size(), 1);
+        expectEntry(app.errorArray.front(), QLatin1String(c.entry));
         EXPECT_EQ(host.calls(QStringLiteral("quit")), QStringList {QStringLiteral("quit 0")});
     }
 }
