@@ -1,5 +1,6 @@
 #include "ui/app/DesktopApp.h"
 
+#include "core/app/Pictures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/Locales.h"
 #include "ui/about/AboutBox.h"
@@ -19,7 +20,8 @@
 
 #include <utility>
 
-DesktopApp::DesktopApp(QObject *parent) : QObject(parent), m_app(*this)
+DesktopApp::DesktopApp(QString preferencesFolder, QObject *parent)
+    : QObject(parent), m_preferencesFolder(std::move(preferencesFolder)), m_app(*this)
 {
     // Closing the splash or an alert before the first document window exists
     // must not end the program; the rule below decides when it ends.
@@ -97,7 +99,8 @@ void DesktopApp::setReportOffer(std::function<void(const QString &, const QStrin
 
 std::unique_ptr<PrefsClass> DesktopApp::makePreferences()
 {
-    return std::make_unique<PrefsClass>();
+    return m_preferencesFolder.isEmpty() ? std::make_unique<PrefsClass>()
+                                         : std::make_unique<PrefsClass>(m_preferencesFolder);
 }
 
 void DesktopApp::setMenuItemVisible(const QString &name, bool visible)
@@ -129,7 +132,9 @@ void DesktopApp::popOpenRecentMenu()
 
 void DesktopApp::showSplash()
 {
-    AboutBox::Setup(AboutBox::SplashMode);
+    const AboutBox::Pictures pictures {::Pictures::AppIcon(), ::Pictures::SplashScreen(),
+                                       ::Pictures::AboutBadge()};
+    AboutBox::Setup(AboutBox::SplashMode, pictures);
 }
 
 void DesktopApp::startVersionCheck()

@@ -30,7 +30,9 @@ class DesktopApp final : public QObject, public AppHost
     Q_OBJECT
 
 public:
-    explicit DesktopApp(QObject *parent = nullptr);
+    // preferencesFolder: where the preferences file lives; empty for the
+    // program's configuration folder.
+    explicit DesktopApp(QString preferencesFolder = QString(), QObject *parent = nullptr);
     ~DesktopApp() override;
 
     App &app() { return m_app; }
@@ -70,6 +72,7 @@ private:
     void documentWindowGone(QObject *window);
     void quitWhenNoDocumentWindow();
 
+    const QString m_preferencesFolder;
     MenuBar1 m_menuBar;
     App m_app;
     QList<QPointer<QWidget>> m_windows;

@@ -23,7 +23,7 @@ void RecordingHost::record(const QString &line)
 std::unique_ptr<PrefsClass> RecordingHost::makePreferences()
 {
     record(QStringLiteral("makePreferences"));
-    auto prefs = std::make_unique<PrefsClass>();
+    auto prefs = std::make_unique<PrefsClass>(preferencesFolder.path());
     prefs->DefaultFile = startupFile;
     prefs->CheckVersionOnStartup = checkVersionOnStartup;
     prefs->OpenRecentItems = storedRecentItems;

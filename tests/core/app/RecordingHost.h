@@ -2,6 +2,8 @@
 
 #include "core/app/AppHost.h"
 
+#include "TestFiles.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -32,6 +34,7 @@ public:
     QString lastOfferedBody;
 
     std::vector<std::unique_ptr<QObject>> windows;
+    TempFolder preferencesFolder; // a preferences file of this host's own
 
     // Log lines that start with prefix.
     QStringList calls(const QString &prefix) const;

@@ -58,7 +58,8 @@ QStringList titlesOf(const QMenuBar *bar)
 
 TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
 {
-    DesktopApp desktop;
+    TempFolder preferences;
+    DesktopApp desktop(preferences.path());
     QList<int> quits;
     desktop.setQuitAction([&](int code) { quits << code; });
 
@@ -116,7 +117,8 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
 
 TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
 {
-    DesktopApp desktop;
+    TempFolder preferences;
+    DesktopApp desktop(preferences.path());
     QList<int> quits;
     desktop.setQuitAction([&](int code) { quits << code; });
     desktop.runStartup({});
@@ -140,7 +142,8 @@ TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
 
 TEST(DesktopApp, WithNothingToShowAfterStartUpTheProgramQuits)
 {
-    DesktopApp desktop;
+    TempFolder preferences;
+    DesktopApp desktop(preferences.path());
     QList<int> quits;
     desktop.setQuitAction([&](int code) { quits << code; });
     // A file named on the command line: opening files comes with the
@@ -174,13 +177,35 @@ TEST(DesktopApp, HelpItemIsEnabledWithAHelpFileAndOpensIt)
 
 TEST(DesktopApp, ErrorReportGoesToTheMailProgramUnchanged)
 {
-    DesktopApp desktop;
+    TempFolder preferences;
+    DesktopApp desktop(preferences.path());
     UrlCatcher catcher(QStringLiteral("mailto"));
     const QByteArray url = "mailto:bugs@example.org?subject=I%20found%20a%20bug%20in%20Fundlark%21"
                            "&body=1.%20A%0A%26cc%3Devil";
     EXPECT_TRUE(desktop.openUrl(url));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front().toEncoded(), url);
+}
+
+TEST(DesktopApp, SeriousErrorOffersTheReportThenQuits)
+{
+    TempFolder preferences;
+    DesktopApp desktop(preferences.path());
+    QList<int> quits;
+    QStringList offered;
+    desktop.setQuitAction([&](int code) { quits << code; });
+    desktop.setReportOffer(
+        [&](const QString &subject, const QString &body) { offered << subject << body; });
+    ScriptedPrompter prompter;
+    prompter.answerAlert(2); // Email Error Report
+
+    App::HandleException(QStringLiteral("Open Event"), QStringLiteral("?"), QString(), 0);
+
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered.at(0), QStringLiteral("I found a bug in Fundlark!"));
+    EXPECT_TRUE(
+        offered.at(1).contains(QStringLiteral("\n1. RuntimeException in the Open Event\n")));
+    EXPECT_EQ(quits, QList<int> {0});
 }
 
 TEST(DesktopApp, ReportWithoutAMailboxIsOfferedForCopying)
