@@ -1,0 +1,100 @@
+#include "DocumentGenerator.h"
+
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace DocumentGenerator {
+
+void fill(Document &doc, int entries, int years)
+{
+    const QSqlDatabase db = doc.db->database();
+    QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+    const QStringList groups = {QStringLiteral("Home"), QStringLiteral("Car"),
+                                QStringLiteral("Holidays"), QStringLiteral("Work"),
+                                QStringLiteral("Garden")};
+    const QStringList expenses = {QStringLiteral("Food"),  QStringLiteral("Fuel"),
+                                  QStringLiteral("Rent"),  QStringLiteral("Repairs"),
+                                  QStringLiteral("Books"), QStringLiteral("Power")};
+    const QStringList income = {QStringLiteral("Salary"), QStringLiteral("Interest")};
+    const QStringList accounts = {QStringLiteral("Savings"), QStringLiteral("Loan")};
+    const QStringList payments = {QStringLiteral("Cash"), QStringLiteral("Card"),
+                                  QStringLiteral("Cheque"), QStringLiteral("Transfer")};
+    QSqlQuery group(db);
+    group.prepare(QStringLiteral("INSERT INTO Group_List VALUES (?, 1)"));
+    QSqlQuery category(db);
+    category.prepare(QStringLiteral("INSERT INTO Category_List VALUES (?, ?, ?, ?)"));
+    for (const QString &g : groups) {
+        group.bindValue(0, g);
+        group.exec();
+        FLK_Query::InsertGroupTotalLabels(db, g);
+        const auto add = [&](const QStringList &names, const QString &type, int priority) {
+            for (const QString &name : names) {
+                category.bindValue(0, g);
+                category.bindValue(1, type);
+                category.bindValue(2, name);
+                category.bindValue(3, priority);
+                category.exec();
+            }
+        };
+        add(expenses, QStringLiteral("Expenses"), 10);
+        add(income, QStringLiteral("Income"), 11);
+        add(accounts, QStringLiteral("Accounts"), 12);
+    }
+    QSqlQuery payment(db);
+    payment.prepare(QStringLiteral("INSERT INTO Payment_List VALUES (?)"));
+    for (const QString &p : payments) {
+        payment.bindValue(0, p);
+        payment.exec();
+    }
+    for (int year = 0; year < years; ++year)
+        FLK_Query::Temp_AddYrSum(db, year);
+
+    const QDate first(kFirstYear, 1, 1);
+    const qint64 days = first.daysTo(first.addYears(years));
+    for (int i = 0; i < entries; ++i) {
+        EntryRecord entry;
+        entry.date = first.addDays(qint64(i) * days / entries);
+        const int kind = i % 20; // 12 expenses, 5 income, 3 bank
+        const QString &g = groups.at(i % groups.size());
+        entry.group = g;
+        entry.payment = payments.at(i % payments.size());
+        entry.amount = Money::fromValue(10000 + (qint64(i) * 7919) % 2500000);
+        entry.tax = Money::fromValue(entry.amount.value() / 11);
+        entry.item = QStringLiteral("Item %1").arg(i % 500);
+        entry.sourceCode = QString::number(i % 9 == 0 ? 0 : i % 9);
+        if (entry.sourceCode == u"0")
+            entry.sourceCode.clear();
+        EntryList *list = nullptr;
+        QString type;
+        if (kind < 12) {
+            entry.tag = QStringLiteral("EXP");
+            entry.category = expenses.at(i % expenses.size());
+            entry.status = i % 7 == 0 ? QStringLiteral("Cleared") : QString();
+            list = &doc.ArrExpenses;
+            type = QStringLiteral("Expenses");
+        } else if (kind < 17) {
+            entry.tag = QStringLiteral("INC");
+            entry.category = income.at(i % income.size());
+            list = &doc.ArrIncome;
+            type = QStringLiteral("Income");
+        } else {
+            entry.tag = QStringLiteral("BANK");
+            entry.category = accounts.at(i % accounts.size());
+            entry.fieldCount = 9;
+            list = &doc.ArrBank;
+            type = QStringLiteral("Accounts");
+        }
+        const int year = entry.date.year() - kFirstYear;
+        const int month = entry.date.month();
+        doc.CalcItemYrSummary_db(g, entry.category, type, entry.amount.text(), year, month, true);
+        doc.CalcItemYrSummary_db(QStringLiteral("Payment"), entry.payment,
+                                 QStringLiteral("Payment"), entry.amount.text(), year, month, true);
+        list->append(std::move(entry));
+    }
+    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+}
+
+} // namespace DocumentGenerator

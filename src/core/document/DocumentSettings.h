@@ -1,0 +1,8 @@
+#pragma once
+
+// The preference values a document's set-up takes, handed in by whoever owns
+// the preferences, so the document never reaches for a global.
+struct DocumentSettings
+{
+    double DefaultTaxRate = 0.0; // fraction: 0.1 is ten per cent
+};

@@ -1,0 +1,111 @@
+#include "core/document/EntryList.h"
+
+#include <algorithm>
+
+bool EntryList::descentAt(qsizetype i) const
+{
+    return i >= 0 && i + 1 < m_entries.size() && m_entries.at(i + 1).date < m_entries.at(i).date;
+}
+
+void EntryList::unlink(qsizetype i)
+{
+    // Entry i is about to leave: the pairs (i-1, i) and (i, i+1) go, and the
+    // pair (i-1, i+1) comes.
+    m_descents -= descentAt(i - 1) + descentAt(i);
+    if (i > 0 && i + 1 < m_entries.size())
+        m_descents += m_entries.at(i + 1).date < m_entries.at(i - 1).date;
+}
+
+void EntryList::link(qsizetype i)
+{
+    // Entry i has just arrived between i-1 and i+1.
+    if (i > 0 && i + 1 < m_entries.size())
+        m_descents -= m_entries.at(i + 1).date < m_entries.at(i - 1).date;
+    m_descents += descentAt(i - 1) + descentAt(i);
+}
+
+void EntryList::append(EntryRecord entry)
+{
+    m_entries.append(std::move(entry));
+    link(m_entries.size() - 1);
+}
+
+void EntryList::insert(qsizetype i, EntryRecord entry)
+{
+    i = std::clamp<qsizetype>(i, 0, m_entries.size());
+    m_entries.insert(i, std::move(entry));
+    link(i);
+}
+
+qsizetype EntryList::insertByDate(EntryRecord entry)
+{
+    const qsizetype i = isDateOrdered() ? upperBound(entry.date) : m_entries.size();
+    insert(i, std::move(entry));
+    return i;
+}
+
+void EntryList::replace(qsizetype i, EntryRecord entry)
+{
+    unlink(i);
+    m_entries.removeAt(i);
+    m_entries.insert(i, std::move(entry));
+    link(i);
+}
+
+void EntryList::removeAt(qsizetype i)
+{
+    unlink(i);
+    m_entries.removeAt(i);
+}
+
+void EntryList::move(qsizetype from, qsizetype to)
+{
+    if (from == to)
+        return;
+    EntryRecord entry = m_entries.at(from);
+    removeAt(from);
+    insert(to, std::move(entry));
+}
+
+void EntryList::clear()
+{
+    m_entries.clear();
+    m_descents = 0;
+}
+
+qsizetype EntryList::lowerBound(const QDate &date) const
+{
+    return std::partition_point(m_entries.cbegin(), m_entries.cend(),
+                                [&date](const EntryRecord &e) { return e.date < date; })
+        - m_entries.cbegin();
+}
+
+qsizetype EntryList::upperBound(const QDate &date) const
+{
+    return std::partition_point(m_entries.cbegin(), m_entries.cend(),
+                                [&date](const EntryRecord &e) { return !(date < e.date); })
+        - m_entries.cbegin();
+}
+
+QList<qsizetype> EntryList::monthIndexes(int year, int month) const
+{
+    QList<qsizetype> indexes;
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return indexes;
+    const QDate last(year, month, first.daysInMonth());
+    if (isDateOrdered()) {
+        const qsizetype from = lowerBound(first);
+        const qsizetype to = upperBound(last);
+        indexes.reserve(to - from);
+        for (qsizetype i = from; i < to; ++i)
+            indexes.append(i);
+        return indexes;
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const QDate &d = m_entries.at(i).date;
+        if (d.year() == year && d.month() == month)
+            indexes.append(i);
+    }
+    return indexes;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/document/EntryRecord.h"
+
+#include <QList>
+
+// One of the document's entry lists (expenses, income, bank accounts), in date
+// order. The entries of one calendar month are found by binary search on that
+// order, so finding a month does not grow with the size of the list.
+//
+// A file may hold entries out of date order; the reader keeps them in file
+// order. The list counts the places where a date is later than the one after
+// it, keeping the count in step with every change by looking only at the
+// neighbours of the changed place; while that count is not zero, finding a
+// month falls back to one pass over the list, so the answer is always right.
+class EntryList
+{
+public:
+    qsizetype size() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    const EntryRecord &at(qsizetype i) const { return m_entries.at(i); }
+    const EntryRecord &first() const { return m_entries.first(); }
+    const EntryRecord &last() const { return m_entries.last(); }
+    const QList<EntryRecord> &entries() const { return m_entries; }
+    auto begin() const { return m_entries.cbegin(); }
+    auto end() const { return m_entries.cend(); }
+
+    void append(EntryRecord entry);
+    void insert(qsizetype i, EntryRecord entry);
+    // Inserts after every entry of the same or an earlier date; returns its index.
+    qsizetype insertByDate(EntryRecord entry);
+    void replace(qsizetype i, EntryRecord entry);
+    void removeAt(qsizetype i);
+    void move(qsizetype from, qsizetype to);
+    void clear();
+    void reserve(qsizetype n) { m_entries.reserve(n); }
+
+    // True while every entry's date is no later than the next one's.
+    bool isDateOrdered() const { return m_descents == 0; }
+
+    // Indexes of the entries dated in that calendar month, in list order.
+    QList<qsizetype> monthIndexes(int year, int month) const;
+    // The first index whose date is later than date (the insertion point of
+    // insertByDate); only meaningful while the list is in date order.
+    qsizetype upperBound(const QDate &date) const;
+    qsizetype lowerBound(const QDate &date) const;
+
+    friend bool operator==(const EntryList &a, const EntryList &b)
+    {
+        return a.m_entries == b.m_entries;
+    }
+
+private:
+    bool descentAt(qsizetype i) const; // entry i dated later than entry i + 1
+    void unlink(qsizetype i); // forget the pairs around i before it changes
+    void link(qsizetype i); // count the pairs around i after it changed
+
+    QList<EntryRecord> m_entries;
+    qsizetype m_descents = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/document/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One register entry, held apart from the user's locale: a real date, amounts
+// as Money, texts as texts. Its two text forms are made and read here and
+// nowhere else:
+//   record text  "#EXP,<short date>,category,item,amount,tax,group,payment,
+//                 source,status,custom 1,custom 2" (short date in the user's
+//                 locale: the form the program's operations speak of);
+//   file line    "EXP,<day>;<month>;<year>,category,…" (the document file).
+// The fields after the date are joined with StringUtils::JoinQuoted, so a text
+// holding "," or a double quote is quoted and reads back exactly.
+struct EntryRecord
+{
+    QString tag; // list tag without "#", as written: "EXP", "INC", "BANK", "WISH"
+    QDate date;
+    QString category;
+    QString item;
+    Money amount;
+    Money tax;
+    QString group;
+    QString payment;
+    QString sourceCode; // "" typed in, "1" scheduled, "2" the program's mark, "3".."8" imports
+    QString status;
+    QString custom1;
+    QString custom2;
+    // How many fields the record carries (a record may end after the payment
+    // or the source code; missing fields read as empty); fields beyond the
+    // twelfth, which no producer writes, are kept in extraFields.
+    int fieldCount = 12;
+    QStringList extraFields;
+
+    // The record split into its fields as texts, positions 0 to
+    // max(fieldCount, 12) - 1 (tag with "#", date in the user's short form,
+    // quotes removed, missing fields empty).
+    QStringList fields() const;
+
+    QString toRecordText() const;
+    // key: the list's file key ("EXP", "INC", "BANK", "WISH").
+    QString toFileLine(const QString &key) const;
+
+    // nullopt when the text holds no date the user's date formats read.
+    static std::optional<EntryRecord> fromRecordText(const QString &record);
+    // nullopt, with the reason in *error, when the date field is missing, is
+    // not day;month;year, or names no calendar date of the years 1 to 9999.
+    static std::optional<EntryRecord> fromFileLine(const QString &line, QString *error = nullptr);
+    // From split fields (position 0 the tag, with or without "#"; position 1
+    // is not read) and the date.
+    static EntryRecord fromFields(const QStringList &fields, const QDate &date);
+
+    friend bool operator==(const EntryRecord &, const EntryRecord &) = default;
+};

@@ -1,0 +1,54 @@
+#include "core/document/FLK_Entry.h"
+
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/document/EntryRecord.h"
+
+#include <QLocale>
+
+#include <stdexcept>
+
+FLK_Entry::FLK_Entry(const QStringList &fields)
+{
+    if (fields.size() < 8)
+        throw std::out_of_range("an entry needs at least eight fields");
+    QDate date;
+    if (ParseDate_FixFixer::ParseDate_Fix(fields.at(1), date))
+        EntryDate = date;
+    Status = fields.value(9);
+    Custom1 = fields.value(10);
+    Custom2 = fields.value(11);
+    Setup(fields);
+}
+
+FLK_Entry::FLK_Entry(const EntryRecord &entry)
+{
+    Type = u'#' + entry.tag;
+    Category = entry.category;
+    Name = entry.item;
+    Amount = entry.amount;
+    Tax = entry.tax;
+    Group = entry.group;
+    Payment = entry.payment;
+    EntryDate = entry.date;
+    Status = entry.status;
+    Custom1 = entry.custom1;
+    Custom2 = entry.custom2;
+}
+
+std::optional<QStringList> FLK_Entry::GetArray() const
+{
+    if (!EntryDate.isValid())
+        throw std::invalid_argument("the entry has no date");
+    return QStringList {Type,
+                        QLocale().toString(EntryDate, QLocale::ShortFormat),
+                        Category,
+                        Name,
+                        localeNumber(Amount),
+                        localeNumber(Tax),
+                        Group,
+                        Payment,
+                        QString(),
+                        Status,
+                        Custom1,
+                        Custom2};
+}

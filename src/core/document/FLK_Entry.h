@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/document/EntryCore.h"
+
+#include <QDate>
+
+struct EntryRecord;
+
+// One register entry in typed form, as the entry editor fills its controls
+// from it. The source code is not carried.
+class FLK_Entry : public EntryCore
+{
+public:
+    // From an array in entry layout: a record split into fields, or the
+    // editor's array of at least eight texts. The date (position 1) is read
+    // with ParseDate_Fix; a text that is no date leaves EntryDate null.
+    // Positions 9 to 11, where present, give Status, Custom1 and Custom2.
+    // Throws std::out_of_range for fewer than eight texts.
+    explicit FLK_Entry(const QStringList &fields);
+    // From a held entry, its date taken as it is (no round trip through text).
+    explicit FLK_Entry(const EntryRecord &entry);
+
+    QDate EntryDate; // null: none
+    QString Custom1;
+    QString Custom2;
+    QString Status;
+
+protected:
+    FLK_Entry *GetFLKEntry() override { return this; }
+    // Twelve texts: type, short date, category, item (unquoted), amount and
+    // tax in the locale's number form, group, payment, "" (no source code),
+    // status, custom 1, custom 2. Throws std::invalid_argument when the entry
+    // has no date.
+    std::optional<QStringList> GetArray() const override;
+};

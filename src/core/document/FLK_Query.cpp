@@ -1,0 +1,344 @@
+#include "core/document/FLK_Query.h"
+
+#include "core/app/App.h"
+#include "core/app/DatabaseUtils.h"
+#include "core/document/SqlSavepoint.h"
+#include "core/document/SqlStatement.h"
+#include "core/document/TotalLabels.h"
+#include "core/document/WorkingDatabase.h"
+
+#include <QSqlQuery>
+
+#include <exception>
+
+namespace FLK_Query {
+
+namespace {
+
+const QString kMonths =
+    QStringLiteral("(VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) AS m");
+
+// Runs body, handing any exception to the application's report under label;
+// gives fallback then.
+template<typename Result, typename Body>
+Result reported(const char *label, Result fallback, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception &error) {
+        App::HandleException(QString::fromLatin1(label), error, QString(), 1);
+    } catch (...) {
+        App::HandleException(QString::fromLatin1(label), QString(), QString(), 1);
+    }
+    return fallback;
+}
+
+template<typename Body> void reportedVoid(const char *label, Body body)
+{
+    reported<int>(label, 0, [&] {
+        body();
+        return 0;
+    });
+}
+
+QStringList firstColumn(SqlStatement &statement, std::initializer_list<QVariant> values)
+{
+    if (!statement.exec(values))
+        return {};
+    return DatabaseUtils::StringArray(statement.query(), 1);
+}
+
+} // namespace
+
+std::optional<QString> CanonicalType(const QString &type, bool expAsExpenses)
+{
+    static const QString known[] = {QStringLiteral("Expenses"), QStringLiteral("Income"),
+                                    QStringLiteral("Accounts"), QStringLiteral("Totals"),
+                                    QStringLiteral("Payment")};
+    for (const QString &name : known) {
+        if (type.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    if (expAsExpenses && type.compare(u"EXP", Qt::CaseInsensitive) == 0)
+        return known[0];
+    return std::nullopt;
+}
+
+bool SetupDB(const QSqlDatabase &db)
+{
+    return reported("SetupDB Method", false, [&] {
+        if (!db.isOpen())
+            return false;
+        SqlSavepoint savepoint(db);
+        static const char *const schema[] = {
+            "create table Entries(Entry_Date date, Type VarChar, Grp VarChar, Cat VarChar, "
+            "Name VarChar, Entry_Amount double, Tax double, Payment VarChar, Status VarChar, "
+            "Custom1 VarChar, Custom2 VarChar, IconType Integer)",
+            "create table AutoItems(Name VarChar, Frequency VarChar, Type VarChar, Category "
+            "VarChar, Item_Amount double, Tax double, Payment VarChar, Grp VarChar, "
+            "FrequencyIdx VarChar, Mon boolean)",
+            "create table Group_List(Grp VarChar, SortPriority Integer)",
+            "create table Category_List(Grp VarChar, Type VarChar, Cat VarChar, SortPriority "
+            "Integer)",
+            "create table Payment_List(Payment VarChar)",
+            "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
+            "Integer, Tot Double)",
+            "create index YrSum_idx on YrSum(Grp, Cat, Year)",
+            "INSERT INTO Group_List VALUES ('Totals', 0)"};
+        bool made = true;
+        for (const char *statement : schema)
+            made = QSqlQuery(db).exec(QString::fromLatin1(statement)) && made;
+        InsertGroupTotalLabels(db, TotalLabels::totalsGroup());
+        Temp_AddYrSum(db, 0);
+        return made;
+    });
+}
+
+void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group)
+{
+    reportedVoid("InsertGroupTotalLabels Method", [&] {
+        if (!db.isOpen())
+            return;
+        SqlSavepoint savepoint(db);
+        SqlStatement insert(
+            db,
+            QStringLiteral("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) "
+                           "SELECT ?, 'Totals', ?, ? WHERE NOT EXISTS (SELECT 1 FROM Category_List "
+                           "WHERE Grp = ? AND Type = 'Totals' AND Cat = ?)"));
+        for (int i = 0; i < TotalLabels::kCount; ++i) {
+            const QString label = TotalLabels::shownLabel(i);
+            insert.exec({group, label, i, group, label});
+        }
+    });
+}
+
+void Temp_AddYrSum(const QSqlDatabase &db, int year)
+{
+    reportedVoid("Temp_addYrSum Method", [&] {
+        if (!db.isOpen() || year < 0)
+            return;
+        SqlSavepoint savepoint(db);
+        SqlStatement categories(
+            db,
+            QStringLiteral(
+                "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                "SELECT c.Grp, c.Cat, c.Type, ?, m.column1, 0 "
+                "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, %1 "
+                "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp AND y.Cat = c.Cat "
+                "AND y.Year = ? AND y.Type = c.Type AND y.Month = m.column1)")
+                .arg(kMonths));
+        categories.exec({year, year});
+        SqlStatement payments(
+            db,
+            QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                           "SELECT 'Payment', p.Payment, 'Payment', ?, m.column1, 0 "
+                           "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, %1 "
+                           "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
+                           "AND y.Cat = p.Payment AND y.Year = ? AND y.Type = 'Payment' "
+                           "AND y.Month = m.column1)")
+                .arg(kMonths));
+        payments.exec({year, year});
+    });
+}
+
+void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
+{
+    reportedVoid("Temp_EmptyYrSum Method", [&] {
+        if (!db.isOpen())
+            return;
+        SqlSavepoint savepoint(db);
+        QSqlQuery(db).exec(QStringLiteral("DELETE from YrSum"));
+        for (int i = 0; i < years; ++i)
+            Temp_AddYrSum(db, i);
+    });
+}
+
+void Temp_InsertBalances(const QSqlDatabase &db, int)
+{
+    reportedVoid("Temp_InsertBalances Method", [&] {
+        if (!db.isOpen())
+            return;
+        SqlSavepoint savepoint(db);
+        const QString expenses = TotalLabels::shownLabel(0);
+        const QString income = TotalLabels::shownLabel(1);
+        const QString balance = TotalLabels::shownLabel(4);
+        // Sums in ten-thousandths, so the balance is exact.
+        SqlStatement sums(
+            db,
+            QStringLiteral("SELECT Grp, Year, Month, SUM(CASE WHEN Cat = ? "
+                           "THEN -CAST(round(Tot * 10000) AS INTEGER) "
+                           "ELSE CAST(round(Tot * 10000) AS INTEGER) END) "
+                           "FROM YrSum WHERE Type = 'Totals' AND (Cat = ? OR Cat = ?) "
+                           "GROUP BY Grp, Year, Month"));
+        if (!sums.exec({expenses, expenses, income}))
+            return;
+        SqlStatement update(
+            db,
+            QStringLiteral("UPDATE YrSum SET Tot = ? WHERE Grp = ? AND Cat = ? AND Type = 'Totals' "
+                           "AND Year = ? AND Month = ?"));
+        SqlStatement insert(db,
+                            QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                                           "VALUES (?, ?, 'Totals', ?, ?, ?)"));
+        QSqlQuery &rows = sums.query();
+        while (rows.next()) {
+            const QVariant group = rows.value(0);
+            const QVariant year = rows.value(1);
+            const QVariant month = rows.value(2);
+            const double total = double(rows.value(3).toLongLong()) / 10000.0;
+            if (update.exec({total, group, balance, year, month})
+                && update.query().numRowsAffected() > 0)
+                continue;
+            insert.exec({group, balance, year, month, total});
+        }
+    });
+}
+
+QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &db,
+                                      const QString &group, const QString &type,
+                                      const QString &exclude)
+{
+    return reported("Generate_GroupCatPayArray Method", QStringList(), [&]() -> QStringList {
+        if (!db.isOpen())
+            return {};
+        const auto is = [&kind](const char *name) {
+            return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        };
+        if (is("Group")) {
+            SqlStatement s(db,
+                           QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+            return firstColumn(s, {});
+        }
+        if (is("Group + Total")) {
+            SqlStatement s(db,
+                           QStringLiteral("SELECT Grp FROM Group_List "
+                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+            return firstColumn(s, {});
+        }
+        if (is("Group - Remove Item")) {
+            SqlStatement s(db,
+                           QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                                          "AND Grp <> ? "
+                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+            return firstColumn(s, {exclude});
+        }
+        if (is("Payments")) {
+            SqlStatement s(db,
+                           QStringLiteral("SELECT Payment FROM Payment_List "
+                                          "WHERE Payment <> '' "
+                                          "ORDER BY Payment COLLATE NOCASE"));
+            return firstColumn(s, {});
+        }
+        if (is("Payments - Remove Item")) {
+            SqlStatement s(db,
+                           QStringLiteral("SELECT Payment FROM Payment_List "
+                                          "WHERE Payment <> '' AND Payment <> ? "
+                                          "ORDER BY Payment COLLATE NOCASE"));
+            return firstColumn(s, {exclude});
+        }
+        const bool categories = is("Categories");
+        if (categories || is("Categories - Remove Item")) {
+            const auto known = CanonicalType(type);
+            if (!known || *known == u"Payment")
+                return {};
+            if (categories) {
+                SqlStatement s(
+                    db,
+                    QStringLiteral("SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? "
+                                   "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
+                return firstColumn(s, {group, *known});
+            }
+            SqlStatement s(
+                db,
+                QStringLiteral(
+                    "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? AND Cat <> ? "
+                    "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
+            return firstColumn(s, {group, *known, exclude});
+        }
+        return {};
+    });
+}
+
+bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const QString &category,
+                              const QString &group, const QString &type)
+{
+    return reported("DoesCategoryExistInGroup Method", false, [&] {
+        if (!db.isOpen())
+            return false;
+        std::optional<SqlStatement> count;
+        const auto is = [&kind](const char *name) {
+            return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        };
+        if (is("Category")) {
+            const auto known = CanonicalType(type, true);
+            if (!known || *known == u"Payment")
+                return false;
+            count.emplace(db,
+                          QStringLiteral("SELECT count(*) FROM Category_List "
+                                         "WHERE Grp = ? AND Cat = ? AND Type = ?"));
+            if (!count->exec({group, category, *known}))
+                return false;
+        } else if (is("Group")) {
+            count.emplace(db, QStringLiteral("SELECT count(*) FROM Group_List WHERE Grp = ?"));
+            if (!count->exec({group}))
+                return false;
+        } else if (is("Payment")) {
+            count.emplace(db,
+                          QStringLiteral("SELECT count(*) FROM Payment_List WHERE Payment = ?"));
+            if (!count->exec({category}))
+                return false;
+        } else {
+            return false;
+        }
+        QSqlQuery &query = count->query();
+        return query.next() && query.value(0).toLongLong() == 0;
+    });
+}
+
+double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QString &group,
+                        const QString &category, const QString &type)
+{
+    return reported("Temp_GetYrSumRow Method", 0.0, [&] {
+        if (!db.isOpen())
+            return 0.0;
+        SqlStatement cell(db,
+                          QStringLiteral("SELECT Tot FROM YrSum WHERE Grp = ? AND Cat = ? "
+                                         "AND Type = ? AND Year = ? AND Month = ? LIMIT 1"));
+        if (!cell.exec({group, category, type, year, month}) || !cell.query().next())
+            return 0.0;
+        // Stored totals are whole ten-thousandths; give exactly that value.
+        return double(qRound64(cell.query().value(0).toDouble() * 10000.0)) / 10000.0;
+    });
+}
+
+bool AddToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
+                   const QString &type, int year, int month, qint64 delta)
+{
+    // Run for every cell of every entry of a recalculation: prepared once.
+    QSqlQuery *update = db.prepared(QStringLiteral(
+        "UPDATE YrSum SET Tot = (CAST(round(Tot * 10000) AS INTEGER) + ?) / 10000.0 "
+        "WHERE rowid = (SELECT rowid FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
+        "AND Year = ? AND Month = ? LIMIT 1)"));
+    if (!update)
+        return false;
+    const QVariant values[] = {delta, group, category, type, year, month};
+    for (int i = 0; i < 6; ++i)
+        update->bindValue(i, values[i]);
+    const bool changed = update->exec() && update->numRowsAffected() > 0;
+    update->finish();
+    return changed;
+}
+
+QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,
+                    const QString &p4, const QString &p5)
+{
+    QString result = text;
+    result.replace(QStringLiteral("%1"), p1);
+    result.replace(QStringLiteral("%2"), p2);
+    result.replace(QStringLiteral("%3"), p3);
+    result.replace(QStringLiteral("%4"), p4);
+    result.replace(QStringLiteral("%5"), p5);
+    return result;
+}
+
+} // namespace FLK_Query

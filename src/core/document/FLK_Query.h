@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class WorkingDatabase;
+
+// The SQL of a document's working database: its schema, the zero rows and
+// balances of the yearly summary, the shared queries, and the database lines
+// of the document file. Every function takes the document's database first;
+// on a database that is not open it does nothing and gives its empty result.
+// Every value goes into the SQL as a bound value.
+//
+// Tables (SQLite types as declared):
+//   Group_List(Grp, SortPriority)            'Totals' 0, every other group 1
+//   Category_List(Grp, Type, Cat, SortPriority)
+//                                            a group's five total labels (type
+//                                            'Totals', priority 0 to 4), its
+//                                            categories (Expenses 10, Income 11,
+//                                            Accounts 12)
+//   Payment_List(Payment)
+//   YrSum(Grp, Cat, Type, Year, Month, Tot)  one monthly total per category
+//                                            row, total row ('Totals' type)
+//                                            and payment row ('Payment' group
+//                                            and type); Year is the financial
+//                                            year's position in the document's
+//                                            list, Month 1 to 12 from the
+//                                            financial year's first month
+//   Entries, AutoItems                       made, never used
+// The yearly summary holds at most one row per (Grp, Cat, Type, Year, Month):
+// nothing here adds a row whose key is already there. Tot is a double in the
+// schema; every sum is made in fixed point (ten-thousandths) and stored back,
+// so totals never drift.
+namespace FLK_Query {
+
+// The category types the program knows ("Expenses", "Income", "Accounts",
+// "Totals", "Payment"), in their spelling, for a text equal to one of them in
+// any letter case; "EXP" too when expAsExpenses. nullopt for anything else.
+std::optional<QString> CanonicalType(const QString &type, bool expAsExpenses = false);
+
+// Schema, the group 'Totals' with its total labels, and zero rows for year 0.
+bool SetupDB(const QSqlDatabase &db);
+// Zero rows for every month of that year for each category row and payment
+// that has none yet. Safe to call again: it only adds what is missing.
+void Temp_AddYrSum(const QSqlDatabase &db, int year);
+// Every yearly-summary row removed, then zero rows for the years 0 to n - 1.
+void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
+// Files older than 1.8 carry no Total Balance rows: for every group, year and
+// month with Total Expenses or Total Income rows, sets the Total Balance row
+// to income minus expenses, adding it when missing.
+void Temp_InsertBalances(const QSqlDatabase &db, int unused = 0);
+// The group's five total labels (shown labels), each unless already there.
+void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group);
+
+// Names for popups and lists, in display order. kind (letter case ignored):
+// "Group", "Group + Total", "Group - Remove Item", "Payments",
+// "Payments - Remove Item", "Categories", "Categories - Remove Item"; any
+// other kind gives an empty list.
+QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &db,
+                                      const QString &group, const QString &type,
+                                      const QString &exclude);
+// True when the name is NOT yet there (the caller adds it then). kind:
+// "Category" (of that group and type; "EXP" means "Expenses"), "Group",
+// "Payment" (the name in category). False for any other kind or type.
+bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const QString &category,
+                              const QString &group, const QString &type);
+// Tot of one yearly-summary cell, 0 when there is none.
+double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QString &group,
+                        const QString &category, const QString &type);
+// Adds delta (ten-thousandths) to one yearly-summary cell; false when the cell
+// does not exist (nothing is added then).
+bool AddToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
+                   const QString &type, int year, int month, qint64 delta);
+// "%1" to "%5" replaced in turn, each step on the result of the one before.
+QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,
+                    const QString &p4, const QString &p5);
+
+} // namespace FLK_Query

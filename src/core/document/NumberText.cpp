@@ -1,0 +1,154 @@
+#include "core/document/NumberText.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace NumberText {
+
+namespace {
+
+struct DecimalSpan
+{
+    bool negative = false;
+    QStringView integerDigits;
+    QStringView fractionDigits;
+    qsizetype end = 0; // index just past the number
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<DecimalSpan> scan(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    DecimalSpan span;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        span.negative = text[i] == u'-';
+        ++i;
+    }
+    const qsizetype intStart = i;
+    while (i < n && isDigit(text[i]))
+        ++i;
+    span.integerDigits = text.sliced(intStart, i - intStart);
+    if (i < n && text[i] == u'.') {
+        const qsizetype fracStart = i + 1;
+        qsizetype j = fracStart;
+        while (j < n && isDigit(text[j]))
+            ++j;
+        span.fractionDigits = text.sliced(fracStart, j - fracStart);
+        if (!span.fractionDigits.isEmpty() || !span.integerDigits.isEmpty())
+            i = j;
+    }
+    if (span.integerDigits.isEmpty() && span.fractionDigits.isEmpty())
+        return std::nullopt;
+    span.end = i;
+    return span;
+}
+
+} // namespace
+
+std::optional<double> leadingDouble(QStringView text)
+{
+    const auto span = scan(text);
+    if (!span)
+        return std::nullopt;
+    QString number;
+    number.reserve(span->integerDigits.size() + span->fractionDigits.size() + 3);
+    if (span->negative)
+        number += u'-';
+    number += span->integerDigits.isEmpty() ? QStringView(u"0") : span->integerDigits;
+    if (!span->fractionDigits.isEmpty()) {
+        number += u'.';
+        number += span->fractionDigits;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value == 0.0 ? 0.0 : value; // no negative zero
+}
+
+double toDouble(QStringView text)
+{
+    return leadingDouble(text).value_or(0.0);
+}
+
+int toWhole(QStringView text)
+{
+    const auto span = scan(text);
+    if (!span)
+        return 0;
+    // Whole digits only: the fraction is cut off. Leading zeros carry nothing.
+    QStringView digits = span->integerDigits;
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > limit) {
+            value = limit + 1;
+            break;
+        }
+    }
+    if (span->negative)
+        return static_cast<int>(qMax(-value, qint64(std::numeric_limits<int>::min())));
+    return static_cast<int>(qMin(value, limit));
+}
+
+std::optional<qint64> leadingTenThousandths(QStringView text)
+{
+    const auto span = scan(text);
+    if (!span)
+        return std::nullopt;
+    QStringView whole = span->integerDigits;
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.sliced(1);
+    if (whole.size() > 14)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : whole)
+        value = value * 10 + (c.unicode() - u'0');
+    const QStringView fraction = span->fractionDigits;
+    for (qsizetype k = 0; k < 4; ++k)
+        value = value * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
+    if (fraction.size() > 4 && fraction[4] >= u'5')
+        ++value;
+    return span->negative ? -value : value;
+}
+
+QString formatTenThousandths(qint64 value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    const bool negative = value < 0;
+    // Magnitudes come from leadingTenThousandths or sums of them, far inside
+    // the range of qint64, so negating is safe; guard the one value that isn't.
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    QString text = QString::number(magnitude / 10000);
+    quint64 fraction = magnitude % 10000;
+    if (fraction != 0) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.';
+        text += digits;
+    }
+    return negative ? u'-' + text : text;
+}
+
+QString formatDouble(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace NumberText

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Reading numbers the way the document file and the records write them: the
+// decimal number at the start of a text, "." as the decimal point whatever the
+// user's locale, blanks before it passed over, an optional sign. A text that
+// does not start with a number reads as 0. No exponent, grouping or other
+// notation is taken, so no text can give an infinite or NaN value.
+namespace NumberText {
+
+// The number at the start of text; nullopt when the text does not start with
+// one.
+std::optional<double> leadingDouble(QStringView text);
+// As leadingDouble, 0 when there is none.
+double toDouble(QStringView text);
+// The number at the start of text cut to a whole number (towards zero) and
+// held within the range of int; 0 when there is none.
+int toWhole(QStringView text);
+
+// The number at the start of text in fixed point with four decimals (rounded
+// half away from zero), nullopt when the text does not start with a number or
+// the number needs more than 14 digits before the point.
+std::optional<qint64> leadingTenThousandths(QStringView text);
+
+// A fixed-point value with four decimals as the shortest decimal text with "."
+// as the point: 125000 gives "12.5", -30000 gives "-3", 0 gives "0" (never "-0").
+QString formatTenThousandths(qint64 value);
+
+// A double as the shortest decimal text that reads back to the same value,
+// "." as the point and never an exponent; non-finite values give "0".
+QString formatDouble(double value);
+
+} // namespace NumberText

@@ -1,0 +1,70 @@
+#include "core/document/ScheduledRecord.h"
+
+namespace {
+
+QString joined(QString head, const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        head += field;
+        head += u';';
+    }
+    return head;
+}
+
+// The text after the tag and its ";", split into fields.
+ScheduledRecord afterTag(const QString &text)
+{
+    const qsizetype semicolon = text.indexOf(u';');
+    if (semicolon < 0)
+        return ScheduledRecord::fromFields({});
+    QStringList fields = text.mid(semicolon + 1).split(u';');
+    // Every field is followed by ";", so the text after the last one is not a field.
+    if (!fields.isEmpty() && fields.last().isEmpty())
+        fields.removeLast();
+    return ScheduledRecord::fromFields(std::move(fields));
+}
+
+} // namespace
+
+QStringList ScheduledRecord::split() const
+{
+    QStringList result;
+    result.reserve(fields.size() + 2);
+    result << QStringLiteral("#AUTO") << fields << QString();
+    return result;
+}
+
+QString ScheduledRecord::toRecordText() const
+{
+    return joined(QStringLiteral("#AUTO;"), fields);
+}
+
+QString ScheduledRecord::toFileLine() const
+{
+    return joined(QStringLiteral("AUTO;"), fields);
+}
+
+ScheduledRecord ScheduledRecord::fromRecordText(const QString &text)
+{
+    return afterTag(text);
+}
+
+ScheduledRecord ScheduledRecord::fromFileLine(const QString &line)
+{
+    ScheduledRecord record = afterTag(line);
+    static const QString oldName = QStringLiteral("Total Expenditure");
+    if (record.field(11).compare(oldName, Qt::CaseInsensitive) == 0) {
+        for (QString &field : record.fields)
+            field.replace(oldName, QStringLiteral("Total Expenses"), Qt::CaseInsensitive);
+    }
+    return record;
+}
+
+ScheduledRecord ScheduledRecord::fromFields(QStringList fields)
+{
+    ScheduledRecord record;
+    while (fields.size() < kFieldCount)
+        fields.append(QString());
+    record.fields = std::move(fields);
+    return record;
+}

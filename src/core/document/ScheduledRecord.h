@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One scheduled (automatic) item as the document keeps it: its 17 fields,
+// type, schedule description, category, item, amount, tax, group, payment,
+// frequency code, schedule fields and day of month (see FLK_ScheduledEntry for
+// what they mean). No field holds ";" and none is quoted. Its two text forms
+// are made and read here and nowhere else:
+//   record text  "#AUTO;" + every field followed by ";"
+//   file line    "AUTO;"  + every field followed by ";"
+// A record read with fewer than 17 fields is padded with empty ones; one with
+// more keeps them, so nothing a file held is dropped.
+struct ScheduledRecord
+{
+    static constexpr int kFieldCount = 17;
+
+    QStringList fields; // positions 1 to 17 of the record at indexes 0 to 16
+
+    // Position 1 to 17 (position 0 is the tag); empty when absent.
+    QString field(int position) const { return fields.value(position - 1); }
+
+    // The record split at every ";": "#AUTO", the fields, and the empty text
+    // after the last ";" — the 19 texts FLK_ScheduledEntry reads.
+    QStringList split() const;
+
+    QString toRecordText() const;
+    QString toFileLine() const;
+
+    // text: the record text, "#AUTO;" included.
+    static ScheduledRecord fromRecordText(const QString &text);
+    // line: a file line whose text before its first ";" is "AUTO" in any
+    // letter case. A carried-forward total named "Total Expenditure" (the name
+    // of older versions) is renamed "Total Expenses" throughout the record.
+    static ScheduledRecord fromFileLine(const QString &line);
+    // The fields after the tag, as the entry editor gives them.
+    static ScheduledRecord fromFields(QStringList fields);
+
+    friend bool operator==(const ScheduledRecord &, const ScheduledRecord &) = default;
+};

@@ -1,0 +1,167 @@
+#include "DocumentTestSupport.h"
+
+#include "core/document/EntryRecord.h"
+#include "core/document/FLK_Entry.h"
+#include "core/document/FLK_ScheduledEntry.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Writes a double quote as Q, so the cases read more easily.
+QString q(const char *text)
+{
+    return QString::fromUtf8(text).replace(u'Q', u'"');
+}
+
+TEST(EntryRecord, FileLinesReadBackExactly)
+{
+    const char *const lines[] = {
+        "EXP,5;11;2009,Food,Bread,2.50,0.25,Home,Cash,,Cleared,note,other",
+        "EXP,5;11;2009,Food,QBread, whiteQ,2.50,0.25,Home,Cash,,,Qa,bQ,", // commas quoted
+        "EXP,1;1;2020,Food,Q12QQ pizzaQ,10,,Home,Cash", // a quote doubled
+        "INC,29;2;2008,Salary,June,1000,,Work,Bank", // ends after payment
+        "BANK,31;12;1999,Accounts,Transfer,-50.00,,Home,Card,3", // ends after source
+        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,Cleared", // ends after status
+        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,extra,more", // extra fields kept
+        "EXP,3;3;2008", // nothing after the date
+        "EXP,3;3;2008,,,,,,", // empty fields
+        "EXP,7;7;1,Ancient,Coin,0.0001,,Home,Cash", // year 1
+    };
+    for (const char *text : lines) {
+        const QString line = q(text);
+        SCOPED_TRACE(line.toStdString());
+        const auto entry = EntryRecord::fromFileLine(line);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->toFileLine(line.section(u',', 0, 0)), line);
+    }
+}
+
+TEST(EntryRecord, EverySourceCodeRoundTrips)
+{
+    for (const char *code : {"", "1", "2", "3", "4", "5", "6", "7", "8"}) {
+        const QString line =
+            u"EXP,1;2;2010,Food,Tea,3,,Home,Cash,"_qs + QString::fromLatin1(code) + u",,,"_qs;
+        const auto entry = EntryRecord::fromFileLine(line);
+        ASSERT_TRUE(entry.has_value()) << code;
+        EXPECT_EQ(entry->sourceCode, QString::fromLatin1(code));
+        EXPECT_EQ(entry->toFileLine(u"EXP"_qs), line);
+    }
+}
+
+TEST(EntryRecord, FieldsAreReadWithoutTheirQuotes)
+{
+    const auto entry = EntryRecord::fromFileLine(
+        q("exp,5;11;2009,Food,QBread, whiteQ,2.50,0.25,Home,Cash,2,Cleared,QaQQbQ,c"));
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->tag, u"exp"_qs); // the key keeps its letters
+    EXPECT_EQ(entry->date, QDate(2009, 11, 5));
+    EXPECT_EQ(entry->category, u"Food"_qs);
+    EXPECT_EQ(entry->item, u"Bread, white"_qs);
+    EXPECT_EQ(entry->amount.text(), u"2.50"_qs);
+    EXPECT_EQ(entry->amount.value(), 25000);
+    EXPECT_EQ(entry->tax.value(), 2500);
+    EXPECT_EQ(entry->group, u"Home"_qs);
+    EXPECT_EQ(entry->payment, u"Cash"_qs);
+    EXPECT_EQ(entry->sourceCode, u"2"_qs);
+    EXPECT_EQ(entry->status, u"Cleared"_qs);
+    EXPECT_EQ(entry->custom1, u"a\"b"_qs);
+    EXPECT_EQ(entry->custom2, u"c"_qs);
+    EXPECT_EQ(entry->fieldCount, 12);
+    // The file keeps the list's key; the record keeps the tag as written.
+    EXPECT_TRUE(entry->toFileLine(u"EXP"_qs).startsWith(u"EXP,5;11;2009,"_qs));
+}
+
+TEST(EntryRecord, ADateThatIsNoCalendarDateIsRefused)
+{
+    for (const char *line :
+         {"EXP", "EXP,5;11", "EXP,31;2;2009,Food", "EXP,0;0;0,Food", "EXP,a;b;c,Food",
+          "EXP,1;13;2009", "EXP,1;1;10000", "EXP,1;1;-5", "EXP,;;,Food"}) {
+        SCOPED_TRACE(line);
+        QString reason;
+        EXPECT_FALSE(EntryRecord::fromFileLine(QString::fromLatin1(line), &reason).has_value());
+        EXPECT_FALSE(reason.isEmpty());
+    }
+}
+
+TEST(EntryRecord, RecordTextUsesTheShortDateAndReadsBack)
+{
+    const auto entry =
+        EntryRecord::fromFileLine(q("EXP,5;11;2009,Food,QBread, whiteQ,2.50,,Home,Cash"));
+    ASSERT_TRUE(entry.has_value());
+    const QString record = entry->toRecordText();
+    EXPECT_EQ(record, q("#EXP,11/5/09,Food,QBread, whiteQ,2.50,,Home,Cash"));
+    EXPECT_EQ(EntryRecord::fromRecordText(record), entry);
+    EXPECT_FALSE(EntryRecord::fromRecordText(u"#EXP,someday,Food"_qs).has_value());
+
+    const QStringList fields = entry->fields();
+    ASSERT_EQ(fields.size(), 12);
+    EXPECT_EQ(fields.at(0), u"#EXP"_qs);
+    EXPECT_EQ(fields.at(3), u"Bread, white"_qs);
+    EXPECT_EQ(fields.mid(8), QStringList(4)); // missing fields read as empty
+}
+
+TEST(FLK_Entry, ReadsTheFieldsItIsGiven)
+{
+    const QStringList eight = {u"#EXP"_qs, u"3/5/08"_qs, u"Food"_qs, u"Tea"_qs,
+                               u"2.5"_qs,  u""_qs,       u"Home"_qs, u"Cash"_qs};
+    const FLK_Entry short8(eight);
+    EXPECT_EQ(short8.EntryDate, QDate(2008, 3, 5));
+    EXPECT_TRUE(short8.Status.isEmpty() && short8.Custom1.isEmpty() && short8.Custom2.isEmpty());
+    EXPECT_EQ(short8.Amount.value(), 25000);
+    EXPECT_EQ(short8.Tax.value(), 0);
+
+    const QStringList eleven = eight + QStringList {u"2"_qs, u"Cleared"_qs, u"first"_qs};
+    const FLK_Entry withStatus(eleven);
+    EXPECT_EQ(withStatus.Status, u"Cleared"_qs);
+    EXPECT_EQ(withStatus.Custom1, u"first"_qs);
+    EXPECT_TRUE(withStatus.Custom2.isEmpty());
+
+    EXPECT_THROW(FLK_Entry(eight.mid(0, 7)), std::out_of_range);
+}
+
+TEST(FLK_Entry, TwoDigitYearsFollowTheProgramsWindow)
+{
+    QStringList fields = {u"#EXP"_qs, u""_qs, u"Food"_qs, u"Tea"_qs,
+                          u"1"_qs,    u""_qs, u"Home"_qs, u"Cash"_qs};
+    fields[1] = u"1/5/07"_qs;
+    EXPECT_EQ(FLK_Entry(fields).EntryDate, QDate(2007, 1, 5));
+    fields[1] = u"1/5/85"_qs;
+    EXPECT_EQ(FLK_Entry(fields).EntryDate, QDate(1985, 1, 5));
+    fields[1] = u"not a date"_qs;
+    const FLK_Entry undated(fields);
+    EXPECT_TRUE(undated.EntryDate.isNull());
+    EXPECT_THROW((void)undated.Get_Array(), std::invalid_argument);
+}
+
+TEST(FLK_Entry, AHeldEntryKeepsItsDateWhateverTheShortForm)
+{
+    EntryRecord held;
+    held.tag = u"EXP"_qs;
+    held.date = QDate(1975, 6, 1); // outside the two-digit window of "M/d/yy"
+    EXPECT_EQ(FLK_Entry(held).EntryDate, QDate(1975, 6, 1));
+    EXPECT_EQ(FLK_Entry(held).Type, u"#EXP"_qs);
+}
+
+TEST(FLK_Entry, AnswersAsAnEntryAndGivesItsArrayInTheLocalesNumberForm)
+{
+    LocaleScope german {QLocale(QLocale::German, QLocale::Germany)};
+    const QStringList fields = {u"#EXP"_qs,  u"05.03.08"_qs, u"Food"_qs, u"Bread, white"_qs,
+                                u"12.50"_qs, u"1.25"_qs,     u"Home"_qs, u"Cash"_qs,
+                                u"3"_qs,     u"Cleared"_qs,  u"one"_qs,  u"two"_qs};
+    FLK_Entry entry(fields);
+    EXPECT_EQ(entry.Amount.value(), 125000); // "." reads the same under a "," locale
+    EXPECT_EQ(entry.Get_FLKEntry(), &entry);
+    EXPECT_EQ(entry.Get_FLKScheduledEntry(), nullptr);
+    const auto array = entry.Get_Array();
+    ASSERT_TRUE(array.has_value());
+    ASSERT_EQ(array->size(), 12);
+    for (const int i : {0, 2, 3, 6, 7, 9, 10, 11})
+        EXPECT_EQ(array->at(i), fields.at(i)) << i;
+    EXPECT_EQ(array->at(1), QLocale().toString(QDate(2008, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(array->at(4), u"12,5"_qs);
+    EXPECT_EQ(array->at(5), u"1,25"_qs);
+    EXPECT_TRUE(array->at(8).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "DocumentTestSupport.h"
+
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kTotalsLabels[] = {u"Total Expenses"_qs, u"Total Income"_qs,
+                                 u"Total Bank Accounts"_qs, u"Total Taxes"_qs, u"Total Balance"_qs};
+
+class WorkingDatabase_ : public ::testing::Test
+{
+protected:
+    void SetUp() override { doc.InitDocument({}); }
+    QSqlDatabase db() const { return doc.db->database(); }
+    qint64 count(const QString &sql, std::initializer_list<QVariant> values = {}) const
+    {
+        return scalar(db(), sql, values).toLongLong();
+    }
+    void exec(const QString &sql, std::initializer_list<QVariant> values = {}) const
+    {
+        QSqlQuery query(db());
+        ASSERT_TRUE(query.prepare(sql));
+        int i = 0;
+        for (const QVariant &value : values)
+            query.bindValue(i++, value);
+        ASSERT_TRUE(query.exec()) << sql.toStdString();
+    }
+    // Two groups besides 'Totals' (one with an apostrophe), four categories,
+    // two payments, as the group commands would add them.
+    void addNames() const
+    {
+        for (const QString &group : {u"Home"_qs, u"Bob's Car"_qs}) {
+            exec(u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
+            FLK_Query::InsertGroupTotalLabels(db(), group);
+        }
+        exec(u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'Food', 10)"_qs);
+        exec(u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Salary', 11)"_qs);
+        exec(u"INSERT INTO Category_List VALUES ('Bob''s Car', 'Expenses', 'Fuel', 10)"_qs);
+        exec(u"INSERT INTO Category_List VALUES ('Bob''s Car', 'Accounts', 'Loan', 12)"_qs);
+        exec(u"INSERT INTO Payment_List VALUES ('Cash')"_qs);
+        exec(u"INSERT INTO Payment_List VALUES ('Card')"_qs);
+    }
+    qint64 duplicateKeys() const
+    {
+        return count(u"SELECT count(*) FROM (SELECT 1 FROM YrSum GROUP BY Grp, Cat, Type, Year, "
+                     u"Month HAVING count(*) > 1)"_qs);
+    }
+
+    Document doc;
+};
+
+TEST(Document, AFreshObjectHoldsNothingYet)
+{
+    Document doc;
+    EXPECT_FALSE(doc.db);
+    EXPECT_TRUE(doc.ArrExpenses.isEmpty() && doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty());
+    EXPECT_EQ(doc.TaxRate, 0.0);
+    EXPECT_EQ(doc.GridSortColumn, QList<int>(4));
+    EXPECT_EQ(doc.ExpensesColWidths, QStringList(11));
+    EXPECT_EQ(doc.IncomeColWidths, QStringList(10));
+    EXPECT_EQ(doc.BankAccountColWidths, QStringList(6));
+    EXPECT_EQ(doc.YearlySummaryColWidths, QStringList(14));
+    EXPECT_EQ(doc.AutoItemsColWidths, QStringList(9));
+    EXPECT_EQ(doc.FundbookGridRowsResized.size(), 3u);
+    EXPECT_EQ(doc.FundbookGridRowsResized[2].size(), 11u);
+}
+
+TEST(Document, SetUpGivesTheDefaults)
+{
+    Document doc;
+    doc.InitDocument({.DefaultTaxRate = 0.175});
+    EXPECT_EQ(doc.TaxRate, 0.175);
+    EXPECT_EQ(doc.ArrStatus,
+              (QStringList {u"Bounced"_qs, u"Cleared"_qs, u"Confirmed"_qs, u"Rejected"_qs}));
+    EXPECT_EQ(doc.GridSortColumn, (QList<int> {1, 1, 1, 0}));
+    EXPECT_EQ(doc.ExpensesColWidths, QStringList {QString()} + QStringList(10, u"80"_qs));
+    EXPECT_EQ(doc.YearlySummaryColWidths,
+              (QStringList {QString(), u"110"_qs} + QStringList(12, u"65"_qs)));
+    EXPECT_FALSE(doc.unsaved);
+    EXPECT_TRUE(doc.file.isEmpty());
+    ASSERT_TRUE(doc.db && doc.db->isOpen());
+}
+
+TEST(Document, EachDocumentHasItsOwnDatabaseClosedWithIt)
+{
+    QString name;
+    {
+        Document first;
+        Document second;
+        first.InitDocument({});
+        second.InitDocument({});
+        name = first.db->connectionName();
+        EXPECT_NE(name, second.db->connectionName());
+        QSqlQuery(first.db->database()).exec(u"INSERT INTO Payment_List VALUES ('Cash')"_qs);
+        EXPECT_EQ(scalar(second.db->database(), u"SELECT count(*) FROM Payment_List"_qs).toInt(),
+                  0);
+        EXPECT_TRUE(QSqlDatabase::contains(name));
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(name));
+}
+
+TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndSixtyZeroRows)
+{
+    EXPECT_EQ(rows(db(), u"SELECT Grp, SortPriority FROM Group_List"_qs),
+              QStringList {u"Totals|0"_qs});
+    QStringList labels;
+    for (int i = 0; i < 5; ++i)
+        labels.append(u"Totals|Totals|"_qs + kTotalsLabels[i] + u'|' + QString::number(i));
+    EXPECT_EQ(rows(db(), u"SELECT * FROM Category_List ORDER BY SortPriority"_qs), labels);
+    EXPECT_EQ(count(u"SELECT count(*) FROM Payment_List"_qs), 0);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 60);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0 AND Tot = 0 AND Type = 'Totals' "
+                    u"AND Grp = 'Totals' AND Month BETWEEN 1 AND 12"_qs),
+              60);
+    EXPECT_EQ(count(u"SELECT count(DISTINCT Month) FROM YrSum"_qs), 12);
+    EXPECT_EQ(count(u"SELECT count(*) FROM Entries"_qs), 0);
+    EXPECT_EQ(count(u"SELECT count(*) FROM AutoItems"_qs), 0);
+    EXPECT_EQ(count(u"SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                    u"AND name = 'YrSum_idx' AND sql LIKE '%(Grp, Cat, Year)%'"_qs),
+              1);
+}
+
+TEST_F(WorkingDatabase_, ZeroRowsForAYearAreAddedOnceWhateverTheCalls)
+{
+    addNames();
+    FLK_Query::Temp_AddYrSum(db(), 3);
+    // 12 months x (15 total labels + 4 categories + 2 payments).
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 252);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Grp = 'Bob''s Car'"_qs), 84);
+
+    // The year menu calls this after set-up and after every load: nothing doubles.
+    exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Year = 3 AND Cat = 'Food' AND Month = 2"_qs);
+    for (int again = 0; again < 3; ++again) {
+        FLK_Query::Temp_AddYrSum(db(), 3);
+        FLK_Query::Temp_AddYrSum(db(), 0);
+    }
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 252);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 252);
+    EXPECT_EQ(duplicateKeys(), 0);
+    EXPECT_EQ(
+        scalar(db(), u"SELECT Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' AND Month = 2"_qs)
+            .toDouble(),
+        12.5);
+    FLK_Query::Temp_AddYrSum(db(), -1);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year < 0"_qs), 0);
+}
+
+TEST_F(WorkingDatabase_, AGroupsLabelsAreAddedOnceAndKeepItsName)
+{
+    FLK_Query::InsertGroupTotalLabels(db(), u"Bob's"_qs);
+    FLK_Query::InsertGroupTotalLabels(db(), u"Bob's"_qs);
+    EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = ?"_qs, {u"Bob's"_qs}), 5);
+}
+
+TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesZeroRowsForTheYearsAsked)
+{
+    addNames();
+    exec(u"UPDATE YrSum SET Tot = 40"_qs);
+    FLK_Query::Temp_EmptyYrSum(db(), 2);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 252);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Year > 1"_qs), 0);
+    FLK_Query::Temp_EmptyYrSum(db(), 0);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 0);
+}
+
+TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
+{
+    FLK_Query::Temp_EmptyYrSum(db(), 0);
+    const auto put = [this](const QString &group, const QString &label, int month, double total) {
+        exec(u"INSERT INTO YrSum VALUES (?, ?, 'Totals', 0, ?, ?)"_qs,
+             {group, label, month, total});
+    };
+    put(u"Home"_qs, kTotalsLabels[1], 2, 100);
+    put(u"Home"_qs, kTotalsLabels[0], 2, 40);
+    put(u"Home"_qs, kTotalsLabels[0], 3, 40);
+    put(u"Totals"_qs, kTotalsLabels[1], 1, 0.3);
+    put(u"Totals"_qs, kTotalsLabels[0], 1, 0.1);
+    put(u"Totals"_qs, kTotalsLabels[0], 4, 0.2);
+    // A category that happens to be called like a total is no total line.
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Total Income', 'Income', 0, 3, 500)"_qs);
+    // A balance row already there (zero rows of a year) is set, not doubled.
+    put(u"Home"_qs, kTotalsLabels[4], 3, 0);
+
+    FLK_Query::Temp_InsertBalances(db());
+    FLK_Query::Temp_InsertBalances(db());
+    EXPECT_EQ(
+        rows(db(),
+             u"SELECT Grp, Month, Tot FROM YrSum WHERE Cat = 'Total Balance' "
+             u"ORDER BY Grp, Month"_qs),
+        (QStringList {u"Home|2|60"_qs, u"Home|3|-40"_qs, u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));
+    EXPECT_EQ(duplicateKeys(), 0);
+}
+
+} // namespace
