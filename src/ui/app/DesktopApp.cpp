@@ -1,6 +1,7 @@
 #include "ui/app/DesktopApp.h"
 
 #include "core/app/Pictures.h"
+#include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/Locales.h"
 #include "ui/about/AboutBox.h"
@@ -162,6 +163,13 @@ void DesktopApp::initDocument(QObject *window)
     auto *widget = qobject_cast<QWidget *>(window);
     if (widget == nullptr)
         return;
+    // The window's document: the data half of setting up a new document.
+    auto *document = new Document(widget);
+    DocumentSettings settings;
+    if (m_app.Prefs)
+        settings.DefaultTaxRate = m_app.Prefs->DefaultTaxRate;
+    document->InitDocument(settings);
+
     const QString base = Locales::kDefaultFilename();
     widget->setWindowTitle(m_app.UntitledNum == 1
                                ? base

@@ -5,6 +5,8 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
+#include "core/document/Document.h"
+#include "core/prefs/PrefsClass.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/ErrorReportDialog.h"
 #include "ui/app/HelpMenuItem.h"
@@ -73,6 +75,13 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(quits.isEmpty());
     EXPECT_EQ(desktop.app().UntitledNum, 1);
+    // The window holds a fresh document: no file, nothing unsaved, its working database.
+    const auto *document = window->findChild<Document *>();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->file.isEmpty());
+    EXPECT_FALSE(document->unsaved);
+    EXPECT_NE(document->db, nullptr);
+    EXPECT_DOUBLE_EQ(document->TaxRate, desktop.app().Prefs->DefaultTaxRate);
 
     QMenuBar *bar = window->menuBar();
     EXPECT_EQ(
