@@ -45,8 +45,8 @@ public:
     qint32 UntitledNum = 0; // untitled documents made so far
     bool PrefsUpdated = false;
     bool LoadingAFile = false; // true while a file loads into a new window
-    QPointer<QObject>
-        firstWind; // the first window NewDocument made (only that one); null once it closed
+    // The first window NewDocument made (only that one); null once it has closed.
+    QPointer<QObject> firstWind;
     bool AboutBoxCompleted = false; // the splash has closed; requests are no longer held back
     bool NewDocNeeded = false; // a new document was asked for while the splash was up
     QString OpenThisDoc; // the file handed over while the splash was up (the last one)

@@ -8,7 +8,7 @@
 
 // The texts of an error report: the kind of a caught exception, one numbered
 // entry of the error list, the e-mail body and the mailto address. Pure text
-// work, so every piece can be checked without a window or a mail program.
+// work, so every part can be checked without a window or a mail program.
 class ErrorReport
 {
 public:
@@ -17,7 +17,7 @@ public:
     static QString kindPrefix(const std::exception *error);
 
     // One entry of the error list: "N. " + report text, the stack lines, the
-    // error data, then a blank line. Empty pieces are left out.
+    // error data, then a blank line. Empty parts are left out.
     static QString entry(qsizetype number, const QString &reportText, const QStringList &stack,
                          const QString &errorData);
 

@@ -99,7 +99,7 @@ TEST(ErrorReport, EachKindOfExceptionGetsItsPrefix)
     EXPECT_EQ(ErrorReport::kindPrefix(nullptr), QStringLiteral("RuntimeException in the "));
 }
 
-TEST(ErrorReport, EntryHoldsOnlyItsNonEmptyPiecesAndEndsWithABlankLine)
+TEST(ErrorReport, EntryHoldsOnlyItsNonEmptyPartsAndEndsWithABlankLine)
 {
     EXPECT_EQ(ErrorReport::entry(3, QStringLiteral("RuntimeException in the X Method"), {}, {}),
               QStringLiteral("3. RuntimeException in the X Method\n\n"));
