@@ -5,9 +5,13 @@
 #include "core/document/Document.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +45,55 @@ void BM_FindMonth(benchmark::State &state)
     state.counters["entries_in_month"] = double(found);
 }
 BENCHMARK(BM_FindMonth)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A generated document saved once per size, kept for the open benchmark.
+const QString &savedDocument(int entries)
+{
+    static QTemporaryDir folder;
+    static QHash<int, QString> paths;
+    if (!paths.contains(entries)) {
+        Document doc;
+        doc.InitDocument({.DefaultTaxRate = 0.1});
+        DocumentGenerator::fill(doc, entries, kYears);
+        const QString path = folder.filePath(QStringLiteral("doc%1.fdl").arg(entries));
+        if (!doc.SaveDocument(path))
+            qFatal("the generated document could not be saved");
+        paths.insert(entries, path);
+    }
+    return paths[entries];
+}
+
+void BM_SaveDocument(benchmark::State &state)
+{
+    Document doc;
+    doc.InitDocument({.DefaultTaxRate = 0.1});
+    DocumentGenerator::fill(doc, int(state.range(0)), kYears);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.fdl"));
+    for (auto _ : state) {
+        if (!doc.SaveDocument(path))
+            state.SkipWithError("save failed");
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State &state)
+{
+    const QString path = savedDocument(int(state.range(0)));
+    for (auto _ : state) {
+        auto doc = std::make_unique<Document>();
+        if (!doc->LoadFile(path, {}))
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc->ArrExpenses.size());
+        state.PauseTiming(); // closing the document is not part of opening it
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

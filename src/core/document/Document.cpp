@@ -1,13 +1,25 @@
 #include "core/document/Document.h"
 
 #include "core/app/App.h"
+#include "core/app/FileTypes.h"
+#include "core/document/DocumentFileError.h"
+#include "core/document/DocumentFileReader.h"
+#include "core/document/DocumentFileWriter.h"
+#include "core/document/DocumentLineWriter.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
+#include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,6 +58,17 @@ void setUp(DocumentProperties &doc, const DocumentSettings &settings)
     doc.unsaved = false;
 }
 
+// A file or folder the program may not write to counts as locked: the user is
+// asked for another place.
+bool isLocked(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return true;
+    const QFileInfo folder(info.absolutePath());
+    return !folder.isDir() || !folder.isWritable();
+}
+
 template<typename Body>
 auto reported(const QString &label, decltype(std::declval<Body>()()) fallback, Body body)
 {
@@ -70,6 +93,90 @@ void Document::InitDocument(const DocumentSettings &settings)
     DocumentProperties fresh;
     setUp(fresh, settings);
     static_cast<DocumentProperties &>(*this) = std::move(fresh);
+}
+
+bool Document::SaveDocument(const QString &path, const QString &suggestedName)
+{
+    return reported(QStringLiteral("SaveDocument method"), false, [&] {
+        QString target = path;
+        if (target.isEmpty() || isLocked(target)) {
+            FileRequest request;
+            request.title = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText());
+            request.filters = {FileTypes::FundlarkDocument().filter()};
+            request.suggestedName = suggestedName;
+            target = Prompter::current().chooseSaveFile(request);
+            if (target.isEmpty())
+                return false;
+        }
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            throw std::runtime_error("the file cannot be created: "
+                                     + out.errorString().toStdString());
+        DocumentLineWriter lines(out);
+        DocumentFileWriter::write(*this, lines);
+        lines.flush();
+        if (!out.commit())
+            throw std::runtime_error("the file could not be written: "
+                                     + out.errorString().toStdString());
+        file = target;
+        unsaved = false;
+        return true;
+    });
+}
+
+bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
+{
+    QList<qsizetype> skipped;
+    const bool loaded = reported(QStringLiteral("LoadFile method"), false, [&] {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            throw DocumentFileError(QStringLiteral("The file cannot be opened: ")
+                                    + in.errorString());
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString());
+
+        DocumentProperties staged;
+        setUp(staged, settings);
+        // The file's own yearly-summary rows replace the set-up's zero rows.
+        FLK_Query::Temp_EmptyYrSum(staged.db->database(), 0);
+        DocumentFileReader reader(staged);
+        reader.read(bytes);
+        if (reader.version().isBelow(1, 8)) {
+            FLK_Query::Temp_InsertBalances(staged.db->database());
+            staged.unsaved = true;
+        }
+        staged.LoadedVersion = reader.version();
+        staged.file = path;
+        skipped = reader.skippedLines();
+        static_cast<DocumentProperties &>(*this) = std::move(staged);
+        return true;
+    });
+    if (loaded && !skipped.isEmpty()) {
+        QStringList numbers;
+        for (const qsizetype line : skipped)
+            numbers.append(QString::number(line));
+        App::HandleException(QStringLiteral("ImportData_FLK_DateConvert Method"),
+                             QStringLiteral("Entries without a valid date were left out "
+                                            "(lines %1 of %2).")
+                                 .arg(numbers.join(QStringLiteral(", ")), path),
+                             QString(), 1);
+    }
+    return loaded;
+}
+
+QString Document::ImportData_FLK_DateConvert(const QStringList &fields, const QString &line,
+                                             const QString &prefix)
+{
+    Q_UNUSED(fields) // the line holds them, quotes and all
+    QString reason;
+    const auto entry = EntryRecord::fromFileLine(line, &reason);
+    if (!entry) {
+        App::HandleException(QStringLiteral("ImportData_FLK_DateConvert Method"), reason, QString(),
+                             1);
+        return QString();
+    }
+    return prefix + entry->toRecordText().mid(1);
 }
 
 QString Document::Translate_Cat(const QString &text) const

@@ -26,6 +26,32 @@ public:
     // registers sorted by their first column. Marks the document saved.
     void InitDocument(const DocumentSettings &settings);
 
+    // Writes the whole document file. With an empty path, or one whose file
+    // or folder cannot be written, the user is asked for a file first
+    // (suggestedName proposed); false when they cancel. The file is replaced
+    // only when everything was written; on any failure the old file stays,
+    // the failure is reported ("SaveDocument method") and the answer is false.
+    // On success the document has that file and is marked saved.
+    bool SaveDocument(const QString &path, const QString &suggestedName = QString());
+
+    // Reads a document file into a fresh set of properties (set up as
+    // InitDocument does) and takes them over only when the whole file was
+    // read: a file that cannot be read, or a damaged line the load cannot go
+    // on from, is reported ("LoadFile method", naming the line) and leaves
+    // this document exactly as it was. Entry lines whose date names no
+    // calendar date are skipped and reported once. Files older than 1.8 get
+    // their Total Balance rows and leave the document marked changed. What is
+    // left for the window afterwards: financial years, fill-in of scheduled
+    // items, popups, graph tab, and rebuilding the yearly summary of files
+    // older than 1.2 (LoadedVersion tells which).
+    bool LoadFile(const QString &path, const DocumentSettings &settings);
+
+    // One file entry line as an entry record text: prefix + key + "," + short
+    // date + "," + the fields after the date. A line without a usable date is
+    // reported and gives "".
+    QString ImportData_FLK_DateConvert(const QStringList &fields, const QString &line,
+                                       const QString &prefix);
+
     // Total labels: shown label <-> stored name, letter case ignored; any
     // other text comes back unchanged.
     QString Translate_Cat(const QString &text) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/EntryList.h"
+#include "core/document/FileVersion.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/WindowBounds.h"
 #include "core/document/WorkingDatabase.h"
@@ -96,4 +97,5 @@ struct DocumentProperties
 
     QString file; // the document file; empty while untitled
     bool unsaved = false;
+    FileVersion LoadedVersion; // version of the file last read (0 for a new document)
 };

@@ -11,40 +11,63 @@ namespace {
 
 const QString kComma = QStringLiteral(",");
 
-// Positions 2 onward of the record, as texts, exactly fieldCount - 2 of them.
-QStringList tailFields(const EntryRecord &entry)
+// Position i (from 2) of the record as text; the fields beyond the twelfth
+// come from extraFields.
+const QString &tailField(const EntryRecord &entry, int i)
 {
-    QStringList tail;
-    const int count = entry.fieldCount - 2;
-    if (count <= 0)
-        return tail;
-    tail.reserve(count);
-    const QString *const known[] = {&entry.category,   &entry.item,   &entry.amount.text(),
-                                    &entry.tax.text(), &entry.group,  &entry.payment,
-                                    &entry.sourceCode, &entry.status, &entry.custom1,
-                                    &entry.custom2};
-    for (int i = 0; i < count; ++i) {
-        if (i < 10)
-            tail.append(*known[i]);
-        else
-            tail.append(entry.extraFields.value(i - 10));
+    static const QString none;
+    switch (i) {
+    case 2:
+        return entry.category;
+    case 3:
+        return entry.item;
+    case 4:
+        return entry.amount.text();
+    case 5:
+        return entry.tax.text();
+    case 6:
+        return entry.group;
+    case 7:
+        return entry.payment;
+    case 8:
+        return entry.sourceCode;
+    case 9:
+        return entry.status;
+    case 10:
+        return entry.custom1;
+    case 11:
+        return entry.custom2;
+    default:
+        return i - 12 < entry.extraFields.size() ? entry.extraFields.at(i - 12) : none;
     }
-    return tail;
 }
 
+// Positions 2 onward, exactly fieldCount - 2 of them, joined by
+// StringUtils::JoinQuoted. Most records hold no "," or double quote, which
+// JoinQuoted would leave as they are: those are joined in place.
 QString withTail(QString head, const EntryRecord &entry)
 {
-    const QStringList tail = tailFields(entry);
-    if (!tail.isEmpty()) {
-        head += u',';
+    if (entry.fieldCount <= 2)
+        return head;
+    bool quoting = false;
+    for (int i = 2; i < entry.fieldCount && !quoting; ++i) {
+        const QString &field = tailField(entry, i);
+        quoting = field.contains(u',') || field.contains(u'"');
+    }
+    head += u',';
+    if (quoting) {
+        QStringList tail;
+        for (int i = 2; i < entry.fieldCount; ++i)
+            tail.append(tailField(entry, i));
         head += StringUtils::JoinQuoted(tail, kComma);
+        return head;
+    }
+    for (int i = 2; i < entry.fieldCount; ++i) {
+        if (i > 2)
+            head += u',';
+        head += tailField(entry, i);
     }
     return head;
-}
-
-QString withoutHash(const QString &tag)
-{
-    return tag.startsWith(u'#') ? tag.mid(1) : tag;
 }
 
 } // namespace
@@ -68,13 +91,17 @@ QString EntryRecord::toRecordText() const
 
 QString EntryRecord::toFileLine(const QString &key) const
 {
-    QString head = key;
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    QString head;
+    head.reserve(128);
+    head += key;
     head += u',';
-    head += QString::number(date.day());
+    head += QString::number(day);
     head += u';';
-    head += QString::number(date.month());
+    head += QString::number(month);
     head += u';';
-    head += QString::number(date.year());
+    head += QString::number(year);
     return withTail(std::move(head), *this);
 }
 
@@ -87,45 +114,84 @@ std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
     return fromFields(fields, date);
 }
 
-std::optional<EntryRecord> EntryRecord::fromFileLine(const QString &line, QString *error)
+namespace {
+
+QString text(const QString &field)
+{
+    return field;
+}
+
+QString text(QStringView field)
+{
+    return field.toString();
+}
+
+// Both file-line forms, split by StringUtils::SplitQuoted (quoted fields) or
+// as views into the line (no quote: nothing to strip, no list of copies).
+template<typename Fields> EntryRecord entryFrom(const Fields &fields, const QDate &date)
+{
+    const auto at = [&fields](qsizetype i) {
+        return i < fields.size() ? text(fields.at(i)) : QString();
+    };
+    EntryRecord entry;
+    entry.tag = at(0);
+    if (entry.tag.startsWith(u'#'))
+        entry.tag.remove(0, 1);
+    entry.date = date;
+    entry.category = at(2);
+    entry.item = at(3);
+    entry.amount = Money::fromText(at(4));
+    entry.tax = Money::fromText(at(5));
+    entry.group = at(6);
+    entry.payment = at(7);
+    entry.sourceCode = at(8);
+    entry.status = at(9);
+    entry.custom1 = at(10);
+    entry.custom2 = at(11);
+    entry.fieldCount = static_cast<int>(qMax<qsizetype>(fields.size(), 2));
+    for (qsizetype i = 12; i < fields.size(); ++i)
+        entry.extraFields.append(at(i));
+    return entry;
+}
+
+template<typename Fields>
+std::optional<EntryRecord> fromSplitLine(const Fields &fields, QString *error)
 {
     const auto fail = [error](const char *reason) -> std::optional<EntryRecord> {
         if (error)
             *error = QString::fromLatin1(reason);
         return std::nullopt;
     };
-    const QStringList fields = StringUtils::SplitQuoted(line, kComma, true);
     if (fields.size() < 2)
         return fail("the entry has no date");
-    const QStringList parts = fields.at(1).split(u';');
-    if (parts.size() < 3)
+    // day;month;year, read in place: this runs once per entry of a file.
+    const QStringView dateField(fields.at(1));
+    const qsizetype first = dateField.indexOf(u';');
+    const qsizetype second = first < 0 ? -1 : dateField.indexOf(u';', first + 1);
+    if (second < 0)
         return fail("the date is not written as day;month;year");
-    const int year = NumberText::toWhole(parts.at(2));
-    const QDate date = year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(
-                           NumberText::toWhole(parts.at(0)), NumberText::toWhole(parts.at(1)), year)
-                                                 : QDate();
+    const qsizetype third = dateField.indexOf(u';', second + 1);
+    const int day = NumberText::toWhole(dateField.first(first));
+    const int month = NumberText::toWhole(dateField.sliced(first + 1, second - first - 1));
+    const int year = NumberText::toWhole(
+        dateField.sliced(second + 1, (third < 0 ? dateField.size() : third) - second - 1));
+    const QDate date =
+        year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(day, month, year) : QDate();
     if (!date.isValid())
         return fail("the date is not a calendar date");
-    return fromFields(fields, date);
+    return entryFrom(fields, date);
+}
+
+} // namespace
+
+std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error)
+{
+    if (line.contains(u'"'))
+        return fromSplitLine(StringUtils::SplitQuoted(line.toString(), kComma, true), error);
+    return fromSplitLine(line.split(u','), error);
 }
 
 EntryRecord EntryRecord::fromFields(const QStringList &fields, const QDate &date)
 {
-    EntryRecord entry;
-    entry.tag = withoutHash(fields.value(0));
-    entry.date = date;
-    entry.category = fields.value(2);
-    entry.item = fields.value(3);
-    entry.amount = Money::fromText(fields.value(4));
-    entry.tax = Money::fromText(fields.value(5));
-    entry.group = fields.value(6);
-    entry.payment = fields.value(7);
-    entry.sourceCode = fields.value(8);
-    entry.status = fields.value(9);
-    entry.custom1 = fields.value(10);
-    entry.custom2 = fields.value(11);
-    entry.fieldCount = static_cast<int>(qMax<qsizetype>(fields.size(), 2));
-    if (fields.size() > 12)
-        entry.extraFields = fields.mid(12);
-    return entry;
+    return entryFrom(fields, date);
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -50,10 +51,13 @@ struct EntryRecord
     static std::optional<EntryRecord> fromRecordText(const QString &record);
     // nullopt, with the reason in *error, when the date field is missing, is
     // not day;month;year, or names no calendar date of the years 1 to 9999.
-    static std::optional<EntryRecord> fromFileLine(const QString &line, QString *error = nullptr);
+    static std::optional<EntryRecord> fromFileLine(QStringView line, QString *error = nullptr);
     // From split fields (position 0 the tag, with or without "#"; position 1
     // is not read) and the date.
     static EntryRecord fromFields(const QStringList &fields, const QDate &date);
 
     friend bool operator==(const EntryRecord &, const EntryRecord &) = default;
 };
+
+// Made of Qt values only: lists of entries grow by copying bytes.
+Q_DECLARE_TYPEINFO(EntryRecord, Q_RELOCATABLE_TYPE);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class DocumentLineWriter;
 class WorkingDatabase;
 
 // The SQL of a document's working database: its schema, the zero rows and
@@ -77,5 +78,11 @@ bool AddToYrSumRow(WorkingDatabase &db, const QString &group, const QString &cat
 // "%1" to "%5" replaced in turn, each step on the result of the one before.
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,
                     const QString &p4, const QString &p5);
+
+// The document file's GROUP, CAT, CAT1 and PAYMENT lines, and its YRSUM lines.
+// Throw std::runtime_error when the database cannot be read, so that a save
+// never passes off a file without them as written.
+void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out);
+void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out);
 
 } // namespace FLK_Query

@@ -28,3 +28,6 @@ private:
     QString m_text;
     qint64 m_value = 0;
 };
+
+// Only a QString and a number: moves by copying its bytes.
+Q_DECLARE_TYPEINFO(Money, Q_RELOCATABLE_TYPE);

@@ -129,8 +129,7 @@ QString formatTenThousandths(qint64 value)
     if (value == 0)
         return QStringLiteral("0");
     const bool negative = value < 0;
-    // Magnitudes come from leadingTenThousandths or sums of them, far inside
-    // the range of qint64, so negating is safe; guard the one value that isn't.
+    // Negated as unsigned, so even the lowest qint64 has a magnitude.
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
     QString text = QString::number(magnitude / 10000);
     quint64 fraction = magnitude % 10000;

@@ -39,3 +39,5 @@ struct ScheduledRecord
 
     friend bool operator==(const ScheduledRecord &, const ScheduledRecord &) = default;
 };
+
+Q_DECLARE_TYPEINFO(ScheduledRecord, Q_RELOCATABLE_TYPE);

@@ -30,6 +30,8 @@ template<typename... Ts> struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+// Clang 14 (the fuzz build) does not deduce an aggregate's arguments by itself.
+template<typename... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Every key with its field, in the order Write stores them. Stored files hold
 // these names, types and versions.

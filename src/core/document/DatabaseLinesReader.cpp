@@ -1,0 +1,199 @@
+#include "core/document/DatabaseLinesReader.h"
+
+#include "core/document/FLK_Query.h"
+#include "core/document/NumberText.h"
+#include "core/document/TotalLabels.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Yearly-summary lines hold twelve month totals per financial year; more
+// years than any document spans are not read.
+constexpr qsizetype kMaxMonthFields = 12 * 1000;
+constexpr qsizetype kBatch = 120;
+
+QString key3(const QString &a, const QString &b, const QString &c)
+{
+    return a + QChar(0x1f) + b + QChar(0x1f) + c;
+}
+
+QString withoutFirst(QString text, const QString &prefix)
+{
+    const qsizetype at = text.indexOf(prefix, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.remove(at, prefix.size());
+    return text;
+}
+
+[[noreturn]] void damaged(const char *reason)
+{
+    throw std::invalid_argument(reason);
+}
+
+} // namespace
+
+DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
+    : m_db(db),
+      m_insertGroup(db, QStringLiteral("INSERT INTO Group_List (Grp, SortPriority) VALUES (?, 1)")),
+      m_insertCategory(
+          db,
+          QStringLiteral(
+              "INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES (?, ?, ?, ?)")),
+      m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)"))
+{
+    m_groups.append({TotalLabels::totalsGroup(), true, {}});
+    m_groupNames.insert(TotalLabels::totalsGroup());
+}
+
+void DatabaseLinesReader::readGroup(const QStringList &fields)
+{
+    if (fields.size() < 2)
+        damaged("the group line has no name");
+    const QString &name = fields.at(1);
+    const bool live = !m_groupNames.contains(name)
+        && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) != 0;
+    m_groups.append({name, live, {}});
+    if (!live)
+        return;
+    m_groupNames.insert(name);
+    m_insertGroup.exec({name});
+    FLK_Query::InsertGroupTotalLabels(m_db, name);
+}
+
+void DatabaseLinesReader::readCategory(const QStringList &fields)
+{
+    if (fields.size() < 4)
+        damaged("the category line needs a group number, a type and a name");
+    const int number = NumberText::toWhole(fields.at(1));
+    if (number < 0)
+        damaged("the category line has a negative group number");
+    // A number beyond the groups read so far files the category under the last one.
+    Group &group = m_groups[qMin<qsizetype>(number, m_groups.size() - 1)];
+    const QString &kind = fields.at(2);
+    QString type = QStringLiteral("Accounts");
+    int priority = 12;
+    if (kind.compare(u"EXP", Qt::CaseInsensitive) == 0
+        || kind.compare(u"Expenses", Qt::CaseInsensitive) == 0) {
+        type = QStringLiteral("Expenses");
+        priority = 10;
+    } else if (kind.compare(u"Income", Qt::CaseInsensitive) == 0) {
+        type = QStringLiteral("Income");
+        priority = 11;
+    }
+    const QString &name = fields.at(3);
+    const QString key = key3(group.name, type, name);
+    const bool live = group.live && !m_categoryKeys.contains(key);
+    group.categories.append({name, type, live});
+    if (!live)
+        return;
+    m_categoryKeys.insert(key);
+    m_insertCategory.exec({group.name, type, name, priority});
+}
+
+void DatabaseLinesReader::readPayment(const QStringList &fields)
+{
+    if (fields.size() < 2)
+        damaged("the payment line has no name");
+    const QString &name = fields.at(1);
+    const bool live = !m_paymentNames.contains(name);
+    m_payments.append({name, QStringLiteral("Payment"), live});
+    if (!live)
+        return;
+    m_paymentNames.insert(name);
+    m_insertPayment.exec({name});
+}
+
+std::optional<DatabaseLinesReader::Row> DatabaseLinesReader::resolve(const QString &first,
+                                                                     const QString &second) const
+{
+    if (first.compare(u"PAY_1", Qt::CaseInsensitive) == 0) {
+        const int p = NumberText::toWhole(withoutFirst(second, QStringLiteral("PAY")));
+        if (p < 0)
+            damaged("the yearly-summary line names a negative payment");
+        if (p >= m_payments.size() || !m_payments.at(p).live)
+            return std::nullopt;
+        return Row {QStringLiteral("Payment"), m_payments.at(p).name, QStringLiteral("Payment")};
+    }
+    const int g = NumberText::toWhole(withoutFirst(first, QStringLiteral("GROUP")));
+    const int c = NumberText::toWhole(withoutFirst(second, QStringLiteral("CAT")));
+    if (g < 0 || c < 0)
+        damaged("the yearly-summary line names a negative row");
+    if (g >= m_groups.size() || !m_groups.at(g).live)
+        return std::nullopt;
+    const Group &group = m_groups.at(g);
+    if (c < m_labelCount)
+        return Row {group.name, TotalLabels::shownLabel(c), QStringLiteral("Totals")};
+    const qsizetype i = c - m_labelCount;
+    if (i >= group.categories.size() || !group.categories.at(i).live)
+        return std::nullopt;
+    return Row {group.name, group.categories.at(i).name, group.categories.at(i).type};
+}
+
+void DatabaseLinesReader::readSummary(const QStringList &fields)
+{
+    if (fields.size() < 2)
+        damaged("the yearly-summary line has no row key");
+    const QStringList parts = fields.at(1).split(u';');
+    if (parts.size() < 2)
+        damaged("the yearly-summary row key has no second part");
+    const auto row = resolve(parts.at(0), parts.at(1));
+    if (row)
+        storeMonths(*row, fields);
+}
+
+void DatabaseLinesReader::storeMonths(const Row &row, const QStringList &fields)
+{
+    const qsizetype count = qMin(fields.size() - 2, kMaxMonthFields);
+    QList<double> totals(count);
+    for (qsizetype k = 0; k < count; ++k)
+        totals[k] =
+            double(NumberText::leadingTenThousandths(fields.at(k + 2)).value_or(0)) / 10000.0;
+    const QString key = key3(row.group, row.category, row.type);
+    if (!m_summaryKeys.contains(key)) {
+        m_summaryKeys.insert(key);
+        insertMonths(row, totals);
+        return;
+    }
+    // The row was read before: its months are replaced, none is added twice.
+    if (!m_updateMonth)
+        m_updateMonth.emplace(
+            m_db,
+            QStringLiteral(
+                "UPDATE YrSum SET Tot = ? WHERE Grp = ? AND Cat = ? AND Type = ? AND Year = ? "
+                "AND Month = ?"));
+    for (qsizetype k = 0; k < count; ++k) {
+        const int year = int(k / 12);
+        const int month = int(k % 12) + 1;
+        if (m_updateMonth->exec({totals.at(k), row.group, row.category, row.type, year, month})
+            && m_updateMonth->query().numRowsAffected() > 0)
+            continue;
+        insertMonths(row, {totals.at(k)}, k);
+    }
+}
+
+void DatabaseLinesReader::insertMonths(const Row &row, const QList<double> &totals,
+                                       qsizetype firstMonth)
+{
+    // Up to kBatch months in one statement: a file's summary is most of its rows.
+    for (qsizetype start = 0; start < totals.size(); start += kBatch) {
+        const qsizetype n = qMin(kBatch, totals.size() - start);
+        auto &insert = m_insertMonths[n];
+        if (!insert) {
+            QStringList rows(n, QStringLiteral("(?, ?, ?)"));
+            insert = std::make_unique<SqlStatement>(
+                m_db,
+                QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                               "SELECT ?, ?, ?, column1, column2, column3 FROM (VALUES %1)")
+                    .arg(rows.join(QStringLiteral(", "))));
+        }
+        QVariantList values;
+        values.reserve(3 + 3 * n);
+        values << row.group << row.category << row.type;
+        for (qsizetype i = start; i < start + n; ++i) {
+            const qsizetype k = firstMonth + i;
+            values << int(k / 12) << int(k % 12) + 1 << totals.at(i);
+        }
+        insert->exec(values);
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/document/SqlStatement.h"
+
+#include <QList>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+// Reads a document file's GROUP, CAT1, PAYMENT and YRSUM lines into a fresh
+// working database (the set-up's group "Totals" and its labels, an empty
+// yearly summary).
+//
+// A YRSUM line names its row by numbers: "GROUP<g>;CAT<c>" is row c of group g
+// (0 "Totals", then the groups in GROUP-line order), counting the group's
+// total labels first (five; four in files before 1.8) and then its categories
+// in CAT1-line order; "PAY_1;PAY<p>" is payment p in PAYMENT-line order. Each
+// group keeps its own numbering, so a group without categories, or categories
+// listed out of group order, never shift another group's rows; a number that
+// names no row skips its line.
+//
+// A group named "Totals", a repeated group, category or payment keeps its
+// place in the numbering but adds nothing; the yearly summary never gets a
+// second row for one key (a repeated YRSUM row replaces the month totals).
+// Each read function throws std::invalid_argument, with the reason, for a line
+// the load cannot go on from: a missing field, a negative number.
+class DatabaseLinesReader
+{
+public:
+    explicit DatabaseLinesReader(const QSqlDatabase &db);
+
+    // The number of total labels that open each group's rows (4 or 5).
+    void setTotalLabelCount(int count) { m_labelCount = count; }
+
+    void readGroup(const QStringList &fields);
+    void readCategory(const QStringList &fields);
+    void readPayment(const QStringList &fields);
+    void readSummary(const QStringList &fields);
+
+private:
+    struct Slot
+    {
+        QString name;
+        QString type;
+        bool live = true; // false: a repeat, which adds nothing
+    };
+    struct Group
+    {
+        QString name;
+        bool live = true;
+        QList<Slot> categories;
+    };
+    struct Row
+    {
+        QString group;
+        QString category;
+        QString type;
+    };
+
+    std::optional<Row> resolve(const QString &first, const QString &second) const;
+    void storeMonths(const Row &row, const QStringList &fields);
+    void insertMonths(const Row &row, const QList<double> &totals, qsizetype firstMonth = 0);
+
+    QSqlDatabase m_db;
+    int m_labelCount = 4;
+    QList<Group> m_groups;
+    QSet<QString> m_groupNames;
+    QSet<QString> m_categoryKeys;
+    QList<Slot> m_payments;
+    QSet<QString> m_paymentNames;
+    QSet<QString> m_summaryKeys; // rows already read from the file
+    SqlStatement m_insertGroup;
+    SqlStatement m_insertCategory;
+    SqlStatement m_insertPayment;
+    std::map<qsizetype, std::unique_ptr<SqlStatement>> m_insertMonths; // by number of rows
+    std::optional<SqlStatement> m_updateMonth;
+};

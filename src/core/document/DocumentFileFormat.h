@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The document file (".fdl"): one text file of tagged lines, UTF-8 without a
+// byte-order mark, each line ended by "\n" (the reader takes CR, LF or CRLF).
+// The writer puts the lines in this order:
+//   TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT       fixed header
+//   FB_VERSION,<major.minor.maintenance>
+//   EXP / INC / BANK / WISH,<d;m;y>,category,item,…      one per entry
+//   AUTO;<17 fields each followed by ";">                one per scheduled item
+//   GROUP,<name>,                                        groups but "Totals"
+//   CAT,,<type>,<category>,                              distinct (not read back)
+//   CAT1,<group number>,<type>,<category>,               categories by group
+//   PAYMENT,<name>,                                      payment methods
+//   YRSUM,<row key>,<month totals…>                      yearly summary rows
+//   CURRENTREC, SELECTION_EXPENSES, SELECTION_INCOME, SELECTION_BANK,
+//   SELECTION_YRSUM, SELECTION_AUTO, WINDOWSIZE          view state
+//   EXPENSESCOL, INCOMECOL, BANKACCOUNTCOL, YRSUMMARYCOL, AUTOITEMSCOL,
+//   GRIDCOLSORT, EXPENSES_ROWHEIGHT, INCOME_ROWHEIGHT, BANKACCOUNT_ROWHEIGHT,
+//   YRSUM_ROWHEIGHT, AUTOITEMS_ROWHEIGHT, OPTIONALITEMS  layout
+//   GRAPH_SETTINGS, GRAPH_REPORTS…, GRAPH_DEFAULTS       graph tab and reports
+//   PGSET, PGSET_GRAPH, PGSET_YRSUM, PGSET_AUTOITEM      page setups, Base64
+//   TAXRATE,<rate>
+// Entry dates are day;month;year without leading zeros; Booleans "true" or
+// "false"; amounts, totals and the tax rate decimal numbers with "." as the
+// point, a zero monthly total an empty field. A line break inside a text is
+// written as U+2028 LINE SEPARATOR.
+namespace DocumentFileFormat {
+
+QString header();
+// The version the writer puts on the FB_VERSION line: the program's version,
+// but never below 1.8.0, the first version whose layout this writer writes.
+QString writerVersion();
+
+QString escapeLineBreaks(const QString &text);
+// Each U+2028 back to "\n".
+QString unescapeLineBreaks(QString text);
+
+// The file's bytes as text: UTF-8, a leading byte-order mark dropped.
+QString decode(const QByteArray &bytes);
+// The text's lines, as views into it: split at CRLF, CR or LF. A line break at
+// the very end does not start another line.
+QList<QStringView> splitLines(const QString &text);
+
+} // namespace DocumentFileFormat

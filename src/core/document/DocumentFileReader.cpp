@@ -1,0 +1,105 @@
+#include "core/document/DocumentFileReader.h"
+
+#include "core/document/DatabaseLinesReader.h"
+#include "core/document/DocumentFileError.h"
+#include "core/document/DocumentFileFormat.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/SqlSavepoint.h"
+#include "core/document/TotalLabels.h"
+#include "core/document/ViewLinesReader.h"
+
+#include <stdexcept>
+
+DocumentFileReader::DocumentFileReader(DocumentProperties &doc) : m_doc(doc) { }
+
+namespace {
+
+bool startsWithKey(QStringView line, QLatin1StringView key)
+{
+    return line.size() > key.size() && line[key.size()] == u','
+        && line.first(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void DocumentFileReader::read(const QByteArray &bytes)
+{
+    if (!m_doc.db || !m_doc.db->isOpen())
+        throw DocumentFileError(QStringLiteral("The working database is not open."));
+    const QString text = DocumentFileFormat::decode(bytes);
+    const QList<QStringView> lines = DocumentFileFormat::splitLines(text);
+
+    // Room for every entry at once: the lists hold most of a file.
+    qsizetype expenses = 0, income = 0, bank = 0;
+    for (const QStringView line : lines) {
+        expenses += startsWithKey(line, QLatin1StringView("EXP"));
+        income += startsWithKey(line, QLatin1StringView("INC"));
+        bank += startsWithKey(line, QLatin1StringView("BANK"));
+    }
+    m_doc.ArrExpenses.reserve(m_doc.ArrExpenses.size() + expenses);
+    m_doc.ArrIncome.reserve(m_doc.ArrIncome.size() + income);
+    m_doc.ArrBank.reserve(m_doc.ArrBank.size() + bank);
+
+    const QSqlDatabase &db = m_doc.db->database();
+    SqlSavepoint savepoint(db);
+    DatabaseLinesReader database(db);
+    ViewLinesReader view(m_doc);
+
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QStringView line = lines.at(n);
+        if (line.isEmpty())
+            continue;
+        QString unescaped; // only a line that carries a line break is copied
+        if (line.contains(QChar(u'\u2028'))) {
+            unescaped = DocumentFileFormat::unescapeLineBreaks(line.toString());
+            line = unescaped;
+        }
+        const qsizetype semicolon = line.indexOf(u';');
+        if (line.first(semicolon < 0 ? line.size() : semicolon)
+                .compare(u"AUTO", Qt::CaseInsensitive)
+            == 0) {
+            m_doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(line.toString()));
+            continue;
+        }
+        const qsizetype comma = line.indexOf(u',');
+        const QStringView key = comma < 0 ? line : line.first(comma);
+        const auto is = [key](const char *name) {
+            return key.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
+        };
+        // Entry lines split their own fields, quotes and all.
+        if (is("EXP") || is("INC") || is("BANK")) {
+            auto entry = EntryRecord::fromFileLine(line);
+            if (!entry) {
+                m_skipped.append(n + 1);
+                continue;
+            }
+            EntryList &list = is("EXP") ? m_doc.ArrExpenses
+                : is("INC")             ? m_doc.ArrIncome
+                                        : m_doc.ArrBank;
+            list.append(std::move(*entry));
+            continue;
+        }
+        const QString whole = line.toString();
+        const QStringList fields = whole.split(u',');
+        try {
+            if (is("FB_VERSION")) {
+                m_version = FileVersion::parse(fields.value(1));
+                database.setTotalLabelCount(m_version.isBelow(1, 8) ? TotalLabels::kCountBefore18
+                                                                    : TotalLabels::kCount);
+                view.setVersion(m_version);
+            } else if (is("GROUP")) {
+                database.readGroup(fields);
+            } else if (is("CAT1")) {
+                database.readCategory(fields);
+            } else if (is("PAYMENT")) {
+                database.readPayment(fields);
+            } else if (is("YRSUM")) {
+                database.readSummary(fields);
+            } else {
+                view.read(fields.at(0), whole, fields); // anything else is passed over
+            }
+        } catch (const std::invalid_argument &damage) {
+            throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
+        }
+    }
+}

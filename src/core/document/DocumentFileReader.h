@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/document/FileVersion.h"
+
+#include <QByteArray>
+#include <QList>
+
+struct DocumentProperties;
+
+// Reads the lines of a document file into a document's properties and working
+// database, which must be freshly set up (InitDocument's state, yearly summary
+// emptied). Each line is dispatched on its key, letter case ignored: AUTO
+// (text before the first ";"), FB_VERSION, EXP / INC / BANK, the database
+// lines, the view and layout lines; WISH and CAT lines, the header and unknown
+// keys are passed over. Entry lines keep the file's order.
+//
+// A line the load cannot go on from throws DocumentFileError naming the line;
+// the properties are then half filled and must be thrown away. An entry line
+// whose date names no calendar date is skipped and its number kept.
+class DocumentFileReader
+{
+public:
+    explicit DocumentFileReader(DocumentProperties &doc);
+
+    void read(const QByteArray &bytes);
+
+    const FileVersion &version() const { return m_version; }
+    // Lines (counted from 1) skipped for want of a date.
+    const QList<qsizetype> &skippedLines() const { return m_skipped; }
+
+private:
+    DocumentProperties &m_doc;
+    FileVersion m_version;
+    QList<qsizetype> m_skipped;
+};

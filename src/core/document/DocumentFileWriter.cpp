@@ -1,0 +1,130 @@
+#include "core/document/DocumentFileWriter.h"
+
+#include "core/app/Shared_Methods.h"
+#include "core/document/DocumentFileFormat.h"
+#include "core/document/DocumentLineWriter.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/FLK_Query.h"
+#include "core/document/NumberText.h"
+
+#include <stdexcept>
+
+namespace DocumentFileWriter {
+
+namespace {
+
+void writeEntries(const EntryList &list, const QString &key, DocumentLineWriter &out)
+{
+    for (const EntryRecord &entry : list)
+        out.writeLine(entry.toFileLine(key));
+}
+
+// key + "," + each field (fields from position 1 on), as the line was read.
+QString fieldsLine(const QString &key, const QStringList &fields)
+{
+    QString line = key;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        line += u',';
+        line += fields.at(i);
+    }
+    return line;
+}
+
+QString flagsLine(const QString &key, qsizetype columns, auto flag)
+{
+    QString line = key + u',';
+    for (qsizetype i = 1; i < columns; ++i) {
+        line += Shared_Methods::BoolStr(flag(i));
+        line += u',';
+    }
+    return line;
+}
+
+QString quoted(QString text)
+{
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+} // namespace
+
+void write(const DocumentProperties &doc, DocumentLineWriter &out)
+{
+    if (!doc.db || !doc.db->isOpen())
+        throw std::runtime_error("the document has no working database");
+
+    out.writeLine(DocumentFileFormat::header());
+    out.writeLine(QStringLiteral("FB_VERSION,") + DocumentFileFormat::writerVersion());
+
+    writeEntries(doc.ArrExpenses, QStringLiteral("EXP"), out);
+    writeEntries(doc.ArrIncome, QStringLiteral("INC"), out);
+    writeEntries(doc.ArrBank, QStringLiteral("BANK"), out);
+    writeEntries(doc.ArrWish, QStringLiteral("WISH"), out);
+    for (const ScheduledRecord &item : doc.ArrAutoItems)
+        out.writeLine(item.toFileLine());
+
+    FLK_Query::ExportCSV_GroupCatPay(doc.db->database(), out);
+    FLK_Query::ExportCSV_YrSum(doc.db->database(), out);
+
+    out.writeLine(fieldsLine(QStringLiteral("CURRENTREC"), doc.CurrentRec));
+    const QString comma = QStringLiteral(",");
+    out.writeLine(QStringLiteral("SELECTION_EXPENSES,") + doc.Selection_Expenses.join(comma));
+    out.writeLine(QStringLiteral("SELECTION_INCOME,") + doc.Selection_Income.join(comma));
+    out.writeLine(QStringLiteral("SELECTION_BANK,") + doc.Selection_BankAccount.join(comma));
+    out.writeLine(QStringLiteral("SELECTION_YRSUM,") + doc.Selection_YrSum.join(comma));
+    out.writeLine(QStringLiteral("SELECTION_AUTO,") + doc.Selection_AutoItems);
+    const WindowBounds &w = doc.WindowSize;
+    out.writeLine(
+        QStringLiteral("WINDOWSIZE,%1,%2,%3,%4").arg(w.height).arg(w.width).arg(w.left).arg(w.top));
+
+    out.writeLine(QStringLiteral("EXPENSESCOL") + doc.ExpensesColWidths.join(comma));
+    out.writeLine(QStringLiteral("INCOMECOL") + doc.IncomeColWidths.join(comma));
+    out.writeLine(QStringLiteral("BANKACCOUNTCOL") + doc.BankAccountColWidths.join(comma));
+    out.writeLine(QStringLiteral("YRSUMMARYCOL") + doc.YearlySummaryColWidths.join(comma));
+    out.writeLine(QStringLiteral("AUTOITEMSCOL") + doc.AutoItemsColWidths.join(comma));
+
+    QString sort = QStringLiteral("GRIDCOLSORT,");
+    for (const int column : doc.GridSortColumn)
+        sort += QString::number(column) + u',';
+    out.writeLine(sort);
+
+    const auto registerFlags = [&doc](int list) {
+        return [&doc, list](qsizetype i) {
+            return i < 11 && doc.FundbookGridRowsResized[list][i];
+        };
+    };
+    out.writeLine(flagsLine(QStringLiteral("EXPENSES_ROWHEIGHT"), doc.ExpensesColWidths.size(),
+                            registerFlags(0)));
+    out.writeLine(flagsLine(QStringLiteral("INCOME_ROWHEIGHT"), doc.IncomeColWidths.size(),
+                            registerFlags(1)));
+    out.writeLine(flagsLine(QStringLiteral("BANKACCOUNT_ROWHEIGHT"),
+                            doc.BankAccountColWidths.size(), registerFlags(2)));
+    out.writeLine(flagsLine(QStringLiteral("YRSUM_ROWHEIGHT"), doc.YearlySummaryColWidths.size(),
+                            [&doc](qsizetype i) { return doc.YearlySumGridRowResized.value(i); }));
+    out.writeLine(flagsLine(QStringLiteral("AUTOITEMS_ROWHEIGHT"), doc.AutoItemsColWidths.size(),
+                            [&doc](qsizetype i) { return doc.AutoItemsGridRowResized.value(i); }));
+    out.writeLine(QStringLiteral("OPTIONALITEMS,")
+                  + Shared_Methods::BoolStr(doc.OptionalItems_Expenses) + u','
+                  + Shared_Methods::BoolStr(doc.OptionalItems_Income));
+
+    if (doc.Graph_Sett.size() >= 2)
+        out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(doc.Graph_Sett.at(1))
+                      + fieldsLine(QString(), doc.Graph_Sett.mid(1)));
+    for (const QString &report : doc.GraphReportTexts)
+        out.writeLine(QStringLiteral("GRAPH_REPORTS,") + report);
+    if (!doc.GraphFontStylesLine.isEmpty())
+        out.writeLine(doc.GraphFontStylesLine);
+    if (!doc.GraphDefaultsText.isEmpty())
+        out.writeLine(QStringLiteral("GRAPH_DEFAULTS,") + doc.GraphDefaultsText);
+
+    const auto base64 = [](const QByteArray &bytes) {
+        return QString::fromLatin1(bytes.toBase64());
+    };
+    out.writeLine(QStringLiteral("PGSET,") + base64(doc.pageSetupSettings));
+    out.writeLine(QStringLiteral("PGSET_GRAPH,") + base64(doc.pageSetupSettings_Graph));
+    out.writeLine(QStringLiteral("PGSET_YRSUM,") + base64(doc.pageSetupSettings_YrSum));
+    out.writeLine(QStringLiteral("PGSET_AUTOITEM,") + base64(doc.pageSetupSettings_AutoItem));
+    out.writeLine(QStringLiteral("TAXRATE,") + NumberText::formatDouble(doc.TaxRate));
+}
+
+} // namespace DocumentFileWriter

@@ -1,0 +1,34 @@
+#include "core/document/DocumentLineWriter.h"
+
+#include "core/document/DocumentFileFormat.h"
+
+#include <QIODevice>
+
+#include <stdexcept>
+
+namespace {
+constexpr qsizetype kFlushSize = 1 << 20;
+}
+
+DocumentLineWriter::DocumentLineWriter(QIODevice &device) : m_device(device)
+{
+    m_buffer.reserve(kFlushSize + 4096);
+}
+
+void DocumentLineWriter::writeLine(const QString &line)
+{
+    m_buffer += DocumentFileFormat::escapeLineBreaks(line).toUtf8();
+    m_buffer += '\n';
+    if (m_buffer.size() >= kFlushSize)
+        flush();
+}
+
+void DocumentLineWriter::flush()
+{
+    if (m_buffer.isEmpty())
+        return;
+    if (m_device.write(m_buffer) != m_buffer.size())
+        throw std::runtime_error("the document file could not be written: "
+                                 + m_device.errorString().toStdString());
+    m_buffer.clear();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Writes the lines of a document file to a device: UTF-8 without a byte-order
+// mark, each line ended by "\n". A line break inside a line's text would split
+// the line, so each one (CR, LF or CRLF) is written as U+2028 LINE SEPARATOR,
+// which the reader turns back into "\n". Lines are buffered and handed to the
+// device in large pieces. Any failure of the device throws std::runtime_error.
+class DocumentLineWriter
+{
+public:
+    explicit DocumentLineWriter(QIODevice &device);
+    ~DocumentLineWriter() = default;
+    DocumentLineWriter(const DocumentLineWriter &) = delete;
+    DocumentLineWriter &operator=(const DocumentLineWriter &) = delete;
+
+    void writeLine(const QString &line);
+    // Hands everything buffered to the device.
+    void flush();
+
+private:
+    QIODevice &m_device;
+    QByteArray m_buffer;
+};

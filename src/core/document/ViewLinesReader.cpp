@@ -1,0 +1,154 @@
+#include "core/document/ViewLinesReader.h"
+
+#include "core/app/Shared_Methods.h"
+#include "core/app/StringUtils.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/NumberText.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+void need(const QStringList &fields, qsizetype values, const char *reason)
+{
+    if (fields.size() - 1 < values)
+        throw std::invalid_argument(reason);
+}
+
+// Values 1 to n, each only when not empty, into positions 1 to n.
+void readPositional(QStringList &target, const QStringList &fields, qsizetype n)
+{
+    for (qsizetype k = 1; k <= n && k < target.size(); ++k) {
+        if (!fields.at(k).isEmpty())
+            target[k] = fields.at(k);
+    }
+}
+
+// Every value but the last (the writer ends these lines with ","), one flag per
+// column from 1; more flags than columns is a damaged line.
+void readFlags(const QStringList &fields, qsizetype columns,
+               const std::function<void(qsizetype, bool)> &set)
+{
+    for (qsizetype k = 1; k <= fields.size() - 2; ++k) {
+        if (k > columns)
+            throw std::invalid_argument("the line holds more flags than the grid has columns");
+        set(k, Shared_Methods::StrBool(fields.at(k)));
+    }
+}
+
+QString afterFirstComma(const QString &line)
+{
+    const qsizetype comma = line.indexOf(u',');
+    return comma < 0 ? QString() : line.mid(comma + 1);
+}
+
+} // namespace
+
+ViewLinesReader::ViewLinesReader(DocumentProperties &doc) : m_doc(doc) { }
+
+void ViewLinesReader::readRegisterWidths(QStringList &widths, const QStringList &fields, int list)
+{
+    // From the older layouts: width position <- value position, for the
+    // expenses, income and bank-accounts lists.
+    static const QList<QPair<int, int>> before13[3] = {
+        {{1, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}},
+        {{1, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}},
+        {{1, 1}, {3, 2}, {5, 3}}};
+    static const int counts[3] = {7, 6, 5};
+    const int count = counts[list];
+    // An empty or missing value keeps the width the column has: a grid column
+    // has no empty width, and the file never writes one.
+    const auto take = [&widths, &fields](int width, int value) {
+        if (!fields.value(value).isEmpty())
+            widths[width] = fields.at(value);
+    };
+    if (m_version.isBelow(1, 3)) {
+        for (const auto &[width, value] : before13[list])
+            take(width, value);
+    } else if (m_version.is(1, 3)) {
+        for (int width = 1; width <= count; ++width)
+            take(width, width + 1);
+    } else {
+        need(fields, count, "the line holds fewer column widths than the list has columns");
+        readPositional(widths, fields, fields.size() - 1);
+    }
+}
+
+bool ViewLinesReader::read(const QString &key, const QString &line, const QStringList &fields)
+{
+    const auto is = [&key](const char *name) {
+        return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    DocumentProperties &d = m_doc;
+    if (is("CURRENTREC")) {
+        d.CurrentRec = fields;
+    } else if (is("SELECTION_EXPENSES")) {
+        d.Selection_Expenses = fields.mid(1);
+    } else if (is("SELECTION_INCOME")) {
+        d.Selection_Income = fields.mid(1);
+    } else if (is("SELECTION_BANK")) {
+        d.Selection_BankAccount = fields.mid(1);
+    } else if (is("SELECTION_YRSUM")) {
+        need(fields, 2, "the line needs two view states");
+        d.Selection_YrSum = {fields.at(1), fields.at(2)};
+    } else if (is("SELECTION_AUTO")) {
+        need(fields, 1, "the line needs a view state");
+        d.Selection_AutoItems = fields.at(1);
+    } else if (is("WINDOWSIZE")) {
+        need(fields, 4, "the line needs height, width, left and top");
+        d.WindowSize = {NumberText::toWhole(fields.at(1)), NumberText::toWhole(fields.at(2)),
+                        NumberText::toWhole(fields.at(3)), NumberText::toWhole(fields.at(4))};
+    } else if (is("EXPENSESCOL")) {
+        readRegisterWidths(d.ExpensesColWidths, fields, 0);
+    } else if (is("INCOMECOL")) {
+        readRegisterWidths(d.IncomeColWidths, fields, 1);
+    } else if (is("BANKACCOUNTCOL")) {
+        readRegisterWidths(d.BankAccountColWidths, fields, 2);
+    } else if (is("YRSUMMARYCOL")) {
+        need(fields, 13, "the line needs 13 column widths");
+        readPositional(d.YearlySummaryColWidths, fields, 13);
+    } else if (is("AUTOITEMSCOL")) {
+        need(fields, 8, "the line needs 8 column widths");
+        readPositional(d.AutoItemsColWidths, fields, 8);
+    } else if (is("GRIDCOLSORT")) {
+        need(fields, 4, "the line needs four sort columns");
+        for (int n = 0; n < 4; ++n) {
+            if (!fields.at(n + 1).isEmpty())
+                d.GridSortColumn[n] = NumberText::toWhole(fields.at(n + 1));
+        }
+    } else if (is("EXPENSES_ROWHEIGHT") || is("INCOME_ROWHEIGHT") || is("BANKACCOUNT_ROWHEIGHT")) {
+        const int list = is("EXPENSES_ROWHEIGHT") ? 0 : is("INCOME_ROWHEIGHT") ? 1 : 2;
+        readFlags(fields, 10, [&d, list](qsizetype k, bool flag) {
+            d.FundbookGridRowsResized[list][k] = flag;
+        });
+    } else if (is("YRSUM_ROWHEIGHT")) {
+        readFlags(fields, 13,
+                  [&d](qsizetype k, bool flag) { d.YearlySumGridRowResized[k] = flag; });
+    } else if (is("AUTOITEMS_ROWHEIGHT")) {
+        readFlags(fields, 8, [&d](qsizetype k, bool flag) { d.AutoItemsGridRowResized[k] = flag; });
+    } else if (is("OPTIONALITEMS")) {
+        need(fields, 2, "the line needs two settings");
+        d.OptionalItems_Expenses = Shared_Methods::StrBool(fields.at(1));
+        d.OptionalItems_Income = Shared_Methods::StrBool(fields.at(2));
+    } else if (is("GRAPH_SETTINGS")) {
+        d.Graph_Sett = StringUtils::SplitQuoted(line, QStringLiteral(","), true);
+    } else if (is("GRAPH_FONTSTYLES")) {
+        d.GraphFontStylesLine = line;
+    } else if (is("GRAPH_DEFAULTS")) {
+        d.GraphDefaultsText = afterFirstComma(line);
+    } else if (is("GRAPH_REPORTS")) {
+        d.GraphReportTexts.append(afterFirstComma(line));
+    } else if (is("PGSET") || is("PGSET_GRAPH") || is("PGSET_YRSUM") || is("PGSET_AUTOITEM")) {
+        QByteArray &setup = is("PGSET") ? d.pageSetupSettings
+            : is("PGSET_GRAPH")         ? d.pageSetupSettings_Graph
+            : is("PGSET_YRSUM")         ? d.pageSetupSettings_YrSum
+                                        : d.pageSetupSettings_AutoItem;
+        setup = QByteArray::fromBase64(fields.value(1).toLatin1());
+    } else if (is("TAXRATE")) {
+        d.TaxRate = NumberText::toDouble(fields.value(1));
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/document/FileVersion.h"
+
+#include <QString>
+#include <QStringList>
+
+struct DocumentProperties;
+
+// Reads a document file's view, layout, graph, page-setup and tax lines into
+// the document's properties; nothing is applied to a window here.
+//
+// Register column widths follow the version: below 1.3 and at 1.3 the older
+// layouts; after 1.3 every width the line holds, up to the list's columns. In
+// every layout an empty or missing value keeps the width the column has. Lines whose values are
+// read by position must hold them all (SELECTION_YRSUM 2, SELECTION_AUTO 1, WINDOWSIZE 4,
+// OPTIONALITEMS 2, GRIDCOLSORT 4, YRSUMMARYCOL 13, AUTOITEMSCOL 8, and after 1.3 EXPENSESCOL 7,
+// INCOMECOL 6, BANKACCOUNTCOL 5), and a fitted-row line may not hold more flags than its grid has
+// columns; read() throws std::invalid_argument, with the reason, for such a line.
+class ViewLinesReader
+{
+public:
+    explicit ViewLinesReader(DocumentProperties &doc);
+
+    void setVersion(const FileVersion &version) { m_version = version; }
+    // True when the key is one of these line kinds (letter case ignored); the
+    // line has then been read. fields: the line split at every ",".
+    bool read(const QString &key, const QString &line, const QStringList &fields);
+
+private:
+    void readRegisterWidths(QStringList &widths, const QStringList &fields, int list);
+
+    DocumentProperties &m_doc;
+    FileVersion m_version;
+};

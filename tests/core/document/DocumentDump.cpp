@@ -1,0 +1,98 @@
+#include "DocumentDump.h"
+
+#include "DocumentTestSupport.h"
+
+#include "core/document/Document.h"
+
+namespace {
+
+QString flags(const auto &list, qsizetype from)
+{
+    QString text;
+    for (qsizetype i = from; i < qsizetype(list.size()); ++i)
+        text += list[i] ? u'1' : u'0';
+    return text;
+}
+
+void entries(QStringList &out, const char *name, const EntryList &list)
+{
+    for (const EntryRecord &entry : list) {
+        QStringList fields = entry.fields().mid(0, entry.fieldCount);
+        fields[1] = entry.date.toString(Qt::ISODate);
+        out.append(QString::fromLatin1(name) + u' ' + fields.join(u'|'));
+    }
+}
+
+} // namespace
+
+QString dumpDocument(const Document &doc)
+{
+    QStringList out;
+    out.append(u"version %1.%2 last digit %3, unsaved %4"_qs.arg(doc.LoadedVersion.major)
+                   .arg(doc.LoadedVersion.minor)
+                   .arg(doc.LoadedVersion.lastDigit)
+                   .arg(doc.unsaved ? u"yes"_qs : u"no"_qs));
+    entries(out, "expense", doc.ArrExpenses);
+    entries(out, "income", doc.ArrIncome);
+    entries(out, "bank", doc.ArrBank);
+    entries(out, "wish", doc.ArrWish);
+    for (const ScheduledRecord &item : doc.ArrAutoItems)
+        out.append(u"scheduled "_qs + item.toRecordText());
+
+    const QSqlDatabase db = doc.db->database();
+    for (const QString &row : rows(db, u"SELECT * FROM Group_List ORDER BY SortPriority, Grp"_qs))
+        out.append(u"group "_qs + row);
+    for (const QString &row :
+         rows(db, u"SELECT * FROM Category_List ORDER BY Grp, SortPriority, Cat"_qs))
+        out.append(u"category "_qs + row);
+    for (const QString &row : rows(db, u"SELECT * FROM Payment_List ORDER BY Payment"_qs))
+        out.append(u"payment "_qs + row);
+    for (const QString &row : rows(db,
+                                   u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
+                                   u"WHERE Tot <> 0 ORDER BY Grp, Cat, Type, Year, Month"_qs))
+        out.append(u"total "_qs + row);
+    out.append(u"summary rows "_qs + scalar(db, u"SELECT count(*) FROM YrSum"_qs).toString()
+               + u", keys "_qs
+               + scalar(db,
+                        u"SELECT count(*) FROM (SELECT DISTINCT Grp, Cat, Type, Year, Month "
+                        u"FROM YrSum)"_qs)
+                     .toString());
+
+    out.append(u"current "_qs + doc.CurrentRec.join(u'|'));
+    out.append(u"selection expenses "_qs + doc.Selection_Expenses.join(u'|'));
+    out.append(u"selection income "_qs + doc.Selection_Income.join(u'|'));
+    out.append(u"selection bank "_qs + doc.Selection_BankAccount.join(u'|'));
+    out.append(u"selection summary "_qs + doc.Selection_YrSum.join(u'|'));
+    out.append(u"selection scheduled "_qs + doc.Selection_AutoItems);
+    out.append(u"window %1 %2 %3 %4"_qs.arg(doc.WindowSize.height)
+                   .arg(doc.WindowSize.width)
+                   .arg(doc.WindowSize.left)
+                   .arg(doc.WindowSize.top));
+    out.append(u"widths expenses "_qs + doc.ExpensesColWidths.join(u'|'));
+    out.append(u"widths income "_qs + doc.IncomeColWidths.join(u'|'));
+    out.append(u"widths bank "_qs + doc.BankAccountColWidths.join(u'|'));
+    out.append(u"widths summary "_qs + doc.YearlySummaryColWidths.join(u'|'));
+    out.append(u"widths scheduled "_qs + doc.AutoItemsColWidths.join(u'|'));
+    QStringList sort;
+    for (const int column : doc.GridSortColumn)
+        sort.append(QString::number(column));
+    out.append(u"sort "_qs + sort.join(u'|'));
+    for (int list = 0; list < 3; ++list)
+        out.append(u"fitted rows register %1 "_qs.arg(list)
+                   + flags(doc.FundbookGridRowsResized[list], 1));
+    out.append(u"fitted rows summary "_qs + flags(doc.YearlySumGridRowResized, 1));
+    out.append(u"fitted rows scheduled "_qs + flags(doc.AutoItemsGridRowResized, 1));
+    out.append(u"optional %1 %2"_qs.arg(doc.OptionalItems_Expenses).arg(doc.OptionalItems_Income));
+    out.append(u"graph settings "_qs + doc.Graph_Sett.join(u'|'));
+    for (const QString &report : doc.GraphReportTexts)
+        out.append(u"graph report "_qs + report);
+    out.append(u"graph defaults "_qs + doc.GraphDefaultsText);
+    out.append(u"graph font styles "_qs + doc.GraphFontStylesLine);
+    out.append(u"page setups "_qs + QString::fromLatin1(doc.pageSetupSettings.toBase64()) + u'|'
+               + QString::fromLatin1(doc.pageSetupSettings_Graph.toBase64()) + u'|'
+               + QString::fromLatin1(doc.pageSetupSettings_YrSum.toBase64()) + u'|'
+               + QString::fromLatin1(doc.pageSetupSettings_AutoItem.toBase64()));
+    out.append(u"tax rate "_qs + QString::number(doc.TaxRate, 'g', 17));
+    out.append(u"status choices "_qs + doc.ArrStatus.join(u'|'));
+    return out.join(u'\n') + u'\n';
+}

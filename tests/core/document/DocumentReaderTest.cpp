@@ -1,0 +1,395 @@
+#include "DocumentDump.h"
+#include "DocumentTestSupport.h"
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/document/Document.h"
+#include "core/document/FileVersion.h"
+
+#include <random>
+
+namespace {
+
+// Loads text as a document file; the lines are joined with "\n".
+class Reading : public ::testing::Test
+{
+protected:
+    bool load(const QByteArray &text)
+    {
+        const QString path = folder.filePath(u"doc.fdl"_qs);
+        TestFiles::write(path, text);
+        return doc.LoadFile(path, {.DefaultTaxRate = 0.2});
+    }
+    bool load(std::initializer_list<const char *> lines)
+    {
+        QByteArray text;
+        for (const char *line : lines)
+            text += QByteArray(line) + '\n';
+        return load(text);
+    }
+    QStringList summary(const QString &where = u"1"_qs)
+    {
+        return rows(doc.db->database(),
+                    u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum WHERE "_qs + where
+                        + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
+    }
+
+    TempFolder folder;
+    Document doc;
+    ReportLog reports;
+};
+
+TEST(FileVersion, TakesTheFirstTwoNumbersAndTheLastDigit)
+{
+    const struct
+    {
+        const char *text;
+        int major, minor, lastDigit;
+    } cases[] = {
+        {"1.8.2", 1, 8, 2}, {"1.10.0", 1, 10, 0}, {"1.7.1", 1, 7, 1},
+        {"1.3", 1, 3, 3},   {"2", 2, 0, 2},       {".5", 0, 5, 5},
+        {"", 0, 0, 0},      {"abc", 0, 0, 0},     {" 1.2.0x", 1, 2, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FileVersion v = FileVersion::parse(QString::fromLatin1(c.text));
+        EXPECT_EQ(v.major, c.major);
+        EXPECT_EQ(v.minor, c.minor);
+        EXPECT_EQ(v.lastDigit, c.lastDigit);
+    }
+    EXPECT_FALSE(FileVersion::parse(u"1.10.0"_qs).isBelow(1, 8));
+    EXPECT_TRUE(FileVersion::parse(u"1.1.9"_qs).isBelow(1, 2));
+    EXPECT_FALSE(FileVersion::parse(u"1.2.0"_qs).isBelow(1, 2));
+    EXPECT_TRUE(FileVersion::parse(u"1.3.7"_qs).is(1, 3));
+    EXPECT_TRUE(FileVersion::parse(u"1.4"_qs).isAbove(1, 3));
+}
+
+TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
+{
+    ASSERT_TRUE(
+        load({"FB_VERSION,1.8.0", "exp,5;11;2007,Food,Bread,2.50,0,Home,Cash,,,,",
+              "EXP,1;1;2007,Food,Early,1,,Home,Cash", "WISH,1;1;2007,Food,Cake,1,,Home,Cash",
+              "CAT,,EXP,Food,", "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT",
+              " EXP,1;1;2007,Food,Spaced key,1,,Home,Cash", "SOMETHING,else", ""}));
+    ASSERT_EQ(doc.ArrExpenses.size(), 2);
+    EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),
+              u"#exp,11/5/07,Food,Bread,2.50,0,Home,Cash,,,,"_qs);
+    EXPECT_EQ(doc.ArrExpenses.at(1).item, u"Early"_qs); // not sorted
+    EXPECT_FALSE(doc.ArrExpenses.isDateOrdered());
+    EXPECT_TRUE(doc.ArrWish.isEmpty());
+    EXPECT_EQ(
+        rows(doc.db->database(), u"SELECT count(*) FROM Category_List WHERE Type <> 'Totals'"_qs),
+        QStringList {u"0"_qs});
+}
+
+TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndReportedOnce)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,31;2;2009,Food,Bad,1,,Home,Cash",
+                      "EXP,1;3;2009,Food,Good,1,,Home,Cash", "INC,5;11,Salary,Short,1,,Home,Cash",
+                      "BANK", "EXP,x;y;z,Food,Worse,1,,Home,Cash"}));
+    ASSERT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_EQ(doc.ArrExpenses.at(0).item, u"Good"_qs);
+    EXPECT_TRUE(doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty());
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"ImportData_FLK_DateConvert Method"_qs);
+    EXPECT_TRUE(taken.at(0).error.contains(u"lines 2, 4, 5, 6"_qs))
+        << taken.at(0).error.toStdString();
+    EXPECT_EQ(taken.at(0).severity, 1);
+}
+
+// The example of the file format: GROUP lines Home then Car, categories Food
+// and Salary of Home and Fuel of Car, payments Cash then Card.
+TEST_F(Reading, SummaryRowsAreNamedByTheirGroupsBlockAndPosition)
+{
+    for (const char *version : {"1.8.0", "1.7.3"}) {
+        SCOPED_TRACE(version);
+        const bool five = QByteArray(version).startsWith("1.8");
+        const QByteArray text = "FB_VERSION," + QByteArray(version)
+            + "\nGROUP,Home,\nGROUP,Car,\nCAT1,1,EXP,Food,\nCAT1,1,Income,Salary,\nCAT1,2,EXP,Fuel,"
+              "\n"
+              "PAYMENT,Cash,\nPAYMENT,Card,\n"
+            + (five ? "YRSUM,GROUP1;CAT5,1\nYRSUM,GROUP1;CAT6,2\nYRSUM,GROUP2;CAT5,3\nYRSUM,GROUP1;"
+                      "CAT4,4\n"
+                    : "YRSUM,GROUP1;CAT4,1\nYRSUM,GROUP1;CAT5,2\nYRSUM,GROUP2;CAT4,3\n")
+            + "YRSUM,GROUP0;CAT2,5\nYRSUM,PAY_1;PAY0,6\nYRSUM,PAY_1;PAY1,7\n";
+        ASSERT_TRUE(load(text));
+        QStringList expected = {u"Car|Fuel|Expenses|0|1|3"_qs, u"Home|Food|Expenses|0|1|1"_qs,
+                                u"Home|Salary|Income|0|1|2"_qs};
+        if (five)
+            expected.append(u"Home|Total Balance|Totals|0|1|4"_qs);
+        expected << u"Payment|Card|Payment|0|1|7"_qs << u"Payment|Cash|Payment|0|1|6"_qs
+                 << u"Totals|Total Bank Accounts|Totals|0|1|5"_qs;
+        EXPECT_EQ(summary(), expected);
+    }
+}
+
+TEST_F(Reading, GroupsWithoutCategoriesKeepTheirNumbers)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,A,", "GROUP,B,", "GROUP,C,", "GROUP,D,",
+                      "CAT1,1,EXP,Food,", "CAT1,3,EXP,Fuel,", "PAYMENT,Cash,",
+                      "YRSUM,GROUP2;CAT4,2", "YRSUM,GROUP3;CAT5,3", "YRSUM,GROUP4;CAT0,4",
+                      "YRSUM,PAY_1;PAY0,5", "YRSUM,GROUP4;CAT5,9", "YRSUM,GROUP5;CAT0,9",
+                      "YRSUM,GROUP1;CAT9,9", "YRSUM,PAY_1;PAY3,9"}));
+    EXPECT_EQ(
+        summary(),
+        (QStringList {u"B|Total Balance|Totals|0|1|2"_qs, u"C|Fuel|Expenses|0|1|3"_qs,
+                      u"D|Total Expenses|Totals|0|1|4"_qs, u"Payment|Cash|Payment|0|1|5"_qs}));
+}
+
+TEST_F(Reading, CategoryGroupNumbersOutsideTheGroupsFallBackAsTheFileFormatSays)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "CAT1,0,EXP,Odd,", "CAT1,7,income,Late,",
+                      "CAT1,1,Bogus,Other,", "YRSUM,GROUP0;CAT5,1", "YRSUM,GROUP1;CAT5,2",
+                      "YRSUM,GROUP1;CAT6,3"}));
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT Grp, Type, Cat, SortPriority FROM Category_List "
+                   u"WHERE Type <> 'Totals' ORDER BY Cat"_qs),
+              (QStringList {u"Home|Income|Late|11"_qs, u"Totals|Expenses|Odd|10"_qs,
+                            u"Home|Accounts|Other|12"_qs}));
+    EXPECT_EQ(summary(),
+              (QStringList {u"Home|Late|Income|0|1|2"_qs, u"Home|Other|Accounts|0|1|3"_qs,
+                            u"Totals|Odd|Expenses|0|1|1"_qs}));
+}
+
+TEST_F(Reading, MonthFieldsFillYearAfterYearAndNamesKeepTheirQuotes)
+{
+    QByteArray line = "YRSUM,GROUP1;CAT5";
+    for (int k = 0; k < 24; ++k)
+        line += ','
+            + (k == 0        ? QByteArray("1.5")
+                   : k == 13 ? QByteArray("-2")
+                   : k == 5  ? QByteArray("x")
+                             : QByteArray());
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Bob's,", "CAT1,1,EXP,Joe's,", line.constData()}));
+    EXPECT_EQ(
+        summary(),
+        (QStringList {u"Bob's|Joe's|Expenses|0|1|1.5"_qs, u"Bob's|Joe's|Expenses|1|2|-2"_qs}));
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Joe''s'"_qs),
+              QStringList {u"24"_qs});
+}
+
+TEST_F(Reading, RepeatedNamesAndRowsNeverDoubleARow)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "GROUP,Home,", "GROUP,totals,",
+                      "GROUP,Car,", "CAT1,1,EXP,Food,", "CAT1,1,EXP,Food,", "CAT1,2,EXP,Food,",
+                      "CAT1,4,EXP,Fuel,", "PAYMENT,Cash,", "PAYMENT,Cash,", "YRSUM,GROUP1;CAT5,1,2",
+                      "YRSUM,GROUP1;CAT5,,3", "YRSUM,GROUP1;CAT6,9", "YRSUM,GROUP2;CAT0,9",
+                      "YRSUM,GROUP3;CAT0,9", "YRSUM,GROUP4;CAT5,4", "YRSUM,PAY_1;PAY1,9"}));
+    const QSqlDatabase db = doc.db->database();
+    EXPECT_EQ(rows(db, u"SELECT Grp FROM Group_List ORDER BY Grp"_qs),
+              (QStringList {u"Car"_qs, u"Home"_qs, u"Totals"_qs}));
+    EXPECT_EQ(
+        rows(db, u"SELECT Grp, Cat FROM Category_List WHERE Type <> 'Totals' ORDER BY Grp"_qs),
+        (QStringList {u"Car|Fuel"_qs, u"Home|Food"_qs}));
+    EXPECT_EQ(rows(db, u"SELECT count(*) FROM Payment_List"_qs), QStringList {u"1"_qs});
+    // A repeated row key replaces the months it carries.
+    EXPECT_EQ(summary(),
+              (QStringList {u"Car|Fuel|Expenses|0|1|4"_qs, u"Home|Food|Expenses|0|2|3"_qs}));
+    EXPECT_EQ(rows(db,
+                   u"SELECT count(*) FROM (SELECT 1 FROM YrSum GROUP BY Grp, Cat, Type, Year, "
+                   u"Month HAVING count(*) > 1)"_qs),
+              QStringList {u"0"_qs});
+}
+
+TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
+{
+    // A missing or empty width keeps the column's width in the older layouts too.
+    ASSERT_TRUE(load({"FB_VERSION,1.2.0", "EXPENSESCOL,90,100,110,120,130,140",
+                      "bankaccountcol,90,100,110", "INCOMECOL,,", "gridcolsort,-3,,2,1",
+                      "EXPENSES_ROWHEIGHT,true,false,TRUE,", "INCOME_ROWHEIGHT,true,false,true",
+                      "WINDOWSIZE,600.9,800,10,50", "SELECTION_EXPENSES,", "TAXRATE,", "PGSET,"}));
+    EXPECT_EQ(doc.ExpensesColWidths.join(u','), u",90,80,100,110,120,130,140,80,80,80"_qs);
+    EXPECT_EQ(doc.BankAccountColWidths.join(u','), u",90,80,100,80,110"_qs);
+    EXPECT_EQ(doc.IncomeColWidths.join(u','), u",80,80,80,80,80,80,80,80,80"_qs);
+    EXPECT_EQ(doc.GridSortColumn, (QList<int> {-3, 1, 2, 1}));
+    EXPECT_TRUE(doc.FundbookGridRowsResized[0][1] && !doc.FundbookGridRowsResized[0][2]
+                && doc.FundbookGridRowsResized[0][3]);
+    EXPECT_TRUE(doc.FundbookGridRowsResized[1][1] && !doc.FundbookGridRowsResized[1][2]);
+    EXPECT_FALSE(doc.FundbookGridRowsResized[1][3]); // no final comma: the last value is lost
+    EXPECT_EQ(doc.WindowSize, (WindowBounds {600, 800, 10, 50}));
+    EXPECT_EQ(doc.Selection_Expenses, QStringList {QString()});
+    EXPECT_EQ(doc.TaxRate, 0.0);
+    EXPECT_TRUE(doc.pageSetupSettings.isEmpty());
+
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXPENSESCOL,90,,91,92,93,94,95,96,97,98,99",
+                      "GRAPH_SETTINGS,\"A, \"\"B\"\"\",10,2,2009,1,0,3,", "GRAPH_REPORTS,one;1",
+                      "GRAPH_REPORTS,two;2", "TAXRATE,0.175"}));
+    // Every width of the list is read; an empty one keeps its value; extra ones are ignored.
+    EXPECT_EQ(doc.ExpensesColWidths.join(u','), u",90,80,91,92,93,94,95,96,97,98"_qs);
+    EXPECT_EQ(doc.Graph_Sett,
+              (QStringList {u"GRAPH_SETTINGS"_qs, u"A, \"B\""_qs, u"10"_qs, u"2"_qs, u"2009"_qs,
+                            u"1"_qs, u"0"_qs, u"3"_qs, QString()}));
+    EXPECT_EQ(doc.GraphReportTexts, (QStringList {u"one;1"_qs, u"two;2"_qs}));
+    EXPECT_EQ(doc.TaxRate, 0.175);
+}
+
+TEST_F(Reading, TextWhereANumberBelongsReadsAsZero)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "TAXRATE,abc", "WINDOWSIZE,a,-5x,9999999999,",
+                      "GRIDCOLSORT,x,,2y,", "YRSUM,GROUPx;CATy,1e5,--,12.5x,99999999999999999"}));
+    EXPECT_EQ(doc.TaxRate, 0.0);
+    EXPECT_EQ(doc.WindowSize, (WindowBounds {0, -5, 2147483647, 0}));
+    EXPECT_EQ(doc.GridSortColumn, (QList<int> {0, 1, 2, 0}));
+    // A key without numbers names row 0 of group 0; values without a number are 0.
+    EXPECT_EQ(summary(),
+              (QStringList {u"Totals|Total Expenses|Totals|0|1|1"_qs,
+                            u"Totals|Total Expenses|Totals|0|3|12.5"_qs}));
+}
+
+TEST_F(Reading, LineEndsOfEveryKindAndAByteOrderMarkReadAlike)
+{
+    const QByteArray lines[] = {"FB_VERSION,1.8.0", "EXP,1;2;2010,Food,Tea,1,,Home,Cash",
+                                "GROUP,Home,", "TAXRATE,0.25"};
+    QString first;
+    for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        for (const bool mark : {false, true}) {
+            QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            for (const QByteArray &line : lines)
+                text += line + end;
+            ASSERT_TRUE(load(text));
+            doc.file.clear();
+            const QString dump = dumpDocument(doc);
+            if (first.isEmpty())
+                first = dump;
+            EXPECT_EQ(dump, first);
+        }
+    }
+    EXPECT_EQ(doc.TaxRate, 0.25);
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+}
+
+TEST_F(Reading, AnEmptyFileOrOneWithoutVersionLoadsWithTheSetUpsValues)
+{
+    ASSERT_TRUE(load(QByteArray()));
+    EXPECT_EQ(doc.LoadedVersion, FileVersion {});
+    EXPECT_EQ(doc.TaxRate, 0.2);
+    EXPECT_EQ(doc.ExpensesColWidths, QStringList {QString()} + QStringList(10, u"80"_qs));
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum"_qs), QStringList {u"0"_qs});
+    EXPECT_TRUE(doc.unsaved); // an old file: its balances were brought up to date
+}
+
+struct DamagedCase
+{
+    const char *name;
+    QByteArray text;
+    const char *message; // part of the error, or "" when the file loads
+};
+
+class DamagedFiles : public ::testing::TestWithParam<DamagedCase>
+{
+};
+
+// Every damaged line either loads with the documented default or stops the load
+// with an error naming the line; a failed load leaves the open document as it was.
+TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
+{
+    const DamagedCase &c = GetParam();
+    TempFolder folder;
+    Document doc;
+    const QString good = folder.filePath(u"good.fdl"_qs);
+    TestFiles::write(good,
+                     "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\nGROUP,Home,\n"
+                     "CAT1,1,EXP,Food,\nTAXRATE,0.3\n");
+    ASSERT_TRUE(doc.LoadFile(good, {}));
+    const QString before = dumpDocument(doc);
+    const QString connection = doc.db->connectionName();
+
+    const QString damaged = folder.filePath(u"damaged.fdl"_qs);
+    TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text);
+    ReportLog reports;
+    const bool loaded = doc.LoadFile(damaged, {});
+    const auto taken = reports.take();
+    if (*c.message == 0) {
+        EXPECT_TRUE(loaded);
+        for (const auto &report : taken)
+            EXPECT_EQ(report.where, u"ImportData_FLK_DateConvert Method"_qs);
+        return;
+    }
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
+    EXPECT_EQ(taken.at(0).severity, 1);
+    EXPECT_TRUE(taken.at(0).error.contains(QString::fromLatin1(c.message)))
+        << taken.at(0).error.toStdString();
+    EXPECT_EQ(dumpDocument(doc), before);
+    EXPECT_EQ(doc.file, good);
+    EXPECT_EQ(doc.db->connectionName(), connection);
+}
+
+QByteArray hugeLine()
+{
+    return "EXP,1;2;2010,Food," + QByteArray(4 << 20, 'x') + ",1,,Home,Cash\n";
+}
+
+QByteArray noise(unsigned seed, int size)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = char(std::uniform_int_distribution<int>(0, 255)(random));
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, DamagedFiles,
+    ::testing::Values(
+        DamagedCase {"truncated", "GROUP,Home,\nWINDOWSIZE,600,80", "Line 3 (WINDOWSIZE)"},
+        DamagedCase {"selection", "SELECTION_YRSUM,1;1;", "Line 2 (SELECTION_YRSUM)"},
+        DamagedCase {"sort", "GRIDCOLSORT,1,2", "Line 2 (GRIDCOLSORT)"},
+        DamagedCase {"summary widths", "YRSUMMARYCOL,1,2,3", "Line 2 (YRSUMMARYCOL)"},
+        DamagedCase {"scheduled widths", "AUTOITEMSCOL", "Line 2 (AUTOITEMSCOL)"},
+        DamagedCase {"register widths", "\nEXPENSESCOL,80,80", "Line 3 (EXPENSESCOL)"},
+        DamagedCase {"options", "OPTIONALITEMS,true", "Line 2 (OPTIONALITEMS)"},
+        DamagedCase {"scheduled view", "SELECTION_AUTO", "Line 2 (SELECTION_AUTO)"},
+        DamagedCase {"too many flags",
+                     "INCOME_ROWHEIGHT,true,true,true,true,true,true,true,true,true,true,true,",
+                     "more flags"},
+        DamagedCase {"group", "GROUP", "Line 2 (GROUP)"},
+        DamagedCase {"category", "GROUP,Home,\nCAT1,1,EXP", "Line 3 (CAT1)"},
+        DamagedCase {"negative group", "CAT1,-1,EXP,Food,", "negative group number"},
+        DamagedCase {"payment", "PAYMENT", "Line 2 (PAYMENT)"},
+        DamagedCase {"summary key", "YRSUM", "Line 2 (YRSUM)"},
+        DamagedCase {"summary key part", "YRSUM,GROUP1,5", "second part"},
+        DamagedCase {"negative row", "YRSUM,GROUP0;CAT-2,5", "negative row"},
+        DamagedCase {"negative payment", "PAYMENT,Cash,\nYRSUM,PAY_1;PAY-1,5", "negative payment"},
+        DamagedCase {"garbage numbers",
+                     "TAXRATE,abc\nWINDOWSIZE,a,b,c,d\nGRIDCOLSORT,x,,y,\n"
+                     "YRSUM,GROUPx;CATy,1e5,--,9999999999999999999\n",
+                     ""},
+        DamagedCase {"bad dates", "EXP,99;99;99,Food\nINC,,\nBANK,1;1;0\n", ""},
+        DamagedCase {"quotes left open",
+                     "EXP,1;2;2010,Food,\"Tea, \"hot,1,,Home,Cash\n"
+                     "GRAPH_SETTINGS,\"open,1,2\n",
+                     ""},
+        DamagedCase {"scheduled item fields",
+                     "AUTO;\nAUTO\nauto;a;b;c\nAUTO;" + QByteArray(40, ';'), ""},
+        DamagedCase {"huge line", hugeLine(), ""},
+        DamagedCase {"huge summary line", "YRSUM,GROUP0;CAT0" + QByteArray(200000, ',') + "\n", ""},
+        DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", ""},
+        DamagedCase {"noise 1", noise(1, 3000), ""}, DamagedCase {"noise 2", noise(2, 3000), ""},
+        DamagedCase {"invalid UTF-8",
+                     "GROUP,\xC3\x28\xFF,\nEXP,1;2;2010,\xE2\x82,Tea,1,,Home,Cash\n", ""}),
+    [](const ::testing::TestParamInfo<DamagedCase> &param) {
+        std::string name = param.param.name;
+        for (char &ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST(DamagedFiles, AMissingFileIsAClearErrorAndChangesNothing)
+{
+    Document doc;
+    doc.InitDocument({});
+    const QString connection = doc.db->connectionName();
+    ReportLog reports;
+    EXPECT_FALSE(doc.LoadFile(u"/nonexistent/folder/budget.fdl"_qs, {}));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
+    EXPECT_TRUE(taken.at(0).error.contains(u"cannot be opened"_qs));
+    EXPECT_EQ(doc.db->connectionName(), connection);
+    EXPECT_TRUE(doc.file.isEmpty());
+}
+
+} // namespace

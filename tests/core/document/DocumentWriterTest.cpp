@@ -1,0 +1,310 @@
+#include "DocumentDump.h"
+#include "DocumentTestSupport.h"
+#include "ReportLog.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+void exec(const QSqlDatabase &db, const QString &sql, std::initializer_list<QVariant> values = {})
+{
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.prepare(sql)) << sql.toStdString();
+    int i = 0;
+    for (const QVariant &value : values)
+        query.bindValue(i++, value);
+    ASSERT_TRUE(query.exec()) << sql.toStdString();
+}
+
+EntryRecord entry(const char *line)
+{
+    auto parsed = EntryRecord::fromFileLine(QString::fromUtf8(line));
+    EXPECT_TRUE(parsed.has_value()) << line;
+    return parsed.value_or(EntryRecord {});
+}
+
+// A document with every line kind and the awkward cases of each: quoted and
+// multi-line texts, a group without categories, names that differ in case,
+// a name with an apostrophe, one category in two groups, an empty payment,
+// negative and fractional totals, binary page setups.
+void fillEveryKind(Document &doc)
+{
+    doc.InitDocument({.DefaultTaxRate = 0.175});
+    doc.ArrExpenses.append(
+        entry("EXP,5;11;2009,Food,\"Bread, white\",2.50,0.25,Home,Cash,,Cleared,,"));
+    EntryRecord twoLines = entry("EXP,6;11;2009,Food,x,1,,Home,Cash,,,,");
+    twoLines.item = u"first line\nsecond line"_qs;
+    twoLines.custom1 = u"a\r\nb"_qs;
+    doc.ArrExpenses.append(twoLines);
+    doc.ArrIncome.append(entry("INC,1;1;2010,Salary,Ünïcödé ✓,1500.00,,banana,Card,"));
+    doc.ArrBank.append(entry("BANK,31;12;2010,Savings,Transfer,-100,,Bob's,Card,1"));
+    doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(
+        u"AUTO;Expenses;Every Mon;Food;Milk;1.20;;Home;Cash;0;true;false;false;false;false;false;false;;"_qs));
+    doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(
+        u"AUTO;Income;x;Salary;Pay;10;;banana;Card;4;;;;;;31,1,2007;2;;"_qs));
+
+    const QSqlDatabase db = doc.db->database();
+    for (const QString &group : {u"Home"_qs, u"banana"_qs, u"Apple"_qs, u"Bob's"_qs, u"Zed"_qs}) {
+        exec(db, u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
+        FLK_Query::InsertGroupTotalLabels(db, group);
+    }
+    const auto category = [&db](const QString &group, const QString &type, const QString &name,
+                                int p) {
+        exec(db, u"INSERT INTO Category_List VALUES (?, ?, ?, ?)"_qs, {group, type, name, p});
+    };
+    category(u"Home"_qs, u"Expenses"_qs, u"Food"_qs, 10);
+    category(u"Home"_qs, u"Expenses"_qs, u"drinks"_qs, 10);
+    category(u"Apple"_qs, u"Expenses"_qs, u"Food"_qs, 10);
+    category(u"banana"_qs, u"Income"_qs, u"Salary"_qs, 11);
+    category(u"Bob's"_qs, u"Accounts"_qs, u"Savings"_qs, 12);
+    for (const QString &payment : {u"Cash"_qs, u"card"_qs, QString(u""_qs), u"Bob's card"_qs})
+        exec(db, u"INSERT INTO Payment_List VALUES (?)"_qs, {payment});
+    FLK_Query::Temp_EmptyYrSum(db, 2);
+    doc.CalcItemYrSummary_db(u"Home"_qs, u"Food"_qs, u"Expenses"_qs, u"2.50"_qs, 0, 11, true);
+    doc.CalcItemYrSummary_db(u"Totals"_qs, u"Total Balance"_qs, u"Totals"_qs, u"0.3333"_qs, 1, 12,
+                             false);
+    doc.CalcItemYrSummary_db(u"Bob's"_qs, u"Savings"_qs, u"Accounts"_qs, u"100"_qs, 1, 1, false);
+    doc.CalcItemYrSummary_db(u"Payment"_qs, u"Bob's card"_qs, u"Payment"_qs, u"7.25"_qs, 0, 3,
+                             true);
+    doc.CalcItemYrSummary_db(u"Payment"_qs, QString(), u"Payment"_qs, u"9"_qs, 0, 3, true);
+
+    doc.CurrentRec = {u"CURRENTREC"_qs, u"11"_qs, u"2009"_qs, QString(),
+                      u"1"_qs,          u"2"_qs,  u"0"_qs,    u"2009 - 2010"_qs};
+    doc.Selection_Expenses = QStringList(24);
+    doc.Selection_Expenses[11] = u"10;0;3;4;"_qs;
+    doc.Selection_Income = {u"1;1;"_qs};
+    doc.Selection_BankAccount = {QString(), QString()};
+    doc.Selection_YrSum = {u"5;1;2;"_qs, QString()};
+    doc.Selection_AutoItems = u"1;1;2;"_qs;
+    doc.WindowSize = {700, 1000, -20, 44};
+    doc.ExpensesColWidths[8] = u"120"_qs;
+    doc.AutoItemsColWidths[1] = u"200"_qs;
+    doc.GridSortColumn = {-2, 1, 3, -1};
+    doc.FundbookGridRowsResized[0][4] = true;
+    doc.FundbookGridRowsResized[2][5] = true;
+    doc.YearlySumGridRowResized[13] = true;
+    doc.AutoItemsGridRowResized[2] = true;
+    doc.OptionalItems_Income = true;
+    doc.Graph_Sett = {u"GRAPH_SETTINGS"_qs,
+                      u"Costs, \"real\" ones"_qs,
+                      u"250"_qs,
+                      u"3"_qs,
+                      u"2009 - 2010"_qs,
+                      u"1"_qs,
+                      u"0"_qs,
+                      u"2"_qs,
+                      QString()};
+    doc.GraphReportTexts = {u"Custom one;1;2;3"_qs, u"Custom two;4;5;6"_qs};
+    doc.GraphFontStylesLine = u"GRAPH_FONTSTYLES,x:a;b"_qs;
+    doc.GraphDefaultsText = u"Default;look"_qs;
+    doc.pageSetupSettings = QByteArray("\x00\x01\xFEregister\n", 12);
+    doc.pageSetupSettings_AutoItem = "scheduled";
+}
+
+class Writing : public ::testing::Test
+{
+protected:
+    QString save(Document &d, const QString &name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(d.SaveDocument(path));
+        return path;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Writing, ANewDocumentWritesEveryLineKindItHas)
+{
+    Document doc;
+    doc.InitDocument({});
+    doc.CurrentRec = {u"CURRENTREC"_qs, u"3"_qs, u"2024"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs};
+    const QString path = save(doc, u"new.fdl"_qs);
+    const QString twelve = QString(12, u',');
+    const QString expected =
+        u"TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\n"
+        "FB_VERSION,1.8.0\n"
+        "YRSUM,GROUP0;CAT0%1\nYRSUM,GROUP0;CAT1%1\nYRSUM,GROUP0;CAT2%1\nYRSUM,GROUP0;CAT3%1\n"
+        "YRSUM,GROUP0;CAT4%1\n"
+        "CURRENTREC,3,2024,,0,0,0\n"
+        "SELECTION_EXPENSES,\nSELECTION_INCOME,\nSELECTION_BANK,\nSELECTION_YRSUM,,\nSELECTION_"
+        "AUTO,\n"
+        "WINDOWSIZE,0,0,0,0\n"
+        "EXPENSESCOL,80,80,80,80,80,80,80,80,80,80\n"
+        "INCOMECOL,80,80,80,80,80,80,80,80,80\n"
+        "BANKACCOUNTCOL,80,80,80,80,80\n"
+        "YRSUMMARYCOL,110,65,65,65,65,65,65,65,65,65,65,65,65\n"
+        "AUTOITEMSCOL,80,80,80,80,80,80,80,80\n"
+        "GRIDCOLSORT,1,1,1,0,\n"
+        "EXPENSES_ROWHEIGHT,false,false,false,false,false,false,false,false,false,false,\n"
+        "INCOME_ROWHEIGHT,false,false,false,false,false,false,false,false,false,\n"
+        "BANKACCOUNT_ROWHEIGHT,false,false,false,false,false,\n"
+        "YRSUM_ROWHEIGHT,false,false,false,false,false,false,false,false,false,false,false,false,"
+        "false,\n"
+        "AUTOITEMS_ROWHEIGHT,false,false,false,false,false,false,false,false,\n"
+        "OPTIONALITEMS,false,false\n"
+        "PGSET,\nPGSET_GRAPH,\nPGSET_YRSUM,\nPGSET_AUTOITEM,\n"
+        "TAXRATE,0\n"_qs.arg(twelve);
+    EXPECT_EQ(QString::fromUtf8(TestFiles::readAll(path)), expected);
+    EXPECT_EQ(doc.file, path);
+    EXPECT_FALSE(doc.unsaved);
+}
+
+TEST_F(Writing, SaveLoadSaveGivesTheSameBytesAndTheSameDocument)
+{
+    Document doc;
+    fillEveryKind(doc);
+    const QString first = save(doc, u"first.fdl"_qs);
+    Document loaded;
+    ASSERT_TRUE(loaded.LoadFile(first, {}));
+    const QString second = save(loaded, u"second.fdl"_qs);
+    EXPECT_EQ(TestFiles::readAll(second), TestFiles::readAll(first));
+
+    // Everything but what only a saved file has (its version, and the empty
+    // payment, which the file does not carry) reads back as it was.
+    Document saved;
+    fillEveryKind(saved);
+    exec(saved.db->database(), u"DELETE FROM YrSum WHERE Grp = 'Payment' AND Cat = ''"_qs);
+    exec(saved.db->database(), u"DELETE FROM Payment_List WHERE Payment = ''"_qs);
+    EntryRecord normalised = saved.ArrExpenses.at(1);
+    normalised.custom1 = u"a\nb"_qs; // a CRLF inside a text comes back as LF
+    saved.ArrExpenses.replace(1, normalised);
+    saved.LoadedVersion = loaded.LoadedVersion;
+    saved.file = loaded.file;
+    EXPECT_EQ(dumpDocument(loaded), dumpDocument(saved));
+    EXPECT_EQ(loaded.ArrExpenses.at(1).item, u"first line\nsecond line"_qs);
+}
+
+TEST_F(Writing, LinesFollowTheFileFormat)
+{
+    Document doc;
+    fillEveryKind(doc);
+    const QStringList lines =
+        QString::fromUtf8(TestFiles::readAll(save(doc, u"doc.fdl"_qs))).split(u'\n');
+    const auto starting = [&lines](const QString &prefix) {
+        QStringList found;
+        for (const QString &line : lines) {
+            if (line.startsWith(prefix))
+                found.append(line);
+        }
+        return found;
+    };
+    EXPECT_EQ(starting(u"EXP,"_qs),
+              (QStringList {
+                  u"EXP,5;11;2009,Food,\"Bread, white\",2.50,0.25,Home,Cash,,Cleared,,"_qs,
+                  u"EXP,6;11;2009,Food,first line\u2028second line,1,,Home,Cash,,,a\u2028b,"_qs}));
+    EXPECT_EQ(starting(u"GROUP,"_qs),
+              (QStringList {u"GROUP,Apple,"_qs, u"GROUP,banana,"_qs, u"GROUP,Bob's,"_qs,
+                            u"GROUP,Home,"_qs, u"GROUP,Zed,"_qs}));
+    EXPECT_EQ(starting(u"CAT,"_qs),
+              (QStringList {u"CAT,,EXP,Food,"_qs, u"CAT,,EXP,drinks,"_qs, u"CAT,,Income,Salary,"_qs,
+                            u"CAT,,Accounts,Savings,"_qs}));
+    EXPECT_EQ(starting(u"CAT1,"_qs),
+              (QStringList {u"CAT1,1,EXP,Food,"_qs, u"CAT1,2,Income,Salary,"_qs,
+                            u"CAT1,3,Accounts,Savings,"_qs, u"CAT1,4,EXP,drinks,"_qs,
+                            u"CAT1,4,EXP,Food,"_qs}));
+    EXPECT_EQ(starting(u"PAYMENT,"_qs),
+              (QStringList {u"PAYMENT,Bob's card,"_qs, u"PAYMENT,card,"_qs, u"PAYMENT,Cash,"_qs}));
+    // Numbering: Home is group 4, its Food the seventh row of its block (five
+    // labels, then drinks and Food); zero totals are empty fields.
+    EXPECT_EQ(
+        starting(u"YRSUM,GROUP4;CAT6,"_qs),
+        QStringList {u"YRSUM,GROUP4;CAT6"_qs + QString(11, u',') + u"2.5"_qs + QString(13, u',')});
+    EXPECT_EQ(starting(u"YRSUM,GROUP0;CAT4,"_qs),
+              QStringList {u"YRSUM,GROUP0;CAT4"_qs + QString(24, u',') + u"-0.3333"_qs});
+    EXPECT_EQ(starting(u"YRSUM,PAY_1;"_qs).size(), 3); // no row for the empty payment
+    EXPECT_EQ(starting(u"YRSUM,PAY_1;PAY0,"_qs),
+              QStringList {u"YRSUM,PAY_1;PAY0,,,7.25"_qs + QString(21, u',')});
+    EXPECT_EQ(starting(u"YRSUM,GROUP5;"_qs).size(), 5); // Zed: labels only, still numbered
+    EXPECT_EQ(
+        starting(u"GRAPH_SETTINGS,"_qs),
+        QStringList {u"GRAPH_SETTINGS,\"Costs, \"\"real\"\" ones\",250,3,2009 - 2010,1,0,2,"_qs});
+    EXPECT_EQ(starting(u"GRAPH_"_qs).size(), 5);
+    EXPECT_EQ(starting(u"TAXRATE,"_qs), QStringList {u"TAXRATE,0.175"_qs});
+    EXPECT_EQ(starting(u"GRIDCOLSORT,"_qs), QStringList {u"GRIDCOLSORT,-2,1,3,-1,"_qs});
+    EXPECT_TRUE(lines.last().isEmpty()); // every line ends with a line break, the last too
+}
+
+// Categories filed under the Totals group and payments without a name have no
+// place in the file: they are left out of every line alike, so a file saved,
+// read and saved again is the same.
+TEST_F(Writing, WhatTheFileCannotCarryIsLeftOutOfEveryLine)
+{
+    const QString input = folder.filePath(u"input.fdl"_qs);
+    TestFiles::write(input,
+                     "FB_VERSION,1.8.0\nCAT1,1,EXP,Odd,\nGROUP,Home,\nCAT1,1,EXP,Food,\n"
+                     "PAYMENT,,\nPAYMENT,Cash,\nYRSUM,PAY_1;PAY0,5\nYRSUM,PAY_1;PAY1,6\n"
+                     "YRSUM,GROUP0;CAT5,7\nCURRENTREC,1,2010,,0,0,0\n");
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(input, {}));
+    const QString first = save(doc, u"first.fdl"_qs);
+    const QString text = QString::fromUtf8(TestFiles::readAll(first));
+    for (const QString &line : {u"CAT,,EXP,Food,"_qs, u"CAT1,1,EXP,Food,"_qs, u"PAYMENT,Cash,"_qs,
+                                u"YRSUM,PAY_1;PAY0,6"_qs})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    for (const QString &absent : {u"Odd"_qs, u"PAYMENT,,"_qs, u"PAY_1;PAY1"_qs, u",5"_qs, u",7"_qs})
+        EXPECT_FALSE(text.contains(absent)) << absent.toStdString();
+    Document again;
+    ASSERT_TRUE(again.LoadFile(first, {}));
+    EXPECT_EQ(TestFiles::readAll(save(again, u"second.fdl"_qs)), TestFiles::readAll(first));
+}
+
+TEST_F(Writing, AnUntitledDocumentAsksWhereToSave)
+{
+    Document doc;
+    doc.InitDocument({});
+    doc.unsaved = true;
+    {
+        ScriptedPrompter prompter;
+        prompter.answerSaveFile(QString());
+        EXPECT_FALSE(doc.SaveDocument(QString(), u"untitled 2"_qs));
+        ASSERT_EQ(prompter.fileRequests().size(), 1);
+        EXPECT_EQ(prompter.fileRequests().at(0).title, u"Save"_qs);
+        EXPECT_EQ(prompter.fileRequests().at(0).suggestedName, u"untitled 2"_qs);
+        EXPECT_EQ(prompter.fileRequests().at(0).filters,
+                  QStringList {u"Fundlark Document (*.fdl)"_qs});
+    }
+    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.file.isEmpty());
+
+    const QString chosen = folder.filePath(u"chosen.fdl"_qs);
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(chosen).answerSaveFile(folder.filePath(u"elsewhere.fdl"_qs));
+    EXPECT_TRUE(doc.SaveDocument(QString()));
+    EXPECT_EQ(doc.file, chosen);
+    EXPECT_FALSE(doc.unsaved);
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    // A file in a folder that cannot take it is asked for again.
+    EXPECT_TRUE(doc.SaveDocument(u"/nonexistent-folder/budget.fdl"_qs));
+    EXPECT_EQ(doc.file, folder.filePath(u"elsewhere.fdl"_qs));
+}
+
+TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
+{
+    Document doc;
+    fillEveryKind(doc);
+    const QString path = save(doc, u"budget.fdl"_qs);
+    const QByteArray before = TestFiles::readAll(path);
+    doc.ArrExpenses.removeAt(0);
+    doc.unsaved = true;
+
+    QSqlDatabase broken = doc.db->database();
+    broken.close(); // the database lines cannot be read half-way through the file
+    ReportLog reports;
+    EXPECT_FALSE(doc.SaveDocument(path));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
+    EXPECT_EQ(taken.at(0).severity, 1);
+    EXPECT_EQ(TestFiles::readAll(path), before);
+    EXPECT_TRUE(doc.unsaved);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs});
+}
+
+} // namespace
