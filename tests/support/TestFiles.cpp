@@ -10,9 +10,7 @@ namespace TestFiles {
 
 QString dataPath(const QString &relative)
 {
-    const QByteArray root = qgetenv("FUNDLARK_TEST_DATA");
-    EXPECT_FALSE(root.isEmpty()) << "FUNDLARK_TEST_DATA is not set";
-    return QDir(QString::fromLocal8Bit(root)).filePath(relative);
+    return QDir(QStringLiteral(FUNDLARK_TEST_DATA_DIR)).filePath(relative);
 }
 
 QByteArray readAll(const QString &path)

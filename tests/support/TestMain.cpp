@@ -5,6 +5,8 @@
 
 #include <QStandardPaths>
 
+#include <ctime>
+
 #ifdef FUNDLARK_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -18,7 +20,12 @@ using TestApplication = QGuiApplication;
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // Test discovery runs the program without ctest's environment.
+    // Every test sees the same locale and time zone, whatever the machine's;
+    // tests of other locales set them on purpose.
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("TZ", "UTC");
+    tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
