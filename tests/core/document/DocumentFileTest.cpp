@@ -15,7 +15,7 @@ namespace {
 
 QString dataDir(const QString &name)
 {
-    return QDir(QStringLiteral(FUNDLARK_DOCUMENT_TEST_DATA)).filePath(name);
+    return TestFiles::dataPath(QStringLiteral("document/") + name);
 }
 
 // One folder per kind of file under tests/data/document: input.fdl and
