@@ -1,7 +1,10 @@
 #include "core/app/App.h"
 
 #include "core/app/AppHost.h"
+#include "core/app/DocumentNames.h"
 #include "core/app/ErrorReport.h"
+#include "core/app/OpenRecentList.h"
+#include "core/app/QuitReview.h"
 #include "core/app/StackCleaner2.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
@@ -10,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -39,11 +43,38 @@ QString fillPlaceholders(const QString &text, const QString &label, const QStrin
     return Locales::TextReplaceFirst(named, QStringLiteral("%1"), label);
 }
 
-QString samePathKey(const QString &path)
+// Reports what an operation threw under its label, with an empty error data.
+template<typename Body> void reported(const char *label, int severity, Body body)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    try {
+        body();
+    } catch (const std::exception &error) {
+        App::HandleException(QLatin1String(label), error, QString(), severity);
+    } catch (...) {
+        App::HandleException(QLatin1String(label), QString(), QString(), severity);
+    }
+}
+
+// Holds a flag up for one scope, so an exception cannot leave it raised.
+class RaisedFlag
+{
+public:
+    explicit RaisedFlag(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
+    RaisedFlag(const RaisedFlag &) = delete;
+    RaisedFlag &operator=(const RaisedFlag &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+QList<QPointer<QObject>> guarded(const QList<QObject *> &objects)
+{
+    QList<QPointer<QObject>> list;
+    list.reserve(objects.size());
+    for (QObject *object : objects)
+        list.append(object);
+    return list;
 }
 
 } // namespace
@@ -129,7 +160,9 @@ void App::InitSplashScreen()
         else if (!startup.isEmpty())
             OpenDocument(startup);
         if (!OpenThisDoc.isEmpty()
-            && (startup.isEmpty() || samePathKey(OpenThisDoc) != samePathKey(startup)))
+            && (startup.isEmpty()
+                || DocumentNames::SavedReference(OpenThisDoc)
+                    != DocumentNames::SavedReference(startup)))
             OpenDocument(OpenThisDoc);
         if (Prefs && Prefs->CheckVersionOnStartup)
             m_host.startVersionCheck();
@@ -172,17 +205,102 @@ void App::NewDocument(NewDocumentRequest request)
 
 void App::OpenDocument(const QString &file)
 {
+    QPointer<QObject> window;
+    bool settled = false; // the new window was closed again or registered
+    const auto closeNewWindow = [&] {
+        settled = true;
+        m_host.closeDocumentWindow(window);
+    };
     try {
         if (!AboutBoxCompleted) {
             OpenThisDoc = file;
             return;
         }
-        m_host.openDocument(file);
+        window = m_host.makeDocumentWindow();
+        QString path = file;
+        if (path.isEmpty()) {
+            path = m_host.chooseDocumentFile(window);
+            if (path.isEmpty()) {
+                closeNewWindow();
+                return;
+            }
+        }
+        if (windowShowing(path) != nullptr) {
+            closeNewWindow();
+            StandardAlert(0, Locales::kAlertFileOpenMessage(),
+                          Locales::TextReplace(Locales::kAlertFileOpenInfo(),
+                                               DocumentNames::DisplayName(path)),
+                          Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+            return;
+        }
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            // A file that is gone is said so, and is not made the most recent one.
+            closeNewWindow();
+            StandardAlert(0, Locales::kAlertFileMissingMessage(),
+                          Locales::TextReplace(Locales::kAlertFileMissingInfo(),
+                                               DocumentNames::AbsolutePath(path)),
+                          Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+            return;
+        }
+        if (info.isDir()) {
+            closeNewWindow();
+        } else {
+            bool loaded = false;
+            {
+                const RaisedFlag loading(LoadingAFile);
+                loaded = m_host.loadDocument(window, path);
+            }
+            if (!loaded) {
+                closeNewWindow();
+            } else {
+                // The untitled window goes first, so the opened file is the newest entry.
+                closeUntouchedFirstWindow(window);
+                WindowMenuItems.prepend(window);
+                settled = true;
+            }
+        }
+        PopOpenRecentList(path);
     } catch (const std::exception &error) {
         HandleException(QStringLiteral("OpenDocument Event"), error, QString(), 1);
     } catch (...) {
         HandleException(QStringLiteral("OpenDocument Event"), QString(), QString(), 1);
     }
+    // No window may stay open that the application does not know of.
+    if (window && !settled)
+        reported("OpenDocument Event", 1, closeNewWindow);
+}
+
+QObject *App::windowShowing(const QString &file) const
+{
+    const QString wanted = DocumentNames::SavedReference(file);
+    for (QObject *window : openWindows()) {
+        const QString shown = m_host.documentFile(window);
+        if (!shown.isEmpty() && DocumentNames::SavedReference(shown) == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
+void App::closeUntouchedFirstWindow(const QObject *opened)
+{
+    // Untouched means no file and no change, whatever its title says.
+    QObject *first = firstWind;
+    if (first == nullptr || first == opened || !openWindows().contains(first))
+        return;
+    if (m_host.documentFile(first).isEmpty() && !m_host.documentUnsaved(first))
+        m_host.closeDocumentWindow(first);
+}
+
+QList<QObject *> App::openWindows() const
+{
+    QList<QObject *> windows;
+    windows.reserve(WindowMenuItems.size());
+    for (const QPointer<QObject> &entry : WindowMenuItems) {
+        if (entry)
+            windows.append(entry.data());
+    }
+    return windows;
 }
 
 void App::Close()
@@ -200,9 +318,188 @@ bool App::_FileNewMenu_Action()
     return true;
 }
 
+bool App::_FileOpenMenu_Action()
+{
+    OpenDocument(QString());
+    return true;
+}
+
+// ---- Open Recent ----
+
 void App::PopOpenRecentMenu()
 {
-    m_host.popOpenRecentMenu();
+    reported("PopOpenRecentMenu Method", 1, [&] { m_host.popOpenRecentMenu(); });
+}
+
+void App::PopOpenRecentList(const QString &file)
+{
+    reported("PopOpenRecentList Method", 1, [&] {
+        if (file.isEmpty())
+            return;
+        OpenRecentItems = OpenRecentList::Pushed(OpenRecentItems, file);
+        PopOpenRecentMenu();
+    });
+}
+
+bool App::_OpenRecentClearMenu_Action()
+{
+    // Stored with the next save of a document or at quit, not here.
+    reported("OpenRecentClearMenu Action", 1, [&] {
+        OpenRecentItems.clear();
+        PopOpenRecentMenu();
+    });
+    return true;
+}
+
+// ---- Menu enabling and the Window menu ----
+
+void App::EnableMenuItems()
+{
+    const bool anyRecent = !OpenRecentItems.isEmpty();
+    m_host.setMenuItemEnabled(QStringLiteral("FileOpenRecent"), anyRecent);
+    m_host.setMenuItemVisible(QStringLiteral("OpenRecentSep"), anyRecent);
+    if (anyRecent)
+        m_host.setMenuItemEnabled(QStringLiteral("OpenRecentClearMenu"), true);
+
+    m_host.setMenuItemText(QStringLiteral("EditFindSubmenu"),
+                           Locales::RemoveSpecialChars(Locales::kMenuEditFindText()));
+
+    const qsizetype documents = openWindows().size();
+    if (documents == 0) {
+        m_host.setMenuItemVisible(QStringLiteral("WindowMenuSep2"), false);
+    } else if (GetCollapsedWindowCount() < documents) {
+        m_host.setMenuItemEnabled(QStringLiteral("WindowZoomMenu"), true);
+        m_host.setMenuItemEnabled(QStringLiteral("WindowMinimizeMenu"), true);
+        m_host.setMenuItemVisible(QStringLiteral("WindowMenuSep2"), true);
+        m_host.setMenuItemEnabled(QStringLiteral("WindowBringAllMenu"), true);
+    } else {
+        m_host.setMenuItemEnabled(QStringLiteral("WindowBringAllMenu"), true);
+    }
+    PopWindowsMenu();
+}
+
+void App::PopWindowsMenu()
+{
+    reported("PopWindowsMenu Method", 1, [&] {
+        QList<QObject *> oldestFirst = openWindows();
+        std::reverse(oldestFirst.begin(), oldestFirst.end());
+        QObject *checked = nullptr;
+        const QList<QObject *> program = m_host.programWindows();
+        if (!program.isEmpty() && oldestFirst.contains(program.front())
+            && !m_host.isWindowCollapsed(program.front()))
+            checked = program.front();
+        m_host.popWindowsMenu(oldestFirst, checked);
+    });
+}
+
+qint32 App::GetCollapsedWindowCount()
+{
+    qint32 count = 0;
+    try {
+        const QList<QObject *> program = m_host.programWindows();
+        const qsizetype positions = std::min(openWindows().size(), program.size());
+        for (qsizetype i = 0; i < positions; ++i) {
+            if (m_host.isWindowCollapsed(program.at(i)))
+                ++count;
+        }
+    } catch (const std::exception &error) {
+        HandleException(QStringLiteral("GetCollapsedWindowCount Method"), error, QString(), 1);
+        return 0;
+    } catch (...) {
+        HandleException(QStringLiteral("GetCollapsedWindowCount Method"), QString(), QString(), 1);
+        return 0;
+    }
+    return count;
+}
+
+// ---- The application's commands ----
+
+bool App::_AppleAboutMenu_Action()
+{
+    m_host.showAboutBox();
+    return false;
+}
+
+bool App::_EditPrefsMenu_Action()
+{
+    m_host.updateDocPrefs();
+    return false;
+}
+
+bool App::_FileQuitMenu_Action()
+{
+    bool stop = false;
+    reported("FileQuitMenu Action", 1, [&] {
+        QuitDiscardsChanges = false;
+        qsizetype unsaved = 0;
+        for (QObject *window : openWindows()) {
+            if (m_host.documentUnsaved(window))
+                ++unsaved;
+        }
+        if (!QuitReview::Needed(unsaved))
+            return;
+        const int answer = StandardAlert(
+            0, QuitReview::Message(unsaved), Locales::kAlertReviewChangesInformation(),
+            Locales::kButtonReviewChangesCaption(), Locales::kButtonCancelCaption(),
+            QuitReview::DiscardCaption(), 1, 2, nullptr);
+        switch (QuitReview::AfterAnswer(answer)) {
+        case QuitReview::Next::StopQuit:
+            stop = true;
+            break;
+        case QuitReview::Next::QuitDiscardingChanges:
+            QuitDiscardsChanges = true;
+            break;
+        case QuitReview::Next::Quit:
+            break;
+        }
+    });
+    return stop;
+}
+
+bool App::_WindowZoomMenu_Action()
+{
+    reported("WindowZoomMenu Action", 1, [&] {
+        const QList<QObject *> program = m_host.programWindows();
+        if (program.isEmpty())
+            return;
+        // A dialog or the About box in front matches no document: nothing happens.
+        for (QObject *window : openWindows()) {
+            if (window == program.front())
+                m_host.zoomWindow(window);
+        }
+    });
+    return false;
+}
+
+bool App::_WindowMinimizeMenu_Action()
+{
+    reported("WindowMinimizeMenu Action", 1, [&] {
+        const QList<QObject *> program = m_host.programWindows();
+        if (!program.isEmpty() && m_host.isWindowCollapsible(program.front()))
+            m_host.collapseWindow(program.front());
+        const qsizetype documents = openWindows().size();
+        if (documents - 1 - GetCollapsedWindowCount() > 1) {
+            const QList<QObject *> after = m_host.programWindows();
+            if (!after.isEmpty())
+                m_host.showWindow(after.front());
+        }
+    });
+    return false;
+}
+
+bool App::_WindowBringAllMenu_Action()
+{
+    reported("WindowBringAll Action", 1, [&] {
+        // Back to front, each brought forward in turn: all end up in front of
+        // other programs in the order they had. A window that closes on the
+        // way is skipped.
+        const QList<QPointer<QObject>> windows = guarded(m_host.programWindows());
+        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+            if (*it)
+                m_host.showWindow(it->data());
+        }
+    });
+    return false;
 }
 
 // ---- Alerts ----

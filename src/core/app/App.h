@@ -23,9 +23,9 @@ class QObject;
 // from anywhere in the program, also when no application object exists: an
 // exception report then only goes to the log.
 //
-// Operations marked "later" belong to the work on opening documents, the
-// Window and Open Recent menus and the application's commands; they are
-// declared here, in their place, for that work to define.
+// Open documents are known only through WindowMenuItems; every walk over it
+// works on a snapshot (openWindows()), so a window that closes during the
+// walk is simply skipped, and no walk gives the event loop a turn.
 class App
 {
 public:
@@ -55,6 +55,11 @@ public:
     QStringList OpenRecentItems; // absolute paths, most recent first, at most 10
     QList<QPointer<QObject>> WindowMenuItems; // open document windows, newest first
     bool ExceptionAndQuit = false; // an exception has asked the program to quit
+    // The quit review's Discard: while the quit that follows runs, the close
+    // checks let unsaved documents go without asking. The unsaved flags stay
+    // as they are, so a quit stopped on the way loses nothing; the desktop
+    // clears this when its quit has run.
+    bool QuitDiscardsChanges = false;
 
     // Where a new-document request comes from. The launch request makes no
     // window while a start-up file is set (the start-up file takes its place);
@@ -67,24 +72,32 @@ public:
     // The event loop's first act: preferences, help, menus, splash, first document.
     void Open();
     void NewDocument(NewDocumentRequest request = NewDocumentRequest::Command);
-    // Menus are about to be shown (the Window and Open Recent work).
-    void EnableMenuItems(); // later
-    // A request to open a file. While the splash is up the file is only kept
-    // in OpenThisDoc (a later one replaces it); afterwards it opens at once.
+    // The application's part of every menu-enabling pass: Open Recent, the
+    // Find submenu's title, the Window menu's commands and its documents.
+    void EnableMenuItems();
+    // A request to open a file; an empty one asks for the file in the open
+    // dialog. While the splash is up the request is only kept in OpenThisDoc
+    // (a later one replaces it). Afterwards a new window loads the file unless
+    // it is already open (an alert says so) or no longer exists (an alert says
+    // so); the untouched first untitled window gives way to it; the file goes
+    // to the top of Open Recent (not after a cancelled dialog, an open or a
+    // missing file).
     void OpenDocument(const QString &file);
     // The program is quitting: the preferences are written.
     void Close();
 
     // ---- Application menu handlers, bound by item name; true: handled ----
-    bool _AppleAboutMenu_Action(); // later
+    bool _AppleAboutMenu_Action();
     bool _FileNewMenu_Action();
-    bool _FileOpenMenu_Action(); // later
-    bool _EditPrefsMenu_Action(); // later
-    bool _OpenRecentClearMenu_Action(); // later
-    bool _FileQuitMenu_Action(); // later
-    bool _WindowZoomMenu_Action(); // later
-    bool _WindowMinimizeMenu_Action(); // later
-    bool _WindowBringAllMenu_Action(); // later
+    bool _FileOpenMenu_Action();
+    bool _EditPrefsMenu_Action();
+    bool _OpenRecentClearMenu_Action();
+    // Reviews the unsaved documents before the platform's quit. True (stop the
+    // quit) only when the user cancelled the review.
+    bool _FileQuitMenu_Action();
+    bool _WindowZoomMenu_Action();
+    bool _WindowMinimizeMenu_Action();
+    bool _WindowBringAllMenu_Action();
 
     // ---- Methods ----
     // Shows an alert through the installed Prompter. Returns 1 action, 2 cancel,
@@ -96,7 +109,9 @@ public:
                              const QString &actionCaption, const QString &cancelCaption,
                              const QString &alternateCaption, int unused1 = 1, int unused2 = 2,
                              QObject *parentWindow = nullptr);
-    void PopWindowsMenu(); // later
+    // Rebuilds the Window menu's document items, the oldest first; the front
+    // window's item carries the mark unless that window is collapsed.
+    void PopWindowsMenu();
     // Reports a caught exception: an alert, an entry in errorArray, on request
     // an error-report e-mail, and for severity 0 the quit. Never throws.
     static void HandleException(const QString &operation, const std::exception &error,
@@ -108,12 +123,16 @@ public:
     static bool RegisterCarbonHelp();
     void InitApp();
     void PopOpenRecentMenu();
-    void PopOpenRecentList(const QString &file); // later
+    // Puts the file at the top of the Open Recent list (see OpenRecentList)
+    // and rebuilds the submenu; an empty file does nothing.
+    void PopOpenRecentList(const QString &file);
     // Whether to save a document before it closes: 1 Save, 2 Cancel, 3 Don't Save,
     // 0 when the alert failed. The first, third and fourth arguments have no effect.
     static int SaveChanges(const QString &programName, const QString &documentName, int unused1,
                            const QString &unused2, QObject *window);
-    qint32 GetCollapsedWindowCount(); // later
+    // How many of the first positions of the program's window list (as many
+    // as there are open documents) hold a collapsed window; 0 on failure.
+    qint32 GetCollapsedWindowCount();
     void InitSplashScreen();
     // Appends one entry to errorArray; withStack adds the readable call stack.
     void CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack);
@@ -136,11 +155,16 @@ public:
     // restores the default.
     static void installExceptionHandler(ExceptionHandler handler);
 
+    // The open document windows still there, newest first: a snapshot to walk.
+    QList<QObject *> openWindows() const;
+
 private:
     void report(const QString &reportText, const QString &operation, const QString &errorData,
                 int severity, bool withStack);
     void askToQuit();
     QString startupFile() const;
+    QObject *windowShowing(const QString &file) const;
+    void closeUntouchedFirstWindow(const QObject *opened);
 
     AppHost &m_host;
     const QString m_reportAddress;

@@ -1,25 +1,43 @@
 #include "ui/app/DesktopApp.h"
 
+#include "core/app/OpenRecentList.h"
 #include "core/app/Pictures.h"
-#include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
-#include "core/texts/Locales.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/CheckVersion.h"
 #include "ui/app/ErrorReportDialog.h"
 #include "ui/app/HelpMenuItem.h"
+#include "ui/app/RecentItem.h"
+#include "ui/app/WindowMenuItem.h"
+#include "ui/app/WindowUtils.h"
+#include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include <utility>
+
+namespace {
+
+// A menu shows "&" as a mnemonic mark; a file's name shows as it is.
+QString menuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+DocWindow_Class *documentWindow(QObject *window)
+{
+    return qobject_cast<DocWindow_Class *>(window);
+}
+
+} // namespace
 
 DesktopApp::DesktopApp(QString preferencesFolder, QObject *parent)
     : QObject(parent), m_preferencesFolder(std::move(preferencesFolder)), m_app(*this)
@@ -47,12 +65,20 @@ DesktopApp::~DesktopApp()
 
 void DesktopApp::bindMenuHandlers()
 {
-    // The application's handlers, by item name. About, Open, Preferences,
-    // Clear Menu, Quit's review, Zoom, Minimize and Bring All to Front join
-    // them with the work on documents and the application's commands; until
-    // then their items stay disabled (Quit still quits).
-    m_menuBar.bindApplicationHandler(QStringLiteral("FileNewMenu"),
-                                     [this] { return m_app._FileNewMenu_Action(); });
+    const auto bind = [this](const char *name, bool (App::*handler)()) {
+        m_menuBar.bindApplicationHandler(QLatin1String(name),
+                                         [this, handler] { return (m_app.*handler)(); });
+    };
+    bind("AppleAboutMenu", &App::_AppleAboutMenu_Action);
+    bind("FileNewMenu", &App::_FileNewMenu_Action);
+    bind("FileOpenMenu", &App::_FileOpenMenu_Action);
+    bind("EditPrefsMenu", &App::_EditPrefsMenu_Action);
+    bind("OpenRecentClearMenu", &App::_OpenRecentClearMenu_Action);
+    bind("FileQuitMenu", &App::_FileQuitMenu_Action);
+    bind("WindowZoomMenu", &App::_WindowZoomMenu_Action);
+    bind("WindowMinimizeMenu", &App::_WindowMinimizeMenu_Action);
+    bind("WindowBringAllMenu", &App::_WindowBringAllMenu_Action);
+    connect(&m_menuBar, &MenuBar1::enablingPass, this, [this] { m_app.EnableMenuItems(); });
     m_menuBar.EnableMenuItems();
 }
 
@@ -80,7 +106,7 @@ QList<QWidget *> DesktopApp::documentWindows() const
 {
     QList<QWidget *> windows;
     for (const QPointer<QWidget> &window : m_windows) {
-        if (window)
+        if (window && window->isVisible())
             windows.append(window);
     }
     return windows;
@@ -89,6 +115,11 @@ QList<QWidget *> DesktopApp::documentWindows() const
 void DesktopApp::setQuitAction(std::function<void(int)> quit)
 {
     m_quit = std::move(quit);
+}
+
+void DesktopApp::setExitAction(std::function<void(int)> exit)
+{
+    m_exit = std::move(exit);
 }
 
 void DesktopApp::setReportOffer(std::function<void(const QString &, const QString &)> offer)
@@ -116,6 +147,12 @@ void DesktopApp::setMenuItemText(const QString &name, const QString &text)
         action->setText(text);
 }
 
+void DesktopApp::setMenuItemEnabled(const QString &name, bool enabled)
+{
+    if (QAction *action = m_menuBar.item(name))
+        action->setEnabled(enabled);
+}
+
 void DesktopApp::appendHelpMenuItem(const QString &helpFile)
 {
     QMenu *help = m_menuBar.menu(QStringLiteral("HelpMenu"));
@@ -128,7 +165,46 @@ void DesktopApp::appendHelpMenuItem(const QString &helpFile)
 
 void DesktopApp::popOpenRecentMenu()
 {
-    // The Open Recent submenu is filled with the work on documents.
+    QMenu *submenu = m_menuBar.menu(QStringLiteral("FileOpenRecent"));
+    const QList<QAction *> items = submenu->actions();
+    for (QAction *item : items) {
+        const QString name = item->objectName();
+        if (name != QLatin1String("OpenRecentClearMenu")
+            && name != QLatin1String("OpenRecentSep")) {
+            submenu->removeAction(item);
+            // Later: the item may be the one whose choice is running now.
+            item->deleteLater();
+        }
+    }
+    QAction *const first = submenu->actions().value(0);
+    const QStringList files = m_app.OpenRecentItems;
+    const QStringList texts = OpenRecentList::MenuTexts(files);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        auto *item = new RecentItem(files.at(i), menuText(texts.at(i)), submenu);
+        submenu->insertAction(first, item);
+        connect(&m_menuBar, &MenuBar1::enablingPass, item, &RecentItem::EnableMenu);
+        item->EnableMenu();
+    }
+}
+
+void DesktopApp::popWindowsMenu(const QList<QObject *> &windows, QObject *checked)
+{
+    QMenu *menu = m_menuBar.menu(QStringLiteral("WindMenu"));
+    const QList<QAction *> items = menu->actions();
+    for (QAction *item : items) {
+        if (item->objectName().isEmpty()) {
+            menu->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    for (QObject *window : windows) {
+        DocWindow_Class *document = documentWindow(window);
+        if (document == nullptr)
+            continue;
+        auto *item = new WindowMenuItem(document, menu);
+        item->setChecked(window == checked);
+        menu->addAction(item);
+    }
 }
 
 void DesktopApp::showSplash()
@@ -146,43 +222,113 @@ void DesktopApp::startVersionCheck()
 
 QObject *DesktopApp::makeDocumentWindow()
 {
-    // An empty document window with the shared menu bar; the document's own
-    // window, with its tabs, takes its place with the document work.
-    auto *window = new QMainWindow;
+    auto *window = new DocumentWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setMenuBar(m_menuBar.createMenuBar(window));
-    window->setWindowTitle(Locales::kDefaultFilename());
     connect(window, &QObject::destroyed, this, &DesktopApp::documentWindowGone);
     m_windows.append(window);
-    window->show();
     return window;
 }
 
 void DesktopApp::initDocument(QObject *window)
 {
-    auto *widget = qobject_cast<QWidget *>(window);
-    if (widget == nullptr)
-        return;
-    // The window's document: the data half of setting up a new document.
-    auto *document = new Document(widget);
-    DocumentSettings settings;
-    if (m_app.Prefs)
-        settings.DefaultTaxRate = m_app.Prefs->DefaultTaxRate;
-    document->InitDocument(settings);
-
-    const QString base = Locales::kDefaultFilename();
-    widget->setWindowTitle(m_app.UntitledNum == 1
-                               ? base
-                               : base + QLatin1Char(' ') + QString::number(m_app.UntitledNum));
-    if (const QScreen *screen = widget->screen()) {
-        const QRect available = screen->availableGeometry();
-        widget->resize(available.width() - 15, available.height() - 27);
+    if (auto *document = qobject_cast<DocumentWindow *>(window)) {
+        document->InitDocument();
+        document->show();
     }
 }
 
-void DesktopApp::openDocument(const QString &)
+QString DesktopApp::chooseDocumentFile(QObject *window)
 {
-    // Opening document files comes with the work on documents.
+    auto *document = qobject_cast<DocumentWindow *>(window);
+    return document ? document->OpenDoc() : QString();
+}
+
+bool DesktopApp::loadDocument(QObject *window, const QString &file)
+{
+    auto *document = qobject_cast<DocumentWindow *>(window);
+    return document != nullptr && document->LoadFile(file, false);
+}
+
+void DesktopApp::closeDocumentWindow(QObject *window)
+{
+    if (auto *widget = qobject_cast<QWidget *>(window))
+        widget->close();
+}
+
+QString DesktopApp::documentFile(QObject *window) const
+{
+    const DocWindow_Class *document = documentWindow(window);
+    return document ? document->file() : QString();
+}
+
+bool DesktopApp::documentUnsaved(QObject *window) const
+{
+    const DocWindow_Class *document = documentWindow(window);
+    return document != nullptr && document->unsaved();
+}
+
+QList<QObject *> DesktopApp::programWindows() const
+{
+    QList<QObject *> windows;
+    const QList<QWidget *> ordered = m_order.frontToBack();
+    for (QWidget *window : ordered)
+        windows.append(window);
+    return windows;
+}
+
+bool DesktopApp::isWindowCollapsed(QObject *window) const
+{
+    auto *widget = qobject_cast<QWidget *>(window);
+    return widget != nullptr && WindowUtils::IsWindowCollapsed(widget);
+}
+
+bool DesktopApp::isWindowCollapsible(QObject *window) const
+{
+    // Document windows can be minimized; dialogs and the About box cannot.
+    const auto *widget = qobject_cast<QWidget *>(window);
+    return widget != nullptr && widget->windowType() == Qt::Window;
+}
+
+void DesktopApp::collapseWindow(QObject *window)
+{
+    if (auto *widget = qobject_cast<QWidget *>(window))
+        widget->showMinimized();
+}
+
+void DesktopApp::showWindow(QObject *window)
+{
+    auto *widget = qobject_cast<QWidget *>(window);
+    if (widget == nullptr)
+        return;
+    if (!widget->isVisible())
+        widget->show();
+    widget->raise();
+    if (!widget->isMinimized())
+        widget->activateWindow();
+}
+
+void DesktopApp::zoomWindow(QObject *window)
+{
+    DocWindow_Class *document = documentWindow(window);
+    if (document == nullptr)
+        return;
+    const QScreen *shown =
+        document->screen() ? document->screen() : QGuiApplication::primaryScreen();
+    if (shown != nullptr)
+        document->Zoom(shown->availableGeometry());
+}
+
+void DesktopApp::showAboutBox()
+{
+    const AboutBox::Pictures pictures {::Pictures::AppIcon(), ::Pictures::SplashScreen(),
+                                       ::Pictures::AboutBadge()};
+    AboutBox::Setup(AboutBox::AboutMode, pictures);
+}
+
+void DesktopApp::updateDocPrefs()
+{
+    // The Preferences dialog comes with the preferences work; until then the
+    // command shows nothing and changes nothing.
 }
 
 void DesktopApp::quit(int exitCode)
@@ -191,18 +337,27 @@ void DesktopApp::quit(int exitCode)
         m_quit(exitCode);
     else
         platformQuit(exitCode);
+    // A quit that the review let discard every change is over, finished or stopped.
+    m_app.QuitDiscardsChanges = false;
 }
 
 void DesktopApp::platformQuit(int exitCode)
 {
-    // Every window is asked to close; one that refuses (a document whose
-    // close the user cancelled) stops the quit.
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isWindow() && !window->close())
+    // Every window is asked to close, front to back; one that refuses (a
+    // document whose close the user cancelled) stops the quit. Windows that
+    // close on the way are skipped.
+    QList<QPointer<QWidget>> windows;
+    const QList<QWidget *> ordered = m_order.frontToBack();
+    for (QWidget *window : ordered)
+        windows.append(window);
+    for (const QPointer<QWidget> &window : windows) {
+        if (window && window->isVisible() && !window->close())
             return;
     }
-    QCoreApplication::exit(exitCode);
+    if (m_exit)
+        m_exit(exitCode);
+    else
+        QCoreApplication::exit(exitCode);
 }
 
 bool DesktopApp::openUrl(const QByteArray &encodedUrl)
@@ -230,6 +385,6 @@ void DesktopApp::documentWindowGone(QObject *window)
 
 void DesktopApp::quitWhenNoDocumentWindow()
 {
-    if (m_startupDone && m_app.AboutBoxCompleted && documentWindows().isEmpty())
+    if (m_startupDone && m_app.AboutBoxCompleted && m_app.openWindows().isEmpty())
         quit(0);
 }

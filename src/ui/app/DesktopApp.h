@@ -3,6 +3,7 @@
 #include "core/app/App.h"
 #include "core/app/AppHost.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/app/WindowOrder.h"
 
 #include <QList>
 #include <QObject>
@@ -23,8 +24,12 @@ class QWidget;
 // launch requests (the files given on the command line, or a new document
 // when there are none) and then raises App::Open; the requests arrive before
 // the splash has closed, so they are held back until it has. Afterwards the
-// program never runs on without a document window: when none is left (or none
-// came up at start), it quits.
+// program never runs on without a document: when no open document is left (or
+// none came up at start), it quits.
+//
+// The quit closes the program's windows front to back; each document window's
+// close check may stop it. Document windows are DocumentWindows; the
+// program's window order is learnt by WindowOrder.
 class DesktopApp final : public QObject, public AppHost
 {
     Q_OBJECT
@@ -42,12 +47,17 @@ public:
     // The launch requests and App::Open, at once (start() queues this).
     void runStartup(const QStringList &files);
 
-    // The document windows this program made that are still there, oldest first.
+    // The document windows this program made that are shown, oldest first.
     QList<QWidget *> documentWindows() const;
     HelpMenuItem *helpMenuItem() const { return m_helpItem; }
 
     // Stands in for the platform's quit (tests watch it here).
     void setQuitAction(std::function<void(int exitCode)> quit);
+    // Stands in for ending the event loop at the end of the platform's quit,
+    // after the windows have closed (tests).
+    void setExitAction(std::function<void(int exitCode)> exit);
+    // Every shown window of the program, the front one first.
+    QList<QWidget *> windowsFrontToBack() const { return m_order.frontToBack(); }
     // Stands in for the report dialog (tests).
     void setReportOffer(std::function<void(const QString &subject, const QString &body)> offer);
 
@@ -55,13 +65,27 @@ public:
     std::unique_ptr<PrefsClass> makePreferences() override;
     void setMenuItemVisible(const QString &name, bool visible) override;
     void setMenuItemText(const QString &name, const QString &text) override;
+    void setMenuItemEnabled(const QString &name, bool enabled) override;
     void appendHelpMenuItem(const QString &helpFile) override;
     void popOpenRecentMenu() override;
+    void popWindowsMenu(const QList<QObject *> &windows, QObject *checked) override;
     void showSplash() override;
     void startVersionCheck() override;
     QObject *makeDocumentWindow() override;
     void initDocument(QObject *window) override;
-    void openDocument(const QString &file) override;
+    QString chooseDocumentFile(QObject *window) override;
+    bool loadDocument(QObject *window, const QString &file) override;
+    void closeDocumentWindow(QObject *window) override;
+    QString documentFile(QObject *window) const override;
+    bool documentUnsaved(QObject *window) const override;
+    QList<QObject *> programWindows() const override;
+    bool isWindowCollapsed(QObject *window) const override;
+    bool isWindowCollapsible(QObject *window) const override;
+    void collapseWindow(QObject *window) override;
+    void showWindow(QObject *window) override;
+    void zoomWindow(QObject *window) override;
+    void showAboutBox() override;
+    void updateDocPrefs() override;
     void quit(int exitCode) override;
     bool openUrl(const QByteArray &encodedUrl) override;
     void offerErrorReport(const QString &subject, const QString &body) override;
@@ -73,11 +97,13 @@ private:
     void quitWhenNoDocumentWindow();
 
     const QString m_preferencesFolder;
+    WindowOrder m_order;
     MenuBar1 m_menuBar;
     App m_app;
     QList<QPointer<QWidget>> m_windows;
     HelpMenuItem *m_helpItem = nullptr;
     bool m_startupDone = false;
     std::function<void(int)> m_quit;
+    std::function<void(int)> m_exit;
     std::function<void(const QString &, const QString &)> m_offer;
 };

@@ -7,15 +7,28 @@
 #include "core/app/App.h"
 #include "core/prefs/PrefsClass.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
 
-const QString kA = QStringLiteral("/home/user/Budgets/A.fdl");
-const QString kB = QStringLiteral("/home/user/Budgets/B.fdl");
-const QString kStartup = QStringLiteral("/home/user/Budgets/Home.fdl");
+// Budget files that exist for the whole test program.
+QString budget(const char *name)
+{
+    static const TempFolder folder;
+    const QString path = folder.filePath(QLatin1String(name));
+    if (!QFileInfo::exists(path))
+        TestFiles::write(path, "budget");
+    return path;
+}
+
+const QString kA = budget("A.fdl");
+const QString kB = budget("B.fdl");
+const QString kStartup = budget("Home.fdl");
 
 // A request the desktop makes before the splash has closed.
 struct Request
@@ -104,7 +117,7 @@ struct HeldBackCase
     const char *name;
     QString startupFile;
     QList<Request> duringSplash;
-    QStringList afterSplash; // document calls after "splash closed", in order
+    QStringList afterSplash; // documents made or loaded after "splash closed", in order
 };
 
 class AppHeldBackRequests : public ::testing::TestWithParam<HeldBackCase>
@@ -120,15 +133,15 @@ TEST_P(AppHeldBackRequests, AreCarriedOutOnceTheSplashHasClosed)
     host.duringSplash = [&] {
         deliver(app, c.duringSplash);
         EXPECT_TRUE(host.calls(QStringLiteral("makeDocumentWindow")).isEmpty());
-        EXPECT_TRUE(host.calls(QStringLiteral("openDocument")).isEmpty());
+        EXPECT_TRUE(host.calls(QStringLiteral("loadDocument")).isEmpty());
     };
 
     app.Open();
 
     QStringList documents;
     for (const QString &line : host.log.mid(host.indexOf(QStringLiteral("splash closed")) + 1)) {
-        if (line.startsWith(QLatin1String("makeDocumentWindow"))
-            || line.startsWith(QLatin1String("openDocument")))
+        if (line.startsWith(QLatin1String("initDocument"))
+            || line.startsWith(QLatin1String("loadDocument")))
             documents.append(line);
     }
     EXPECT_EQ(documents, c.afterSplash);
@@ -139,36 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AppHeldBackRequests,
     ::testing::Values(
         HeldBackCase {"NothingAsked", {}, {}, {}},
-        HeldBackCase {
-            "NewDocument", {}, {{Request::New, {}}}, {QStringLiteral("makeDocumentWindow")}},
+        HeldBackCase {"NewDocument", {}, {{Request::New, {}}}, {QStringLiteral("initDocument 1")}},
         HeldBackCase {"NewDocumentWhileAStartupFileIsSet",
                       kStartup,
                       {{Request::New, {}}},
-                      {QStringLiteral("openDocument ") + kStartup}},
+                      {QStringLiteral("loadDocument ") + kStartup}},
         HeldBackCase {
-            "StartupFileAlone", kStartup, {}, {QStringLiteral("openDocument ") + kStartup}},
+            "StartupFileAlone", kStartup, {}, {QStringLiteral("loadDocument ") + kStartup}},
         HeldBackCase {"TwoDocumentsOnlyTheLastIsOpened",
                       {},
                       {{Request::Open, kA}, {Request::Open, kB}},
-                      {QStringLiteral("openDocument ") + kB}},
+                      {QStringLiteral("loadDocument ") + kB}},
         HeldBackCase {
             "DocumentWhileAStartupFileIsSetStartupFileFirst",
             kStartup,
             {{Request::Open, kA}},
-            {QStringLiteral("openDocument ") + kStartup, QStringLiteral("openDocument ") + kA}},
+            {QStringLiteral("loadDocument ") + kStartup, QStringLiteral("loadDocument ") + kA}},
         HeldBackCase {"StartupFileHandedAgainIsOpenedOnce",
                       kStartup,
                       {{Request::Open, kStartup}},
-                      {QStringLiteral("openDocument ") + kStartup}},
+                      {QStringLiteral("loadDocument ") + kStartup}},
         HeldBackCase {"StartupFileHandedAgainUnderAnotherSpellingIsOpenedOnce",
                       kStartup,
-                      {{Request::Open, QStringLiteral("/home/user/Budgets/../Budgets/./Home.fdl")}},
-                      {QStringLiteral("openDocument ") + kStartup}},
-        HeldBackCase {
-            "DocumentAndNewDocumentNewWindowFirst",
-            {},
-            {{Request::Open, kA}, {Request::New, {}}},
-            {QStringLiteral("makeDocumentWindow"), QStringLiteral("openDocument ") + kA}}),
+                      {{Request::Open,
+                        QFileInfo(kStartup).path() + QStringLiteral("/../")
+                            + QFileInfo(kStartup).dir().dirName() + QStringLiteral("/./Home.fdl")}},
+                      {QStringLiteral("loadDocument ") + kStartup}},
+        HeldBackCase {"DocumentAndNewDocumentNewWindowFirst",
+                      {},
+                      {{Request::Open, kA}, {Request::New, {}}},
+                      {QStringLiteral("initDocument 1"), QStringLiteral("loadDocument ") + kA}}),
     [](const ::testing::TestParamInfo<HeldBackCase> &param) { return param.param.name; });
 
 TEST(AppStartup, AfterTheSplashRequestsAreCarriedOutAtOnce)
@@ -181,10 +194,12 @@ TEST(AppStartup, AfterTheSplashRequestsAreCarriedOutAtOnce)
 
     app.OpenDocument(kA);
     app.NewDocument(App::NewDocumentRequest::Launch); // the start-up file took its place
-    EXPECT_EQ(host.log, QStringList {QStringLiteral("openDocument ") + kA});
+    EXPECT_EQ(host.calls(QStringLiteral("loadDocument")),
+              QStringList {QStringLiteral("loadDocument ") + kA});
+    EXPECT_TRUE(host.calls(QStringLiteral("initDocument")).isEmpty());
 
     app.NewDocument(App::NewDocumentRequest::Command); // File > New always makes one
-    EXPECT_EQ(host.calls(QStringLiteral("makeDocumentWindow")).size(), 1);
+    EXPECT_EQ(host.calls(QStringLiteral("initDocument")).size(), 1);
 }
 
 TEST(AppStartup, VersionCheckRunsOnlyWhenThePreferencesAllowIt)
@@ -265,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, AppStartupFailure,
     ::testing::Values(
         StartupFailureCase {"Preferences", "makePreferences", "Open Event", true, false},
-        StartupFailureCase {"Menus", "popOpenRecentMenu", "InitApp Method", false, true},
+        StartupFailureCase {"Menus", "setMenuItemText", "InitApp Method", false, true},
+        StartupFailureCase {"OpenRecentMenu", "popOpenRecentMenu", "PopOpenRecentMenu Method",
+                            false, true},
         // The splash failing must not hold the requests back for good.
         StartupFailureCase {"Splash", "showSplash", "InitSplashScreen Method", false, true},
         StartupFailureCase {"NewWindow", "makeDocumentWindow", "NewDocument Event", false, false}),

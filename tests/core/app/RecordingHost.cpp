@@ -3,6 +3,20 @@
 #include "core/app/App.h"
 #include "core/prefs/PrefsClass.h"
 
+namespace {
+
+FakeWindow *fake(QObject *window)
+{
+    return static_cast<FakeWindow *>(window);
+}
+
+QString nameOf(const QObject *window)
+{
+    return window ? window->objectName() : QStringLiteral("none");
+}
+
+} // namespace
+
 QStringList RecordingHost::calls(const QString &prefix) const
 {
     QStringList found;
@@ -13,11 +27,36 @@ QStringList RecordingHost::calls(const QString &prefix) const
     return found;
 }
 
+FakeWindow *RecordingHost::window(const QString &name) const
+{
+    for (const auto &made : windows) {
+        if (made->objectName() == name)
+            return made.get();
+    }
+    return nullptr;
+}
+
+QList<FakeWindow *> RecordingHost::openWindows() const
+{
+    QList<FakeWindow *> open;
+    for (const auto &made : windows) {
+        if (!made->closed)
+            open.append(made.get());
+    }
+    return open;
+}
+
 void RecordingHost::record(const QString &line)
 {
     log.append(line);
     if (failOn)
         failOn(line);
+}
+
+void RecordingHost::toFront(QObject *window)
+{
+    front.removeIf([window](const QPointer<QObject> &entry) { return entry == window; });
+    front.prepend(window);
 }
 
 std::unique_ptr<PrefsClass> RecordingHost::makePreferences()
@@ -41,6 +80,12 @@ void RecordingHost::setMenuItemText(const QString &name, const QString &text)
     record(QStringLiteral("setMenuItemText %1 %2").arg(name, text));
 }
 
+void RecordingHost::setMenuItemEnabled(const QString &name, bool enabled)
+{
+    record(QStringLiteral("setMenuItemEnabled %1 %2")
+               .arg(name, enabled ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
 void RecordingHost::appendHelpMenuItem(const QString &helpFile)
 {
     record(QStringLiteral("appendHelpMenuItem ") + helpFile);
@@ -49,6 +94,15 @@ void RecordingHost::appendHelpMenuItem(const QString &helpFile)
 void RecordingHost::popOpenRecentMenu()
 {
     record(QStringLiteral("popOpenRecentMenu"));
+}
+
+void RecordingHost::popWindowsMenu(const QList<QObject *> &windowList, QObject *checked)
+{
+    windowsMenu.clear();
+    for (const QObject *window : windowList)
+        windowsMenu.append(nameOf(window));
+    checkedInWindowsMenu = checked ? nameOf(checked) : QString();
+    record(QStringLiteral("popWindowsMenu"));
 }
 
 void RecordingHost::showSplash()
@@ -67,7 +121,8 @@ void RecordingHost::startVersionCheck()
 QObject *RecordingHost::makeDocumentWindow()
 {
     record(QStringLiteral("makeDocumentWindow"));
-    windows.push_back(std::make_unique<QObject>());
+    windows.push_back(std::make_unique<FakeWindow>());
+    windows.back()->setObjectName(QStringLiteral("window %1").arg(windows.size()));
     return windows.back().get();
 }
 
@@ -75,11 +130,97 @@ void RecordingHost::initDocument(QObject *window)
 {
     record(QStringLiteral("initDocument %1").arg(App::instance()->UntitledNum));
     window->setObjectName(QStringLiteral("document %1").arg(App::instance()->UntitledNum));
+    toFront(window);
 }
 
-void RecordingHost::openDocument(const QString &file)
+QString RecordingHost::chooseDocumentFile(QObject *)
 {
-    record(QStringLiteral("openDocument ") + file);
+    record(QStringLiteral("chooseDocumentFile"));
+    return chosenFile;
+}
+
+bool RecordingHost::loadDocument(QObject *window, const QString &file)
+{
+    loadingFlagDuringLoad = App::instance()->LoadingAFile;
+    record(QStringLiteral("loadDocument ") + file);
+    if (filesFailingToLoad.contains(file))
+        return false;
+    fake(window)->file = file;
+    window->setObjectName(file.section(QLatin1Char('/'), -1));
+    toFront(window);
+    return true;
+}
+
+void RecordingHost::closeDocumentWindow(QObject *window)
+{
+    record(QStringLiteral("closeDocumentWindow ") + nameOf(window));
+    FakeWindow *closing = fake(window);
+    if (closing->closed || closing->refusesClose)
+        return;
+    closing->closed = true;
+    App::instance()->WindowMenuItems.removeIf(
+        [window](const QPointer<QObject> &entry) { return entry == window; });
+    front.removeIf([window](const QPointer<QObject> &entry) { return entry == window; });
+}
+
+QString RecordingHost::documentFile(QObject *window) const
+{
+    return fake(window)->file;
+}
+
+bool RecordingHost::documentUnsaved(QObject *window) const
+{
+    return fake(window)->unsaved;
+}
+
+QList<QObject *> RecordingHost::programWindows() const
+{
+    QList<QObject *> list;
+    for (const QPointer<QObject> &entry : front) {
+        if (entry)
+            list.append(entry.data());
+    }
+    return list;
+}
+
+bool RecordingHost::isWindowCollapsed(QObject *window) const
+{
+    return fake(window)->collapsed;
+}
+
+bool RecordingHost::isWindowCollapsible(QObject *window) const
+{
+    return fake(window)->collapsible;
+}
+
+void RecordingHost::collapseWindow(QObject *window)
+{
+    record(QStringLiteral("collapseWindow ") + nameOf(window));
+    fake(window)->collapsed = true;
+    // The platform brings the next window forward: the collapsed one goes back.
+    front.removeIf([window](const QPointer<QObject> &entry) { return entry == window; });
+    front.append(window);
+}
+
+void RecordingHost::showWindow(QObject *window)
+{
+    record(QStringLiteral("showWindow ") + nameOf(window));
+    toFront(window);
+}
+
+void RecordingHost::zoomWindow(QObject *window)
+{
+    record(QStringLiteral("zoomWindow ") + nameOf(window));
+}
+
+void RecordingHost::showAboutBox()
+{
+    record(QStringLiteral("showAboutBox"));
+}
+
+void RecordingHost::updateDocPrefs()
+{
+    record(QStringLiteral("updateDocPrefs"));
 }
 
 void RecordingHost::quit(int exitCode)

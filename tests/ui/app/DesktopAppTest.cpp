@@ -8,6 +8,7 @@
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
 #include "ui/app/DesktopApp.h"
+#include "ui/app/DocWindow_Class.h"
 #include "ui/app/ErrorReportDialog.h"
 #include "ui/app/HelpMenuItem.h"
 
@@ -69,9 +70,9 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
 
     const QList<QWidget *> windows = desktop.documentWindows();
     ASSERT_EQ(windows.size(), 1);
-    auto *window = qobject_cast<QMainWindow *>(windows.front());
+    auto *window = qobject_cast<DocWindow_Class *>(windows.front());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("untitled"));
+    EXPECT_EQ(window->Title(), QStringLiteral("untitled"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(quits.isEmpty());
     EXPECT_EQ(desktop.app().UntitledNum, 1);
@@ -138,7 +139,8 @@ TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
     fileNew->trigger();
     QList<QWidget *> windows = desktop.documentWindows();
     ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(windows.at(1)->windowTitle(), QStringLiteral("untitled 2"));
+    EXPECT_EQ(qobject_cast<DocWindow_Class *>(windows.at(1))->Title(),
+              QStringLiteral("untitled 2"));
 
     windows.at(0)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,11 +157,15 @@ TEST(DesktopApp, WithNothingToShowAfterStartUpTheProgramQuits)
     DesktopApp desktop(preferences.path());
     QList<int> quits;
     desktop.setQuitAction([&](int code) { quits << code; });
-    // A file named on the command line: opening files comes with the
-    // document work, so no window comes up and the program must not linger.
+    // A file named on the command line that does not exist: it is said so,
+    // no window comes up and the program must not linger.
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
     desktop.runStartup({QStringLiteral("missing.fdl")});
     EXPECT_EQ(desktop.app().OpenThisDoc,
               QDir::current().absoluteFilePath(QStringLiteral("missing.fdl")));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("File not found"));
     EXPECT_TRUE(desktop.documentWindows().isEmpty());
     EXPECT_EQ(quits, QList<int> {0});
 }

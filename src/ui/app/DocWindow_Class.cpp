@@ -1,0 +1,126 @@
+#include "ui/app/DocWindow_Class.h"
+
+#include "core/app/App.h"
+#include "core/app/DocumentNames.h"
+#include "core/document/Document.h"
+#include "ui/app/MenuBar1.h"
+#include "ui/app/WindowUtils.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+const QString kModifiedMark = QStringLiteral("[*]");
+
+} // namespace
+
+DocWindow_Class::DocWindow_Class(QWidget *parent)
+    : QMainWindow(parent), m_document(new Document(this))
+{
+}
+
+DocWindow_Class::~DocWindow_Class() = default;
+
+bool DocWindow_Class::unsaved() const
+{
+    return m_document->unsaved;
+}
+
+QString DocWindow_Class::file() const
+{
+    return m_document->file;
+}
+
+QString DocWindow_Class::Title() const
+{
+    QString title = windowTitle();
+    if (title.endsWith(kModifiedMark))
+        title.chop(kModifiedMark.size());
+    return title;
+}
+
+void DocWindow_Class::SetTitle(const QString &title)
+{
+    setWindowTitle(title + kModifiedMark);
+}
+
+bool DocWindow_Class::CancelClose()
+{
+    App *app = App::instance();
+    const bool discarding = app != nullptr && app->QuitDiscardsChanges;
+    if (!discarding && ask2Save())
+        return true;
+    if (app != nullptr) {
+        app->WindowMenuItems.removeIf([this](const QPointer<QObject> &entry) {
+            return entry.data() == static_cast<QObject *>(this);
+        });
+    }
+    SetSaved();
+    return false;
+}
+
+void DocWindow_Class::closeEvent(QCloseEvent *event)
+{
+    if (CancelClose())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void DocWindow_Class::SetUnsaved()
+{
+    markSaved(false, "SetUnsaved Method");
+}
+
+void DocWindow_Class::SetSaved()
+{
+    markSaved(true, "SetSaved Method");
+}
+
+void DocWindow_Class::markSaved(bool saved, const char *label)
+{
+    try {
+        m_document->unsaved = !saved;
+        WindowUtils::SetWindowModified(this, !saved);
+        CreateWindowTitle();
+        // The menus show the new state at once, not only when next opened.
+        if (MenuBar1 *bar = MenuBar1::instance())
+            bar->EnableMenuItems();
+    } catch (const std::exception &error) {
+        App::HandleException(QLatin1String(label), error, QString(), 1);
+    } catch (...) {
+        App::HandleException(QLatin1String(label), QString(), QString(), 1);
+    }
+}
+
+bool DocWindow_Class::ask2Save()
+{
+    return false;
+}
+
+void DocWindow_Class::CreateWindowTitle()
+{
+    if (!file().isEmpty())
+        SetTitle(DocumentNames::DisplayName(file()));
+}
+
+QRect DocWindow_Class::ZoomedBounds(const QRect &available)
+{
+    return QRect(available.left() + 5, 45, available.width() - 10,
+                 available.height() - available.top() - 5);
+}
+
+void DocWindow_Class::Zoom(const QRect &available)
+{
+    if (!IsZoomed) {
+        const QRect bounds = geometry();
+        OldLeft = bounds.left();
+        OldTop = bounds.top();
+        OldWidth = bounds.width();
+        OldHeight = bounds.height();
+        setGeometry(ZoomedBounds(available));
+    } else {
+        setGeometry(OldLeft, OldTop, OldWidth, OldHeight);
+    }
+    IsZoomed = !IsZoomed;
+}

@@ -1,0 +1,474 @@
+// Documents on the desktop: the close check's three answers, the saved state
+// and title, the quit with its review, the Window menu and its commands, and
+// the Open Recent submenu, with real windows and the scripted prompter.
+#include "QtPrinters.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/app/App.h"
+#include "core/app/DocumentNames.h"
+#include "core/document/Document.h"
+#include "core/prefs/PrefsClass.h"
+#include "ui/app/DesktopApp.h"
+#include "ui/app/DocWindow_Class.h"
+#include "ui/app/RecentItem.h"
+#include "ui/app/WindowMenuItem.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program past its start-up, without the splash: preferences of its own,
+// no document yet. Quitting closes the windows but does not end the test's
+// event loop.
+struct Desktop
+{
+    TempFolder preferences;
+    DesktopApp desktop {preferences.path()};
+    QList<int> exits;
+    TempFolder files;
+
+    Desktop()
+    {
+        desktop.app().Prefs = desktop.makePreferences();
+        desktop.app().AboutBoxCompleted = true;
+        desktop.setExitAction([this](int code) { exits << code; });
+    }
+
+    App &app() { return desktop.app(); }
+    MenuBar1 &menus() { return desktop.menuBar(); }
+
+    DocumentWindow *newDocument()
+    {
+        app()._FileNewMenu_Action();
+        auto *window = qobject_cast<DocumentWindow *>(app().openWindows().front());
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    QString budget(const QString &name)
+    {
+        const QString path = files.filePath(name);
+        TestFiles::write(path, "budget");
+        return path;
+    }
+
+    // Closed windows are deleted only when the event loop gets its turn.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QStringList windowMenuItems()
+    {
+        menus().EnableMenuItems();
+        QStringList texts;
+        const QList<QAction *> items = menus().menu(QStringLiteral("WindMenu"))->actions();
+        for (const QAction *item : items) {
+            if (item->objectName().isEmpty())
+                texts << (item->isChecked() ? QStringLiteral("* ") : QString()) + item->text();
+        }
+        return texts;
+    }
+
+    QStringList recentItems()
+    {
+        menus().EnableMenuItems();
+        QStringList texts;
+        const QList<QAction *> items = menus().menu(QStringLiteral("FileOpenRecent"))->actions();
+        for (const QAction *item : items) {
+            if (qobject_cast<const RecentItem *>(item) && item->isVisible())
+                texts << item->text();
+        }
+        return texts;
+    }
+
+    bool enabled(const char *name) { return menus().item(QLatin1String(name))->isEnabled(); }
+};
+
+} // namespace
+
+// ---- The document window base ----
+
+TEST(DocWindow, SavedStateShowsAsTheModifiedMarkAndTheTitleStays)
+{
+    Desktop run;
+    DocumentWindow *first = run.newDocument();
+    DocumentWindow *second = run.newDocument();
+    EXPECT_EQ(second->Title(), QStringLiteral("untitled 2"));
+
+    first->SetUnsaved();
+    EXPECT_TRUE(first->unsaved());
+    EXPECT_TRUE(first->MyDocRef()->unsaved);
+    EXPECT_TRUE(first->isWindowModified());
+    EXPECT_EQ(first->Title(), QStringLiteral("untitled")) << "an untitled title stays";
+    first->SetUnsaved();
+    EXPECT_TRUE(first->isWindowModified());
+
+    first->SetSaved();
+    EXPECT_FALSE(first->unsaved());
+    EXPECT_FALSE(first->isWindowModified());
+    EXPECT_EQ(first->Title(), QStringLiteral("untitled"));
+
+    // With a file the title is the file's name.
+    first->MyDocRef()->file = run.budget(QStringLiteral("Household.fdl"));
+    first->SetUnsaved();
+    EXPECT_EQ(first->Title(), QStringLiteral("Household.fdl"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Household.fdl[*]"));
+}
+
+// The close check's answers for a changed untitled document.
+struct CloseCase
+{
+    const char *name;
+    int answer; // 1 Save, 2 Cancel, 3 Don't Save
+    QString saveAs; // the Save dialog's answer when saving; empty: cancelled
+    bool closes;
+};
+
+void PrintTo(const CloseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DocWindowCloseCheck : public ::testing::TestWithParam<CloseCase>
+{
+};
+
+TEST_P(DocWindowCloseCheck, AsksAboutUnsavedChangesAndActsOnTheAnswer)
+{
+    const CloseCase &c = GetParam();
+    Desktop run;
+    run.newDocument();
+    DocumentWindow *window = run.newDocument();
+    window->SetUnsaved();
+    const QString target = c.saveAs.isEmpty() ? QString() : run.files.filePath(c.saveAs);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(c.answer);
+    if (c.answer == 1)
+        prompter.answerSaveFile(target);
+
+    EXPECT_EQ(window->close(), c.closes);
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    const AlertRequest &question = prompter.alerts().front();
+    EXPECT_EQ(question.message,
+              QStringLiteral("Do you want to save changes to this document before closing?"));
+    EXPECT_EQ(question.actionCaption, QStringLiteral("Save"));
+    EXPECT_EQ(question.cancelCaption, QStringLiteral("&Cancel"));
+    EXPECT_EQ(question.alternateCaption, QStringLiteral("&Don\u2019t Save"));
+    EXPECT_EQ(question.parentWindow, window) << "a sheet on its window";
+    if (c.closes) {
+        EXPECT_EQ(run.app().openWindows().size(), 1) << "its entry left the list";
+        EXPECT_FALSE(window->unsaved());
+        EXPECT_FALSE(window->isWindowModified());
+    } else {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->unsaved());
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(window->Title(), QStringLiteral("untitled 2"));
+        EXPECT_EQ(run.app().openWindows().front(), window);
+        EXPECT_EQ(run.windowMenuItems(),
+                  QStringList({QStringLiteral("untitled"), QStringLiteral("* untitled 2")}));
+    }
+    EXPECT_EQ(QFileInfo::exists(target), !target.isEmpty() && c.closes && c.answer == 1);
+    if (c.answer == 1 && c.closes) {
+        EXPECT_EQ(run.app().OpenRecentItems, QStringList {target});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DocWindowCloseCheck,
+    ::testing::Values(CloseCase {"Save", 1, QStringLiteral("Saved.fdl"), true},
+                      CloseCase {"SaveButTheSaveDialogIsCancelled", 1, QString(), false},
+                      CloseCase {"Cancel", 2, QString(), false},
+                      CloseCase {"DontSave", 3, QString(), true}),
+    [](const ::testing::TestParamInfo<CloseCase> &param) { return param.param.name; });
+
+TEST(DocWindowCloseCheck, AnUnchangedDocumentClosesWithoutAQuestion)
+{
+    Desktop run;
+    run.newDocument();
+    DocumentWindow *window = run.newDocument();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(run.app().openWindows().size(), 1);
+    QStringList items = run.windowMenuItems();
+    items.replaceInStrings(QStringLiteral("* "), QString()); // whichever the desktop activates
+    EXPECT_EQ(items, QStringList {QStringLiteral("untitled")});
+}
+
+// ---- Quitting ----
+
+struct QuitCase
+{
+    const char *name;
+    int unsaved; // of three open documents
+    QList<int> answers; // every alert's answer in turn: the review, then the close checks
+    int alerts; // how many alerts showed
+    int openAfterwards; // documents still open
+};
+
+void PrintTo(const QuitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class DesktopQuit : public ::testing::TestWithParam<QuitCase>
+{
+};
+
+TEST_P(DesktopQuit, ReviewsUnsavedDocumentsAndClosesOrStops)
+{
+    const QuitCase &c = GetParam();
+    Desktop run;
+    QList<QPointer<DocumentWindow>> documents;
+    for (int i = 0; i < 3; ++i) {
+        documents.append(run.newDocument());
+        if (i < c.unsaved)
+            documents.back()->SetUnsaved();
+    }
+    ScriptedPrompter prompter;
+    for (const int answer : c.answers)
+        prompter.answerAlert(answer);
+
+    run.menus().item(QStringLiteral("FileQuitMenu"))->trigger();
+    Desktop::settle();
+
+    EXPECT_EQ(prompter.alerts().size(), c.alerts);
+    EXPECT_EQ(run.app().openWindows().size(), c.openAfterwards);
+    EXPECT_EQ(run.exits, c.openAfterwards == 0 ? QList<int> {0} : QList<int> {});
+    EXPECT_FALSE(run.app().QuitDiscardsChanges);
+    // Whatever stayed open kept its unsaved mark.
+    for (const QPointer<DocumentWindow> &document : documents) {
+        if (document && document->isVisible()) {
+            EXPECT_EQ(document->unsaved(), document->isWindowModified());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopQuit,
+    ::testing::Values(
+        QuitCase {"NoneUnsaved", 0, {}, 0, 0},
+        QuitCase {"OneUnsavedAsksItsOwnQuestionDontSave", 1, {3}, 1, 0},
+        // Closed front to back: the two unchanged ones go, the last one stays.
+        QuitCase {"OneUnsavedCancelStopsTheQuit", 1, {2}, 1, 1},
+        QuitCase {"ThreeUnsavedCancelTheReview", 3, {2}, 1, 3},
+        QuitCase {"ThreeUnsavedDiscardAsksNothingMore", 3, {3}, 1, 0},
+        QuitCase {"ThreeUnsavedReviewEachDontSave", 3, {1, 3, 3, 3}, 4, 0},
+        // The front one first: it closes, the next is cancelled, the last is never asked.
+        QuitCase {"ThreeUnsavedReviewThenCancelOnTheSecond", 3, {1, 3, 2}, 3, 2}),
+    [](const ::testing::TestParamInfo<QuitCase> &param) { return param.param.name; });
+
+TEST(DesktopQuit, AQuitStoppedAfterADiscardLeavesEveryUnsavedMarkAsItWas)
+{
+    Desktop run;
+    DocumentWindow *first = run.newDocument();
+    DocumentWindow *second = run.newDocument();
+    first->SetUnsaved();
+    second->SetUnsaved();
+    // A window in front that refuses to close stops the quit before any document.
+    class Stubborn final : public QWidget
+    {
+    protected:
+        void closeEvent(QCloseEvent *event) override { event->ignore(); }
+    } stubborn;
+    stubborn.show();
+    stubborn.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stubborn));
+    ScriptedPrompter prompter;
+    prompter.answerAlert(3); // Discard Changes
+
+    run.menus().item(QStringLiteral("FileQuitMenu"))->trigger();
+
+    EXPECT_TRUE(run.exits.isEmpty());
+    EXPECT_FALSE(run.app().QuitDiscardsChanges);
+    for (DocumentWindow *document : {first, second}) {
+        EXPECT_TRUE(document->isVisible());
+        EXPECT_TRUE(document->unsaved());
+        EXPECT_TRUE(document->isWindowModified());
+    }
+    // And a later close still asks.
+    prompter.answerAlert(2);
+    EXPECT_FALSE(second->close());
+}
+
+// ---- The Window menu and its commands ----
+
+TEST(DesktopWindowMenu, ListsDocumentsOldestFirstWithTheFrontOneMarked)
+{
+    Desktop run;
+    run.menus().EnableMenuItems();
+    EXPECT_FALSE(run.enabled("WindowZoomMenu"));
+    EXPECT_FALSE(run.enabled("WindowMinimizeMenu"));
+    EXPECT_FALSE(run.enabled("WindowBringAllMenu"));
+    EXPECT_FALSE(run.menus().item(QStringLiteral("WindowMenuSep2"))->isVisible());
+
+    DocumentWindow *a = run.newDocument();
+    run.newDocument();
+    DocumentWindow *c = run.newDocument();
+    a->MyDocRef()->file = run.budget(QStringLiteral("A&B.fdl"));
+    a->SetSaved();
+
+    EXPECT_EQ(run.windowMenuItems(),
+              QStringList({QStringLiteral("A&&B.fdl"), QStringLiteral("untitled 2"),
+                           QStringLiteral("* untitled 3")}));
+    EXPECT_TRUE(run.enabled("WindowZoomMenu"));
+    EXPECT_TRUE(run.enabled("WindowMinimizeMenu"));
+    EXPECT_TRUE(run.enabled("WindowBringAllMenu"));
+    EXPECT_TRUE(run.menus().item(QStringLiteral("WindowMenuSep2"))->isVisible());
+
+    // Choosing an item brings its document to the front.
+    const QList<QAction *> items = run.menus().menu(QStringLiteral("WindMenu"))->actions();
+    auto *itemA = qobject_cast<WindowMenuItem *>(items.at(items.size() - 3));
+    ASSERT_NE(itemA, nullptr);
+    itemA->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    EXPECT_EQ(run.windowMenuItems().front(), QStringLiteral("* A&&B.fdl"));
+
+    // A closed document is gone; the others keep their order.
+    c->close();
+    Desktop::settle();
+    EXPECT_EQ(run.windowMenuItems(),
+              QStringList({QStringLiteral("* A&&B.fdl"), QStringLiteral("untitled 2")}));
+}
+
+TEST(DesktopWindowMenu, ZoomGoesToTheLargeStateAndBackToTheSavedBounds)
+{
+    Desktop run;
+    DocumentWindow *window = run.newDocument();
+    window->setGeometry(100, 120, 400, 300);
+    const QRect before = window->geometry();
+    const QRect available = window->screen()->availableGeometry();
+
+    run.app()._WindowZoomMenu_Action();
+    EXPECT_TRUE(window->IsZoomed);
+    EXPECT_EQ(window->geometry(),
+              QRect(available.left() + 5, 45, available.width() - 10,
+                    available.height() - available.top() - 5));
+    run.app()._WindowZoomMenu_Action();
+    EXPECT_FALSE(window->IsZoomed);
+    EXPECT_EQ(window->geometry(), before);
+
+    // Moved by hand while zoomed: the next Zoom still goes back to the saved bounds.
+    run.app()._WindowZoomMenu_Action();
+    window->move(30, 60);
+    run.app()._WindowZoomMenu_Action();
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST(DesktopWindowMenu, MinimizeCollapsesTheFrontDocumentAndMayBringTheNextForward)
+{
+    for (const int count : {2, 4}) {
+        SCOPED_TRACE(count);
+        Desktop run;
+        QList<DocumentWindow *> documents;
+        for (int i = 0; i < count; ++i)
+            documents.append(run.newDocument());
+        DocumentWindow *front = documents.back();
+        const QList<QWidget *> before = run.desktop.windowsFrontToBack();
+
+        run.menus().EnableMenuItems();
+        run.menus().item(QStringLiteral("WindowMinimizeMenu"))->trigger();
+
+        EXPECT_TRUE(front->isMinimized());
+        // The collapsed window goes behind the others; the mark is on the new front one.
+        EXPECT_EQ(run.windowMenuItems().filter(QStringLiteral("* ")),
+                  QStringList {QStringLiteral("* ") + DocumentNames::UntitledTitle(count - 1)});
+        if (count == 4) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(documents.at(2)));
+        }
+        EXPECT_EQ(run.desktop.windowsFrontToBack().back(), front);
+        EXPECT_EQ(run.desktop.windowsFrontToBack().size(), before.size());
+    }
+}
+
+TEST(DesktopWindowMenu, BringAllToFrontKeepsTheOrderAndAllCollapsedLeavesOnlyIt)
+{
+    Desktop run;
+    run.newDocument();
+    run.newDocument();
+    run.newDocument();
+    const QList<QWidget *> before = run.desktop.windowsFrontToBack();
+
+    run.app()._WindowBringAllMenu_Action();
+
+    EXPECT_EQ(run.desktop.windowsFrontToBack(), before);
+    EXPECT_EQ(QApplication::activeWindow(), before.front());
+
+    for (QWidget *window : before)
+        window->showMinimized();
+    run.menus().EnableMenuItems();
+    EXPECT_FALSE(run.enabled("WindowZoomMenu"));
+    EXPECT_FALSE(run.enabled("WindowMinimizeMenu"));
+    EXPECT_TRUE(run.enabled("WindowBringAllMenu"));
+}
+
+// ---- Open Recent ----
+
+TEST(DesktopOpenRecent, ListsFilesNewestFirstTellsNamesApartHidesMissingOnesAndClears)
+{
+    Desktop run;
+    run.menus().EnableMenuItems();
+    EXPECT_FALSE(run.enabled("FileOpenRecent"));
+    EXPECT_FALSE(run.menus().item(QStringLiteral("OpenRecentSep"))->isVisible());
+
+    const QString home = run.budget(QStringLiteral("Home/Budget.fdl"));
+    const QString work = run.budget(QStringLiteral("Work/Budget.fdl"));
+    const QString other = run.budget(QStringLiteral("Savings.fdl"));
+    for (const QString &file : {home, other, work})
+        run.app().PopOpenRecentList(file);
+
+    EXPECT_EQ(run.recentItems(),
+              QStringList({QStringLiteral(".../Work/Budget.fdl"), QStringLiteral("Savings.fdl"),
+                           QStringLiteral(".../Home/Budget.fdl")}));
+    EXPECT_TRUE(run.enabled("FileOpenRecent"));
+    EXPECT_TRUE(run.enabled("OpenRecentClearMenu"));
+    EXPECT_TRUE(run.menus().item(QStringLiteral("OpenRecentSep"))->isVisible());
+    const QList<QAction *> items = run.menus().menu(QStringLiteral("FileOpenRecent"))->actions();
+    EXPECT_EQ(items.at(items.size() - 2)->objectName(), QStringLiteral("OpenRecentSep"));
+    EXPECT_EQ(items.back()->objectName(), QStringLiteral("OpenRecentClearMenu"));
+
+    // A deleted file is not shown, but stays listed.
+    ASSERT_TRUE(QFile::remove(other));
+    EXPECT_EQ(run.recentItems(),
+              QStringList(
+                  {QStringLiteral(".../Work/Budget.fdl"), QStringLiteral(".../Home/Budget.fdl")}));
+    EXPECT_EQ(run.app().OpenRecentItems.size(), 3);
+    EXPECT_TRUE(run.enabled("FileOpenRecent"));
+
+    run.menus().item(QStringLiteral("OpenRecentClearMenu"))->trigger();
+    EXPECT_TRUE(run.recentItems().isEmpty());
+    EXPECT_FALSE(run.enabled("FileOpenRecent"));
+}
+
+// ---- The application's own commands ----
+
+TEST(DesktopCommands, AreEnabledAndAboutShowsTheAboutBox)
+{
+    Desktop run;
+    run.menus().EnableMenuItems();
+    for (const char *name :
+         {"AppleAboutMenu", "EditPrefsMenu", "FileNewMenu", "FileOpenMenu", "FileQuitMenu"})
+        EXPECT_TRUE(run.enabled(name)) << name;
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    run.menus().item(QStringLiteral("AppleAboutMenu"))->trigger();
+    EXPECT_EQ(shown, QStringLiteral("AboutBox"));
+}
