@@ -303,6 +303,38 @@ TEST(DesktopQuit, AQuitStoppedAfterADiscardLeavesEveryUnsavedMarkAsItWas)
     EXPECT_FALSE(second->close());
 }
 
+TEST(DesktopQuit, AWindowThatGoesDuringTheQuitIsSkipped)
+{
+    Desktop run;
+    run.newDocument();
+    // In front: a window whose closing takes another window with it at once.
+    QPointer<QWidget> companion = new QWidget;
+    companion->show();
+    class Leader final : public QWidget
+    {
+    public:
+        QPointer<QWidget> follower;
+
+    protected:
+        void closeEvent(QCloseEvent *event) override
+        {
+            delete follower.data();
+            event->accept();
+        }
+    } leader;
+    leader.follower = companion;
+    leader.show();
+    leader.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&leader));
+    ASSERT_EQ(run.desktop.windowsFrontToBack().size(), 3);
+
+    run.menus().item(QStringLiteral("FileQuitMenu"))->trigger();
+
+    EXPECT_TRUE(companion.isNull());
+    EXPECT_EQ(run.exits, QList<int> {0});
+    EXPECT_TRUE(run.app().openWindows().isEmpty());
+}
+
 // ---- The Window menu and its commands ----
 
 TEST(DesktopWindowMenu, ListsDocumentsOldestFirstWithTheFrontOneMarked)
