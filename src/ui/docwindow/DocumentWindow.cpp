@@ -10,6 +10,7 @@
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowUtils.h"
 
+#include <QAction>
 #include <QScreen>
 
 #include <stdexcept>
@@ -58,18 +59,27 @@ void DocumentWindow::AddMenuHandlers()
     MenuBar1 *bar = MenuBar1::instance();
     if (bar == nullptr)
         return;
-    bar->bindWindowHandlers(this,
-                            {{QStringLiteral("FileSaveMenu"),
-                              [this] {
-                                  return _FileSaveMenu_Action();
-                              }},
-                             {QStringLiteral("FileSaveAsMenu"),
-                              [this] {
-                                  return _FileSaveAsMenu_Action();
-                              }},
-                             {QStringLiteral("FileCloseMenu"), [this] {
-                                  return _FileCloseMenu_Action();
-                              }}});
+    bar->bindWindowHandlers(
+        this,
+        {{QStringLiteral("FileSaveMenu"),
+          [this] {
+              return _FileSaveMenu_Action();
+          }},
+         {QStringLiteral("FileSaveAsMenu"),
+          [this] {
+              return _FileSaveAsMenu_Action();
+          }},
+         {QStringLiteral("FileCloseMenu"),
+          [this] {
+              return _FileCloseMenu_Action();
+          }}},
+        [bar] {
+            // A document in front can always be saved, saved elsewhere and closed.
+            for (const char *name : {"FileSaveMenu", "FileSaveAsMenu", "FileCloseMenu"}) {
+                if (QAction *item = bar->item(QLatin1String(name)))
+                    item->setEnabled(true);
+            }
+        });
 }
 
 void DocumentWindow::InitDocument()

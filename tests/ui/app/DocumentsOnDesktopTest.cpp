@@ -1,6 +1,7 @@
 // Documents on the desktop: the close check's three answers, the saved state
 // and title, the quit with its review, the Window menu and its commands, and
 // the Open Recent submenu, with real windows and the scripted prompter.
+#include "DesktopFixture.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -27,76 +28,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The program past its start-up, without the splash: preferences of its own,
-// no document yet. Quitting closes the windows but does not end the test's
-// event loop.
-struct Desktop
-{
-    TempFolder preferences;
-    DesktopApp desktop {preferences.path()};
-    QList<int> exits;
-    TempFolder files;
-
-    Desktop()
-    {
-        desktop.app().Prefs = desktop.makePreferences();
-        desktop.app().AboutBoxCompleted = true;
-        desktop.setExitAction([this](int code) { exits << code; });
-    }
-
-    App &app() { return desktop.app(); }
-    MenuBar1 &menus() { return desktop.menuBar(); }
-
-    DocumentWindow *newDocument()
-    {
-        app()._FileNewMenu_Action();
-        auto *window = qobject_cast<DocumentWindow *>(app().openWindows().front());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
-    }
-
-    QString budget(const QString &name)
-    {
-        const QString path = files.filePath(name);
-        TestFiles::write(path, "budget");
-        return path;
-    }
-
-    // Closed windows are deleted only when the event loop gets its turn.
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    QStringList windowMenuItems()
-    {
-        menus().EnableMenuItems();
-        QStringList texts;
-        const QList<QAction *> items = menus().menu(QStringLiteral("WindMenu"))->actions();
-        for (const QAction *item : items) {
-            if (item->objectName().isEmpty())
-                texts << (item->isChecked() ? QStringLiteral("* ") : QString()) + item->text();
-        }
-        return texts;
-    }
-
-    QStringList recentItems()
-    {
-        menus().EnableMenuItems();
-        QStringList texts;
-        const QList<QAction *> items = menus().menu(QStringLiteral("FileOpenRecent"))->actions();
-        for (const QAction *item : items) {
-            if (qobject_cast<const RecentItem *>(item) && item->isVisible())
-                texts << item->text();
-        }
-        return texts;
-    }
-
-    bool enabled(const char *name) { return menus().item(QLatin1String(name))->isEnabled(); }
-};
-
-} // namespace
 
 // ---- The document window base ----
 
