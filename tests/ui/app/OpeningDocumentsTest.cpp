@@ -1,0 +1,186 @@
+// Opening and saving real documents on the desktop: File > Open with the
+// fixture document and Save writing it back unchanged, the already-open test,
+// two files of one name, eleven files in turn, and a file that fails to load.
+#include "DesktopFixture.h"
+#include "QtPrinters.h"
+#include "ReportLog.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/app/App.h"
+#include "core/document/Document.h"
+#include "core/prefs/PrefsClass.h"
+#include "ui/app/RecentItem.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DocumentWindow *frontDocument(Desktop &run)
+{
+    return qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+}
+
+RecentItem *recentItem(Desktop &run, const QString &text)
+{
+    run.menus().EnableMenuItems();
+    const QList<QAction *> items = run.menus().menu(QStringLiteral("FileOpenRecent"))->actions();
+    for (QAction *item : items) {
+        if (item->text() == text)
+            return qobject_cast<RecentItem *>(item);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(OpeningDocuments, FileOpenShowsTheDocumentUnderItsNameAndSaveWritesItBackUnchanged)
+{
+    Desktop run;
+    run.app().NewDocument(App::NewDocumentRequest::Launch); // the untouched first window
+    const QString path = run.document(QStringLiteral("Household.fdl"));
+    const QByteArray original = TestFiles::readAll(path);
+    ScriptedPrompter prompter;
+    prompter.answerOpenFile(path);
+
+    run.menus().EnableMenuItems();
+    run.menus().item(QStringLiteral("FileOpenMenu"))->trigger();
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().front().title, QStringLiteral("Open"));
+    EXPECT_EQ(prompter.fileRequests().front().filters,
+              QStringList {QStringLiteral("Fundlark Document (*.fdl)")});
+    ASSERT_EQ(run.app().openWindows().size(), 1) << "the untitled window gave way";
+    DocumentWindow *window = frontDocument(run);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Title(), QStringLiteral("Household.fdl"));
+    EXPECT_EQ(window->file(), path);
+    EXPECT_FALSE(window->unsaved());
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(run.app().OpenRecentItems, QStringList {path});
+    EXPECT_EQ(run.windowMenuItems().size(), 1);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->SetUnsaved();
+    run.menus().EnableMenuItems();
+    ASSERT_TRUE(run.enabled("FileSaveMenu"));
+    run.menus().item(QStringLiteral("FileSaveMenu"))->trigger();
+
+    EXPECT_EQ(TestFiles::readAll(path), original);
+    EXPECT_FALSE(window->unsaved());
+    EXPECT_FALSE(window->isWindowModified());
+    // The save stored the Open Recent list in the preferences file.
+    PrefsClass stored(run.preferences.path());
+    EXPECT_EQ(stored.OpenRecentItems, QStringList {path});
+}
+
+TEST(OpeningDocuments, SaveAsRetitlesTheWindowAndHeadsOpenRecent)
+{
+    Desktop run;
+    DocumentWindow *window = run.newDocument();
+    const QString target = run.files.filePath(QStringLiteral("New Budget.fdl"));
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(target);
+
+    run.menus().EnableMenuItems();
+    run.menus().item(QStringLiteral("FileSaveAsMenu"))->trigger();
+
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().front().suggestedName, QStringLiteral("untitled"));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(window->Title(), QStringLiteral("New Budget.fdl"));
+    EXPECT_EQ(window->file(), target);
+    EXPECT_EQ(run.windowMenuItems(), QStringList {QStringLiteral("* New Budget.fdl")});
+    EXPECT_EQ(run.recentItems(), QStringList {QStringLiteral("New Budget.fdl")});
+}
+
+TEST(OpeningDocuments, TheSameFileTwiceAlertsKeepsOneWindowAndLeavesOpenRecent)
+{
+    Desktop run;
+    const QString a = run.document(QStringLiteral("A.fdl"));
+    const QString b = run.document(QStringLiteral("B.fdl"));
+    run.app().OpenDocument(a);
+    run.app().OpenDocument(b);
+    ASSERT_EQ(run.recentItems(), QStringList({QStringLiteral("B.fdl"), QStringLiteral("A.fdl")}));
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+
+    RecentItem *itemA = recentItem(run, QStringLiteral("A.fdl"));
+    ASSERT_NE(itemA, nullptr);
+    itemA->trigger(); // Open Recent > A.fdl, while A.fdl is open
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("File already open"));
+    EXPECT_EQ(prompter.alerts().front().explanation,
+              QStringLiteral("The file \"A.fdl\" is already open!"));
+    EXPECT_EQ(run.app().openWindows().size(), 2);
+    EXPECT_EQ(run.desktop.documentWindows().size(), 2);
+    EXPECT_EQ(run.recentItems(), QStringList({QStringLiteral("B.fdl"), QStringLiteral("A.fdl")}));
+}
+
+TEST(OpeningDocuments, TwoFilesOfOneNameInTwoFoldersOpenSideBySide)
+{
+    Desktop run;
+    const QString home = run.document(QStringLiteral("Home/Budget.fdl"));
+    const QString work = run.document(QStringLiteral("Work/Budget.fdl"));
+
+    run.app().OpenDocument(home);
+    run.app().OpenDocument(work);
+
+    ASSERT_EQ(run.app().openWindows().size(), 2);
+    QStringList titles = run.windowMenuItems();
+    titles.replaceInStrings(QStringLiteral("* "), QString());
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Budget.fdl"), QStringLiteral("Budget.fdl")}));
+    EXPECT_EQ(run.recentItems(),
+              QStringList(
+                  {QStringLiteral(".../Work/Budget.fdl"), QStringLiteral(".../Home/Budget.fdl")}));
+
+    // Closing one takes only its own entry out.
+    frontDocument(run)->close();
+    Desktop::settle();
+    ASSERT_EQ(run.app().openWindows().size(), 1);
+    EXPECT_EQ(frontDocument(run)->file(), home);
+}
+
+TEST(OpeningDocuments, ElevenFilesInTurnLeaveTheLastTenNewestFirstInOpenRecent)
+{
+    Desktop run;
+    QStringList expected;
+    for (int i = 1; i <= 11; ++i) {
+        const QString name = QStringLiteral("Budget %1.fdl").arg(i);
+        run.app().OpenDocument(run.document(name));
+        expected.prepend(name);
+    }
+    expected.removeLast();
+    EXPECT_EQ(run.recentItems(), expected);
+    EXPECT_EQ(run.app().openWindows().size(), 11);
+}
+
+TEST(OpeningDocuments, AFileThatFailsToLoadIsReportedAndOpensNoWindow)
+{
+    Desktop run;
+    run.app().NewDocument(App::NewDocumentRequest::Launch);
+    const QString damaged = run.files.filePath(QStringLiteral("Damaged.fdl"));
+    TestFiles::write(damaged, "FB_VERSION,1.8.0\nGROUP\n");
+    ReportLog reports;
+
+    run.app().OpenDocument(damaged);
+    Desktop::settle();
+
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.front().where, QStringLiteral("LoadFile method"));
+    ASSERT_EQ(run.app().openWindows().size(), 1);
+    EXPECT_EQ(frontDocument(run)->Title(), QStringLiteral("untitled")) << "the first window stays";
+    EXPECT_EQ(run.desktop.documentWindows().size(), 1);
+    EXPECT_EQ(run.app().OpenRecentItems, QStringList {damaged});
+}
