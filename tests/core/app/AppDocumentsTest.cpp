@@ -1,6 +1,7 @@
 // Documents in the application object, against a recording desktop: opening
 // (already open, same names, missing files, failed loads, the untouched first
 // window), Open Recent, the quit review, the Window menu and its commands.
+#include "QtPrinters.h"
 #include "RecordingHost.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
@@ -143,6 +144,11 @@ struct FirstWindowCase
     QStringList documents; // open afterwards, newest first
 };
 
+void PrintTo(const FirstWindowCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class AppFirstWindow : public ::testing::TestWithParam<FirstWindowCase>
 {
 };
@@ -210,6 +216,25 @@ TEST(AppOpenDocument, AMissingFileIsSaidAndNotMadeRecent)
     EXPECT_EQ(run.app.OpenRecentItems,
               QStringList {run.folder.filePath(QStringLiteral("Kept.fdl"))});
     EXPECT_TRUE(run.host.calls(QStringLiteral("loadDocument")).isEmpty());
+}
+
+TEST(AppOpenDocument, AStartupFileThatIsGoneIsSaidAfterTheSplashAndOpensNothing)
+{
+    RecordingHost host;
+    TempFolder folder;
+    host.startupFile = folder.filePath(QStringLiteral("Gone.fdl"));
+    host.storedRecentItems = {host.startupFile};
+    App app(host);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+
+    app.Open();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("File not found"));
+    EXPECT_TRUE(app.openWindows().isEmpty());
+    EXPECT_TRUE(host.openWindows().isEmpty());
+    EXPECT_EQ(app.OpenRecentItems, QStringList {host.startupFile});
 }
 
 TEST(AppOpenDocument, AFolderOpensNothingButIsListed)
@@ -285,6 +310,11 @@ struct QuitCase
     bool stops;
     bool discards;
 };
+
+void PrintTo(const QuitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class AppQuitReview : public ::testing::TestWithParam<QuitCase>
 {

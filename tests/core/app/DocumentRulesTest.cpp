@@ -1,6 +1,7 @@
 // The headless rules of documents in the application: untitled numbering,
 // file identity, the Open Recent list's arithmetic and menu texts, and the
 // quit review's decision.
+#include "QtPrinters.h"
 #include "TestFiles.h"
 
 #include "core/app/DocumentNames.h"
@@ -59,6 +60,11 @@ struct PushCase
     QString file;
     QStringList after;
 };
+
+void PrintTo(const PushCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class OpenRecentPush : public ::testing::TestWithParam<PushCase>
 {
