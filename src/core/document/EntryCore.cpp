@@ -8,13 +8,18 @@ void EntryCore::Setup(const QStringList &fields)
 {
     if (fields.size() < 8)
         throw std::out_of_range("an entry needs at least eight fields");
-    Type = fields.at(0);
-    Category = fields.at(2);
-    Name = fields.at(3);
-    Amount = Money::fromText(fields.at(4));
-    Tax = Money::fromText(fields.at(5));
-    Group = fields.at(6);
-    Payment = fields.at(7);
+    SetupFrom(fields, 0);
+}
+
+void EntryCore::SetupFrom(const QStringList &fields, int first)
+{
+    Type = fields.at(first);
+    Category = fields.at(first + 2);
+    Name = fields.at(first + 3);
+    Amount = Money::fromText(fields.at(first + 4));
+    Tax = Money::fromText(fields.at(first + 5));
+    Group = fields.at(first + 6);
+    Payment = fields.at(first + 7);
 }
 
 QString EntryCore::localeNumber(const Money &money)

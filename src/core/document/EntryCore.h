@@ -43,6 +43,10 @@ protected:
     EntryCore(const EntryCore &) = default;
     EntryCore &operator=(const EntryCore &) = default;
 
+    // Fills the seven fields from a record whose type stands at index first
+    // and the other six from first + 2 on (a scheduled record has its tag before them).
+    void SetupFrom(const QStringList &fields, int first);
+
     virtual FLK_Entry *GetFLKEntry() { return nullptr; }
     virtual FLK_ScheduledEntry *GetSchedEntry() { return nullptr; }
     virtual std::optional<QStringList> GetArray() const { return std::nullopt; }

@@ -19,13 +19,7 @@ FLK_ScheduledEntry::FLK_ScheduledEntry(const QStringList &fields)
     }
     if (fields.size() < 18)
         throw std::out_of_range("a scheduled item needs its fields up to the day of month");
-    Type = fields.at(1);
-    Category = fields.at(3);
-    Name = fields.at(4);
-    Amount = Money::fromText(fields.at(5));
-    Tax = Money::fromText(fields.at(6));
-    Group = fields.at(7);
-    Payment = fields.at(8);
+    SetupFrom(fields, 1);
     FrequencyIndex = NumberText::toWhole(fields.at(9));
     DayField = NumberText::toWhole(fields.at(17));
 
