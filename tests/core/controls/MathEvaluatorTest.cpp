@@ -1,0 +1,164 @@
+#include "QtPrinters.h"
+
+#include "core/controls/MathEvaluator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValueCase
+{
+    const char *text;
+    double value;
+    const char *shown; // the text the field shows afterwards
+};
+
+class MathEvaluatorValues : public testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(MathEvaluatorValues, GivesTheValueAndItsText)
+{
+    const ValueCase &c = GetParam();
+    MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+    const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
+    ASSERT_TRUE(result.value.has_value()) << result.errors.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(*result.value, c.value);
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(evaluator.resultText(*result.value), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, MathEvaluatorValues,
+    testing::Values(ValueCase {"2+3*4", 14, "14"}, ValueCase {"2*3^2", 18, "18"},
+                    ValueCase {"2^3*4", 32, "32"}, ValueCase {"3-2^2", -1, "-1"},
+                    ValueCase {"-2^2", 4, "4"}, // the leading "-" signs the first number
+                    ValueCase {"2^3^2", 64, "64"}, // left to right
+                    ValueCase {"[1+2]*{3}", 9, "9"}, ValueCase {"((2))", 2, "2"},
+                    ValueCase {"2*(3+(4-1))", 12, "12"},
+                    ValueCase {"3-(1-2)", 4, "4"}, // the bracket's "-1" becomes a sign
+                    ValueCase {"3+-4", -1, "-1"}, ValueCase {"2--3", 5, "5"},
+                    ValueCase {"2*-3", -6, "-6"}, ValueCase {"8/2/2", 2, "2"},
+                    ValueCase {"12*-", 12, "12"}, ValueCase {"12+", 12, "12"},
+                    ValueCase {"  2 + 3  ", 5, "5"}, ValueCase {"+7", 7, "7"},
+                    ValueCase {"1,234.50+10", 1244.5, "1244.5"}, ValueCase {"5*4", 20, "20"},
+                    ValueCase {"0.1+0.2", 0.30000000000000004, "0.3"},
+                    ValueCase {"(0.1+0.2)*10", 3.0000000000000004, "3"},
+                    // Values are never written in exponent form, also inside a bracket.
+                    ValueCase {"10^20", 1e20, "100000000000000000000"},
+                    ValueCase {"(10^20)*2", 2e20, "200000000000000000000"},
+                    ValueCase {"1/10^7", 1e-7, "0.0000001"}, ValueCase {"3-3", 0, "0"},
+                    ValueCase {"-0*5", 0, "0"}));
+
+struct ErrorCase
+{
+    const char *text;
+    QStringList errors;
+};
+
+class MathEvaluatorErrors : public testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(MathEvaluatorErrors, ReportsEveryFaultAndGivesNoValue)
+{
+    const ErrorCase &c = GetParam();
+    MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+    const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
+    EXPECT_FALSE(result.value.has_value()) << *result.value;
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_TRUE(evaluator.HadError());
+}
+
+const QString uneven = QStringLiteral("There were an uneven number of brackets in the expression");
+const QString overflow = QStringLiteral("Loop Overflow error");
+const QString missing = QStringLiteral("There was a missing or invalid number in the expression");
+const QString byZero = QStringLiteral("There was a division by zero in the expression");
+const QString noValue = QStringLiteral("The expression has no real value");
+QString consecutive(const char *op)
+{
+    return QStringLiteral("There were multiple consecutive '%1' in the expression")
+        .arg(QLatin1StringView(op));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, MathEvaluatorErrors,
+    testing::Values(ErrorCase {"(2+3", {uneven}}, ErrorCase {"2+3)", {uneven}},
+                    ErrorCase {")4(", {overflow, missing}}, ErrorCase {"3++4", {consecutive("+")}},
+                    ErrorCase {"(2**3)+(4//5)", {consecutive("*"), consecutive("/")}},
+                    ErrorCase {"(2+)", {missing}}, ErrorCase {"4+()", {missing}},
+                    ErrorCase {"5*()", {missing}}, ErrorCase {"", {missing}},
+                    ErrorCase {"   ", {missing}}, ErrorCase {"12a+1", {missing}},
+                    ErrorCase {"2* -3", {missing}}, // a "-" after a space is an operator
+                    ErrorCase {"--3", {missing}}, ErrorCase {"5/0", {byZero}},
+                    ErrorCase {"0/0", {byZero}}, ErrorCase {"(1/(2-2))+2", {byZero}},
+                    ErrorCase {"(0-8)^0.5", {noValue}}, ErrorCase {"10^400", {noValue}}));
+
+TEST(MathEvaluator, ReadsAndWritesNumbersInTheLocale)
+{
+    const struct
+    {
+        QLocale locale;
+        const char *text;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1.234,50+10", 1244.5, "1244,5"},
+        {QLocale(QLocale::German, QLocale::Germany), "(1,5+1)*2", 5, "5"},
+        {QLocale(QLocale::German, QLocale::Germany), "3/4", 0.75, "0,75"},
+        {QLocale(QLocale::French, QLocale::France), "(2,25-3)*2", -1.5, "-1,5"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "1,000/8", 125, "125"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text);
+        MathEvaluator evaluator(c.locale);
+        const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
+        ASSERT_TRUE(result.value.has_value()) << result.errors.join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(*result.value, c.value);
+        EXPECT_EQ(evaluator.resultText(*result.value), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST(MathEvaluator, DefaultsToTheDefaultLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    MathEvaluator evaluator;
+    QLocale::setDefault(previous);
+    const MathEvaluator::Result result = evaluator.evaluate(QStringLiteral("1,5*3"));
+    ASSERT_TRUE(result.value.has_value());
+    EXPECT_EQ(evaluator.resultText(*result.value), QStringLiteral("4,5"));
+}
+
+TEST(MathEvaluator, BracketsResolveInnermostFirstIntoText)
+{
+    MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(evaluator.EvalBrackets(QStringLiteral("3-(1-2)")), QStringLiteral("3--1"));
+    EXPECT_EQ(evaluator.EvalBrackets(QStringLiteral("(1+1)*(2*(1.5+1))")), QStringLiteral("2*5"));
+    EXPECT_FALSE(evaluator.HadError());
+    EXPECT_EQ(evaluator.EvalBrackets(QStringLiteral(")4(")), QStringLiteral(")4("));
+    EXPECT_EQ(evaluator.errors(), QStringList {overflow});
+}
+
+TEST(MathEvaluator, CalcAppliesPrecedenceOverTheTokenLists)
+{
+    MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList operators {QString(), QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                           QStringLiteral("^")};
+    QStringList numbers {QString(), QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("2"),
+                         QStringLiteral("2")};
+    EXPECT_DOUBLE_EQ(evaluator.Calc(operators, numbers), -2); // 10 - 3*2^2
+    EXPECT_EQ(operators, (QStringList {QString(), QStringLiteral("+"), QStringLiteral("-")}));
+    EXPECT_EQ(numbers, (QStringList {QString(), QStringLiteral("10"), QStringLiteral("12")}));
+}
+
+TEST(MathEvaluator, EachEvaluationStartsWithoutFaults)
+{
+    MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_FALSE(evaluator.evaluate(QStringLiteral("3++4")).value.has_value());
+    const MathEvaluator::Result result = evaluator.evaluate(QStringLiteral("3+4"));
+    EXPECT_EQ(result.value, 7);
+    EXPECT_FALSE(evaluator.HadError());
+}
+
+} // namespace
