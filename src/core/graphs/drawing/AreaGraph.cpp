@@ -6,19 +6,12 @@
 using ChartPixels::truncated;
 
 AreaGraph::AreaGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness)
-    : AreaColor(colour), LineThickness(thickness)
+    : DataSeriesClass(std::move(values), name), AreaColor(colour), LineThickness(thickness)
 {
-    Data = std::move(values);
-    Name.append(name);
     CalcMaxMinTotal();
 }
 
 namespace {
-
-bool startsStep(const QPointF &point)
-{
-    return point.x() != 0.0 && point.y() != 0.0;
-}
 
 void appendCorner(QPolygon &polygon, const QPoint &corner)
 {
@@ -40,8 +33,8 @@ QPolygon AreaGraph::outline(int surfaceHeight) const
         const QPointF &previous = points.at(i - 1);
         if (!startsStep(previous))
             continue;
-        appendCorner(polygon, QPoint(truncated(previous.x()), truncated(previous.y())));
-        appendCorner(polygon, QPoint(truncated(points.at(i).x()), truncated(points.at(i).y())));
+        appendCorner(polygon, truncated(previous));
+        appendCorner(polygon, truncated(points.at(i)));
     }
     appendCorner(polygon, QPoint(truncated(points.last().x()), zero));
     return polygon;

@@ -7,9 +7,8 @@
 
 BarSeries::BarSeries(SeriesValues values, const QString &name, const QList<QColor> &colours,
                      int borderWidth)
+    : DataSeriesClass(std::move(values), name)
 {
-    Data = std::move(values);
-    Name.append(name);
     BarColorStart = colours.value(0, QColor(0, 0, 0));
     if (colours.size() == 2) {
         BarColorType = 1;

@@ -46,11 +46,11 @@ QList<Entry> entries(const ChartModel &chart, int index)
     return result;
 }
 
-// The height of one line of legend text: that of the first name listed.
-int lineHeight(const ChartModel &chart, const ChartTextMetrics &metrics, int index)
+// The height of one line of legend text: that of the series' first name.
+int lineHeight(const ChartModel &chart, const ChartTextMetrics &metrics,
+               const DataSeriesClass *series)
 {
-    const DataSeriesClass *first = index == -1 ? seriesAt(chart, 0) : seriesAt(chart, index);
-    const QString name = first ? first->Name.value(0) : QString();
+    const QString name = series ? series->Name.value(0) : QString();
     return metrics.stringHeight(chart.Legend_Style, name, 5000);
 }
 
@@ -111,7 +111,8 @@ void Calc_LegendArea(ChartModel &chart, const QSize &surface, const ChartTextMet
     if (n < cols)
         cols = n;
     chart.Legend_ItemsInTotalWidth = cols;
-    const int h = lineHeight(chart, metrics, index);
+    // Measured by the chart's first series, whichever series is listed.
+    const int h = lineHeight(chart, metrics, seriesAt(chart, 0));
     if (chart.legendPlace() <= ChartModel::RightBottom) {
         chart.Legend_ItemsInTotalWidth = 1;
         if (n == 0) {
@@ -139,7 +140,7 @@ Layout Draw_Legend(const ChartModel &chart, const QSize &surface, const ChartTex
         || chart.Legend_ItemsInTotalWidth <= 0)
         return layout;
     layout.box = QRect(boxOrigin(chart, surface), QSize(chart.Legend_Width, chart.Legend_Height));
-    const int h = lineHeight(chart, metrics, index);
+    const int h = lineHeight(chart, metrics, seriesAt(chart, index == -1 ? 0 : index));
     const QList<Entry> items = entries(chart, index);
     for (int k = 0; k < items.size(); ++k) {
         const int column = k % chart.Legend_ItemsInTotalWidth;

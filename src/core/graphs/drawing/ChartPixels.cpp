@@ -27,6 +27,11 @@ int truncated(double value)
     return held(std::trunc(value));
 }
 
+QPoint truncated(const QPointF &point)
+{
+    return {truncated(point.x()), truncated(point.y())};
+}
+
 int floored(double value)
 {
     return held(std::floor(value));

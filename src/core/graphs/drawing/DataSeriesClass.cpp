@@ -1,6 +1,16 @@
 #include "core/graphs/drawing/DataSeriesClass.h"
 
+DataSeriesClass::DataSeriesClass(SeriesValues values, const QString &name) : Data(std::move(values))
+{
+    Name.append(name);
+}
+
 DataSeriesClass::~DataSeriesClass() = default;
+
+bool DataSeriesClass::startsStep(const QPointF &point)
+{
+    return point.x() != 0.0 && point.y() != 0.0;
+}
 
 void DataSeriesClass::SetupAxis(int widthStart, int widthEnd, int heightStart, int heightEnd,
                                 double yScale, double xScale, int zeroOffset, bool xStartsY,

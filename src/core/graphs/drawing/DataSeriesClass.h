@@ -53,6 +53,13 @@ public:
 
 protected:
     DataSeriesClass() = default;
+    // A series of one name: keeps values and appends the name.
+    DataSeriesClass(SeriesValues values, const QString &name);
+
+    // Whether a point may start the step to the next one: a line or area
+    // series leaves out a step whose start lies exactly on the surface's top
+    // or left edge.
+    static bool startsStep(const QPointF &point);
 
     // The y of the zero line (the row of value 0) on a surface this high.
     double zeroLine(int surfaceHeight) const;

@@ -7,28 +7,11 @@ using ChartPixels::truncated;
 
 LineGraph::LineGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness,
                      int pointSize, int pointStyle)
-    : LineColor(colour), LineThickness(thickness), PointSize(pointSize), PointStyle(pointStyle)
+    : DataSeriesClass(std::move(values), name), LineColor(colour), LineThickness(thickness),
+      PointSize(pointSize), PointStyle(pointStyle)
 {
-    Data = std::move(values);
-    Name.append(name);
     CalcMaxMinTotal();
 }
-
-namespace {
-
-// Whether the point may start a segment: the series leaves out a step whose
-// start lies exactly on the surface's top or left edge.
-bool startsStep(const QPointF &point)
-{
-    return point.x() != 0.0 && point.y() != 0.0;
-}
-
-QPoint pixel(const QPointF &point)
-{
-    return {truncated(point.x()), truncated(point.y())};
-}
-
-} // namespace
 
 QList<LineGraph::Stroke> LineGraph::strokes(int surfaceHeight) const
 {
@@ -39,7 +22,7 @@ QList<LineGraph::Stroke> LineGraph::strokes(int surfaceHeight) const
     result.append({0, false, {}, DrawPoint(points.first().x(), points.first().y())});
     for (int i = 1; i < points.size(); ++i) {
         if (startsStep(points.at(i - 1))) {
-            result.append({i, true, QLine(pixel(points.at(i - 1)), pixel(points.at(i))),
+            result.append({i, true, QLine(truncated(points.at(i - 1)), truncated(points.at(i))),
                            DrawPoint(points.at(i).x(), points.at(i).y())});
         }
     }
