@@ -12,7 +12,7 @@ class AxisLabelClass
 {
 public:
     StyleRun Style;
-    // Degrees; 0, 90, 180, 270 and 360 are laid out specially.
+    // Degrees; 0, 90, 180, 270 and 360 have layouts of their own.
     int Rotation = 0;
     QString Prefix;
     QString Suffix;
