@@ -2,7 +2,10 @@
 
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
+#include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/SummaryMoves.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -65,4 +68,28 @@ public:
     // caller groups a whole entry's cells.
     void CalcItemYrSummary_db(const QString &group, const QString &category, const QString &type,
                               const QString &amount, int year, int month, bool add);
+
+    // Financial years, date lookups and the yearly summary: the document's
+    // face of core/yearsummary (FinYearMenu, DateLookups, YearSummary), with
+    // today's date and this document's popups.
+    YearPopups popups;
+    void GenerateFinYear(int finYearStarts);
+    void BuildFinYearMenu();
+    void PopYearMenu(PopupRows &popup) const;
+    void AddMonths();
+    int YearSearch(int month, const PopupRows &popup) const;
+    int FindYrSumIndex(int month, int year, const PopupRows &popup) const;
+    qsizetype LocateDate(const QString &date, const EntryList &list) const;
+    qsizetype FindMonthStart(const QString &type, int month, int year) const;
+    QDate GetFirstDate() const;
+    QDate GetLastDate() const;
+    QString CalcItemYrSummary(const EntryRecord &entry, int list, bool add,
+                              SummaryParts parts = SummaryParts());
+    void CalcSummary(bool showProgress);
+    void CalcSummary_Select(bool showProgress, const QList<EntryRecord> &entries,
+                            SummaryParts parts);
+    // The summary's part of storing or removing one entry (adding, deleting,
+    // undoing, redoing): see YearSummary::entryAdded and entryRemoved.
+    void addToYearSummary(const EntryRecord &entry, int list);
+    void removeFromYearSummary(const EntryRecord &entry, int list);
 };

@@ -1,3 +1,5 @@
+#include "RecordingDisplay.h"
+
 #include "core/app/ProgressReport.h"
 
 #include <QList>
@@ -5,47 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-namespace {
-
-// Records every call the operation makes, and installs itself for the test.
-class RecordingDisplay final : public ProgressDisplay
-{
-public:
-    struct Call
-    {
-        QString kind;
-        ProgressState state;
-    };
-
-    RecordingDisplay() { m_previous = ProgressDisplay::install(this); }
-    ~RecordingDisplay() override { ProgressDisplay::install(m_previous); }
-
-    void refresh(const ProgressState &state) override
-    {
-        calls.append({QStringLiteral("refresh"), state});
-    }
-    void updateNow(const ProgressState &state) override
-    {
-        calls.append({QStringLiteral("update"), state});
-    }
-    void close() override { calls.append({QStringLiteral("close"), {}}); }
-
-    QStringList kinds() const
-    {
-        QStringList result;
-        for (const Call &call : calls)
-            result.append(call.kind);
-        return result;
-    }
-
-    QList<Call> calls;
-
-private:
-    ProgressDisplay *m_previous = nullptr;
-};
-
-} // namespace
 
 TEST(ProgressReport, StartShowsTheTextsAndTheAmountOfWork)
 {

@@ -1,0 +1,78 @@
+#include "core/yearsummary/DateLookups.h"
+
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/EntryList.h"
+
+namespace DateLookups {
+
+namespace {
+
+QDate orToday(const QDate &date, const QDate &today)
+{
+    return date.isValid() ? date : today;
+}
+
+} // namespace
+
+qsizetype LocateDate(const QDate &date, const EntryList &list, const QDate &today)
+{
+    if (list.isEmpty())
+        return -1;
+    const QDate day = orToday(date, today);
+    if (!(day < orToday(list.last().date, today)))
+        return -1;
+    return list.upperBound(day);
+}
+
+qsizetype LocateDate(const QString &dateText, const EntryList &list, const QDate &today)
+{
+    QDate date;
+    ParseDate_FixFixer::ParseDate_Fix(dateText, date);
+    return LocateDate(date, list, today);
+}
+
+qsizetype FindMonthStart(const DocumentProperties &doc, const QString &type, int month, int year,
+                         const QDate &today)
+{
+    const auto is = [&type](QStringView name) {
+        return type.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const EntryList *list = nullptr;
+    if (is(u"EXP") || is(u"Expenses"))
+        list = &doc.ArrExpenses;
+    else if (is(u"Income"))
+        list = &doc.ArrIncome;
+    else if (is(u"Accounts"))
+        list = &doc.ArrBank;
+    const QDate first(year, month, 1);
+    if (!list || !first.isValid())
+        return 0;
+    return LocateDate(first.addDays(-1), *list, today);
+}
+
+QDate GetFirstDate(const DocumentProperties &doc, const QDate &today)
+{
+    QDate first;
+    for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
+        const QDate date = list->isEmpty() ? today : orToday(list->first().date, today);
+        if (!first.isValid() || date < first)
+            first = date;
+    }
+    return first;
+}
+
+QDate GetLastDate(const DocumentProperties &doc, const QDate &today)
+{
+    QDate last;
+    for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
+        if (list->isEmpty())
+            continue;
+        const QDate date = orToday(list->last().date, today);
+        if (!last.isValid() || last < date)
+            last = date;
+    }
+    return last.isValid() ? last : today;
+}
+
+} // namespace DateLookups

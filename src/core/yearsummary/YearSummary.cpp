@@ -1,0 +1,146 @@
+#include "core/yearsummary/YearSummary.h"
+
+#include "core/app/ProgressReport.h"
+#include "core/app/ReportFailures.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/FLK_Query.h"
+#include "core/document/SqlSavepoint.h"
+#include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/FinancialYears.h"
+#include "core/yearsummary/SummaryCell.h"
+#include "core/yearsummary/SummaryGrid.h"
+
+namespace YearSummary {
+
+namespace {
+
+QString recalculating()
+{
+    return QStringLiteral("Recalculating the Yearly Summary...");
+}
+
+FinancialYears::Span spanOf(const DocumentProperties &doc)
+{
+    return FinancialYears::Span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
+}
+
+// The moves of one entry straight into the working database; the caller holds
+// the transaction.
+void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const EntryRecord &entry,
+               int list, bool add, SummaryParts parts)
+{
+    const int year = span.yearIndex(entry.date);
+    if (year < 0)
+        return;
+    const int month = span.monthPosition(entry.date);
+    for (const SummaryMove &move : SummaryMoves(entry, list, parts, add)) {
+        const SummaryCell cell = SummaryCell::of(entry, list, move);
+        FLK_Query::AddToYrSumRow(*doc.db, cell.group, cell.category, cell.type, year, month,
+                                 move.delta);
+    }
+}
+
+} // namespace
+
+int listOfTag(const QString &tag)
+{
+    static const QStringView tags[] = {u"EXP", u"INC", u"BANK"};
+    for (int i = 0; i < 3; ++i) {
+        if (tag.compare(tags[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString CalcItemYrSummary(DocumentProperties &doc, const EntryRecord &entry, int list, bool add,
+                          SummaryParts parts)
+{
+    return reportFailures(QStringLiteral("CalcItemYrSummary Method"), 1, QString(), [&] {
+        if (!entry.date.isValid())
+            return QStringLiteral("0,");
+        if (doc.db) {
+            SqlSavepoint savepoint(doc.db->database());
+            moveCells(doc, spanOf(doc), entry, list, add, parts);
+        }
+        return QString::number(entry.date.month()) + u',';
+    });
+}
+
+void CalcSummary(DocumentProperties &doc, bool showProgress)
+{
+    reportFailures(QStringLiteral("CalcSummary Method"), 1, false, [&] {
+        ProgressReport progress(showProgress);
+        const FinancialYears::Span span = spanOf(doc);
+        if (!doc.db)
+            return false;
+        SummaryGrid grid(doc.db->database(), span.years());
+        const EntryList *lists[] = {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank};
+        const QString details[] = {QStringLiteral("Updating with Expenses..."),
+                                   QStringLiteral("Updating with Income..."),
+                                   QStringLiteral("Updating with Bank Accounts...")};
+        qsizetype lastIndexes = 0;
+        for (const EntryList *list : lists)
+            lastIndexes += list->size() - 1;
+        progress.Start(recalculating(), QStringLiteral("Removing old summary data..."),
+                       int(std::max<qsizetype>(0, lastIndexes)));
+        for (int l = 0; l < 3; ++l) {
+            progress.SetDetail(details[l]);
+            qsizetype i = 0;
+            for (const EntryRecord &entry : *lists[l]) {
+                const auto [year, month] = span.place(entry.date);
+                grid.add(entry, l, year, month);
+                progress.Tick(int(i++), 10);
+            }
+        }
+        grid.write(doc.db->database());
+        progress.Finish();
+        doc.unsaved = true;
+        return true;
+    });
+}
+
+void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
+                        const QList<EntryRecord> &entries, SummaryParts parts)
+{
+    reportFailures(QStringLiteral("CalcSummary_Select Method"), 1, false, [&] {
+        ProgressReport progress(showProgress);
+        QString detail;
+        if (parts.categoryRow)
+            detail = QStringLiteral("Updating Categories...");
+        else if (parts.paymentRow)
+            detail = QStringLiteral("Updating Payments...");
+        progress.Start(recalculating(), detail, int(std::max<qsizetype>(0, entries.size() - 1)));
+        if (doc.db) {
+            const FinancialYears::Span span = spanOf(doc);
+            SqlSavepoint savepoint(doc.db->database());
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const EntryRecord &entry = entries.at(i);
+                const int list = listOfTag(entry.tag);
+                if (list >= 0)
+                    moveCells(doc, span, entry, list, true, parts);
+                progress.Tick(int(i), 10);
+            }
+        }
+        progress.Finish();
+        doc.unsaved = true;
+        return true;
+    });
+}
+
+void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
+                const QDate &today)
+{
+    const QString firstBefore = doc.FinYearList.section(u',', 0, 0);
+    FinYearMenu::BuildFinYearMenu(doc, popups, today);
+    if (!firstBefore.isEmpty() && doc.FinYearList.section(u',', 0, 0) != firstBefore)
+        CalcSummary(doc, false);
+    else
+        CalcItemYrSummary(doc, entry, list, true);
+}
+
+void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list)
+{
+    CalcItemYrSummary(doc, entry, list, false);
+}
+
+} // namespace YearSummary

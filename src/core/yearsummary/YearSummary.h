@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/yearsummary/SummaryMoves.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct DocumentProperties;
+struct EntryRecord;
+struct YearPopups;
+
+// Keeps a document's yearly summary (the YrSum cells of its working database)
+// in step with its entries. Totals are summed in fixed point, so adding and
+// then removing an entry leaves every cell exactly as it was. A cell is found
+// by its whole key; a move whose cell does not exist (a date outside the
+// financial years, a name without summary rows) is skipped and the entry's
+// other moves still happen. Cells are never added or removed here except by
+// the full recalculation, which writes exactly one cell per category row,
+// total line and payment for every month of every financial year.
+namespace YearSummary {
+
+// Moves the cells of one entry of list (0 expenses, 1 income, other numbers
+// bank accounts): adds its amounts, or with add false takes them away, in
+// one transaction. Returns the entry's calendar month and ",", or "0," when
+// it has no date (nothing moves then).
+QString CalcItemYrSummary(DocumentProperties &doc, const EntryRecord &entry, int list, bool add,
+                          SummaryParts parts = {});
+
+// Rebuilds the whole summary from the three lists: zero cells for every
+// financial year of FinYearList, then every entry's moves, written in one
+// transaction. Marks the document changed.
+void CalcSummary(DocumentProperties &doc, bool showProgress);
+
+// Adds the given entries' chosen parts to the summary without emptying
+// anything (the merges call it after removing the cells that go); the list
+// comes from each entry's tag ("EXP", "INC", "BANK"), other tags are
+// skipped. Marks the document changed.
+void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
+                        const QList<EntryRecord> &entries, SummaryParts parts);
+
+// One entry has just been stored in list: the financial years are rebuilt
+// (popups refilled when given), and the entry's cells are added, or, when
+// the years now start earlier and so every year index moved, the whole
+// summary is recalculated. The single-entry step of adding, undoing and
+// redoing.
+void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
+                const QDate &today);
+// One entry has just left list: its cells are taken away (the financial
+// years are not shortened).
+void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list);
+
+// The list number of a tag ("EXP" 0, "INC" 1, "BANK" 2, letter case
+// ignored), -1 for any other.
+int listOfTag(const QString &tag);
+
+} // namespace YearSummary

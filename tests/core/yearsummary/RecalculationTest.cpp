@@ -1,0 +1,200 @@
+#include "YearSummaryTestSupport.h"
+
+#include "RecordingDisplay.h"
+
+#include "core/yearsummary/YearSummary.h"
+
+#include <random>
+
+namespace {
+
+// A deterministic budget of n entries over about three financial years from
+// July 2008, with names that have summary rows and a few that do not.
+void generate(Document &doc, int n)
+{
+    setUpBudget(doc, 7);
+    std::mt19937 random(20240615);
+    const QStringList groups = {u"Home"_s, u"Car"_s};
+    const QStringList expenses = {u"Food"_s, u"Fuel"_s, u"Unfiled"_s};
+    const QStringList payments = {u"Card"_s, u"Cash"_s, u"Cheque"_s};
+    const QDate first(2008, 7, 3);
+    for (int i = 0; i < n; ++i) {
+        const int list = int(random() % 3);
+        const QDate date = first.addDays(qint64(random() % 1090));
+        const QString amount = QStringLiteral("%1.%2").arg(random() % 900).arg(random() % 100);
+        const QString tax = QStringLiteral("0.%1").arg(random() % 100, 2, 10, QLatin1Char('0'));
+        const QString group = groups.at(random() % 2);
+        const QString payment = payments.at(random() % 3);
+        const EntryRecord e = list == 0
+            ? entry(u"EXP"_s, date, expenses.at(random() % 3), amount, tax, group, payment)
+            : list == 1 ? entry(u"INC"_s, date, u"Salary"_s, amount, tax, group, payment)
+                        : entry(u"BANK"_s, date, u"Savings"_s, amount, tax, group, payment);
+        listOf(doc, list).insertByDate(e);
+    }
+    doc.BuildFinYearMenu();
+}
+
+TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
+{
+    Document full;
+    generate(full, 600);
+    ASSERT_EQ(full.FinYearList, u"2008 - 2009,2009 - 2010,2010 - 2011"_s);
+    full.unsaved = false;
+    full.CalcSummary(false);
+    EXPECT_TRUE(full.unsaved);
+    const QStringList once = summaryRows(full);
+
+    Document single;
+    generate(single, 600);
+    FLK_Query::Temp_EmptyYrSum(single.db->database(), 3);
+    for (int list = 0; list < 3; ++list) {
+        for (const EntryRecord &e : listOf(single, list))
+            single.CalcItemYrSummary(e, list, true);
+    }
+    EXPECT_EQ(summaryRows(single), once);
+    // Categories, total lines and payments, twelve months of three years.
+    EXPECT_EQ(once.size(), (2 * 4 + 2 * 5 + 5 + 2) * 12 * 3);
+    EXPECT_TRUE(doubledKeys(full).isEmpty());
+
+    full.CalcSummary(true);
+    EXPECT_EQ(summaryRows(full), once);
+
+    // Taking every entry away again leaves nothing but zero cells.
+    for (int list = 0; list < 3; ++list) {
+        for (const EntryRecord &e : listOf(single, list))
+            single.CalcItemYrSummary(e, list, false);
+    }
+    FLK_Query::Temp_EmptyYrSum(full.db->database(), 3);
+    EXPECT_EQ(summaryRows(single), summaryRows(full));
+}
+
+TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
+{
+    Document doc;
+    setUpBudget(doc, 4);
+    store(doc,
+          {{0, entry(u"EXP"_s, QDate(2020, 4, 1), u"Food"_s, u"5"_s)},
+           {0, entry(u"EXP"_s, QDate(2021, 4, 1), u"Food"_s, u"5"_s)}});
+    doc.ArrExpenses.clear();
+    doc.CalcSummary(false);
+    const QStringList rows = summaryRows(doc);
+    EXPECT_EQ(rows.size(), (2 * 4 + 2 * 5 + 5 + 2) * 12 * 2);
+    for (const QString &row : rows)
+        EXPECT_TRUE(row.endsWith(u"|0"_s)) << row.toStdString();
+}
+
+TEST(FullRecalculation, ReportsItsStepsThroughTheProgressDisplay)
+{
+    Document doc;
+    setUpBudget(doc, 1);
+    QList<std::pair<int, EntryRecord>> entries;
+    for (int i = 0; i < 25; ++i)
+        entries.append({1, entry(u"INC"_s, QDate(2020, 1, 1).addDays(i), u"Salary"_s, u"1"_s)});
+    store(doc, entries);
+
+    RecordingDisplay display;
+    doc.CalcSummary(true);
+    QStringList details;
+    int ticks = 0;
+    for (const RecordingDisplay::Call &call : display.calls) {
+        if (call.kind == u"refresh")
+            details.append(call.state.detail);
+        else if (call.kind == u"update" && call.state.value != call.state.maximum)
+            ++ticks;
+    }
+    EXPECT_EQ(details,
+              (QStringList {u"Removing old summary data..."_s, u"Updating with Expenses..."_s,
+                            u"Updating with Income..."_s, u"Updating with Bank Accounts..."_s}));
+    EXPECT_EQ(display.calls.first().state.message, u"Recalculating the Yearly Summary..."_s);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(display.kinds().last(), u"close"_s);
+    EXPECT_EQ(display.calls.at(display.calls.size() - 2).state.value, 22);
+
+    // Without progress nothing shows, and the result is the same.
+    const QStringList shown = summaryRows(doc);
+    display.calls.clear();
+    doc.CalcSummary(false);
+    EXPECT_TRUE(display.calls.isEmpty());
+    EXPECT_EQ(summaryRows(doc), shown);
+}
+
+class PartialRecalculation : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpBudget(doc, 1);
+        store(doc, {{0, entry(u"EXP"_s, QDate(2020, 1, 1), u"Food"_s, u"0"_s)}});
+        doc.CalcSummary(false);
+        before = summaryRows(doc);
+    }
+
+    // The types of the rows that changed.
+    QSet<QString> changedTypes() const
+    {
+        QSet<QString> types;
+        for (const QString &row : summaryRows(doc)) {
+            if (!before.contains(row))
+                types.insert(row.section(u'|', 2, 2));
+        }
+        return types;
+    }
+
+    const QList<EntryRecord> merged = {
+        entry(u"EXP"_s, QDate(2020, 2, 1), u"Fuel"_s, u"10"_s, u"1"_s, u"Car"_s, u"Cash"_s),
+        entry(u"INC"_s, QDate(2020, 3, 1), u"Salary"_s, u"20"_s, u"2"_s, u"Car"_s, u"Cash"_s),
+        entry(u"BANK"_s, QDate(2020, 4, 1), u"Savings"_s, u"30"_s, u"3"_s, u"Car"_s, u"Cash"_s),
+        entry(u"WISH"_s, QDate(2020, 5, 1), u"Fuel"_s, u"40"_s, u"4"_s, u"Car"_s, u"Cash"_s)};
+    Document doc;
+    QStringList before;
+};
+
+TEST_F(PartialRecalculation, ACategoryMergeTouchesCategoryRowsOnly)
+{
+    RecordingDisplay display;
+    doc.unsaved = false;
+    doc.CalcSummary_Select(
+        true, merged,
+        {.categoryRow = true, .paymentRow = false, .grandTotals = false, .groupTotals = false});
+    EXPECT_EQ(changedTypes(), (QSet<QString> {u"Expenses"_s, u"Income"_s, u"Accounts"_s}));
+    EXPECT_EQ(cell(doc, u"Car"_s, u"Fuel"_s, u"Expenses"_s, 0, 2), 100000);
+    EXPECT_EQ(cell(doc, u"Car"_s, u"Savings"_s, u"Accounts"_s, 0, 4), 300000);
+    // The entry of no known list is skipped.
+    EXPECT_EQ(cell(doc, u"Car"_s, u"Fuel"_s, u"Expenses"_s, 0, 5), 0);
+    EXPECT_EQ(display.calls.first().state.detail, u"Updating Categories..."_s);
+    EXPECT_TRUE(doc.unsaved);
+}
+
+TEST_F(PartialRecalculation, APaymentMergeIgnoresBankEntries)
+{
+    RecordingDisplay display;
+    doc.CalcSummary_Select(
+        true, merged,
+        {.categoryRow = false, .paymentRow = true, .grandTotals = false, .groupTotals = false});
+    EXPECT_EQ(changedTypes(), QSet<QString> {u"Payment"_s});
+    EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 0, 2), 100000);
+    EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 0, 3), 200000);
+    EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 0, 4), 0);
+    EXPECT_EQ(display.calls.first().state.detail, u"Updating Payments..."_s);
+}
+
+TEST_F(PartialRecalculation, AGroupMergeMovesCategoriesAndGroupTotals)
+{
+    doc.CalcSummary_Select(
+        false, merged,
+        {.categoryRow = true, .paymentRow = false, .grandTotals = false, .groupTotals = true});
+    EXPECT_EQ(changedTypes(),
+              (QSet<QString> {u"Expenses"_s, u"Income"_s, u"Accounts"_s, u"Totals"_s}));
+    EXPECT_EQ(cell(doc, u"Totals"_s, u"Total Expenses"_s, u"Totals"_s, 0, 2), 0);
+    EXPECT_EQ(cell(doc, u"Car"_s, u"Total Balance"_s, u"Totals"_s, 0, 3), 200000);
+}
+
+TEST_F(PartialRecalculation, NoEntriesChangeNothingButMarkTheDocument)
+{
+    doc.unsaved = false;
+    doc.CalcSummary_Select(false, {}, SummaryParts());
+    EXPECT_EQ(summaryRows(doc), before);
+    EXPECT_TRUE(doc.unsaved);
+}
+
+} // namespace

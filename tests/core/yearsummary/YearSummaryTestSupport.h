@@ -1,0 +1,129 @@
+#pragma once
+
+#include "QtPrinters.h"
+
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+#include "core/yearsummary/FinancialYears.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using namespace Qt::Literals::StringLiterals;
+
+inline EntryRecord entry(const QString &tag, const QDate &date, const QString &category,
+                         const QString &amount, const QString &tax = QString(),
+                         const QString &group = u"Home"_s, const QString &payment = u"Card"_s)
+{
+    EntryRecord e;
+    e.tag = tag;
+    e.date = date;
+    e.category = category;
+    e.item = u"item"_s;
+    e.amount = Money::fromText(amount);
+    e.tax = Money::fromText(tax);
+    e.group = group;
+    e.payment = payment;
+    return e;
+}
+
+inline EntryList &listOf(Document &doc, int list)
+{
+    return list == 0 ? doc.ArrExpenses : list == 1 ? doc.ArrIncome : doc.ArrBank;
+}
+
+// A document with the groups Home and Car, each with the expense categories
+// Food and Fuel, the income category Salary and the account Savings, and the
+// payments Card and Cash; financial years start in startMonth. Its working
+// database has no summary rows until the financial years are built.
+inline void setUpBudget(Document &doc, int startMonth)
+{
+    doc.InitDocument({});
+    doc.GenerateFinYear(startMonth);
+    const QSqlDatabase db = doc.db->database();
+    QSqlQuery query(db);
+    for (const QString &group : {u"Home"_s, u"Car"_s}) {
+        query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_s);
+        query.addBindValue(group);
+        query.exec();
+        FLK_Query::InsertGroupTotalLabels(db, group);
+        const std::initializer_list<std::pair<QString, QString>> categories = {
+            {u"Food"_s, u"Expenses"_s},
+            {u"Fuel"_s, u"Expenses"_s},
+            {u"Salary"_s, u"Income"_s},
+            {u"Savings"_s, u"Accounts"_s}};
+        for (const auto &[name, type] : categories) {
+            query.prepare(u"INSERT INTO Category_List VALUES (?, ?, ?, 10)"_s);
+            query.addBindValue(group);
+            query.addBindValue(type);
+            query.addBindValue(name);
+            query.exec();
+        }
+    }
+    for (const QString &payment : {u"Card"_s, u"Cash"_s}) {
+        query.prepare(u"INSERT INTO Payment_List VALUES (?)"_s);
+        query.addBindValue(payment);
+        query.exec();
+    }
+    FLK_Query::Temp_EmptyYrSum(db, 0);
+}
+
+// Stores entries in their lists (date order) and builds the financial years,
+// without touching the summary.
+inline void store(Document &doc, const QList<std::pair<int, EntryRecord>> &entries)
+{
+    for (const auto &[list, e] : entries)
+        listOf(doc, list).insertByDate(e);
+    doc.BuildFinYearMenu();
+}
+
+// One cell's total in ten-thousandths; nullopt when the cell does not exist.
+inline std::optional<qint64> cell(const Document &doc, const QString &group,
+                                  const QString &category, const QString &type, int year, int month)
+{
+    QSqlQuery query(doc.db->database());
+    query.prepare(u"SELECT Tot FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? AND Year = ? "
+                  "AND Month = ?"_s);
+    for (const QVariant &value :
+         {QVariant(group), QVariant(category), QVariant(type), QVariant(year), QVariant(month)})
+        query.addBindValue(value);
+    EXPECT_TRUE(query.exec());
+    if (!query.next())
+        return std::nullopt;
+    return qRound64(query.value(0).toDouble() * 10000.0);
+}
+
+// Every summary row as "group|category|type|year|month|total" (total in
+// ten-thousandths), sorted, so two summaries compare as lists.
+inline QStringList summaryRows(const Document &doc)
+{
+    QSqlQuery query(doc.db->database());
+    EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum"_s));
+    QStringList rows;
+    while (query.next()) {
+        rows.append(QStringList {query.value(0).toString(), query.value(1).toString(),
+                                 query.value(2).toString(), query.value(3).toString(),
+                                 query.value(4).toString(),
+                                 QString::number(qRound64(query.value(5).toDouble() * 10000.0))}
+                        .join(u'|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+// Keys that stand on more than one summary row.
+inline QStringList doubledKeys(const Document &doc)
+{
+    QSqlQuery query(doc.db->database());
+    EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Year, Month FROM YrSum GROUP BY Grp, Cat, "
+                           "Type, Year, Month HAVING count(*) > 1"_s));
+    QStringList keys;
+    while (query.next())
+        keys.append(query.value(0).toString() + u'|' + query.value(1).toString());
+    return keys;
+}
