@@ -5,7 +5,6 @@
 
 #include "core/document/Document.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
