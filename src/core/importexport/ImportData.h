@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/importexport/CategoryGroup.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Why a reader or the front end left part of a file out of an import.
+enum class ImportRefusalReason {
+    MissingField, // a transaction without date, item or amount, or a line without the chosen
+                  // columns
+    BadDate, // a date that names no calendar date
+    BadAmount, // an amount that is not a number
+    BadName, // a group, category or payment name with nothing left once cleaned
+    ReservedName, // a group named like the built-in "Totals"
+    BadScheduledItem, // a scheduled-item line that breaks the record rules
+    DuplicateScheduledItem, // the same scheduled item again
+};
+
+// One refused transaction or line. position: the line number (from 1) for
+// files read as lines (delimited files, documents), the number of the
+// transaction (from 1, counting those with a date) for QIF and OFX files.
+struct ImportRefusal
+{
+    qsizetype position = 0;
+    ImportRefusalReason reason = ImportRefusalReason::MissingField;
+
+    friend bool operator==(const ImportRefusal &, const ImportRefusal &) = default;
+};
+
+// One transaction as a statement reader found it, before the front end turns
+// it into import lines. Cells: 0 category, 1 date text, 2 item (quoted when it
+// holds a comma), 3 amount, 4 memo, 5 list tag ("EXP"/"INC"), 6 unused.
+struct RawRow
+{
+    std::array<QString, 7> cells;
+    qsizetype position = 0; // as ImportRefusal::position
+
+    const QString &at(int column) const { return cells[std::size_t(column)]; }
+    QString &operator[](int column) { return cells[std::size_t(column)]; }
+};
+
+// What one import file yields, in a form that does not depend on the open
+// document: import lines ("EXP"/"INC"/"BANK", date text, then the entry
+// record's fields, comma-separated), scheduled-item file lines ("AUTO;…"),
+// group, category and payment names, and what was refused or cleaned on the
+// way. Every text in it already keeps the record rules: names hold no ",",
+// ";" or double quote and do not begin with "#"; items hold no double quote
+// and are quoted when they hold a comma. RawData is the readers' working
+// table; the front end empties it before handing the record on.
+struct ImportData
+{
+    QStringList DataArray;
+    QList<CategoryGroup> ExpenseCategory;
+    QList<CategoryGroup> IncomeCategory;
+    QList<RawRow> RawData;
+    QStringList Group;
+    QStringList ScheduledItem;
+    QList<CategoryGroup> BankCategory;
+    QStringList Payment;
+    QStringList UnallocatedData;
+
+    QList<ImportRefusal> refusals;
+    // Names and texts that had characters removed or replaced to keep the
+    // record rules.
+    int cleanedTexts = 0;
+
+    void refuse(qsizetype position, ImportRefusalReason reason)
+    {
+        refusals.append({position, reason});
+    }
+};

@@ -1,0 +1,180 @@
+#include "core/importexport/ImportAmount.h"
+#include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportKind.h"
+#include "core/importexport/ImportText.h"
+
+#include "core/app/App.h"
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/document/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace ImportExportData {
+
+namespace {
+
+std::optional<ImportData> readKind(ImportKind kind, const QString &text,
+                                   const ImportSettings &settings, ProgressReport *progress)
+{
+    const bool titleCase = settings.flag(ImportSettings::TitleCase);
+    switch (kind) {
+    case ImportKind::OwnDocument:
+        return ImportParser_FLK(ImportText::lines(text), progress);
+    case ImportKind::CSV:
+        return ImportParser_Delimited(ImportText::lines(text), settings, QStringLiteral(","),
+                                      titleCase, progress);
+    case ImportKind::Tab:
+        return ImportParser_Delimited(ImportText::lines(text), settings, QStringLiteral("\t"),
+                                      titleCase, progress);
+    case ImportKind::QIF:
+        return ImportParser_QIF(ImportText::unifyLineEnds(text), titleCase, progress);
+    case ImportKind::OFX:
+    case ImportKind::OFC:
+    case ImportKind::QFX:
+        return ImportParser_OFX(ImportText::unifyLineEnds(text), titleCase, progress);
+    case ImportKind::None:
+        break;
+    }
+    return ImportData();
+}
+
+// The tax in money going out of `amount` (ten-thousandths) at rate r, written
+// "#.00": no digit before the point when the whole part is 0 (".08").
+QString taxText(qint64 amount, double rate)
+{
+    const double gross = double(amount) / 10000.0;
+    const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
+    if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
+        return {};
+    const auto whole = qint64(cents) / 100;
+    const auto fraction = qint64(cents) % 100;
+    return (whole != 0 ? QString::number(whole) : QString()) + u'.'
+        + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+}
+
+// Makes the import lines of the reader's rows.
+class LineMaker
+{
+public:
+    LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind)
+        : m_result(result), m_settings(settings), m_destination(settings.destination()),
+          m_calculateTax(settings.flag(ImportSettings::CalculateTax)), m_taxRate(taxRate),
+          m_source(ImportKinds::sourceCode(kind)),
+          m_style(kind == ImportKind::CSV || kind == ImportKind::Tab
+                      ? ImportAmount::Style::Grouped
+                      : ImportAmount::Style::Ungrouped)
+    {
+    }
+
+    void add(const RawRow &row);
+
+private:
+    QString line(const QString &tag, const RawRow &row, const QString &category,
+                 const QString &amount, const QString &tax, const QString &payment) const
+    {
+        const QString &group = m_settings.text(ImportSettings::Group);
+        return QStringList {tag, m_date, category, row.at(2), amount, tax, group, payment, m_source}
+            .join(u',');
+    }
+
+    ImportData &m_result;
+    const ImportSettings &m_settings;
+    ImportDestination m_destination;
+    bool m_calculateTax;
+    double m_taxRate;
+    QString m_source;
+    ImportAmount::Style m_style;
+    QString m_date; // of the row being made
+};
+
+void LineMaker::add(const RawRow &row)
+{
+    const QString &dateText = row.at(1);
+    const QString &item = row.at(2);
+    const QString &amountText = row.at(3);
+    if (dateText.isEmpty() && item.isEmpty() && amountText.isEmpty())
+        return;
+    if (dateText.isEmpty() || item.isEmpty() || amountText.isEmpty()) {
+        m_result.refuse(row.position, ImportRefusalReason::MissingField);
+        return;
+    }
+    QDate date;
+    if (!ParseDate_FixFixer::ParseDate_Fix(dateText, date)) {
+        m_result.refuse(row.position, ImportRefusalReason::BadDate);
+        return;
+    }
+    const auto amount = ImportAmount::parse(amountText, m_style);
+    if (!amount) {
+        m_result.refuse(row.position, ImportRefusalReason::BadAmount);
+        return;
+    }
+    // A date written with a comma ("Jan 5, 2008") would shift every field after it.
+    m_date = dateText;
+    m_date.replace(u',', u' ');
+    // A plain text that means what it reads as plainly is carried as written.
+    const QString signedAmount = ImportAmount::isPlain(amountText)
+            && NumberText::leadingTenThousandths(amountText) == *amount
+        ? amountText
+        : NumberText::formatTenThousandths(*amount);
+    const QString unsignedAmount = NumberText::formatTenThousandths(qAbs(*amount));
+    const bool goingOut = *amount < 0;
+    const QString tax = m_calculateTax && goingOut ? taxText(-*amount, m_taxRate) : QString();
+
+    using S = ImportSettings;
+    if (m_destination == ImportDestination::FileCategories) {
+        m_result.DataArray.append(line(row.at(5), row, row.at(0), unsignedAmount, tax,
+                                       m_settings.text(S::ExpensePayment)));
+        return;
+    }
+    if (m_destination != ImportDestination::ExpensesIncome)
+        m_result.DataArray.append(line(QStringLiteral("BANK"), row,
+                                       m_settings.text(S::BankCategory), signedAmount, {}, {}));
+    if (m_destination == ImportDestination::ExpensesIncome
+        || m_destination == ImportDestination::All) {
+        if (goingOut)
+            m_result.DataArray.append(line(QStringLiteral("EXP"), row,
+                                           m_settings.text(S::ExpenseCategory), unsignedAmount, tax,
+                                           m_settings.text(S::ExpensePayment)));
+        else
+            m_result.DataArray.append(line(QStringLiteral("INC"), row,
+                                           m_settings.text(S::IncomeCategory), signedAmount, {},
+                                           m_settings.text(S::IncomePayment)));
+    }
+}
+
+} // namespace
+
+std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray &bytes,
+                                       const ImportSettings &settings, double taxRate,
+                                       ProgressReport *progress)
+{
+    const ImportKind kind = ImportKinds::ofFile(fileName);
+    if (kind == ImportKind::None)
+        return ImportData();
+    std::optional<ImportData> result =
+        readKind(kind, ImportText::decode(bytes), settings, progress);
+    if (!result) {
+        App::HandleException(QStringLiteral("ImportParser Method"),
+                             std::runtime_error("the file's reader gave no result"), QString(), 1);
+        return std::nullopt;
+    }
+    if (kind == ImportKind::QIF && settings.destination() == ImportDestination::FileCategories) {
+        const QString group = settings.text(ImportSettings::Group);
+        result->ExpenseCategory.first().Group = group;
+        result->IncomeCategory.first().Group = group;
+    }
+    LineMaker lines(*result, settings, taxRate, kind);
+    for (const RawRow &row : std::as_const(result->RawData))
+        lines.add(row);
+    result->RawData.clear();
+    result->RawData.squeeze();
+    // Reader and front end refuse in turn; the user reads them in file order.
+    std::stable_sort(
+        result->refusals.begin(), result->refusals.end(),
+        [](const ImportRefusal &a, const ImportRefusal &b) { return a.position < b.position; });
+    return result;
+}
+
+} // namespace ImportExportData

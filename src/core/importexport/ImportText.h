@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Text handling shared by the import readers: turning a file's bytes into
+// text, cutting it up, and making imported names and item texts keep the
+// record rules.
+namespace ImportText {
+
+// A file's bytes as text. A byte-order mark decides the encoding (UTF-8,
+// UTF-16 or UTF-32, either byte order) and is dropped; without one the bytes
+// are UTF-8 when they are valid UTF-8 and Windows-1252 otherwise (the
+// character set older banking programs write), so every byte sequence gives
+// some text.
+QString decode(const QByteArray &bytes);
+
+// The text's lines without their ends (CR, LF or CRLF). A line end at the very
+// end starts no further line; an empty text gives one empty line.
+QStringList lines(const QString &text);
+// The text with every CRLF and CR made an LF, the one line end the readers of
+// whole texts look for.
+QString unifyLineEnds(QString text);
+
+// The pieces of the text between occurrences of the separator, letter case
+// ignored; a text without it gives one piece, the whole text.
+QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator);
+
+// The first letter of each word upper case, its other letters lower case.
+// Words are runs of letters, digits and apostrophes ("O'BRIEN'S" gives
+// "O'brien's"; "SMITH-JONES" gives "Smith-Jones").
+QString titleCase(const QString &text);
+
+// A group, category or payment name made to keep the name rules: control
+// characters, "," and ";" become a blank (none where a blank stands beside
+// them), double quotes go, and so do blanks at both ends and leading "#". *changed is set when
+// more than blanks at the ends went (it is left alone otherwise).
+QString cleanName(const QString &name, bool *changed = nullptr);
+
+// An item text made to keep the record rules: control characters (but a line
+// break) become blanks and double quotes become apostrophes.
+QString cleanItem(const QString &item, bool *changed = nullptr);
+
+// An item or memo ready to stand as one field of an import line: cleaned,
+// wrapped in double quotes when it holds a comma, then put into title case
+// when asked.
+QString itemField(const QString &text, bool titleCase, bool *changed = nullptr);
+
+} // namespace ImportText

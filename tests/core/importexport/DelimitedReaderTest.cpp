@@ -1,0 +1,99 @@
+#include "ReportLog.h"
+
+#include "core/importexport/ImportExportData.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ImportSettings columns(int date, int item, int amount)
+{
+    ImportSettings settings = ImportSettings::blank();
+    settings.setText(ImportSettings::DateColumn, ImportSettings::columnEntry(date));
+    settings.setText(ImportSettings::ItemColumn, ImportSettings::columnEntry(item));
+    settings.setText(ImportSettings::AmountColumn, ImportSettings::columnEntry(amount));
+    return settings;
+}
+
+struct DelimitedCase
+{
+    const char *label;
+    const char *line;
+    const char *separator;
+    int date, item, amount;
+    bool titleCase;
+    const char *row; // cells 1, 2, 3 joined by "|"; "" for no row
+};
+
+class DelimitedLine : public ::testing::TestWithParam<DelimitedCase>
+{
+};
+
+TEST_P(DelimitedLine, GivesItsRow)
+{
+    const DelimitedCase &c = GetParam();
+    const auto data = ImportExportData::ImportParser_Delimited(
+        {QString::fromUtf8(c.line)}, columns(c.date, c.item, c.amount),
+        QString::fromLatin1(c.separator), c.titleCase);
+    ASSERT_TRUE(data);
+    QStringList got;
+    for (const RawRow &row : data->RawData)
+        got << row.at(1) + u'|' + row.at(2) + u'|' + row.at(3);
+    EXPECT_EQ(got.join(u'/'), QString::fromUtf8(c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delimited, DelimitedLine,
+    ::testing::Values(
+        DelimitedCase {"quoted_comma", "12/01/2008,\"Smith, John\",-12.50", ",", 1, 2, 3, false,
+                       "12/01/2008|\"Smith, John\"|-12.50"},
+        DelimitedCase {"plain", "12/01/2008,Corner Shop,-12.50", ",", 1, 2, 3, false,
+                       "12/01/2008|Corner Shop|-12.50"},
+        DelimitedCase {"reordered", "Rent,-500.00,01/03/2008", ",", 3, 1, 2, false,
+                       "01/03/2008|Rent|-500.00"},
+        DelimitedCase {"tab_comma_item", "12/01/2008\tSmith, John\t-1", "\t", 1, 2, 3, false,
+                       "12/01/2008|\"Smith, John\"|-1"},
+        DelimitedCase {"header", "Date,Payee,Amount", ",", 1, 2, 3, false, "Date|Payee|Amount"},
+        DelimitedCase {"too_few_fields", "12/01/2008,Rent", ",", 1, 2, 3, false, ""},
+        DelimitedCase {"same_column_twice", "12/01/2008,-5", ",", 1, 1, 2, false,
+                       "12/01/2008|12/01/2008|-5"},
+        DelimitedCase {"quoted_grouped_amount", "1/2/08,Shop,\"1,234.56\"", ",", 1, 2, 3, false,
+                       "1/2/08|Shop|1,234.56"},
+        DelimitedCase {"unclosed_quote", "01/02/2008,\"Corner,Shop,-5", ",", 1, 2, 3, false, ""},
+        DelimitedCase {"doubled_quotes", "1/2/08,\"The \"\"Best\"\" Shop\",-1", ",", 1, 2, 3, false,
+                       "1/2/08|The 'Best' Shop|-1"},
+        DelimitedCase {"title_case", "1/2/08,CORNER SHOP,-1", ",", 1, 2, 3, true,
+                       "1/2/08|Corner Shop|-1"},
+        DelimitedCase {"no_title_case", "1/2/08,CORNER SHOP,-1", ",", 1, 2, 3, false,
+                       "1/2/08|CORNER SHOP|-1"},
+        DelimitedCase {"blanks_around_fields", "1/2/08, Shop , -1 ", ",", 1, 2, 3, false,
+                       "1/2/08|Shop|-1"}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
+TEST(DelimitedReader, LinesWithoutTheColumnsAreCountedBlankLinesAreNot)
+{
+    const auto data = ImportExportData::ImportParser_Delimited(
+        {u"1/2/08,a,1"_s, u""_s, u"1/2/08,b"_s, u"   "_s, u"1/3/08,c,2"_s}, columns(1, 2, 3),
+        u","_s, false);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->RawData.size(), 2);
+    EXPECT_EQ(data->RawData.at(1).position, 5);
+    EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{3, ImportRefusalReason::MissingField}}));
+}
+
+TEST(DelimitedReader, ColumnChoicesThatNameNoColumnEndTheRead)
+{
+    ReportLog reports;
+    ImportSettings settings = columns(1, 2, 3);
+    settings.setText(ImportSettings::AmountColumn, QString());
+    EXPECT_FALSE(
+        ImportExportData::ImportParser_Delimited({u"1/2/08,a,1"_s}, settings, u","_s, false));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.first().where, u"ImportParser_Delimited Method"_s);
+    EXPECT_EQ(taken.first().severity, 1);
+}
+
+} // namespace

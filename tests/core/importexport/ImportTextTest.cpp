@@ -1,0 +1,112 @@
+#include "core/importexport/ImportText.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ImportDecode, ValidUtf8IsUtf8AndAByteOrderMarkIsDropped)
+{
+    EXPECT_EQ(ImportText::decode("Caf\xC3\xA9"), u"Café"_s);
+    EXPECT_EQ(ImportText::decode("\xEF\xBB\xBF"
+                                 "Caf\xC3\xA9"),
+              u"Café"_s);
+}
+
+TEST(ImportDecode, OtherBytesAreWindows1252)
+{
+    // 0x80 the euro sign, 0x92 a right single quote, 0xE9 e acute; 0x81 is unassigned.
+    EXPECT_EQ(ImportText::decode("\x80"
+                                 "5 Caf\xE9 O\x92Neil \x81"),
+              u"€5 Café O\u2019Neil \u0081"_s);
+}
+
+TEST(ImportDecode, Utf16WithAByteOrderMarkIsUtf16)
+{
+    const QString text = u"D1/2/98\nPCafé\n"_s;
+    QByteArray little("\xFF\xFE");
+    QByteArray big("\xFE\xFF");
+    for (const QChar c : text) {
+        little += char(c.unicode() & 0xFF);
+        little += char(c.unicode() >> 8);
+        big += char(c.unicode() >> 8);
+        big += char(c.unicode() & 0xFF);
+    }
+    EXPECT_EQ(ImportText::decode(little), text);
+    EXPECT_EQ(ImportText::decode(big), text);
+}
+
+TEST(ImportLines, EndAtCrLfOrCrLf)
+{
+    EXPECT_EQ(ImportText::lines(u"a\r\nb\rc\nd"_s), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    EXPECT_EQ(ImportText::lines(u"a\n\nb\n"_s), (QStringList {u"a"_s, u""_s, u"b"_s}));
+    EXPECT_EQ(ImportText::lines(QString()), QStringList {QString()});
+    EXPECT_EQ(ImportText::lines(u"\r\n"_s), QStringList {QString()});
+    EXPECT_EQ(ImportText::unifyLineEnds(u"a\r\nb\rc\nd\r"_s), u"a\nb\nc\nd\n"_s);
+}
+
+TEST(ImportTitleCase, CapitalisesEachWord)
+{
+    EXPECT_EQ(ImportText::titleCase(u"CORNER SHOP"_s), u"Corner Shop"_s);
+    EXPECT_EQ(ImportText::titleCase(u"\"SMITH, JOHN\""_s), u"\"Smith, John\""_s);
+    EXPECT_EQ(ImportText::titleCase(u"O'BRIEN'S SMITH-JONES 3RD"_s),
+              u"O'brien's Smith-Jones 3rd"_s);
+    EXPECT_EQ(ImportText::titleCase(u"ÉCOLE élan"_s), u"École Élan"_s);
+}
+
+struct CleanCase
+{
+    const char *label;
+    const char *input;
+    const char *name;
+    bool changed;
+};
+
+class CleanName : public ::testing::TestWithParam<CleanCase>
+{
+};
+
+TEST_P(CleanName, KeepsTheNameRules)
+{
+    bool changed = false;
+    EXPECT_EQ(ImportText::cleanName(QString::fromUtf8(GetParam().input), &changed),
+              QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(changed, GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, CleanName,
+    ::testing::Values(CleanCase {"plain", "Food", "Food", false},
+                      CleanCase {"trimmed_only", "  Food ", "Food", false},
+                      CleanCase {"comma", "Food, Dining", "Food Dining", true},
+                      CleanCase {"semicolon", "Food;Dining", "Food Dining", true},
+                      CleanCase {"leading_hash", "# #Food", "Food", true},
+                      CleanCase {"inner_hash", "Room #2", "Room #2", false},
+                      CleanCase {"quotes", "\"Food\"", "Food", true},
+                      CleanCase {"control", "Fo\x01od\tX", "Fo od X", true},
+                      CleanCase {"double_blank_kept", "Home  Office", "Home  Office", false},
+                      CleanCase {"nothing_left", ",;\"#", "", true}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
+TEST(CleanItem, QuotesBecomeApostrophesAndControlsBlanks)
+{
+    bool changed = false;
+    EXPECT_EQ(ImportText::cleanItem(u"Smith, John"_s, &changed), u"Smith, John"_s);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(ImportText::cleanItem(u"The \"Best\"\tShop\nNext"_s, &changed),
+              u"The 'Best' Shop\nNext"_s);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(ImportText::itemField(u"smith, \"j\""_s, true), u"\"Smith, 'j'\""_s);
+}
+
+TEST(SplitCaseInsensitive, CutsAtEveryOccurrence)
+{
+    const auto pieces = ImportText::splitCaseInsensitive(u"a!TYPE:b!type:c"_s, u"!Type");
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces.at(0), u"a");
+    EXPECT_EQ(pieces.at(2), u":c");
+    EXPECT_EQ(ImportText::splitCaseInsensitive(u"abc", u"^").size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "core/importexport/ImportExportData.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shortDate(int year, int month, int day)
+{
+    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+}
+
+std::optional<ImportData> readOne(const QString &transaction, bool titleCase = false)
+{
+    return ImportExportData::ImportParser_OFX(u"<OFX><BANKTRANLIST>\n<STMTTRN>\n"_s + transaction
+                                                  + u"\n</STMTTRN>\n</BANKTRANLIST>"_s,
+                                              titleCase);
+}
+
+TEST(GetSection, RunsToTheEndTagOrTheNextStartTag)
+{
+    using ImportExportData::GetSection;
+    EXPECT_EQ(GetSection(u"<NAME>", u"<name>  Shop  \n<MEMO>x", u"<"), u"Shop"_s);
+    EXPECT_EQ(GetSection(u"<NAME>", u"<NAME>Shop</NAME>", u"<"), u"Shop"_s);
+    EXPECT_EQ(GetSection(u"<NAME>", u"<NAME>a<NAME>b", u"#"), u"a"_s);
+    EXPECT_EQ(GetSection(u"<NAME>", u"<NAME>tail", u"<"), u"tail"_s);
+    EXPECT_EQ(GetSection(u"<NAME>", u"<MEMO>x", u"<"), QString());
+    EXPECT_EQ(GetSection(u"", u"text", u"<"), QString());
+}
+
+struct OfxCase
+{
+    const char *label;
+    const char *transaction;
+    int column;
+    const char *expected;
+};
+
+class OfxField : public ::testing::TestWithParam<OfxCase>
+{
+};
+
+TEST_P(OfxField, IsReadFromItsTag)
+{
+    const auto data = readOne(QString::fromUtf8(GetParam().transaction));
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 1);
+    EXPECT_EQ(data->RawData.first().at(GetParam().column), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ofx, OfxField,
+    ::testing::Values(
+        OfxCase {"name", "<DTPOSTED>20080105<TRNAMT>-1<NAME>Corner Shop<MEMO>Groceries", 2,
+                 "Corner Shop"},
+        OfxCase {"memo", "<DTPOSTED>20080105<TRNAMT>-1<NAME>Corner Shop<MEMO>Groceries", 4,
+                 "Groceries"},
+        OfxCase {"memo_as_item", "<DTPOSTED>20080105<TRNAMT>-1<NAME><MEMO>Transfer", 2, "Transfer"},
+        OfxCase {"no_memo_column", "<DTPOSTED>20080105<TRNAMT>-1<MEMO>Transfer", 4, ""},
+        OfxCase {"comma_quoted", "<DTPOSTED>20080105<TRNAMT>-1<NAME>Smith, J", 2, "\"Smith, J\""},
+        OfxCase {"entities",
+                 "<DTPOSTED>20080105<TRNAMT>-1<NAME>AT&amp;T &lt;mobile&gt; &#233;&#x41;", 2,
+                 "AT&T <mobile> \xC3\xA9"
+                 "A"},
+        OfxCase {"bare_ampersand", "<DTPOSTED>20080105<TRNAMT>-1<NAME>B&Q &bogus; &#0;", 2,
+                 "B&Q &bogus; &#0;"},
+        OfxCase {"quote_entity", "<DTPOSTED>20080105<TRNAMT>-1<NAME>&quot;Best&quot;", 2, "'Best'"},
+        OfxCase {"trimmed", "<DTPOSTED>20080105<TRNAMT>-1<NAME>  Shop  \n", 2, "Shop"},
+        OfxCase {"amount", "<DTPOSTED>20080105<TRNAMT>-12.50<NAME>x", 3, "-12.5"},
+        OfxCase {"whole_amount", "<DTPOSTED>20080105<TRNAMT>100.00<NAME>x", 3, "100"},
+        OfxCase {"comma_decimal", "<DTPOSTED>20080105<TRNAMT>-12,50<NAME>x", 3, "-12.5"},
+        OfxCase {"comma_decimal_three", "<DTPOSTED>20080105<TRNAMT>1,234<NAME>x", 3, "1.234"},
+        OfxCase {"plus_sign", "<DTPOSTED>20080105<TRNAMT>+7<NAME>x", 3, "7"}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
+TEST(OfxReader, ATimeAndZoneAfterTheDateDoNotMoveTheDay)
+{
+    for (const QString &posted :
+         {u"20080105"_s, u"20080105120000[-5:EST]"_s, u"20080105235959.999[+12:NZST]"_s}) {
+        const auto data = readOne(u"<DTPOSTED>"_s + posted + u"\n<TRNAMT>-1\n<NAME>x"_s);
+        ASSERT_TRUE(data);
+        ASSERT_EQ(data->RawData.size(), 1);
+        EXPECT_EQ(data->RawData.first().at(1), shortDate(2008, 1, 5)) << posted.toStdString();
+    }
+}
+
+TEST(OfxReader, TitleCaseWhenAsked)
+{
+    const auto on = readOne(u"<DTPOSTED>20080105<TRNAMT>-1<NAME>CORNER SHOP"_s, true);
+    const auto off = readOne(u"<DTPOSTED>20080105<TRNAMT>-1<NAME>CORNER SHOP"_s, false);
+    ASSERT_TRUE(on && off);
+    EXPECT_EQ(on->RawData.first().at(2), u"Corner Shop"_s);
+    EXPECT_EQ(off->RawData.first().at(2), u"CORNER SHOP"_s);
+}
+
+TEST(OfxReader, BadDatesAndAmountsAreRefusedAndCounted)
+{
+    const auto data =
+        ImportExportData::ImportParser_OFX(u"<STMTTRN><DTPOSTED>2008XX05<TRNAMT>-1<NAME>a"
+                                           "<STMTTRN><DTPOSTED>20081305<TRNAMT>-1<NAME>b"
+                                           "<STMTTRN><DTPOSTED>20080105<TRNAMT>1.2.3<NAME>c"
+                                           "<STMTTRN><DTPOSTED>20080105<NAME>d"
+                                           "<STMTTRN><TRNAMT>5<NAME>no date at all"
+                                           "<STMTTRN><DTPOSTED>20080106<TRNAMT>-2<NAME>e"_s,
+                                           false);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 1);
+    EXPECT_EQ(data->RawData.first().position, 5);
+    EXPECT_EQ(data->refusals,
+              (QList<ImportRefusal> {{1, ImportRefusalReason::BadDate},
+                                     {2, ImportRefusalReason::BadDate},
+                                     {3, ImportRefusalReason::BadAmount},
+                                     {4, ImportRefusalReason::BadAmount}}));
+}
+
+TEST(OfxReader, AStatementWithoutTransactionsGivesNoRows)
+{
+    const auto data = ImportExportData::ImportParser_OFX(u"<OFX><DTSERVER>20080110</OFX>"_s, false);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->RawData.isEmpty());
+    EXPECT_TRUE(data->refusals.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "ImportDump.h"
+#include "TestFiles.h"
+
+#include "core/importexport/ImportExportData.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Columns 0 to 5 of each row, joined with "|".
+QStringList rows(const ImportData &data)
+{
+    QStringList out;
+    for (const RawRow &row : data.RawData) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << row.at(c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+std::optional<ImportData> read(const QString &text, bool titleCase = false)
+{
+    return ImportExportData::ImportParser_QIF(text, titleCase);
+}
+
+TEST(QifReader, TheWorkedExampleGivesExactlyItsRows)
+{
+    const auto data = read(QString::fromUtf8(
+        TestFiles::readAll(TestFiles::dataPath(u"importexport/qif_example/input.qif"_s))));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(rows(*data),
+              (QStringList {
+                  u"Food|1/02/98|Corner Shop|-12.5|\"Milk, bread\"|EXP"_s,
+                  u"Salary|1/15/98|Employer|1500||INC"_s,
+                  u"Uncategorized|1/20/98|Groceries|-50||EXP"_s,
+                  u"Uncategorized|1/20/98||-30||EXP"_s,
+              }));
+    ASSERT_EQ(data->ExpenseCategory.size(), 1);
+    ASSERT_EQ(data->IncomeCategory.size(), 1);
+    EXPECT_TRUE(data->ExpenseCategory.first().Group.isEmpty());
+    EXPECT_EQ(data->ExpenseCategory.first().Categories,
+              (QStringList {u"Food"_s, u"Uncategorized"_s}));
+    EXPECT_EQ(data->IncomeCategory.first().Categories, QStringList {u"Salary"_s});
+}
+
+struct FieldCase
+{
+    const char *label;
+    const char *record; // one record of a bank section, lines joined by "\n"
+    int column;
+    const char *expected;
+};
+
+class QifField : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(QifField, IsReadFromItsLine)
+{
+    const auto data = read(u"!Type:Bank\n"_s + QString::fromUtf8(GetParam().record) + u"\n^\n"_s);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 1);
+    EXPECT_EQ(data->RawData.first().at(GetParam().column), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qif, QifField,
+    ::testing::Values(
+        FieldCase {"apostrophe_year", "D1/ 2'98\nPShop\nT-1", 1, "1/02/98"},
+        FieldCase {"apostrophe_two_digits", "D12/25'03\nPShop\nT-1", 1, "12/25/03"},
+        FieldCase {"four_digit_year", "D01/02/2003\nPShop\nT-1", 1, "01/02/2003"},
+        FieldCase {"inner_blank_kept", "D 1/ 2/98\nPShop\nT-1", 1, "1/ 2/98"},
+        FieldCase {"payee_with_d_before_date", "PDodd and Daughters\nD3/4/05\nT-1", 1, "3/4/05"},
+        FieldCase {"payee_with_d", "PDodd and Daughters\nD3/4/05\nT-1", 2, "Dodd and Daughters"},
+        FieldCase {"transfer", "D1/2/98\nPShop\nT-1\nL[Savings]", 0, "Savings"},
+        FieldCase {"class_kept", "D1/2/98\nPShop\nT-1\nLFood/Work", 0, "Food/Work"},
+        FieldCase {"no_category", "D1/2/98\nPShop\nT-1", 0, "Uncategorized"},
+        FieldCase {"quoted_payee", "D1/2/98\nPSmith, John\nT-1", 2, "\"Smith, John\""},
+        FieldCase {"memo_when_no_payee", "D1/2/98\nMRent\nT-1", 2, "Rent"},
+        FieldCase {"no_memo_column", "D1/2/98\nMRent\nT-1", 4, ""},
+        FieldCase {"grouped_amount", "D1/2/98\nPShop\nT-1,234.56", 3, "-1234.56"},
+        FieldCase {"no_amount_is_zero", "D1/2/98\nPShop", 3, "0"},
+        FieldCase {"currency_amount", "D1/2/98\nPShop\nT$12.50", 3, "12.5"},
+        FieldCase {"parenthesised_amount", "D1/2/98\nPShop\nT(12.50)", 3, "-12.5"},
+        FieldCase {"quote_in_payee", "D1/2/98\nPThe \"Best\" Shop\nT-1", 2, "The 'Best' Shop"},
+        FieldCase {"name_rules", "D1/2/98\nPShop\nT-1\nL#Food;Drink", 0, "Food Drink"},
+        FieldCase {"unlisted_income", "D1/2/98\nPShop\nT5\nLGift", 5, "INC"},
+        FieldCase {"unlisted_expense", "D1/2/98\nPShop\nT-5\nLGift", 5, "EXP"},
+        FieldCase {"uncategorized_income", "D1/2/98\nPShop\nT5", 5, "INC"}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
+TEST(QifReader, TitleCaseComesAfterQuoting)
+{
+    const auto data = read(u"!Type:Bank\nD1/2/98\nPSMITH, JOHN\nMo'BRIEN's MEMO\nT-1\n^\n"_s, true);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 1);
+    EXPECT_EQ(data->RawData.first().at(2), u"\"Smith, John\""_s);
+    EXPECT_EQ(data->RawData.first().at(4), u"O'brien's Memo"_s);
+}
+
+TEST(QifReader, ACreditCardSectionKeepsItsFirstRecord)
+{
+    for (const QString &type :
+         {u"CCard"_s, u"Cash"_s, u"Oth A"_s, u"Oth L"_s, u"Invst"_s, u"bank"_s}) {
+        const auto data =
+            read(u"!Type:"_s + type + u"\nD1/2/98\nPDeli\nT-5\n^\nD1/3/98\nPShop\nT-6\n^\n"_s);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->RawData.size(), 2) << type.toStdString();
+    }
+}
+
+TEST(QifReader, OtherSectionsAndLeadingTextGiveNothing)
+{
+    const auto data =
+        read(u"!Option:AutoSwitch\n!Account\nNChecking\nDMain account\n^\n!Clear:AutoSwitch\n"
+             "!Type:Memorized\nD1/1/98\nPRent\nT-500\n^\n!Type:Class\nNWork\n^\n"_s);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->RawData.isEmpty());
+    EXPECT_TRUE(data->ExpenseCategory.first().Categories.isEmpty());
+}
+
+TEST(QifReader, TheFirstCategoryListCountsAndEachRecordOnce)
+{
+    const auto data =
+        read(u"!Type:Cat\nNSalary\nI\n^\nNFood\nE\n^\nNGifts\n^\nDNo name\n^\nNFood\n^\n"
+             "!Type:Cat\nNLater\n^\n"_s);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ExpenseCategory.first().Categories,
+              (QStringList {u"Food"_s, u"Gifts"_s, u"Food"_s}));
+    EXPECT_EQ(data->IncomeCategory.first().Categories, QStringList {u"Salary"_s});
+    EXPECT_TRUE(data->RawData.isEmpty());
+}
+
+TEST(QifReader, ASplitRecordGivesOneRowPerSplit)
+{
+    const auto data = read(
+        u"!Type:Cat\nNSalary\nI\n^\n!Type:Bank\nD6/30/08\nPEmployer\nMJune\nT1000.00\nLSalary\n"
+        "SSalary\nEGross\n$1200.00\nSTax\nEIncome tax\n$-150.00\nSPension\n$-50.00\n^\n"_s);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(rows(*data),
+              (QStringList {
+                  u"Salary|6/30/08|Employer|1200|June|INC"_s,
+                  u"Salary|6/30/08|Employer|-150||INC"_s,
+                  u"Salary|6/30/08|Employer|-50||INC"_s,
+              }));
+}
+
+TEST(QifReader, ABadAmountRefusesItsTransactionOnly)
+{
+    const auto data = read(
+        u"!Type:Bank\nD1/2/98\nPOne\nT-1\n^\nD1/3/98\nPTwo\nTtwelve\n^\nD1/4/98\nPThree\nT-3\n^\n"_s);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->RawData.size(), 2);
+    EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{2, ImportRefusalReason::BadAmount}}));
+}
+
+TEST(QifReader, UnlistedCategoriesJoinTheListOfTheirKindOnce)
+{
+    const auto data = read(
+        u"!Type:Bank\nD1/2/98\nPA\nT-1\nLGift\n^\nD1/2/98\nPB\nT-2\nLGift\n^\nD1/2/98\nPC\nT3\n^\n"_s);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ExpenseCategory.first().Categories, QStringList {u"Gift"_s});
+    EXPECT_EQ(data->IncomeCategory.first().Categories, QStringList {u"Uncategorized"_s});
+}
+
+} // namespace
