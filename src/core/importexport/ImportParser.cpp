@@ -7,6 +7,8 @@
 #include "core/app/ParseDate_FixFixer.h"
 #include "core/document/NumberText.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -71,6 +73,17 @@ public:
     void add(const RawRow &row);
 
 private:
+    // A statement repeats few dates many times; each is parsed once.
+    bool isDate(const QString &text)
+    {
+        auto known = m_dates.constFind(text);
+        if (known == m_dates.cend()) {
+            QDate date;
+            known = m_dates.insert(text, ParseDate_FixFixer::ParseDate_Fix(text, date));
+        }
+        return *known;
+    }
+
     QString line(const QString &tag, const RawRow &row, const QString &category,
                  const QString &amount, const QString &tax, const QString &payment) const
     {
@@ -87,6 +100,7 @@ private:
     QString m_source;
     ImportAmount::Style m_style;
     QString m_date; // of the row being made
+    QHash<QString, bool> m_dates;
 };
 
 void LineMaker::add(const RawRow &row)
@@ -100,8 +114,7 @@ void LineMaker::add(const RawRow &row)
         m_result.refuse(row.position, ImportRefusalReason::MissingField);
         return;
     }
-    QDate date;
-    if (!ParseDate_FixFixer::ParseDate_Fix(dateText, date)) {
+    if (!isDate(dateText)) {
         m_result.refuse(row.position, ImportRefusalReason::BadDate);
         return;
     }

@@ -91,6 +91,72 @@ QString rewriteDate(QString date)
     return date;
 }
 
+// The fields of one record, read in one pass over its lines: the value of a
+// field is the rest of the first line that begins with its letter (in any
+// letter case). A line "S" opens a split, whose "E" and "$" lines follow it.
+// The record's first line (the rest of the "^" line, or a section's name) is
+// no field.
+struct QifRecord
+{
+    struct Split
+    {
+        std::optional<QStringView> memo;
+        std::optional<QStringView> amount;
+    };
+    std::optional<QStringView> date, payee, memo, amount, category;
+    QList<Split> splits;
+
+    explicit QifRecord(QStringView record)
+    {
+        const QList<QStringView> lines = record.split(u'\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QStringView line = lines.at(i);
+            if (line.isEmpty())
+                continue;
+            const QStringView value = line.sliced(1).trimmed();
+            const auto first = [&value](std::optional<QStringView> &field) {
+                if (!field)
+                    field = value;
+            };
+            switch (line.at(0).toUpper().unicode()) {
+            case u'D':
+                first(date);
+                break;
+            case u'P':
+                first(payee);
+                break;
+            case u'M':
+                first(memo);
+                break;
+            case u'T':
+                first(amount);
+                break;
+            case u'L':
+                first(category);
+                break;
+            case u'S':
+                splits.append(Split());
+                break;
+            case u'E':
+                if (!splits.isEmpty())
+                    first(splits.last().memo);
+                break;
+            case u'$':
+                if (!splits.isEmpty())
+                    first(splits.last().amount);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+};
+
+QString valueOf(const std::optional<QStringView> &field)
+{
+    return field ? field->toString() : QString();
+}
+
 std::optional<qint64> amountOf(const QString &text)
 {
     if (text.isEmpty())
@@ -135,18 +201,18 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
-        const QStringView record = records.at(i);
+        const QifRecord record(records.at(i));
         // A date is a line of its own that begins with "D"; a "D" inside a
         // payee or a section name ("CCard") is none.
-        const QString date = rewriteDate(field(record, u"\nD"));
+        const QString date = rewriteDate(valueOf(record.date));
         if (date.isEmpty())
             continue;
         ++transaction;
 
         bool changed = false;
-        const QString payee = field(record, u"\nP");
-        const QString memo = field(record, u"\nM");
-        QString category = field(record, u"\nL");
+        const QString payee = valueOf(record.payee);
+        const QString memo = valueOf(record.memo);
+        QString category = valueOf(record.category);
         // A transfer names its account in brackets: "[Savings]" files under "Savings".
         for (const QChar bracket : {QChar(u'['), QChar(u']')}) {
             if (const qsizetype at = category.indexOf(bracket); at >= 0)
@@ -163,9 +229,8 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
         if (!payee.isEmpty())
             row[4] = ImportText::itemField(memo, titleCase, &changed);
 
-        const QList<QStringView> splits = ImportText::splitCaseInsensitive(record, u"\nS");
-        if (splits.size() == 1) {
-            const auto amount = amountOf(field(record, u"\nT"));
+        if (record.splits.isEmpty()) {
+            const auto amount = amountOf(valueOf(record.amount));
             if (!amount) {
                 result.refuse(transaction, ImportRefusalReason::BadAmount);
                 result.cleanedTexts += changed;
@@ -178,17 +243,17 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
         } else {
             // One row per split, carrying the split's amount; the record's
             // total is in none of them.
-            for (qsizetype k = 1; k < splits.size(); ++k) {
-                const QStringView split = splits.at(k);
-                const auto amount = amountOf(field(split, u"\n$"));
+            for (qsizetype k = 0; k < record.splits.size(); ++k) {
+                const QifRecord::Split &split = record.splits.at(k);
+                const auto amount = amountOf(valueOf(split.amount));
                 if (!amount) {
                     result.refuse(transaction, ImportRefusalReason::BadAmount);
                     continue;
                 }
                 RawRow splitRow = row;
-                if (k > 1)
+                if (k > 0)
                     splitRow[4].clear();
-                splitRow[2] = ImportText::itemField(payee.isEmpty() ? field(split, u"\nE") : payee,
+                splitRow[2] = ImportText::itemField(payee.isEmpty() ? valueOf(split.memo) : payee,
                                                     titleCase, &changed);
                 splitRow[3] = NumberText::formatTenThousandths(*amount);
                 splitRow[5] = kinds.kindOf(category, *amount);

@@ -3,6 +3,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace ImportText {
@@ -86,9 +87,12 @@ QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator)
 {
     QList<QStringView> pieces;
     qsizetype start = 0;
+    const bool hasLetter =
+        std::any_of(separator.begin(), separator.end(), [](QChar c) { return c.isLetter(); });
+    const Qt::CaseSensitivity cs = hasLetter ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (!separator.isEmpty()) {
-        for (qsizetype at = text.indexOf(separator, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(separator, start, Qt::CaseInsensitive)) {
+        for (qsizetype at = text.indexOf(separator, 0, cs); at >= 0;
+             at = text.indexOf(separator, start, cs)) {
             pieces.append(text.sliced(start, at - start));
             start = at + separator.size();
         }
