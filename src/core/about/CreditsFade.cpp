@@ -2,7 +2,7 @@
 
 #include <QtMath>
 
-QList<double> CreditsFade::RowValues(int height, int fadeHeight)
+QList<double> CreditsFade::rowValues(int height, int fadeHeight)
 {
     QList<double> values(qMax(height, 0), 0.0);
     if (fadeHeight < 1)
@@ -23,7 +23,7 @@ QList<double> CreditsFade::RowValues(int height, int fadeHeight)
 QImage CreditsFade::Mask(int width, int height, int fadeHeight)
 {
     QImage mask(qMax(width, 0), qMax(height, 0), QImage::Format_Alpha8);
-    const QList<double> values = RowValues(height, fadeHeight);
+    const QList<double> values = rowValues(height, fadeHeight);
     for (int row = 0; row < mask.height(); ++row) {
         const int alpha = 255 - qRound(values[row] * 255.0);
         std::fill_n(mask.scanLine(row), mask.bytesPerLine(), uchar(alpha));

@@ -12,7 +12,7 @@
 class CreditsFade
 {
 public:
-    static QList<double> RowValues(int height, int fadeHeight);
+    static QList<double> rowValues(int height, int fadeHeight);
 
     // How much of the credits each row lets through, as 8-bit alpha
     // (255 − value × 255), one alpha per row across the width.

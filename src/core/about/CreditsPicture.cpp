@@ -50,7 +50,7 @@ int blend(int over, int under, int alpha)
 
 } // namespace
 
-CreditsPicture CreditsPicture::Render(const Settings &settings)
+CreditsPicture CreditsPicture::render(const Settings &settings)
 {
     CreditsPicture picture;
     const int width = qMax(settings.canvasSize.width(), 1);
@@ -94,7 +94,7 @@ CreditsPicture CreditsPicture::Render(const Settings &settings)
     return picture;
 }
 
-void CreditsPicture::DrawFrame(QImage &frame, int ypos) const
+void CreditsPicture::drawFrame(QImage &frame, int ypos) const
 {
     const int width = m_canvasSize.width();
     const int height = m_canvasSize.height();

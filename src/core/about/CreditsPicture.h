@@ -37,7 +37,7 @@ public:
         int advance = 0; // rows down to the next line's baseline
     };
 
-    static CreditsPicture Render(const Settings &settings);
+    static CreditsPicture render(const Settings &settings);
 
     const QImage &image() const { return m_image; }
     const QImage &fadeMask() const { return m_fadeMask; }
@@ -50,7 +50,7 @@ public:
     // Paints the canvas-sized slice of the picture whose top edge lies at row
     // ypos of the canvas, blended through the fade into the background. Makes
     // frame anew only when its size or format does not fit.
-    void DrawFrame(QImage &frame, int ypos) const;
+    void drawFrame(QImage &frame, int ypos) const;
 
 private:
     QImage m_image;

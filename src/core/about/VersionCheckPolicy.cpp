@@ -9,7 +9,7 @@ bool isLoopbackHost(const QString &host)
 
 } // namespace
 
-bool VersionCheckPolicy::MayFetch(const QUrl &address, bool allowLoopbackHttp)
+bool VersionCheckPolicy::mayFetch(const QUrl &address, bool allowLoopbackHttp)
 {
     if (!address.isValid() || address.host().isEmpty())
         return false;
@@ -20,14 +20,14 @@ bool VersionCheckPolicy::MayFetch(const QUrl &address, bool allowLoopbackHttp)
         && isLoopbackHost(address.host());
 }
 
-bool VersionCheckPolicy::MayOpen(const QUrl &address, const QString &documentHost)
+bool VersionCheckPolicy::mayOpen(const QUrl &address, const QString &documentHost)
 {
     return address.isValid() && address.scheme() == QLatin1StringView("https")
         && !address.host().isEmpty()
         && address.host().compare(documentHost, Qt::CaseInsensitive) == 0;
 }
 
-bool VersionCheckPolicy::IsPlainVersionText(const QString &text)
+bool VersionCheckPolicy::isPlainVersionText(const QString &text)
 {
     if (text.isEmpty() || text.size() > kMaxVersionTextLength)
         return false;

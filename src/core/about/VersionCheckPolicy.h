@@ -16,12 +16,12 @@ public:
 
     // An https address with a host. Plain http only when allowLoopbackHttp is
     // set and the host is 127.0.0.1 or ::1 (a test's stand-in server).
-    static bool MayFetch(const QUrl &address, bool allowLoopbackHttp);
+    static bool mayFetch(const QUrl &address, bool allowLoopbackHttp);
 
     // An https address with a host equal to documentHost (letter case aside).
-    static bool MayOpen(const QUrl &address, const QString &documentHost);
+    static bool mayOpen(const QUrl &address, const QString &documentHost);
 
     // Printable characters only, none of them < > or & (which an alert could
     // take for mark-up), and no longer than kMaxVersionTextLength.
-    static bool IsPlainVersionText(const QString &text);
+    static bool isPlainVersionText(const QString &text);
 };

@@ -17,7 +17,7 @@ bool isBlank(QChar c)
 
 } // namespace
 
-QString VersionDocument::TrimBlanks(const QString &text)
+QString VersionDocument::trimBlanks(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -44,7 +44,7 @@ QString VersionDocument::GetSection(const QString &startTag, const QString &text
         if (end >= 0)
             section.truncate(end);
     }
-    return TrimBlanks(section);
+    return trimBlanks(section);
 }
 
 VersionDocument VersionDocument::Parse(const QString &answer)
@@ -54,7 +54,7 @@ VersionDocument VersionDocument::Parse(const QString &answer)
     document.versionText =
         withoutFirst(GetSection(QStringLiteral("<key>productVersion</key>"), answer, endTag),
                      QLatin1StringView("<string>"));
-    document.downloadAddress = TrimBlanks(withoutFirst(
+    document.downloadAddress = trimBlanks(withoutFirst(
         withoutFirst(GetSection(QStringLiteral("<key>productDownloadURL</key>"), answer, endTag),
                      QLatin1StringView("<array>")),
         QLatin1StringView("<string>")));

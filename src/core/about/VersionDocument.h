@@ -17,7 +17,7 @@ public:
     static QString GetSection(const QString &startTag, const QString &text, const QString &endTag);
 
     // Spaces, tabs and line ends only; other white space stays.
-    static QString TrimBlanks(const QString &text);
+    static QString trimBlanks(const QString &text);
 
     static VersionDocument Parse(const QString &answer);
 

@@ -24,7 +24,7 @@ int fieldNumber(const QStringList &fields, int index)
 
 } // namespace
 
-VersionNumber VersionNumber::FromText(const QString &text)
+VersionNumber VersionNumber::fromText(const QString &text)
 {
     const QStringList fields = text.split(u'.');
     return {fieldNumber(fields, 0), fieldNumber(fields, 1), fieldNumber(fields, 2)};
@@ -32,7 +32,7 @@ VersionNumber VersionNumber::FromText(const QString &text)
 
 VersionNumber VersionNumber::Running()
 {
-    return FromText(ShortVersion());
+    return fromText(ShortVersion());
 }
 
 QString VersionNumber::ShortVersion()
@@ -40,7 +40,7 @@ QString VersionNumber::ShortVersion()
     return QStringLiteral(FUNDLARK_VERSION);
 }
 
-bool VersionNumber::IsNewerThan(const VersionNumber &other) const
+bool VersionNumber::isNewerThan(const VersionNumber &other) const
 {
     if (majorVersion != other.majorVersion)
         return majorVersion > other.majorVersion;

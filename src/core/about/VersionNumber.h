@@ -13,12 +13,12 @@ struct VersionNumber
     // The first three fields of the text split at "."; a field that is missing
     // or does not read as a number counts 0. A fraction is cut to its whole
     // part and a number beyond the integer range is held at its end.
-    static VersionNumber FromText(const QString &text);
+    static VersionNumber fromText(const QString &text);
 
     // The version this program was built as.
     static VersionNumber Running();
     // The running version as the program shows it ("1.0.0").
     static QString ShortVersion();
 
-    bool IsNewerThan(const VersionNumber &other) const;
+    bool isNewerThan(const VersionNumber &other) const;
 };

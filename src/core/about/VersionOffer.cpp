@@ -6,19 +6,19 @@
 #include "core/platform/Prompter.h"
 #include "core/texts/Locales.h"
 
-std::optional<VersionOffer> VersionOffer::FromAnswer(const QString &answer,
+std::optional<VersionOffer> VersionOffer::fromAnswer(const QString &answer,
                                                      const VersionNumber &running,
                                                      const QString &documentHost)
 {
     if (answer.isEmpty())
         return std::nullopt;
     const VersionDocument document = VersionDocument::Parse(answer);
-    if (!VersionNumber::FromText(document.versionText).IsNewerThan(running))
+    if (!VersionNumber::fromText(document.versionText).isNewerThan(running))
         return std::nullopt;
-    if (!VersionCheckPolicy::IsPlainVersionText(document.versionText))
+    if (!VersionCheckPolicy::isPlainVersionText(document.versionText))
         return std::nullopt;
     const QUrl address(document.downloadAddress, QUrl::StrictMode);
-    if (!VersionCheckPolicy::MayOpen(address, documentHost))
+    if (!VersionCheckPolicy::mayOpen(address, documentHost))
         return std::nullopt;
     return VersionOffer {document.versionText, address};
 }

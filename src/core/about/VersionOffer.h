@@ -16,7 +16,7 @@ public:
     // version reads as plain text, and the download address may be opened
     // (VersionCheckPolicy); any other answer, empty included, gives none.
     static std::optional<VersionOffer>
-    FromAnswer(const QString &answer, const VersionNumber &running, const QString &documentHost);
+    fromAnswer(const QString &answer, const VersionNumber &running, const QString &documentHost);
 
     // The new-version alert (OK, Cancel; no parent window) through
     // App::StandardAlert. True when the user chose OK.

@@ -39,8 +39,8 @@ constexpr int kReportsWithAlert = 2;
 QString fillPlaceholders(const QString &text, const QString &label, const QString &name = QString())
 {
     const QString named =
-        name.isNull() ? text : Locales::TextReplaceFirst(text, QStringLiteral("%2"), name);
-    return Locales::TextReplaceFirst(named, QStringLiteral("%1"), label);
+        name.isNull() ? text : Locales::textReplaceFirst(text, QStringLiteral("%2"), name);
+    return Locales::textReplaceFirst(named, QStringLiteral("%1"), label);
 }
 
 // Reports what an operation threw under its label, with an empty error data.
@@ -110,7 +110,7 @@ void App::Open()
         Prefs = m_host.makePreferences();
         if (Prefs) {
             OpenRecentItems = Prefs->OpenRecentItems;
-            error_AppSetupInfo = Prefs->AppErrorSetupInfo();
+            error_AppSetupInfo = Prefs->appErrorSetupInfo();
         }
         if (!IsMacOSX())
             m_host.setMenuItemVisible(QStringLiteral("AppleMenuSep"), false);
@@ -161,8 +161,8 @@ void App::InitSplashScreen()
             OpenDocument(startup);
         if (!OpenThisDoc.isEmpty()
             && (startup.isEmpty()
-                || DocumentNames::SavedReference(OpenThisDoc)
-                    != DocumentNames::SavedReference(startup)))
+                || DocumentNames::savedReference(OpenThisDoc)
+                    != DocumentNames::savedReference(startup)))
             OpenDocument(OpenThisDoc);
         if (Prefs && Prefs->CheckVersionOnStartup)
             m_host.startVersionCheck();
@@ -229,7 +229,7 @@ void App::OpenDocument(const QString &file)
             closeNewWindow();
             StandardAlert(0, Locales::kAlertFileOpenMessage(),
                           Locales::TextReplace(Locales::kAlertFileOpenInfo(),
-                                               DocumentNames::DisplayName(path)),
+                                               DocumentNames::displayName(path)),
                           Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
             return;
         }
@@ -239,7 +239,7 @@ void App::OpenDocument(const QString &file)
             closeNewWindow();
             StandardAlert(0, Locales::kAlertFileMissingMessage(),
                           Locales::TextReplace(Locales::kAlertFileMissingInfo(),
-                                               DocumentNames::AbsolutePath(path)),
+                                               DocumentNames::absolutePath(path)),
                           Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
             return;
         }
@@ -273,10 +273,10 @@ void App::OpenDocument(const QString &file)
 
 QObject *App::windowShowing(const QString &file) const
 {
-    const QString wanted = DocumentNames::SavedReference(file);
+    const QString wanted = DocumentNames::savedReference(file);
     for (QObject *window : openWindows()) {
         const QString shown = m_host.documentFile(window);
-        if (!shown.isEmpty() && DocumentNames::SavedReference(shown) == wanted)
+        if (!shown.isEmpty() && DocumentNames::savedReference(shown) == wanted)
             return window;
     }
     return nullptr;
@@ -336,7 +336,7 @@ void App::PopOpenRecentList(const QString &file)
     reported("PopOpenRecentList Method", 1, [&] {
         if (file.isEmpty())
             return;
-        OpenRecentItems = OpenRecentList::Pushed(OpenRecentItems, file);
+        OpenRecentItems = OpenRecentList::pushed(OpenRecentItems, file);
         PopOpenRecentMenu();
     });
 }
@@ -436,13 +436,13 @@ bool App::_FileQuitMenu_Action()
             if (m_host.documentUnsaved(window))
                 ++unsaved;
         }
-        if (!QuitReview::Needed(unsaved))
+        if (!QuitReview::needed(unsaved))
             return;
         const int answer = StandardAlert(
             0, QuitReview::Message(unsaved), Locales::kAlertReviewChangesInformation(),
             Locales::kButtonReviewChangesCaption(), Locales::kButtonCancelCaption(),
-            QuitReview::DiscardCaption(), 1, 2, nullptr);
-        switch (QuitReview::AfterAnswer(answer)) {
+            QuitReview::discardCaption(), 1, 2, nullptr);
+        switch (QuitReview::afterAnswer(answer)) {
         case QuitReview::Next::StopQuit:
             stop = true;
             break;
@@ -660,7 +660,7 @@ void App::askToQuit()
 void App::CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack)
 {
     try {
-        QStringList stack = withStack ? StackCleaner2::CurrentStack() : QStringList();
+        QStringList stack = withStack ? StackCleaner2::currentStack() : QStringList();
         // The report's own frames say nothing about the failure.
         static const QLatin1String reporting[] = {QLatin1String("App::CreateErrorReport("),
                                                   QLatin1String("App::report("),

@@ -5,26 +5,26 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString DocumentNames::UntitledTitle(qint32 untitledNum)
+QString DocumentNames::untitledTitle(qint32 untitledNum)
 {
     const QString base = Locales::kDefaultFilename();
     return untitledNum <= 1 ? base : base + QLatin1Char(' ') + QString::number(untitledNum);
 }
 
-QString DocumentNames::DisplayName(const QString &path)
+QString DocumentNames::displayName(const QString &path)
 {
     return QFileInfo(path).fileName();
 }
 
-QString DocumentNames::SavedReference(const QString &path)
+QString DocumentNames::savedReference(const QString &path)
 {
     if (path.isEmpty())
         return QString();
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? AbsolutePath(path) : canonical;
+    return canonical.isEmpty() ? absolutePath(path) : canonical;
 }
 
-QString DocumentNames::AbsolutePath(const QString &path)
+QString DocumentNames::absolutePath(const QString &path)
 {
     if (path.isEmpty())
         return QString();

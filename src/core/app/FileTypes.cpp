@@ -98,7 +98,7 @@ const TypeList &ExportTypes()
     return types;
 }
 
-QStringList Filters(const TypeList &types)
+QStringList filters(const TypeList &types)
 {
     QStringList filters;
     filters.reserve(types.size());

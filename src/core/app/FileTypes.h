@@ -35,7 +35,7 @@ const TypeList &ImportTypes();
 const TypeList &ExportTypes();
 
 // Dialog filters of the types, in their order.
-QStringList Filters(const TypeList &types);
+QStringList filters(const TypeList &types);
 // The first record (in making order) whose extension the file name carries;
 // nullptr when none does.
 const FileType *TypeOfFile(const QString &fileName);

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-QStringList OpenRecentList::Pushed(const QStringList &items, const QString &file)
+QStringList OpenRecentList::pushed(const QStringList &items, const QString &file)
 {
     if (file.isEmpty())
         return items;
-    const QString path = DocumentNames::AbsolutePath(file);
+    const QString path = DocumentNames::absolutePath(file);
     QStringList pushed = items;
     pushed.removeAll(path);
     pushed.prepend(path);
@@ -18,12 +18,12 @@ QStringList OpenRecentList::Pushed(const QStringList &items, const QString &file
     return pushed;
 }
 
-QStringList OpenRecentList::MenuTexts(const QStringList &items)
+QStringList OpenRecentList::menuTexts(const QStringList &items)
 {
     QStringList names;
     names.reserve(items.size());
     for (const QString &item : items)
-        names.append(DocumentNames::DisplayName(item));
+        names.append(DocumentNames::displayName(item));
 
     QStringList texts;
     texts.reserve(items.size());

@@ -14,9 +14,9 @@ public:
     // The list after the file was opened or saved: the file (made absolute)
     // first, any entry with the same path taken out, the oldest dropped beyond
     // kMaxItems. An empty file leaves the list as it is.
-    static QStringList Pushed(const QStringList &items, const QString &file);
+    static QStringList pushed(const QStringList &items, const QString &file);
     // One menu text per entry, in the list's order: the file's display name,
     // or ".../" + its folder's name + "/" + its name when another entry has
     // the same display name (then every entry of that name gets the long form).
-    static QStringList MenuTexts(const QStringList &items);
+    static QStringList menuTexts(const QStringList &items);
 };

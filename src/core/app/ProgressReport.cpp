@@ -19,19 +19,19 @@ void ProgressReport::Start(const QString &message, const QString &detail, int ma
     m_display->refresh(m_state);
 }
 
-void ProgressReport::SetMessage(const QString &message)
+void ProgressReport::setMessage(const QString &message)
 {
     m_state.message = message;
     refresh();
 }
 
-void ProgressReport::SetDetail(const QString &detail)
+void ProgressReport::setDetail(const QString &detail)
 {
     m_state.detail = detail;
     refresh();
 }
 
-void ProgressReport::SetMaximum(int maximum, int value)
+void ProgressReport::setMaximum(int maximum, int value)
 {
     m_state.maximum = maximum;
     m_state.value = value;
@@ -46,7 +46,7 @@ void ProgressReport::Tick(int index, int step)
     m_display->updateNow(m_state);
 }
 
-void ProgressReport::Finish()
+void ProgressReport::finish()
 {
     if (!m_display)
         return;

@@ -7,8 +7,8 @@
 //   Start     texts and the amount of work ahead; the display opens;
 //   Tick      on every item of the loop; on each index (from 0) that is a
 //             multiple of the step the bar moves on by the step;
-//   SetDetail when a further phase begins;
-//   Finish    the bar full, the display closed.
+//   setDetail when a further phase begins;
+//   finish    the bar full, the display closed.
 // It only reports through ProgressDisplay::current() and never gives the
 // event loop a turn. A report made inactive (its caller asked for no
 // progress) does nothing. The display is closed when the report ends, so an
@@ -22,12 +22,12 @@ public:
     ProgressReport &operator=(const ProgressReport &) = delete;
 
     void Start(const QString &message, const QString &detail, int maximum);
-    void SetMessage(const QString &message);
-    void SetDetail(const QString &detail);
+    void setMessage(const QString &message);
+    void setDetail(const QString &detail);
     // A new amount of work; the bar starts again from value.
-    void SetMaximum(int maximum, int value = 0);
+    void setMaximum(int maximum, int value = 0);
     void Tick(int index, int step);
-    void Finish();
+    void finish();
 
     bool isActive() const { return m_active; }
     bool isOpen() const { return m_display != nullptr; }

@@ -4,24 +4,24 @@
 #include "core/platform/Prompter.h"
 #include "core/texts/Locales.h"
 
-bool QuitReview::Needed(qsizetype unsavedCount)
+bool QuitReview::needed(qsizetype unsavedCount)
 {
     return unsavedCount >= 2;
 }
 
 QString QuitReview::Message(qsizetype unsavedCount)
 {
-    return Locales::TextReplaceFirst(Locales::kAlertReviewChangesMessage(), QStringLiteral("%1"),
+    return Locales::textReplaceFirst(Locales::kAlertReviewChangesMessage(), QStringLiteral("%1"),
                                      QString::number(unsavedCount));
 }
 
-QString QuitReview::DiscardCaption()
+QString QuitReview::discardCaption()
 {
     return App::IsMacOSX() ? Locales::kButtonDiscardChangesCaption()
                            : Locales::kButtonDiscardCaption();
 }
 
-QuitReview::Next QuitReview::AfterAnswer(int answer)
+QuitReview::Next QuitReview::afterAnswer(int answer)
 {
     switch (answer) {
     case Prompter::CancelButton:

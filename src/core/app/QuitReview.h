@@ -17,12 +17,12 @@ public:
 
     // Only two or more unsaved documents are reviewed: a single one is asked
     // about by its own close check.
-    static bool Needed(qsizetype unsavedCount);
+    static bool needed(qsizetype unsavedCount);
     // The review question with the count filled in.
     static QString Message(qsizetype unsavedCount);
     // The caption of the button that discards every change.
-    static QString DiscardCaption();
+    static QString discardCaption();
     // What an answer of App::StandardAlert (1 review, 2 cancel, 3 discard,
     // 0 no answer) means.
-    static Next AfterAnswer(int answer);
+    static Next afterAnswer(int answer);
 };

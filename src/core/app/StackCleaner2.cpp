@@ -196,7 +196,7 @@ bool isStartUpFrame(const QString &name)
 
 } // namespace
 
-QStringList CurrentStack()
+QStringList currentStack()
 {
     QStringList lines;
 #ifdef FUNDLARK_HAVE_BACKTRACE
@@ -220,7 +220,7 @@ QStringList CurrentStack()
         if (frame.symbol.size() > kLongestFrame)
             continue;
         const QString name = demangled(frame.symbol);
-        if (name.startsWith(u"StackCleaner2::CurrentStack")) {
+        if (name.startsWith(u"StackCleaner2::currentStack")) {
             // Whatever came before is the capture itself (a sanitizer's
             // interceptor of backtrace, say).
             lines.clear();

@@ -13,7 +13,7 @@
 // with the marks "#" event, "=" setter, "*" paramarray, "$" extends; codes as
 // type items "&", "A<digits>", type character, size digits, "<Class>") are
 // decoded into signatures such as "Sub App.HandleException( App, string )".
-// CurrentStack gives this program's own stack as demangled C++ function names.
+// currentStack gives this program's own stack as demangled C++ function names.
 // None of these functions throws; they keep no state.
 namespace StackCleaner2 {
 
@@ -37,6 +37,6 @@ QList<VariableDefinition> ParseParams(const QString &codes);
 // application's exec) are left out, as are names over 1,000 characters. Names of functions in
 // the program itself need the executable linked with -rdynamic, which linking
 // fundlark_core arranges.
-QStringList CurrentStack();
+QStringList currentStack();
 
 } // namespace StackCleaner2

@@ -16,7 +16,7 @@ QString field(const QStringList &fields, int number)
 
 } // namespace
 
-QString ToolbarStatus::Compose(bool visible, int mode, int size)
+QString ToolbarStatus::compose(bool visible, int mode, int size)
 {
     return (visible ? kVisible : kHidden) + u',' + QString::number(mode) + u','
         + QString::number(size);
@@ -27,8 +27,8 @@ ToolbarStatus::Setting ToolbarStatus::Parse(const QString &status)
     const QStringList fields = status.split(u',');
     Setting setting;
     setting.hide = field(fields, 1) == kHidden;
-    setting.mode = LeadingNumber(field(fields, 2));
-    setting.size = LeadingNumber(field(fields, 3));
+    setting.mode = leadingNumber(field(fields, 2));
+    setting.size = leadingNumber(field(fields, 3));
     return setting;
 }
 
@@ -50,7 +50,7 @@ std::optional<int> ToolbarStatus::Height(const QString &status)
     return 0;
 }
 
-int ToolbarStatus::LeadingNumber(const QString &field)
+int ToolbarStatus::leadingNumber(const QString &field)
 {
     qsizetype at = 0;
     bool negative = false;

@@ -22,7 +22,7 @@ public:
     static constexpr int kSizeNormal = 1;
     static constexpr int kSizeSmall = 2;
 
-    static QString Compose(bool visible, int mode, int size);
+    static QString compose(bool visible, int mode, int size);
 
     // What applying a status does: hide the toolbar only when field 1 is
     // "Hidden" ("Visible" never shows it); mode and size are the leading
@@ -43,5 +43,5 @@ public:
     static std::optional<int> Height(const QString &status);
 
     // The leading integer of a field ("12abc" gives 12), 0 when it has none.
-    static int LeadingNumber(const QString &field);
+    static int leadingNumber(const QString &field);
 };

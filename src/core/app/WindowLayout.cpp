@@ -16,26 +16,26 @@ QRect anchoredResize(const QRect &before, int width, int height, WindowLayout::A
 
 } // namespace
 
-int WindowLayout::OuterMargin(bool macOSX)
+int WindowLayout::outerMargin(bool macOSX)
 {
     return macOSX ? kMarginMacOSX : kMarginClassic;
 }
 
-QRect WindowLayout::BestLabelRect(const QRect &label, int textWidth, Anchors anchors)
+QRect WindowLayout::bestLabelRect(const QRect &label, int textWidth, Anchors anchors)
 {
     return anchoredResize(label, std::max(label.width(), textWidth), label.height(), anchors);
 }
 
-QRect WindowLayout::BestControlRect(const QRect &control, const QSize &naturalSize, Anchors anchors)
+QRect WindowLayout::bestControlRect(const QRect &control, const QSize &naturalSize, Anchors anchors)
 {
     return anchoredResize(control, std::max(naturalSize.width(), kLeastControlWidth),
                           naturalSize.height(), anchors);
 }
 
-WindowLayout::ButtonRow WindowLayout::PlaceButtonRow(int windowWidth, const QRect &defaultButton,
+WindowLayout::ButtonRow WindowLayout::placeButtonRow(int windowWidth, const QRect &defaultButton,
                                                      const QRect &cancelButton, bool macOSX)
 {
-    const int margin = OuterMargin(macOSX);
+    const int margin = outerMargin(macOSX);
     ButtonRow row;
     row.defaultLeft = windowWidth - defaultButton.width() - margin;
     row.cancelLeft = row.defaultLeft - kButtonGap - cancelButton.width();
@@ -44,12 +44,12 @@ WindowLayout::ButtonRow WindowLayout::PlaceButtonRow(int windowWidth, const QRec
     return row;
 }
 
-int WindowLayout::ThirdButtonLeft(const QRect &placedCancelButton, int thirdWidth, bool macOSX)
+int WindowLayout::thirdButtonLeft(const QRect &placedCancelButton, int thirdWidth, bool macOSX)
 {
     return macOSX ? kThirdButtonLeftMacOSX : placedCancelButton.left() - kButtonGap - thirdWidth;
 }
 
-std::optional<int> WindowLayout::CommonLabelWidth(const QList<int> &rightAlignedWidths)
+std::optional<int> WindowLayout::commonLabelWidth(const QList<int> &rightAlignedWidths)
 {
     if (rightAlignedWidths.size() < 2)
         return std::nullopt;
@@ -57,11 +57,11 @@ std::optional<int> WindowLayout::CommonLabelWidth(const QList<int> &rightAligned
     return std::max(0, *std::max_element(rightAlignedWidths.cbegin(), rightAlignedWidths.cend()));
 }
 
-WindowLayout::Alignment WindowLayout::AlignAfter(const QRect &anchor, int gap, bool widen,
+WindowLayout::Alignment WindowLayout::alignAfter(const QRect &anchor, int gap, bool widen,
                                                  int windowWidth, const QList<QRect> &controls,
                                                  bool macOSX)
 {
-    const int margin = OuterMargin(macOSX);
+    const int margin = outerMargin(macOSX);
     Alignment result;
     result.windowWidth = windowWidth;
     result.controls.reserve(controls.size());
@@ -79,7 +79,7 @@ WindowLayout::Alignment WindowLayout::AlignAfter(const QRect &anchor, int gap, b
     return result;
 }
 
-QRect WindowLayout::ResizedAboutCorner(const QRect &content, const QSize &newSize, int corner)
+QRect WindowLayout::resizedAboutCorner(const QRect &content, const QSize &newSize, int corner)
 {
     const int dw = newSize.width() - content.width();
     const int dh = newSize.height() - content.height();

@@ -23,7 +23,7 @@ public:
     static constexpr int kLeastControlWidth = 69;
 
     // The outer margin: right and bottom of the button row, right of aligned fields.
-    static int OuterMargin(bool macOSX);
+    static int outerMargin(bool macOSX);
 
     // Which edges of its window a control is anchored to; an anchored edge
     // stays where it is when the control changes size.
@@ -35,9 +35,9 @@ public:
 
     // A label grows to the width of its whole text and never shrinks; its
     // height stays.
-    static QRect BestLabelRect(const QRect &label, int textWidth, Anchors anchors);
+    static QRect bestLabelRect(const QRect &label, int textWidth, Anchors anchors);
     // Any other control takes its natural size, at least kLeastControlWidth wide.
-    static QRect BestControlRect(const QRect &control, const QSize &naturalSize, Anchors anchors);
+    static QRect bestControlRect(const QRect &control, const QSize &naturalSize, Anchors anchors);
 
     // A row of a default and a cancel button, both already best-sized: the
     // default button one margin from the window's right edge, the cancel
@@ -50,15 +50,15 @@ public:
         int cancelTop = 0;
         int windowHeight = 0;
     };
-    static ButtonRow PlaceButtonRow(int windowWidth, const QRect &defaultButton,
+    static ButtonRow placeButtonRow(int windowWidth, const QRect &defaultButton,
                                     const QRect &cancelButton, bool macOSX);
     // Left edge of a third button: at the row's left end on Mac OS X, else
     // kButtonGap left of the (placed) cancel button.
-    static int ThirdButtonLeft(const QRect &placedCancelButton, int thirdWidth, bool macOSX);
+    static int thirdButtonLeft(const QRect &placedCancelButton, int thirdWidth, bool macOSX);
 
     // The one width that two or more right-aligned labels share (the widest
     // of them); empty for fewer than two, which keep their own widths.
-    static std::optional<int> CommonLabelWidth(const QList<int> &rightAlignedWidths);
+    static std::optional<int> commonLabelWidth(const QList<int> &rightAlignedWidths);
 
     // Fields lined up gap pixels right of the anchor, in order. A field that
     // would pass the window's right margin either widens the window (widen)
@@ -69,13 +69,13 @@ public:
         QList<QRect> controls;
         int windowWidth = 0;
     };
-    static Alignment AlignAfter(const QRect &anchor, int gap, bool widen, int windowWidth,
+    static Alignment alignAfter(const QRect &anchor, int gap, bool widen, int windowWidth,
                                 const QList<QRect> &controls, bool macOSX);
 
     // The content rectangle of a window resized to newSize about a fixed
     // corner: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right; any
     // other value keeps the top-left corner.
-    static QRect ResizedAboutCorner(const QRect &content, const QSize &newSize, int corner);
+    static QRect resizedAboutCorner(const QRect &content, const QSize &newSize, int corner);
 
     // top, left, height, width of a content rectangle.
     static std::array<int, 4> BoundsArray(const QRect &content);

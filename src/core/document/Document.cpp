@@ -210,11 +210,11 @@ void Document::CalcItemYrSummary_db(const QString &group, const QString &categor
                                     bool add)
 {
     reported(QStringLiteral("CalcItemYrSummary_db Method"), false, [&] {
-        const auto known = FLK_Query::CanonicalType(type);
+        const auto known = FLK_Query::canonicalType(type);
         if (!db || !known)
             return false;
         const qint64 value = NumberText::leadingTenThousandths(amount).value_or(0);
-        return FLK_Query::AddToYrSumRow(*db, group, category, *known, year, month,
+        return FLK_Query::addToYrSumRow(*db, group, category, *known, year, month,
                                         add ? value : -value);
     });
 }

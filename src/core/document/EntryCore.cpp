@@ -8,10 +8,10 @@ void EntryCore::Setup(const QStringList &fields)
 {
     if (fields.size() < 8)
         throw std::out_of_range("an entry needs at least eight fields");
-    SetupFrom(fields, 0);
+    setupFrom(fields, 0);
 }
 
-void EntryCore::SetupFrom(const QStringList &fields, int first)
+void EntryCore::setupFrom(const QStringList &fields, int first)
 {
     Type = fields.at(first);
     Category = fields.at(first + 2);

@@ -45,7 +45,7 @@ protected:
 
     // Fills the seven fields from a record whose type stands at index first
     // and the other six from first + 2 on (a scheduled record has its tag before them).
-    void SetupFrom(const QStringList &fields, int first);
+    void setupFrom(const QStringList &fields, int first);
 
     virtual FLK_Entry *GetFLKEntry() { return nullptr; }
     virtual FLK_ScheduledEntry *GetSchedEntry() { return nullptr; }

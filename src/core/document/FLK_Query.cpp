@@ -50,7 +50,7 @@ QStringList firstColumn(SqlStatement &statement, std::initializer_list<QVariant>
 
 } // namespace
 
-std::optional<QString> CanonicalType(const QString &type, bool expAsExpenses)
+std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
 {
     static const QString known[] = {QStringLiteral("Expenses"), QStringLiteral("Income"),
                                     QStringLiteral("Accounts"), QStringLiteral("Totals"),
@@ -238,7 +238,7 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
         }
         const bool categories = is("Categories");
         if (categories || is("Categories - Remove Item")) {
-            const auto known = CanonicalType(type);
+            const auto known = canonicalType(type);
             if (!known || *known == u"Payment")
                 return {};
             if (categories) {
@@ -270,7 +270,7 @@ bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const
             return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
         };
         if (is("Category")) {
-            const auto known = CanonicalType(type, true);
+            const auto known = canonicalType(type, true);
             if (!known || *known == u"Payment")
                 return false;
             count.emplace(db,
@@ -311,7 +311,7 @@ double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QStri
     });
 }
 
-bool AddToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
+bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
                    const QString &type, int year, int month, qint64 delta)
 {
     // Run for every cell of every entry of a recalculation: prepared once.

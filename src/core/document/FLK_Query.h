@@ -40,7 +40,7 @@ namespace FLK_Query {
 // The category types the program knows ("Expenses", "Income", "Accounts",
 // "Totals", "Payment"), in their spelling, for a text equal to one of them in
 // any letter case; "EXP" too when expAsExpenses. nullopt for anything else.
-std::optional<QString> CanonicalType(const QString &type, bool expAsExpenses = false);
+std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = false);
 
 // Schema, the group 'Totals' with its total labels, and zero rows for year 0.
 bool SetupDB(const QSqlDatabase &db);
@@ -73,7 +73,7 @@ double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QStri
                         const QString &category, const QString &type);
 // Adds delta (ten-thousandths) to one yearly-summary cell; false when the cell
 // does not exist (nothing is added then).
-bool AddToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
+bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
                    const QString &type, int year, int month, qint64 delta);
 // "%1" to "%5" replaced in turn, each step on the result of the one before.
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,

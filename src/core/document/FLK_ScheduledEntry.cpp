@@ -19,7 +19,7 @@ FLK_ScheduledEntry::FLK_ScheduledEntry(const QStringList &fields)
     }
     if (fields.size() < 18)
         throw std::out_of_range("a scheduled item needs its fields up to the day of month");
-    SetupFrom(fields, 1);
+    setupFrom(fields, 1);
     FrequencyIndex = NumberText::toWhole(fields.at(9));
     DayField = NumberText::toWhole(fields.at(17));
 

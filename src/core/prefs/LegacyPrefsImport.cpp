@@ -187,6 +187,6 @@ void LegacyPrefsImport::run(PrefsDB_Class &prefs, const QString &legacyFilePath)
 
     LegacyPrefsStream in(bytes);
     // A failing row write rolls the whole import back and is reported once.
-    prefs.WriteInOneTransaction(QStringLiteral("WritePrefItem Method in the PrefsDB_Class"),
+    prefs.writeInOneTransaction(QStringLiteral("WritePrefItem Method in the PrefsDB_Class"),
                                 [&] { Importer(prefs, in).run(); });
 }

@@ -228,7 +228,7 @@ QHash<QString, QString> PrefsClass::currentValueTexts() const
                        [](std::monostate) {},
                        [&](auto field) {
                            texts.insert(key.name.toString(),
-                                        ValueText(type, QVariant::fromValue(this->*field)));
+                                        valueText(type, QVariant::fromValue(this->*field)));
                        },
                    },
                    key.field);
@@ -241,7 +241,7 @@ bool PrefsClass::Write()
     try {
         QStringList written;
         bool recentWritten = false;
-        const bool stored = WriteInOneTransaction(label("Write Method"), [&] {
+        const bool stored = writeInOneTransaction(label("Write Method"), [&] {
             written.clear();
             recentWritten = false;
             for (const Key &key : keys()) {
@@ -258,7 +258,7 @@ bool PrefsClass::Write()
                                    const QVariant value = QVariant::fromValue(this->*field);
                                    const auto unread = m_unreadValues.constFind(name);
                                    if (unread != m_unreadValues.constEnd()
-                                       && *unread == ValueText(type, value))
+                                       && *unread == valueText(type, value))
                                        return;
                                    WritePrefItem(name, type, key.version, value);
                                    written.append(name);

@@ -15,7 +15,7 @@
 // the legacy binary preferences over once when there were no preferences
 // yet, then Read. It reaches no global: the application object owns it, reads
 // OpenRecentItems after construction and the setup summary from
-// AppErrorSetupInfo(), and sets its own PrefsUpdated after calling Write.
+// appErrorSetupInfo(), and sets its own PrefsUpdated after calling Write.
 //
 // Values read back are checked: a start month outside 1-12, a font size below
 // 1, an unknown date type, a text that is no number or no Boolean keep the
@@ -67,7 +67,7 @@ public:
     bool Write();
     // "Fin Year Starts: <month>, Tax Rate: <rate>%"; kept and returned.
     QString Populate_AppErrorSetupInfo();
-    QString AppErrorSetupInfo() const { return m_setupInfo; }
+    QString appErrorSetupInfo() const { return m_setupInfo; }
 
     static QString byteBool2String(int value);
 

@@ -293,7 +293,7 @@ void PrefsDB_Class::ensureTable()
     m_startedWithoutPreferences = true;
 }
 
-bool PrefsDB_Class::WriteInOneTransaction(const QString &where, const std::function<void()> &writes)
+bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::function<void()> &writes)
 {
     if (m_transactionDepth > 0) {
         writes();
@@ -330,19 +330,19 @@ bool PrefsDB_Class::WriteInOneTransaction(const QString &where, const std::funct
 void PrefsDB_Class::WritePrefItem(const QString &name, const QString &type, double version,
                                   const QVariant &value)
 {
-    WriteInOneTransaction(label("WritePrefItem"),
-                          [&] { storeValue(name, type, version, ValueText(type, value)); });
+    writeInOneTransaction(label("WritePrefItem"),
+                          [&] { storeValue(name, type, version, valueText(type, value)); });
 }
 
 void PrefsDB_Class::WritePref_Array(const QString &name, const QString &type, double version,
                                     const QStringList &items)
 {
-    WriteInOneTransaction(label("WritePref_Array"), [&] { storeList(name, type, version, items); });
+    writeInOneTransaction(label("WritePref_Array"), [&] { storeList(name, type, version, items); });
 }
 
 void PrefsDB_Class::Write_OpenRecentList(double version)
 {
-    WriteInOneTransaction(label("Write_OpenRecentList"), [&] {
+    writeInOneTransaction(label("Write_OpenRecentList"), [&] {
         // Ten slots, most recent first; a longer list keeps its ten newest.
         QStringList slotTexts = OpenRecentItems.mid(0, PrefsKeys::RecentItemSlots);
         while (slotTexts.size() < PrefsKeys::RecentItemSlots)
@@ -513,7 +513,7 @@ QString PrefsDB_Class::RGBColorToString(const QColor &colour)
     return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-QString PrefsDB_Class::ValueText(const QString &type, const QVariant &value)
+QString PrefsDB_Class::valueText(const QString &type, const QVariant &value)
 {
     if (type == PrefsKeys::TypeColor || value.typeId() == QMetaType::QColor) {
         const QColor colour = value.typeId() == QMetaType::QColor

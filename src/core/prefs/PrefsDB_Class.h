@@ -23,7 +23,7 @@
 //
 // Every operation catches its own failures and reports them through
 // App::HandleException with its own label and severity 1. All SQL binds its
-// values. Writes made inside WriteInOneTransaction share one transaction.
+// values. Writes made inside writeInOneTransaction share one transaction.
 class PrefsDB_Class
 {
 public:
@@ -71,13 +71,13 @@ public:
     static QColor StringToRGBColor(const QString &text);
     static QString RGBColorToString(const QColor &colour);
     // The text a value of the given row type is stored as.
-    static QString ValueText(const QString &type, const QVariant &value);
+    static QString valueText(const QString &type, const QVariant &value);
 
     // Runs writes (calls of the write operations above) in one transaction:
     // the first failure rolls all of them back and is reported once under
     // label. Returns true when everything was committed; false (silently) when
     // there is no usable file. Calls nest: an inner call joins the outer one.
-    bool WriteInOneTransaction(const QString &label, const std::function<void()> &writes);
+    bool writeInOneTransaction(const QString &label, const std::function<void()> &writes);
 
     QString folder() const { return m_folder; }
     QString filePath() const;

@@ -50,7 +50,7 @@ QString TextReplace(const QString &text, const QString &value1, const QString &v
     return replaceEvery(TextReplace(text, value1, value2, value3), u"%4", value4);
 }
 
-QString TextReplaceFirst(const QString &text, const QString &placeholder, const QString &value)
+QString textReplaceFirst(const QString &text, const QString &placeholder, const QString &value)
 {
     QString result = text;
     const qsizetype at = placeholder.isEmpty() ? -1 : result.indexOf(placeholder);
@@ -74,7 +74,7 @@ QString RemoveSpecialChars(const QString &text)
     return RemoveAmpersand(RemoveEllipsis(text));
 }
 
-QString DisplayText(const QString &text)
+QString displayText(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());

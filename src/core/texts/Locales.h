@@ -24,7 +24,7 @@ QString TextReplace(const QString &text, const QString &value1, const QString &v
 
 // Only the first occurrence of placeholder ("%1", "%2") replaced by value; the
 // texts whose callers fill the first place only use this form.
-QString TextReplaceFirst(const QString &text, const QString &placeholder, const QString &value);
+QString textReplaceFirst(const QString &text, const QString &placeholder, const QString &value);
 
 // The first "..." removed, then the first "…" (U+2026); later ones stay.
 QString RemoveEllipsis(const QString &text);
@@ -38,6 +38,6 @@ QString RemoveSpecialChars(const QString &text);
 // before a character (a mnemonic mark) is dropped, and an "&" before a blank
 // or at the end is no mark and stays ("Background & Legend"). Menu items and
 // buttons take the text as it is.
-QString DisplayText(const QString &text);
+QString displayText(const QString &text);
 
 } // namespace Locales

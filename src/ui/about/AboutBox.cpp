@@ -35,7 +35,7 @@ bool AboutBox::Setup(int mode, const Pictures &pictures, QWidget *parent)
         // Each use works on a fresh window, so the splash's shortened height and
         // disabled button never carry over to the About box.
         AboutBox window(pictures, parent);
-        window.Prepare(mode);
+        window.prepare(mode);
         window.exec();
         return window.ReturnData;
     } catch (const std::exception &error) {
@@ -89,7 +89,7 @@ AboutBox::AboutBox(const Pictures &pictures, QWidget *parent)
     ScrollingCanvas = new CreditsCanvas(aboutPage);
     ScrollingCanvas->setObjectName(QStringLiteral("ScrollingCanvas"));
     ScrollingCanvas->setGeometry(15, 121, 430, 68);
-    ScrollingCanvas->setTextFont(SmallSystemFont());
+    ScrollingCanvas->setTextFont(smallSystemFont());
     ScrollingCanvas->setBackColor(Qt::white);
     ScrollingCanvas->setFontColor(Qt::black);
     ScrollingCanvas->setFadeHeight(16);
@@ -99,7 +99,7 @@ AboutBox::AboutBox(const Pictures &pictures, QWidget *parent)
     m_versionLabel = new QLabel(QStringLiteral("Version: ???"), splashPage);
     m_versionLabel->setObjectName(QStringLiteral("StaticText1_4"));
     m_versionLabel->setGeometry(360, 180, 100, 20);
-    m_versionLabel->setFont(SmallSystemFont());
+    m_versionLabel->setFont(smallSystemFont());
     m_versionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_versionLabel->setTextFormat(Qt::PlainText);
 
@@ -129,7 +129,7 @@ void AboutBox::Open()
     ReturnData = true;
 }
 
-void AboutBox::Prepare(int mode)
+void AboutBox::prepare(int mode)
 {
     const QString version = VersionNumber::ShortVersion();
     if (mode == SplashMode) {
@@ -197,7 +197,7 @@ void AboutBox::paintEvent(QPaintEvent *event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-QFont AboutBox::SmallSystemFont()
+QFont AboutBox::smallSystemFont()
 {
     // The desktop's small system font is about 11/13 of its system font.
     QFont font = QApplication::font();

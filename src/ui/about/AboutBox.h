@@ -53,11 +53,11 @@ private:
     AboutBox(const Pictures &pictures, QWidget *parent);
 
     void Open();
-    void Prepare(int mode);
+    void prepare(int mode);
     void SplashCloseTimer_Action();
     void AboutBoxPushButton_Action();
 
-    static QFont SmallSystemFont();
+    static QFont smallSystemFont();
 
     bool ReturnData = false;
     bool m_splash = false;

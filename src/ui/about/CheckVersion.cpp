@@ -12,7 +12,7 @@
 #define FUNDLARK_VERSION_URL ""
 #endif
 
-CheckVersion::Settings CheckVersion::BuildSettings()
+CheckVersion::Settings CheckVersion::buildSettings()
 {
     Settings settings;
     settings.documentUrl = QUrl(QStringLiteral(FUNDLARK_VERSION_URL), QUrl::StrictMode);
@@ -44,10 +44,10 @@ void CheckVersion::Run()
     m_started = true;
 
     const QUrl &address = m_settings.documentUrl;
-    if (!VersionCheckPolicy::MayFetch(address, m_settings.allowLoopbackHttp)) {
+    if (!VersionCheckPolicy::mayFetch(address, m_settings.allowLoopbackHttp)) {
         // No address configured, or one that is not to be trusted: no check.
         QMetaObject::invokeMethod(
-            this, [this] { Conclude(QString()); }, Qt::QueuedConnection);
+            this, [this] { conclude(QString()); }, Qt::QueuedConnection);
         return;
     }
 
@@ -58,12 +58,12 @@ void CheckVersion::Run()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &CheckVersion::ReadAvailable);
-    connect(m_reply, &QNetworkReply::finished, this, &CheckVersion::ReplyFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &CheckVersion::readAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &CheckVersion::replyFinished);
     m_timeout.start(m_settings.timeoutMs);
 }
 
-void CheckVersion::ReadAvailable()
+void CheckVersion::readAvailable()
 {
     if (!m_reply || m_tooLong)
         return;
@@ -74,7 +74,7 @@ void CheckVersion::ReadAvailable()
     }
 }
 
-void CheckVersion::ReplyFinished()
+void CheckVersion::replyFinished()
 {
     m_timeout.stop();
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
@@ -88,13 +88,13 @@ void CheckVersion::ReplyFinished()
     reply->deleteLater();
     // The alert runs its own event loop: leave the network code's signal first.
     QMetaObject::invokeMethod(
-        this, [this, answer] { Conclude(answer); }, Qt::QueuedConnection);
+        this, [this, answer] { conclude(answer); }, Qt::QueuedConnection);
 }
 
-void CheckVersion::Conclude(const QString &answer)
+void CheckVersion::conclude(const QString &answer)
 {
     const std::optional<VersionOffer> offer =
-        VersionOffer::FromAnswer(answer, m_settings.running, m_settings.documentUrl.host());
+        VersionOffer::fromAnswer(answer, m_settings.running, m_settings.documentUrl.host());
     if (offer && offer->Ask()) {
         if (m_settings.openAddress)
             m_settings.openAddress(offer->downloadAddress);
@@ -104,11 +104,11 @@ void CheckVersion::Conclude(const QString &answer)
     emit Finished();
 }
 
-CheckVersion *CheckVersion::StartIfAllowed(bool checkVersionOnStartup, QObject *parent)
+CheckVersion *CheckVersion::startIfAllowed(bool checkVersionOnStartup, QObject *parent)
 {
     if (!checkVersionOnStartup)
         return nullptr;
-    auto *check = new CheckVersion(BuildSettings(), parent);
+    auto *check = new CheckVersion(buildSettings(), parent);
     connect(check, &CheckVersion::Finished, check, &QObject::deleteLater);
     check->Run();
     return check;

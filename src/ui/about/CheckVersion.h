@@ -33,7 +33,7 @@ public:
     };
 
     // The build's settings: the version document address FUNDLARK_VERSION_URL.
-    static Settings BuildSettings();
+    static Settings buildSettings();
 
     explicit CheckVersion(Settings settings, QObject *parent = nullptr);
     ~CheckVersion() override;
@@ -43,15 +43,15 @@ public:
 
     // Start-up: when the preference allows it, makes one check with the build's
     // settings, runs it and lets it delete itself when finished.
-    static CheckVersion *StartIfAllowed(bool checkVersionOnStartup, QObject *parent = nullptr);
+    static CheckVersion *startIfAllowed(bool checkVersionOnStartup, QObject *parent = nullptr);
 
 signals:
     void Finished();
 
 private:
-    void ReadAvailable();
-    void ReplyFinished();
-    void Conclude(const QString &answer);
+    void readAvailable();
+    void replyFinished();
+    void conclude(const QString &answer);
 
     Settings m_settings;
     QNetworkAccessManager *m_network = nullptr;

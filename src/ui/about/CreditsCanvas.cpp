@@ -10,11 +10,11 @@ CreditsCanvas::CreditsCanvas(QWidget *parent) : QWidget(parent)
 void CreditsCanvas::Open()
 {
     m_settings.canvasSize = size();
-    m_picture = CreditsPicture::Render(m_settings);
-    emit Opened();
+    m_picture = CreditsPicture::render(m_settings);
+    emit opened();
 }
 
-void CreditsCanvas::ShowFrame(const QImage &frame)
+void CreditsCanvas::showFrame(const QImage &frame)
 {
     if (m_frame.size() != frame.size() || m_frame.format() != frame.format()) {
         m_frame = frame.copy();

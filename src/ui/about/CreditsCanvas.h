@@ -28,17 +28,17 @@ public:
     void setFadeHeight(int rows) { m_settings.fadeHeight = rows; }
     QString credits() const { return m_settings.credits; }
 
-    // Renders the credits picture and the fade mask, then emits Opened.
+    // Renders the credits picture and the fade mask, then emits opened.
     void Open();
     // Null until Open.
     const CreditsPicture *picture() const { return m_picture ? &*m_picture : nullptr; }
 
     // Copies the frame into the canvas and asks for a repaint.
-    void ShowFrame(const QImage &frame);
+    void showFrame(const QImage &frame);
     const QImage &frame() const { return m_frame; }
 
 signals:
-    void Opened();
+    void opened();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -28,8 +28,8 @@ void CreditsTimer::Action()
     // A hidden canvas (the splash page) keeps its place in the cycle but is
     // spared the drawing.
     if (m_canvas->isVisible()) {
-        picture->DrawFrame(m_pic, m_scroll.ypos());
-        m_canvas->ShowFrame(m_pic);
+        picture->drawFrame(m_pic, m_scroll.ypos());
+        m_canvas->showFrame(m_pic);
     }
     m_scroll.Step(picture->canvasSize().height(), picture->image().height());
 }

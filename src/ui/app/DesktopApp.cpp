@@ -178,7 +178,7 @@ void DesktopApp::popOpenRecentMenu()
     }
     QAction *const first = submenu->actions().value(0);
     const QStringList files = m_app.OpenRecentItems;
-    const QStringList texts = OpenRecentList::MenuTexts(files);
+    const QStringList texts = OpenRecentList::menuTexts(files);
     for (qsizetype i = 0; i < files.size(); ++i) {
         auto *item = new RecentItem(files.at(i), menuText(texts.at(i)), submenu);
         submenu->insertAction(first, item);
@@ -217,7 +217,7 @@ void DesktopApp::showSplash()
 void DesktopApp::startVersionCheck()
 {
     // The application object has asked the preferences already.
-    CheckVersion::StartIfAllowed(true, this);
+    CheckVersion::startIfAllowed(true, this);
 }
 
 QObject *DesktopApp::makeDocumentWindow()

@@ -39,7 +39,7 @@ QString DocWindow_Class::Title() const
     return title;
 }
 
-void DocWindow_Class::SetTitle(const QString &title)
+void DocWindow_Class::setTitle(const QString &title)
 {
     setWindowTitle(title + kModifiedMark);
 }
@@ -101,10 +101,10 @@ bool DocWindow_Class::ask2Save()
 void DocWindow_Class::CreateWindowTitle()
 {
     if (!file().isEmpty())
-        SetTitle(DocumentNames::DisplayName(file()));
+        setTitle(DocumentNames::displayName(file()));
 }
 
-QRect DocWindow_Class::ZoomedBounds(const QRect &available)
+QRect DocWindow_Class::zoomedBounds(const QRect &available)
 {
     return QRect(available.left() + 5, 45, available.width() - 10,
                  available.height() - available.top() - 5);
@@ -118,7 +118,7 @@ void DocWindow_Class::Zoom(const QRect &available)
         OldTop = bounds.top();
         OldWidth = bounds.width();
         OldHeight = bounds.height();
-        setGeometry(ZoomedBounds(available));
+        setGeometry(zoomedBounds(available));
     } else {
         setGeometry(OldLeft, OldTop, OldWidth, OldHeight);
     }

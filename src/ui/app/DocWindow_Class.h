@@ -38,7 +38,7 @@ public:
     QString file() const; // empty while untitled
 
     QString Title() const;
-    void SetTitle(const QString &title);
+    void setTitle(const QString &title);
 
     // The close check, run before the window closes whatever closes it. True
     // keeps the window open and changes nothing. Otherwise the window leaves
@@ -55,7 +55,7 @@ public:
     // The Zoom command: to the large state within the available screen area,
     // saving the bounds it had, or back to exactly those bounds.
     void Zoom(const QRect &available);
-    static QRect ZoomedBounds(const QRect &available);
+    static QRect zoomedBounds(const QRect &available);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -203,7 +203,7 @@ QString PlimbToolbarFun::GetToolbarStatus()
     return guarded("GetToolbarStatus method", QString(), [&] {
         if (w.isNull() || explicitlyHidden(w))
             return QString();
-        return ToolbarStatus::Compose(ToolbarVisible(), GetToolbarDisplayMode(),
+        return ToolbarStatus::compose(ToolbarVisible(), GetToolbarDisplayMode(),
                                       GetToolbarDisplaySize());
     });
 }

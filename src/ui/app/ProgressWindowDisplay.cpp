@@ -33,7 +33,7 @@ void ProgressWindowDisplay::refresh(const ProgressState &state)
 
 void ProgressWindowDisplay::updateNow(const ProgressState &state)
 {
-    ProgressWindowX *window = ProgressWindowX::Current();
+    ProgressWindowX *window = ProgressWindowX::current();
     if (window == nullptr)
         return;
     showBar(window->ProgressBar1(), state);
@@ -42,6 +42,6 @@ void ProgressWindowDisplay::updateNow(const ProgressState &state)
 
 void ProgressWindowDisplay::close()
 {
-    if (ProgressWindowX *window = ProgressWindowX::Current())
+    if (ProgressWindowX *window = ProgressWindowX::current())
         window->Close();
 }

@@ -50,7 +50,7 @@ ProgressWindowX::ProgressWindowX(QWidget *parent)
     m_staticText1[0] = makeLabel(this, QRect(10, 10, 330, 20), message);
     m_staticText1[1] = makeLabel(this, QRect(10, 30, 330, 20), detail);
 
-    AdjustForPlatform(App::IsMacOSX());
+    adjustForPlatform(App::IsMacOSX());
 }
 
 ProgressWindowX *ProgressWindowX::Instance()
@@ -61,7 +61,7 @@ ProgressWindowX *ProgressWindowX::Instance()
     return window;
 }
 
-ProgressWindowX *ProgressWindowX::Current()
+ProgressWindowX *ProgressWindowX::current()
 {
     return openWindow();
 }
@@ -91,7 +91,7 @@ void ProgressWindowX::Close()
     delete this;
 }
 
-void ProgressWindowX::AdjustForPlatform(bool macOSX)
+void ProgressWindowX::adjustForPlatform(bool macOSX)
 {
     if (macOSX)
         return;

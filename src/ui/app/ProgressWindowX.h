@@ -20,7 +20,7 @@ public:
     // The progress window open now, or a new one over the active window.
     static ProgressWindowX *Instance();
     // The open one without making one; nullptr when none is open.
-    static ProgressWindowX *Current();
+    static ProgressWindowX *current();
 
     QLabel *StaticText1(int index) const;
     QProgressBar *ProgressBar1() const { return m_progressBar1; }
@@ -37,7 +37,7 @@ public:
     // The design's adjustment for the platform, done when the window opens:
     // before Mac OS X the window is 90 high, the bar 12 high and the message
     // line plain; on Mac OS X (and so on Linux) the design stays.
-    void AdjustForPlatform(bool macOSX);
+    void adjustForPlatform(bool macOSX);
 
 private:
     explicit ProgressWindowX(QWidget *parent);

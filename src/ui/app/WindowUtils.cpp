@@ -66,7 +66,7 @@ void placeRow(QWidget *window, QWidget *defaultButton, QWidget *cancelButton)
     require(cancelButton, "cancel button");
     WindowUtils::SetBestControlRect(window, defaultButton);
     WindowUtils::SetBestControlRect(window, cancelButton);
-    const WindowLayout::ButtonRow row = WindowLayout::PlaceButtonRow(
+    const WindowLayout::ButtonRow row = WindowLayout::placeButtonRow(
         window->width(), defaultButton->geometry(), cancelButton->geometry(), App::IsMacOSX());
     defaultButton->move(row.defaultLeft, defaultButton->y());
     cancelButton->move(row.cancelLeft, cancelButton->y());
@@ -85,13 +85,13 @@ void SetBestControlRect(QWidget *, QWidget *control)
         const QRect before = control->geometry();
         if (const auto *label = qobject_cast<const QLabel *>(control)) {
             control->setGeometry(
-                WindowLayout::BestLabelRect(before, textWidth(label), anchorsOf(control)));
+                WindowLayout::bestLabelRect(before, textWidth(label), anchorsOf(control)));
             return;
         }
         const QSize natural = control->sizeHint();
         if (!natural.isValid())
             return; // no best size to be had: the control stays as it is
-        control->setGeometry(WindowLayout::BestControlRect(before, natural, anchorsOf(control)));
+        control->setGeometry(WindowLayout::bestControlRect(before, natural, anchorsOf(control)));
     });
 }
 
@@ -109,7 +109,7 @@ void ResizeLocateButtons(QWidget *window, QWidget *defaultButton, QWidget *cance
         require(defaultButton, "default button");
         require(cancelButton, "cancel button");
         SetBestControlRect(window, thirdButton);
-        thirdButton->move(WindowLayout::ThirdButtonLeft(cancelButton->geometry(),
+        thirdButton->move(WindowLayout::thirdButtonLeft(cancelButton->geometry(),
                                                         thirdButton->width(), App::IsMacOSX()),
                           defaultButton->y());
     });
@@ -126,7 +126,7 @@ void ResizeControls(QWidget *window, const QList<QWidget *> &controls)
             widths.append(control->width());
         }
     }
-    if (const std::optional<int> common = WindowLayout::CommonLabelWidth(widths)) {
+    if (const std::optional<int> common = WindowLayout::commonLabelWidth(widths)) {
         for (QWidget *label : labels)
             label->resize(*common, label->height());
     }
@@ -143,7 +143,7 @@ void AlignControls(QWidget *window, QWidget *anchor, int gap, bool widen,
         require(control, "control");
         rects.append(control->geometry());
     }
-    const WindowLayout::Alignment aligned = WindowLayout::AlignAfter(
+    const WindowLayout::Alignment aligned = WindowLayout::alignAfter(
         anchor->geometry(), gap, widen, window->width(), rects, App::IsMacOSX());
     for (qsizetype i = 0; i < controls.size(); ++i)
         controls.at(i)->setGeometry(aligned.controls.at(i));
@@ -157,7 +157,7 @@ void SmoothResize(QWidget *window, int newWidth, int newHeight, int corner)
         require(window, "window");
         const QRect content(window->mapToGlobal(QPoint(0, 0)), window->size());
         const QRect target =
-            WindowLayout::ResizedAboutCorner(content, QSize(newWidth, newHeight), corner);
+            WindowLayout::resizedAboutCorner(content, QSize(newWidth, newHeight), corner);
         // Qt places a top-level window by its frame, so move by the change of
         // the content's position.
         window->move(window->pos() + (target.topLeft() - content.topLeft()));

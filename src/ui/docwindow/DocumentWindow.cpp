@@ -46,7 +46,7 @@ public:
 
 DocumentWindow::DocumentWindow(QWidget *parent) : DocWindow_Class(parent)
 {
-    SetTitle(Locales::kDefaultFilename());
+    setTitle(Locales::kDefaultFilename());
     if (MenuBar1 *bar = MenuBar1::instance())
         setMenuBar(bar->createMenuBar(this));
     AddMenuHandlers();
@@ -89,7 +89,7 @@ void DocumentWindow::InitDocument()
             return;
         MyDocRef()->InitDocument(currentSettings());
         const App *app = App::instance();
-        SetTitle(DocumentNames::UntitledTitle(app != nullptr ? app->UntitledNum : 1));
+        setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
         WindowUtils::SetWindowModified(this, false);
         if (const QScreen *shown = screen()) {
             const QRect available = shown->availableGeometry();

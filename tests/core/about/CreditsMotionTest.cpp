@@ -7,7 +7,7 @@ namespace {
 
 TEST(CreditsFade, SixteenRowFadeAtBothEdgesOfTheCanvas)
 {
-    const QList<double> values = CreditsFade::RowValues(68, 16);
+    const QList<double> values = CreditsFade::rowValues(68, 16);
     ASSERT_EQ(values.size(), 68);
     for (int i = 0; i <= 16; ++i) {
         EXPECT_DOUBLE_EQ(values[i], 1.0 - i / 16.0) << "top row " << i;
@@ -21,7 +21,7 @@ TEST(CreditsFade, OverlappingFadesKeepTheInnerValue)
 {
     // On a 10-row canvas each row is written from the top at step r and from
     // the bottom at step 9 − r; the later step stays.
-    const QList<double> values = CreditsFade::RowValues(10, 16);
+    const QList<double> values = CreditsFade::rowValues(10, 16);
     ASSERT_EQ(values.size(), 10);
     for (int row = 0; row < 10; ++row)
         EXPECT_DOUBLE_EQ(values[row], 1.0 - std::max(row, 9 - row) / 16.0) << row;
@@ -30,17 +30,17 @@ TEST(CreditsFade, OverlappingFadesKeepTheInnerValue)
 TEST(CreditsFade, NoFadeBelowOneRow)
 {
     for (const int fade : {0, -3}) {
-        const QList<double> values = CreditsFade::RowValues(20, fade);
+        const QList<double> values = CreditsFade::rowValues(20, fade);
         EXPECT_EQ(values, QList<double>(20, 0.0)) << fade;
     }
-    EXPECT_TRUE(CreditsFade::RowValues(0, 16).isEmpty());
+    EXPECT_TRUE(CreditsFade::rowValues(0, 16).isEmpty());
 }
 
 TEST(CreditsFade, MaskLetsThroughTheInverseOfEachRowsValue)
 {
     const QImage mask = CreditsFade::Mask(5, 68, 16);
     ASSERT_EQ(mask.size(), QSize(5, 68));
-    const QList<double> values = CreditsFade::RowValues(68, 16);
+    const QList<double> values = CreditsFade::rowValues(68, 16);
     for (int row = 0; row < 68; ++row) {
         const int expected = 255 - qRound(values[row] * 255.0);
         for (int x = 0; x < 5; ++x)

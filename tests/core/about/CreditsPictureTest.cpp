@@ -22,7 +22,7 @@ CreditsPicture render(const QString &credits, QSize canvas = {200, 40}, QFont fo
     settings.credits = credits;
     settings.font = font;
     settings.canvasSize = canvas;
-    return CreditsPicture::Render(settings);
+    return CreditsPicture::render(settings);
 }
 
 bool isBackground(QRgb pixel)
@@ -185,7 +185,7 @@ TEST(CreditsPicture, FrameFadesTheCreditsIntoTheBackgroundRowByRow)
     ASSERT_GE(runStart, 0) << "no solid ink as tall as the canvas";
 
     QImage frame;
-    picture.DrawFrame(frame, -runStart);
+    picture.drawFrame(frame, -runStart);
     ASSERT_EQ(frame.size(), canvas);
     const QImage mask = CreditsFade::Mask(canvas.width(), canvas.height(), 16);
     for (int row = 0; row < canvas.height(); ++row) {
@@ -201,12 +201,12 @@ TEST(CreditsPicture, FirstFrameIsEmptyAndFramesReuseTheirPicture)
 {
     const CreditsPicture picture = render(QStringLiteral("<CENTER><B>Fundlark\rThanks"), {200, 40});
     QImage frame;
-    picture.DrawFrame(frame, 0);
+    picture.drawFrame(frame, 0);
     EXPECT_FALSE(inkColumns(frame, 0, frame.height()));
     const uchar *pixels = frame.constBits();
 
     // Text under the canvas once the picture has moved up past the blank rows.
-    picture.DrawFrame(frame, -(40 + picture.lineHeight() / 2));
+    picture.drawFrame(frame, -(40 + picture.lineHeight() / 2));
     EXPECT_TRUE(inkColumns(frame, 0, frame.height()));
     EXPECT_EQ(frame.constBits(), pixels);
 }

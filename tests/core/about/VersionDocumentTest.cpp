@@ -58,7 +58,7 @@ TEST(VersionDocument, MissingEntriesReadEmptyAndVersionIsNotTrimmedTwice)
     const VersionDocument spaced =
         VersionDocument::Parse(QStringLiteral("<key>productVersion</key><string> 3.0 </string>"));
     EXPECT_EQ(spaced.versionText, u" 3.0"_qs);
-    EXPECT_EQ(VersionNumber::FromText(spaced.versionText).majorVersion, 3);
+    EXPECT_EQ(VersionNumber::fromText(spaced.versionText).majorVersion, 3);
 }
 
 TEST(VersionNumber, ReadsThreeWholeNumbers)
@@ -78,7 +78,7 @@ TEST(VersionNumber, ReadsThreeWholeNumbers)
         {"-7.1", -7, 1, 0},   {"nan.inf.1", 0, 0, 1},
     };
     for (const Case &c : cases) {
-        const VersionNumber number = VersionNumber::FromText(QString::fromUtf8(c.text));
+        const VersionNumber number = VersionNumber::fromText(QString::fromUtf8(c.text));
         EXPECT_EQ(number.majorVersion, c.major) << c.text;
         EXPECT_EQ(number.minorVersion, c.minor) << c.text;
         EXPECT_EQ(number.bugVersion, c.bug) << c.text;
@@ -100,8 +100,8 @@ TEST(VersionNumber, ComparesFieldByFieldAsNumbers)
         {"2.0.5", "2.0.6", false},  {"", "0.0.1", false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(VersionNumber::FromText(QString::fromUtf8(c.offered))
-                      .IsNewerThan(VersionNumber::FromText(QString::fromUtf8(c.running))),
+        EXPECT_EQ(VersionNumber::fromText(QString::fromUtf8(c.offered))
+                      .isNewerThan(VersionNumber::fromText(QString::fromUtf8(c.running))),
                   c.newer)
             << c.offered << " against " << c.running;
     }
@@ -111,7 +111,7 @@ TEST(VersionNumber, RunningVersionIsTheBuiltOne)
 {
     const VersionNumber running = VersionNumber::Running();
     EXPECT_EQ(VersionNumber::ShortVersion(), QStringLiteral(FUNDLARK_VERSION));
-    EXPECT_FALSE(running.IsNewerThan(VersionNumber::FromText(QStringLiteral(FUNDLARK_VERSION))));
+    EXPECT_FALSE(running.isNewerThan(VersionNumber::fromText(QStringLiteral(FUNDLARK_VERSION))));
     EXPECT_GE(running.majorVersion, 1);
 }
 
@@ -138,7 +138,7 @@ TEST(VersionCheckPolicy, FetchesOnlyHttpsOrTestLoopbackHttp)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(
-            VersionCheckPolicy::MayFetch(QUrl(QString::fromUtf8(c.address)), c.allowLoopbackHttp),
+            VersionCheckPolicy::mayFetch(QUrl(QString::fromUtf8(c.address)), c.allowLoopbackHttp),
             c.mayFetch)
             << c.address << " loopback http " << c.allowLoopbackHttp;
     }
@@ -163,7 +163,7 @@ TEST(VersionCheckPolicy, OpensOnlyHttpsOnTheDocumentsHost)
         {"", false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(VersionCheckPolicy::MayOpen(QUrl(QString::fromUtf8(c.address), QUrl::StrictMode),
+        EXPECT_EQ(VersionCheckPolicy::mayOpen(QUrl(QString::fromUtf8(c.address), QUrl::StrictMode),
                                               u"updates.example.org"_qs),
                   c.mayOpen)
             << c.address;
@@ -188,7 +188,7 @@ TEST(VersionCheckPolicy, VersionTextMustBeShortPlainText)
         {"9.0.0.0.0.0.0.0.0.0.0.0.0.0.0.00", true}, // 32
     };
     for (const Case &c : cases)
-        EXPECT_EQ(VersionCheckPolicy::IsPlainVersionText(QString::fromUtf8(c.text)), c.plain)
+        EXPECT_EQ(VersionCheckPolicy::isPlainVersionText(QString::fromUtf8(c.text)), c.plain)
             << c.text;
 }
 

@@ -41,8 +41,8 @@ TEST(VersionOffer, OfferedOnlyForANewerPlainVersionWithATrustedAddress)
         {"markup in version", document(u"9.0<img src=x>"_qs, kDownload), "1.0.0", false},
     };
     for (const Case &c : cases) {
-        const std::optional<VersionOffer> offer = VersionOffer::FromAnswer(
-            c.answer, VersionNumber::FromText(QString::fromUtf8(c.running)), kHost);
+        const std::optional<VersionOffer> offer = VersionOffer::fromAnswer(
+            c.answer, VersionNumber::fromText(QString::fromUtf8(c.running)), kHost);
         EXPECT_EQ(offer.has_value(), c.offered) << c.name;
         if (offer && c.offered) {
             EXPECT_EQ(offer->downloadAddress, QUrl(kDownload)) << c.name;
@@ -52,8 +52,8 @@ TEST(VersionOffer, OfferedOnlyForANewerPlainVersionWithATrustedAddress)
 
 TEST(VersionOffer, AlertShowsTheVersionAsTheDocumentWritesIt)
 {
-    const std::optional<VersionOffer> offer = VersionOffer::FromAnswer(
-        document(u"2.1"_qs, kDownload), VersionNumber::FromText(u"2.0.5"_qs), kHost);
+    const std::optional<VersionOffer> offer = VersionOffer::fromAnswer(
+        document(u"2.1"_qs, kDownload), VersionNumber::fromText(u"2.0.5"_qs), kHost);
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->versionText, u"2.1"_qs);
 

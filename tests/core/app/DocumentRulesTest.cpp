@@ -27,9 +27,9 @@ QStringList paths(std::initializer_list<const char *> names)
 
 TEST(DocumentNames, UntitledDocumentsAreNumberedFromTheSecond)
 {
-    EXPECT_EQ(DocumentNames::UntitledTitle(1), QStringLiteral("untitled"));
-    EXPECT_EQ(DocumentNames::UntitledTitle(2), QStringLiteral("untitled 2"));
-    EXPECT_EQ(DocumentNames::UntitledTitle(11), QStringLiteral("untitled 11"));
+    EXPECT_EQ(DocumentNames::untitledTitle(1), QStringLiteral("untitled"));
+    EXPECT_EQ(DocumentNames::untitledTitle(2), QStringLiteral("untitled 2"));
+    EXPECT_EQ(DocumentNames::untitledTitle(11), QStringLiteral("untitled 11"));
 }
 
 TEST(DocumentNames, SameFileIsDecidedByIdentityNotByName)
@@ -43,14 +43,14 @@ TEST(DocumentNames, SameFileIsDecidedByIdentityNotByName)
     ASSERT_TRUE(QFile::link(home, link));
 
     const QString roundabout = folder.filePath(QStringLiteral("Work/../Home/./Budget.fdl"));
-    EXPECT_EQ(DocumentNames::SavedReference(roundabout), DocumentNames::SavedReference(home));
-    EXPECT_EQ(DocumentNames::SavedReference(link), DocumentNames::SavedReference(home));
-    EXPECT_NE(DocumentNames::SavedReference(work), DocumentNames::SavedReference(home));
-    EXPECT_EQ(DocumentNames::DisplayName(work), DocumentNames::DisplayName(home));
+    EXPECT_EQ(DocumentNames::savedReference(roundabout), DocumentNames::savedReference(home));
+    EXPECT_EQ(DocumentNames::savedReference(link), DocumentNames::savedReference(home));
+    EXPECT_NE(DocumentNames::savedReference(work), DocumentNames::savedReference(home));
+    EXPECT_EQ(DocumentNames::displayName(work), DocumentNames::displayName(home));
     // A file that is gone still has an identity: its cleaned absolute path.
-    EXPECT_EQ(DocumentNames::SavedReference(folder.filePath(QStringLiteral("x/../Gone.fdl"))),
+    EXPECT_EQ(DocumentNames::savedReference(folder.filePath(QStringLiteral("x/../Gone.fdl"))),
               folder.filePath(QStringLiteral("Gone.fdl")));
-    EXPECT_TRUE(DocumentNames::SavedReference(QString()).isEmpty());
+    EXPECT_TRUE(DocumentNames::savedReference(QString()).isEmpty());
 }
 
 struct PushCase
@@ -73,7 +73,7 @@ class OpenRecentPush : public ::testing::TestWithParam<PushCase>
 TEST_P(OpenRecentPush, PutsTheFileFirstOnceAndKeepsTen)
 {
     const PushCase &c = GetParam();
-    EXPECT_EQ(OpenRecentList::Pushed(c.before, c.file), c.after);
+    EXPECT_EQ(OpenRecentList::pushed(c.before, c.file), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,37 +101,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OpenRecentList, ARelativeFileIsListedByItsAbsolutePath)
 {
-    EXPECT_EQ(OpenRecentList::Pushed({}, QStringLiteral("sub/A.fdl")),
+    EXPECT_EQ(OpenRecentList::pushed({}, QStringLiteral("sub/A.fdl")),
               QStringList {QDir::current().absoluteFilePath(QStringLiteral("sub/A.fdl"))});
 }
 
 TEST(OpenRecentList, MenuTextsTellFilesOfOneNameApartByTheirFolder)
 {
-    EXPECT_EQ(OpenRecentList::MenuTexts(
+    EXPECT_EQ(OpenRecentList::menuTexts(
                   paths({"/u/Home/Budget.fdl", "/u/Other.fdl", "/u/Work/Budget.fdl"})),
               paths({".../Home/Budget.fdl", "Other.fdl", ".../Work/Budget.fdl"}));
-    EXPECT_EQ(OpenRecentList::MenuTexts(paths({"/u/Home/Budget.fdl", "/u/Work/Savings.fdl"})),
+    EXPECT_EQ(OpenRecentList::menuTexts(paths({"/u/Home/Budget.fdl", "/u/Work/Savings.fdl"})),
               paths({"Budget.fdl", "Savings.fdl"}));
-    EXPECT_TRUE(OpenRecentList::MenuTexts({}).isEmpty());
+    EXPECT_TRUE(OpenRecentList::menuTexts({}).isEmpty());
 }
 
 TEST(QuitReview, OnlyTwoOrMoreUnsavedDocumentsAreReviewed)
 {
-    EXPECT_FALSE(QuitReview::Needed(0));
-    EXPECT_FALSE(QuitReview::Needed(1));
-    EXPECT_TRUE(QuitReview::Needed(2));
-    EXPECT_TRUE(QuitReview::Needed(3));
+    EXPECT_FALSE(QuitReview::needed(0));
+    EXPECT_FALSE(QuitReview::needed(1));
+    EXPECT_TRUE(QuitReview::needed(2));
+    EXPECT_TRUE(QuitReview::needed(3));
     EXPECT_EQ(QuitReview::Message(3),
               QStringLiteral("You have 3 documents with unsaved changes. Do you want to review "
                              "these changes before quitting?"));
-    EXPECT_EQ(QuitReview::DiscardCaption(), QStringLiteral("&Discard Changes"));
+    EXPECT_EQ(QuitReview::discardCaption(), QStringLiteral("&Discard Changes"));
 }
 
 TEST(QuitReview, EachAnswerDecidesTheQuit)
 {
     using Next = QuitReview::Next;
-    EXPECT_EQ(QuitReview::AfterAnswer(1), Next::Quit); // Review Changes
-    EXPECT_EQ(QuitReview::AfterAnswer(2), Next::StopQuit); // Cancel
-    EXPECT_EQ(QuitReview::AfterAnswer(3), Next::QuitDiscardingChanges); // Discard Changes
-    EXPECT_EQ(QuitReview::AfterAnswer(0), Next::Quit); // no answer: every document still asks
+    EXPECT_EQ(QuitReview::afterAnswer(1), Next::Quit); // Review Changes
+    EXPECT_EQ(QuitReview::afterAnswer(2), Next::StopQuit); // Cancel
+    EXPECT_EQ(QuitReview::afterAnswer(3), Next::QuitDiscardingChanges); // Discard Changes
+    EXPECT_EQ(QuitReview::afterAnswer(0), Next::Quit); // no answer: every document still asks
 }

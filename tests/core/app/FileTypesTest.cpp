@@ -62,7 +62,7 @@ TEST(FileTypes, AccessorsGiveTheSharedRecords)
 TEST(FileTypes, ImportAndExportListsInTheirOrder)
 {
     EXPECT_EQ(
-        FileTypes::Filters(FileTypes::ImportTypes()),
+        FileTypes::filters(FileTypes::ImportTypes()),
         (QStringList {QStringLiteral("Fundlark Document (*.fdl)"),
                       QStringLiteral("Quicken (QIF) files (*.qif)"),
                       QStringLiteral("Comma delimited (CSV) files (*.csv)"),
@@ -70,7 +70,7 @@ TEST(FileTypes, ImportAndExportListsInTheirOrder)
                       QStringLiteral("OFX files (*.ofx)"), QStringLiteral("OFC files (*.ofc)"),
                       QStringLiteral("QFX files (*.qfx)")}));
     EXPECT_EQ(
-        FileTypes::Filters(FileTypes::ExportTypes()),
+        FileTypes::filters(FileTypes::ExportTypes()),
         (QStringList {QStringLiteral("Quicken (QIF) files (*.qif)"),
                       QStringLiteral("Comma delimited (CSV) files (*.csv)"),
                       QStringLiteral("Tab delimited (TSV) files (*.tsv)"),

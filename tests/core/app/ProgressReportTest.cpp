@@ -51,9 +51,9 @@ TEST(ProgressReport, NewPhaseRefreshesTheDetailAndFinishFillsAndCloses)
         progress.Start(QStringLiteral("Importing QIF file..."), QStringLiteral("Loading data..."),
                        40);
         progress.Tick(0, 20);
-        progress.SetDetail(QStringLiteral("Inserting entries..."));
-        progress.SetMaximum(80);
-        progress.Finish();
+        progress.setDetail(QStringLiteral("Inserting entries..."));
+        progress.setMaximum(80);
+        progress.finish();
         EXPECT_FALSE(progress.isOpen());
         progress.Tick(0, 20); // after the end: nothing more reaches the display
     }
@@ -87,8 +87,8 @@ TEST(ProgressReport, InactiveReportShowsNothing)
         ProgressReport progress(false);
         progress.Start(QStringLiteral("m"), QStringLiteral("d"), 10);
         progress.Tick(0, 1);
-        progress.SetDetail(QStringLiteral("x"));
-        progress.Finish();
+        progress.setDetail(QStringLiteral("x"));
+        progress.finish();
         EXPECT_FALSE(progress.isOpen());
     }
     EXPECT_TRUE(display.calls.isEmpty());
@@ -100,6 +100,6 @@ TEST(ProgressReport, WithoutAnInstalledDisplayOperationsStillRun)
     progress.Start(QStringLiteral("m"), QStringLiteral("d"), 10);
     progress.Tick(0, 5);
     EXPECT_EQ(progress.state().value, 5);
-    progress.Finish();
+    progress.finish();
     EXPECT_EQ(progress.state().value, 10);
 }

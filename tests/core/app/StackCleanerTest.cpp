@@ -144,7 +144,7 @@ TEST(StackCleaner, CleanStackDropsStartUpLongAndUnreadableFrames)
 // as a frame of its own.
 [[gnu::noinline]] QStringList stackFromNamedFunction()
 {
-    QStringList stack = StackCleaner2::CurrentStack();
+    QStringList stack = StackCleaner2::currentStack();
     asm volatile("" ::: "memory");
     return stack;
 }

@@ -4,9 +4,9 @@
 
 TEST(ToolbarStatus, ComposesVisibilityModeAndSize)
 {
-    EXPECT_EQ(ToolbarStatus::Compose(true, 1, 1), QStringLiteral("Visible,1,1"));
-    EXPECT_EQ(ToolbarStatus::Compose(false, 0, 0), QStringLiteral("Hidden,0,0"));
-    EXPECT_EQ(ToolbarStatus::Compose(true, 3, 2), QStringLiteral("Visible,3,2"));
+    EXPECT_EQ(ToolbarStatus::compose(true, 1, 1), QStringLiteral("Visible,1,1"));
+    EXPECT_EQ(ToolbarStatus::compose(false, 0, 0), QStringLiteral("Hidden,0,0"));
+    EXPECT_EQ(ToolbarStatus::compose(true, 3, 2), QStringLiteral("Visible,3,2"));
 }
 
 struct ParseCase
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ToolbarStatus, LeadingNumberReadsOnlyTheDigitsAtTheStart)
 {
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("42")), 42);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("7.9")), 7);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("abc")), 0);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QString()), 0);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("-")), 0);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("99999999999999")), 2147483647);
-    EXPECT_EQ(ToolbarStatus::LeadingNumber(QStringLiteral("\u0663")), 0); // not an ASCII digit
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("42")), 42);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("7.9")), 7);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("abc")), 0);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QString()), 0);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("-")), 0);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("99999999999999")), 2147483647);
+    EXPECT_EQ(ToolbarStatus::leadingNumber(QStringLiteral("\u0663")), 0); // not an ASCII digit
 }

@@ -7,21 +7,21 @@ using Anchors = WindowLayout::Anchors;
 TEST(WindowLayout, LabelGrowsToItsTextAndNeverShrinks)
 {
     const QRect label(100, 40, 80, 16);
-    EXPECT_EQ(WindowLayout::BestLabelRect(label, 60, {}), label);
-    EXPECT_EQ(WindowLayout::BestLabelRect(label, 130, {}), QRect(100, 40, 130, 16));
+    EXPECT_EQ(WindowLayout::bestLabelRect(label, 60, {}), label);
+    EXPECT_EQ(WindowLayout::bestLabelRect(label, 130, {}), QRect(100, 40, 130, 16));
     // Anchored to the right edge it grows to the left; the height never changes.
-    EXPECT_EQ(WindowLayout::BestLabelRect(label, 130, Anchors {true, true}),
+    EXPECT_EQ(WindowLayout::bestLabelRect(label, 130, Anchors {true, true}),
               QRect(50, 40, 130, 16));
 }
 
 TEST(WindowLayout, ControlTakesItsNaturalSizeAtLeast69Wide)
 {
     const QRect button(200, 300, 90, 20);
-    EXPECT_EQ(WindowLayout::BestControlRect(button, QSize(50, 24), {}), QRect(200, 300, 69, 24));
-    EXPECT_EQ(WindowLayout::BestControlRect(button, QSize(120, 22), {}), QRect(200, 300, 120, 22));
+    EXPECT_EQ(WindowLayout::bestControlRect(button, QSize(50, 24), {}), QRect(200, 300, 69, 24));
+    EXPECT_EQ(WindowLayout::bestControlRect(button, QSize(120, 22), {}), QRect(200, 300, 120, 22));
     // Right and bottom anchors keep those edges where they were.
     const QRect anchored =
-        WindowLayout::BestControlRect(button, QSize(120, 26), Anchors {true, true});
+        WindowLayout::bestControlRect(button, QSize(120, 26), Anchors {true, true});
     EXPECT_EQ(anchored.left() + anchored.width(), button.left() + button.width());
     EXPECT_EQ(anchored.top() + anchored.height(), button.top() + button.height());
     EXPECT_EQ(anchored.size(), QSize(120, 26));
@@ -50,7 +50,7 @@ TEST_P(WindowLayoutButtonRow, PlacesDefaultRightmostAndCancelTwelveToItsLeft)
     const QRect defaultButton(10, 150, 69, 20);
     const QRect cancelButton(10, 152, 80, 20);
     const WindowLayout::ButtonRow row =
-        WindowLayout::PlaceButtonRow(400, defaultButton, cancelButton, c.macOSX);
+        WindowLayout::placeButtonRow(400, defaultButton, cancelButton, c.macOSX);
     EXPECT_EQ(row.defaultLeft, c.defaultLeft);
     EXPECT_EQ(row.cancelLeft, c.cancelLeft);
     EXPECT_EQ(row.windowHeight - (defaultButton.top() + defaultButton.height()), c.marginBelow);
@@ -64,22 +64,22 @@ INSTANTIATE_TEST_SUITE_P(Platforms, WindowLayoutButtonRow,
 TEST(WindowLayout, ThirdButtonStandsAtTheLeftEndOnMacOSXElseLeftOfCancel)
 {
     for (const QRect &cancel : {QRect(219, 150, 80, 20), QRect(100, 10, 150, 30)})
-        EXPECT_EQ(WindowLayout::ThirdButtonLeft(cancel, 95, true), 20);
-    EXPECT_EQ(WindowLayout::ThirdButtonLeft(QRect(227, 150, 80, 20), 95, false), 227 - 12 - 95);
+        EXPECT_EQ(WindowLayout::thirdButtonLeft(cancel, 95, true), 20);
+    EXPECT_EQ(WindowLayout::thirdButtonLeft(QRect(227, 150, 80, 20), 95, false), 227 - 12 - 95);
 }
 
 TEST(WindowLayout, RightAlignedLabelsShareTheWidestWidthOnlyWhenTwoOrMore)
 {
-    EXPECT_EQ(WindowLayout::CommonLabelWidth({60, 85}), 85);
-    EXPECT_EQ(WindowLayout::CommonLabelWidth({85, 60, 72}), 85);
-    EXPECT_FALSE(WindowLayout::CommonLabelWidth({60}).has_value());
-    EXPECT_FALSE(WindowLayout::CommonLabelWidth({}).has_value());
+    EXPECT_EQ(WindowLayout::commonLabelWidth({60, 85}), 85);
+    EXPECT_EQ(WindowLayout::commonLabelWidth({85, 60, 72}), 85);
+    EXPECT_FALSE(WindowLayout::commonLabelWidth({60}).has_value());
+    EXPECT_FALSE(WindowLayout::commonLabelWidth({}).has_value());
 }
 
 TEST(WindowLayout, AlignedFieldPassingTheMarginIsNarrowedWithoutWidening)
 {
     const QRect anchor(20, 20, 100, 16);
-    const WindowLayout::Alignment aligned = WindowLayout::AlignAfter(
+    const WindowLayout::Alignment aligned = WindowLayout::alignAfter(
         anchor, 5, false, 300, {QRect(0, 20, 120, 22), QRect(0, 50, 200, 22)}, true);
     EXPECT_EQ(aligned.windowWidth, 300);
     EXPECT_EQ(aligned.controls.at(0), QRect(125, 20, 120, 22)); // fits: keeps its width
@@ -89,7 +89,7 @@ TEST(WindowLayout, AlignedFieldPassingTheMarginIsNarrowedWithoutWidening)
 TEST(WindowLayout, AlignedFieldPassingTheMarginWidensTheWindowWhenAsked)
 {
     const QRect anchor(20, 20, 100, 16);
-    const WindowLayout::Alignment aligned = WindowLayout::AlignAfter(
+    const WindowLayout::Alignment aligned = WindowLayout::alignAfter(
         anchor, 5, true, 300, {QRect(0, 20, 200, 22), QRect(0, 50, 240, 22), QRect(0, 80, 150, 22)},
         false);
     EXPECT_EQ(aligned.controls.at(0), QRect(125, 20, 200, 22));
@@ -101,7 +101,7 @@ TEST(WindowLayout, AlignedFieldPassingTheMarginWidensTheWindowWhenAsked)
 
 TEST(WindowLayout, FieldBeyondTheMarginGetsAWidthOfZeroOrLess)
 {
-    const WindowLayout::Alignment aligned = WindowLayout::AlignAfter(
+    const WindowLayout::Alignment aligned = WindowLayout::alignAfter(
         QRect(250, 0, 60, 16), 10, false, 300, {QRect(0, 0, 50, 20)}, true);
     EXPECT_EQ(aligned.controls.at(0).left(), 320);
     EXPECT_EQ(aligned.controls.at(0).width(), 300 - 20 - 320);
@@ -125,7 +125,7 @@ class WindowLayoutResize : public testing::TestWithParam<CornerCase>
 TEST_P(WindowLayoutResize, KeepsTheFixedCorner)
 {
     const QRect content(100, 200, 400, 300); // left 100, top 200
-    EXPECT_EQ(WindowLayout::ResizedAboutCorner(content, QSize(460, 260), GetParam().corner),
+    EXPECT_EQ(WindowLayout::resizedAboutCorner(content, QSize(460, 260), GetParam().corner),
               GetParam().expected);
 }
 

@@ -1,6 +1,6 @@
+#include "PrefsFolderTest.h"
 #include "QtPrinters.h"
 #include "RawPrefsFile.h"
-#include "PrefsFolderTest.h"
 #include "TestFiles.h"
 
 #include "core/app/Shared_Methods.h"
@@ -14,7 +14,6 @@
 #include <functional>
 
 namespace {
-
 
 // The stored keys as the file holds them: name, Type, Version.
 struct StoredKey
@@ -59,7 +58,6 @@ const StoredKey kKeys[] = {
 class PrefsClassTest : public PrefsFolderTest
 {
 protected:
-
     // Every field away from its built-in value.
     void setEveryField(PrefsClass &p)
     {
@@ -178,7 +176,7 @@ TEST_F(PrefsClassTest, FirstStartHasEveryBuiltInValueThenWritesEveryKey)
     PrefsClass prefs(temp.path());
     EXPECT_TRUE(prefs.startedWithoutPreferences());
     expectBuiltInValues(prefs);
-    EXPECT_EQ(prefs.AppErrorSetupInfo(), QStringLiteral("Fin Year Starts: January, Tax Rate: 10%"));
+    EXPECT_EQ(prefs.appErrorSetupInfo(), QStringLiteral("Fin Year Starts: January, Tax Rate: 10%"));
     EXPECT_TRUE(RawPrefsFile(file()).rows().isEmpty());
 
     EXPECT_TRUE(prefs.Write());
@@ -220,7 +218,7 @@ TEST_F(PrefsClassTest, EveryKeyAndTheOpenRecentListRoundTrip)
     PrefsClass again(temp.path());
     EXPECT_FALSE(again.startedWithoutPreferences());
     expectEveryFieldSet(again);
-    EXPECT_EQ(again.AppErrorSetupInfo(), QStringLiteral("Fin Year Starts: July, Tax Rate: 7.5%"));
+    EXPECT_EQ(again.appErrorSetupInfo(), QStringLiteral("Fin Year Starts: July, Tax Rate: 7.5%"));
 
     // A second write updates the rows in place.
     EXPECT_TRUE(again.Write());
@@ -345,7 +343,7 @@ TEST_F(PrefsClassTest, SetupSummaryNamesTheStartMonthAndTheTaxRate)
         prefs.FinYearStarts = c.month;
         prefs.DefaultTaxRate = c.rate;
         EXPECT_EQ(prefs.Populate_AppErrorSetupInfo(), QString::fromLatin1(c.text));
-        EXPECT_EQ(prefs.AppErrorSetupInfo(), QString::fromLatin1(c.text));
+        EXPECT_EQ(prefs.appErrorSetupInfo(), QString::fromLatin1(c.text));
     }
 }
 
@@ -393,7 +391,7 @@ TEST_F(PrefsClassTest, TableThatCannotBeReadIsReportedOnceAndLeavesBuiltInValues
     EXPECT_EQ(taken[0].where, QStringLiteral("Read Method in the PrefsClass"));
     EXPECT_EQ(taken[0].severity, 1);
     expectBuiltInValues(prefs);
-    EXPECT_EQ(prefs.AppErrorSetupInfo(), QStringLiteral("Fin Year Starts: January, Tax Rate: 10%"));
+    EXPECT_EQ(prefs.appErrorSetupInfo(), QStringLiteral("Fin Year Starts: January, Tax Rate: 10%"));
 }
 
 TEST_F(PrefsClassTest, WriteThatFailsHalfWayStoresNothingAndIsReported)

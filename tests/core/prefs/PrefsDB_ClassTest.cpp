@@ -1,6 +1,6 @@
+#include "PrefsFolderTest.h"
 #include "QtPrinters.h"
 #include "RawPrefsFile.h"
-#include "PrefsFolderTest.h"
 #include "TestFiles.h"
 
 #include "core/prefs/PrefsDB_Class.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-
 QStringList numbered(const QString &list, int count)
 {
     QStringList items;
@@ -27,7 +26,6 @@ QStringList numbered(const QString &list, int count)
 class PrefsDB_ClassTest : public PrefsFolderTest
 {
 protected:
-
 };
 
 // ---- Opening and creating the file ----
@@ -457,7 +455,7 @@ TEST_F(PrefsDB_ClassTest, WritesInOneTransactionAreAllOrNothing)
         prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
                               {QStringLiteral("Food")});
     };
-    EXPECT_FALSE(prefs.WriteInOneTransaction(QStringLiteral("Outer"), [&] {
+    EXPECT_FALSE(prefs.writeInOneTransaction(QStringLiteral("Outer"), [&] {
         writeBoth();
         throw std::runtime_error("stopped half-way");
     }));
@@ -467,7 +465,7 @@ TEST_F(PrefsDB_ClassTest, WritesInOneTransactionAreAllOrNothing)
     EXPECT_EQ(taken[0].error, QStringLiteral("stopped half-way"));
     EXPECT_TRUE(RawPrefsFile(file()).rows().isEmpty());
 
-    EXPECT_TRUE(prefs.WriteInOneTransaction(QStringLiteral("Outer"), writeBoth));
+    EXPECT_TRUE(prefs.writeInOneTransaction(QStringLiteral("Outer"), writeBoth));
     EXPECT_EQ(RawPrefsFile(file()).names(),
               (QStringList {QStringLiteral("Date Type"), QStringLiteral("Autocomplete List 0")}));
 }

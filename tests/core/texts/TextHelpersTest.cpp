@@ -45,15 +45,15 @@ TEST(TextReplace, FillsEveryOccurrenceInOrderAndLaterStepsSeeEarlierValues)
 
 TEST(TextReplace, FirstOnlyFormLeavesLaterPlaces)
 {
-    EXPECT_EQ(Locales::TextReplaceFirst(u"%1 of %1"_qs, u"%1"_qs, u"2"_qs), u"2 of %1"_qs);
+    EXPECT_EQ(Locales::textReplaceFirst(u"%1 of %1"_qs, u"%1"_qs, u"2"_qs), u"2 of %1"_qs);
     const QString serious =
-        Locales::TextReplaceFirst(Locales::TextReplaceFirst(Locales::kAlertExceptionSeriousError(),
+        Locales::textReplaceFirst(Locales::textReplaceFirst(Locales::kAlertExceptionSeriousError(),
                                                             u"%1"_qs, u"Save Method"_qs),
                                   u"%2"_qs, u"Fundlark"_qs);
     EXPECT_TRUE(
         serious.startsWith(u"Unfortunately a serious error has occured in the \"Save Method\" "
                            u"and Fundlark will now"_qs));
-    EXPECT_EQ(Locales::TextReplaceFirst(u"none"_qs, u"%1"_qs, u"x"_qs), u"none"_qs);
+    EXPECT_EQ(Locales::textReplaceFirst(u"none"_qs, u"%1"_qs, u"x"_qs), u"none"_qs);
 }
 
 TEST(MarkRemoval, RemoveEllipsisTakesFirstOfEachKindOnly)
@@ -95,7 +95,7 @@ TEST(MarkRemoval, RemoveSpecialCharsMakesTitlesOfMenuTexts)
 
 TEST(MarkRemoval, DisplayTextShowsWhatAMnemonicFreeWidgetShouldShow)
 {
-    expectEach(Locales::DisplayText,
+    expectEach(Locales::displayText,
                {
                    {u"Groups && Categories", u"Groups & Categories"},
                    {u"Find && Replace Results", u"Find & Replace Results"},

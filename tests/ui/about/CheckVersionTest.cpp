@@ -33,7 +33,7 @@ struct CheckRun
     {
         CheckVersion::Settings settings;
         settings.documentUrl = document;
-        settings.running = VersionNumber::FromText(QString::fromUtf8(running));
+        settings.running = VersionNumber::fromText(QString::fromUtf8(running));
         settings.timeoutMs = timeoutMs;
         settings.allowLoopbackHttp = allowLoopbackHttp;
         settings.openAddress = [this](const QUrl &address) {
@@ -187,11 +187,11 @@ TEST(CheckVersion, UntrustedDocumentAddressIsNeverFetched)
 
 TEST(CheckVersion, StartIfAllowedFollowsThePreferenceAndCleansUp)
 {
-    EXPECT_EQ(CheckVersion::StartIfAllowed(false), nullptr);
+    EXPECT_EQ(CheckVersion::startIfAllowed(false), nullptr);
 
     // The test build names no version document, so the check ends at once.
-    ASSERT_TRUE(CheckVersion::BuildSettings().documentUrl.isEmpty());
-    QPointer<CheckVersion> check = CheckVersion::StartIfAllowed(true);
+    ASSERT_TRUE(CheckVersion::buildSettings().documentUrl.isEmpty());
+    QPointer<CheckVersion> check = CheckVersion::startIfAllowed(true);
     ASSERT_TRUE(check);
     QSignalSpy done(check.data(), &CheckVersion::Finished);
     ASSERT_TRUE(done.wait(kWaitMs));

@@ -44,7 +44,7 @@ TEST(CreditsTimer, EachTickShowsTheFrameAtItsPlaceThenMovesUp)
     EXPECT_EQ(timer.ypos(), -ticks * CreditsTimer::kPixelsPerTick);
 
     QImage expected;
-    canvas->picture()->DrawFrame(expected, timer.ypos() + CreditsTimer::kPixelsPerTick);
+    canvas->picture()->drawFrame(expected, timer.ypos() + CreditsTimer::kPixelsPerTick);
     EXPECT_EQ(canvas->frame(), expected);
     EXPECT_EQ(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }

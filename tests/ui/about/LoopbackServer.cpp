@@ -8,7 +8,7 @@ LoopbackServer::LoopbackServer(QByteArray response) : m_response(std::move(respo
 {
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         ADD_FAILURE() << "cannot listen on 127.0.0.1: " << m_server.errorString().toStdString();
-    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::Accept);
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
     m_lifetime.setSingleShot(true);
     connect(&m_lifetime, &QTimer::timeout, &m_server, &QTcpServer::close);
     m_lifetime.start(kLifetimeMs);
@@ -32,7 +32,7 @@ QUrl LoopbackServer::url(const QString &path) const
     return url;
 }
 
-void LoopbackServer::Accept()
+void LoopbackServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         socket->setParent(this);

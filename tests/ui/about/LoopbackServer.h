@@ -29,7 +29,7 @@ public:
     const QList<QByteArray> &requests() const { return m_requests; }
 
 private:
-    void Accept();
+    void accept();
 
     QTcpServer m_server;
     QTimer m_lifetime;

@@ -347,7 +347,7 @@ TEST(DesktopWindowMenu, MinimizeCollapsesTheFrontDocumentAndMayBringTheNextForwa
         EXPECT_TRUE(front->isMinimized());
         // The collapsed window goes behind the others; the mark is on the new front one.
         EXPECT_EQ(run.windowMenuItems().filter(QStringLiteral("* ")),
-                  QStringList {QStringLiteral("* ") + DocumentNames::UntitledTitle(count - 1)});
+                  QStringList {QStringLiteral("* ") + DocumentNames::untitledTitle(count - 1)});
         if (count == 4) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(documents.at(2)));
         }

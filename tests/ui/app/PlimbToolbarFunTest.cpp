@@ -279,7 +279,7 @@ TEST_F(ToolbarWindow, EachDisplayModeShowsItsButtons)
     const QString folder = qEnvironmentVariable("FUNDLARK_SCREENSHOTS");
     QMap<QString, int> heights;
     for (const auto &shot : shots) {
-        fun.SetToolbarStatus(ToolbarStatus::Compose(true, shot.mode, shot.size));
+        fun.SetToolbarStatus(ToolbarStatus::compose(true, shot.mode, shot.size));
         fun.ShowHideToolbar(QLatin1StringView(shot.file) != QLatin1StringView("toolbar-hidden.png"),
                             false);
         window.adjustSize();

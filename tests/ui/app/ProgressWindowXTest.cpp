@@ -22,7 +22,7 @@ public:
     ~InstalledDisplay()
     {
         ProgressDisplay::install(m_previous);
-        if (ProgressWindowX *left = ProgressWindowX::Current())
+        if (ProgressWindowX *left = ProgressWindowX::current())
             left->Close();
     }
 
@@ -42,7 +42,7 @@ TEST(ProgressWindowX, OneWindowAtATimeAndAFreshOneAfterClose)
     QPointer<ProgressWindowX> watch(first);
     first->Close();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(ProgressWindowX::Current(), nullptr);
+    EXPECT_EQ(ProgressWindowX::current(), nullptr);
 
     ProgressWindowX *second = ProgressWindowX::Instance();
     EXPECT_TRUE(second->StaticText1(0)->text().isEmpty());
@@ -72,7 +72,7 @@ TEST(ProgressWindowX, KeepsItsDesignOnMacOSXAndSoOnLinux)
 TEST(ProgressWindowX, BeforeMacOSXIsLowerWithAThinBarAndPlainMessage)
 {
     ProgressWindowX *window = ProgressWindowX::Instance();
-    window->AdjustForPlatform(false);
+    window->adjustForPlatform(false);
     EXPECT_EQ(window->size(), QSize(350, 90));
     EXPECT_EQ(window->ProgressBar1()->geometry(), QRect(10, 60, 330, 12));
     EXPECT_FALSE(window->StaticText1(0)->font().bold());
@@ -90,7 +90,7 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
     ProgressReport progress;
     progress.Start(QStringLiteral("Recalculating the Yearly Summary..."),
                    QStringLiteral("Removing old summary data..."), 35);
-    ProgressWindowX *window = ProgressWindowX::Current();
+    ProgressWindowX *window = ProgressWindowX::current();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->StaticText1(0)->text(),
@@ -102,9 +102,9 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
     progress.Tick(0, 10);
     progress.Tick(10, 10);
     EXPECT_EQ(window->ProgressBar1()->value(), 20);
-    progress.SetDetail(QStringLiteral("Updating with Income..."));
+    progress.setDetail(QStringLiteral("Updating with Income..."));
     EXPECT_EQ(window->StaticText1(1)->text(), QStringLiteral("Updating with Income..."));
-    EXPECT_EQ(ProgressWindowX::Current(), window); // the phases share the window
+    EXPECT_EQ(ProgressWindowX::current(), window); // the phases share the window
     progress.Tick(20, 10);
     progress.Tick(30, 10); // 40 of 35: the bar shows full
     EXPECT_EQ(window->ProgressBar1()->value(), 35);
@@ -115,9 +115,9 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
     }
 
     QPointer<ProgressWindowX> watch(window);
-    progress.Finish();
+    progress.finish();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(ProgressWindowX::Current(), nullptr);
+    EXPECT_EQ(ProgressWindowX::current(), nullptr);
 }
 
 TEST(ProgressWindowX, EmptyAmountOfWorkShowsAnEmptyBarNotABusyOne)
@@ -125,7 +125,7 @@ TEST(ProgressWindowX, EmptyAmountOfWorkShowsAnEmptyBarNotABusyOne)
     InstalledDisplay installed;
     ProgressReport progress;
     progress.Start(QStringLiteral("Importing CSV file..."), QStringLiteral("Loading data..."), 0);
-    const QProgressBar *bar = ProgressWindowX::Current()->ProgressBar1();
+    const QProgressBar *bar = ProgressWindowX::current()->ProgressBar1();
     EXPECT_GT(bar->maximum(), bar->minimum());
     EXPECT_EQ(bar->value(), 0);
 }
@@ -137,7 +137,7 @@ TEST(ProgressWindowX, OperationEndingEarlyClosesTheWindow)
         ProgressReport progress;
         progress.Start(QStringLiteral("Redoing Import..."), QStringLiteral("Restoring Entries..."),
                        500);
-        ASSERT_NE(ProgressWindowX::Current(), nullptr);
+        ASSERT_NE(ProgressWindowX::current(), nullptr);
     }
-    EXPECT_EQ(ProgressWindowX::Current(), nullptr);
+    EXPECT_EQ(ProgressWindowX::current(), nullptr);
 }
