@@ -3,8 +3,7 @@ add_library(fundlark_compile_options INTERFACE)
 target_compile_options(fundlark_compile_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
 target_compile_definitions(fundlark_compile_options INTERFACE
   QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-  QT_NO_FOREACH
-  FUNDLARK_VERSION="${PROJECT_VERSION}")
+  QT_NO_FOREACH QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 if(FUNDLARK_WERROR)
   target_compile_options(fundlark_compile_options INTERFACE -Werror)
 endif()

@@ -1,10 +1,8 @@
 #include "core/about/AboutCredits.h"
 
-#include <QStringList>
+#include "core/BuildConfig.h"
 
-#ifndef FUNDLARK_CONTACT_ADDRESS
-#define FUNDLARK_CONTACT_ADDRESS ""
-#endif
+#include <QStringList>
 
 QString AboutCredits::credits()
 {
@@ -35,5 +33,5 @@ QString AboutCredits::copyrightLine()
 
 QString AboutCredits::contactLine()
 {
-    return QStringLiteral(FUNDLARK_CONTACT_ADDRESS);
+    return QStringLiteral(FUNDLARK_REPORT_ADDRESS);
 }

@@ -1,5 +1,7 @@
 #include "core/about/VersionNumber.h"
 
+#include "core/BuildConfig.h"
+
 #include <QStringList>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 
+#include "core/BuildConfig.h"
 #include "core/app/AppHost.h"
 #include "core/app/DocumentNames.h"
 #include "core/app/ErrorReport.h"

@@ -1,5 +1,6 @@
 #include "core/document/DocumentFileFormat.h"
 
+#include "core/BuildConfig.h"
 #include "core/document/FileVersion.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "ui/about/CheckVersion.h"
 
+#include "core/BuildConfig.h"
 #include "core/about/VersionOffer.h"
 
 #include <QDesktopServices>
@@ -7,10 +8,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-
-#ifndef FUNDLARK_VERSION_URL
-#define FUNDLARK_VERSION_URL ""
-#endif
 
 CheckVersion::Settings CheckVersion::buildSettings()
 {

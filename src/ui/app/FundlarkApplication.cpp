@@ -1,5 +1,6 @@
 #include "ui/app/FundlarkApplication.h"
 
+#include "core/BuildConfig.h"
 #include "core/app/App.h"
 
 #include <QFileOpenEvent>

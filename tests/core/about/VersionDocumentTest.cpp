@@ -1,4 +1,5 @@
 #include "core/about/VersionDocument.h"
+#include "core/BuildConfig.h"
 #include "core/about/VersionCheckPolicy.h"
 #include "core/about/VersionNumber.h"
 

@@ -1,10 +1,10 @@
 // Exception reports: the alert for each severity and answer, the numbered
 // entries of the error list, the e-mail and its mailto address, and the
 // guard against a report that keeps failing.
-#include "QtPrinters.h"
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
 
+#include "core/BuildConfig.h"
 #include "core/app/App.h"
 #include "core/app/ErrorReport.h"
 
