@@ -12,10 +12,7 @@ const char *kindName(int kind)
 
 } // namespace
 
-ScriptedPrompter::ScriptedPrompter()
-    : m_previous(Prompter::install(this))
-{
-}
+ScriptedPrompter::ScriptedPrompter() : m_previous(Prompter::install(this)) { }
 
 ScriptedPrompter::~ScriptedPrompter()
 {
@@ -51,8 +48,8 @@ bool ScriptedPrompter::take(Kind kind, const QString &question, Answer &answer)
         return false;
     }
     if (m_script.front().kind != kind) {
-        ADD_FAILURE() << "asked " << kindName(static_cast<int>(kind)) << " (" << question.toStdString()
-                      << ") where the script expected "
+        ADD_FAILURE() << "asked " << kindName(static_cast<int>(kind)) << " ("
+                      << question.toStdString() << ") where the script expected "
                       << kindName(static_cast<int>(m_script.front().kind));
         return false;
     }

@@ -31,11 +31,11 @@ int DialogPrompter::standardAlert(const AlertRequest &request)
         box.setWindowModality(Qt::WindowModal);
     QPushButton *action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
     QPushButton *cancel = request.cancelCaption.isEmpty()
-                              ? nullptr
-                              : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+        ? nullptr
+        : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
     QPushButton *alternate = request.alternateCaption.isEmpty()
-                                 ? nullptr
-                                 : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+        ? nullptr
+        : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
     box.setDefaultButton(action);
     box.exec();
     const QAbstractButton *pressed = box.clickedButton();

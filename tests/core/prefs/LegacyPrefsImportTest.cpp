@@ -1,7 +1,6 @@
 #include "LegacyPrefsFile.h"
-#include "QtPrinters.h"
-#include "RawPrefsFile.h"
 #include "PrefsFolderTest.h"
+#include "RawPrefsFile.h"
 #include "TestFiles.h"
 
 #include "core/prefs/PrefsClass.h"
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 
 // The rows each position writes, in file order; 27 writes later (with 37).
 const char *const kRowsByPosition[] = {

@@ -1,5 +1,4 @@
 #include "PrefsFolderTest.h"
-#include "QtPrinters.h"
 #include "RawPrefsFile.h"
 #include "TestFiles.h"
 

@@ -49,7 +49,11 @@ TEST(DialogPrompter, EachButtonGivesItsResultAndOnlyCaptionedButtonsShow)
     } cases[] = {
         {{}, {}, QStringLiteral("&OK"), Prompter::ActionButton, 1},
         {QStringLiteral("&Cancel"), {}, QStringLiteral("&Cancel"), Prompter::CancelButton, 2},
-        {{}, QStringLiteral("&Don’t Save"), QStringLiteral("&Don’t Save"), Prompter::AlternateButton, 2},
+        {{},
+         QStringLiteral("&Don’t Save"),
+         QStringLiteral("&Don’t Save"),
+         Prompter::AlternateButton,
+         2},
         {QStringLiteral("&Cancel"), QStringLiteral("&Don’t Save"), QStringLiteral("&OK"),
          Prompter::ActionButton, 3},
     };
