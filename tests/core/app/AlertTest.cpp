@@ -1,6 +1,5 @@
 // Alerts: which buttons an alert has, what comes back for each answer, and
 // the save-changes question.
-#include "QtPrinters.h"
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
 

@@ -1,7 +1,6 @@
 // Documents in the application object, against a recording desktop: opening
 // (already open, same names, missing files, failed loads, the untouched first
 // window), Open Recent, the quit review, the Window menu and its commands.
-#include "QtPrinters.h"
 #include "RecordingHost.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"

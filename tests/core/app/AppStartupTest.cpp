@@ -1,6 +1,5 @@
 // Start-up: the order of its steps, the requests held back while the splash
 // is up, the first document, the version check, and the end of the run.
-#include "QtPrinters.h"
 #include "RecordingHost.h"
 #include "ScriptedPrompter.h"
 

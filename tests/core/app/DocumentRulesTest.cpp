@@ -1,7 +1,6 @@
 // The headless rules of documents in the application: untitled numbering,
 // file identity, the Open Recent list's arithmetic and menu texts, and the
 // quit review's decision.
-#include "QtPrinters.h"
 #include "TestFiles.h"
 
 #include "core/app/DocumentNames.h"

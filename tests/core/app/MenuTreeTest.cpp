@@ -1,6 +1,5 @@
 // The menu tree as built: its entries, names, texts, shortcuts, automatic
 // enabling and who handles each command.
-#include "QtPrinters.h"
 
 #include "core/app/MenuTree.h"
 

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 
 #include "core/app/StackCleaner2.h"
 

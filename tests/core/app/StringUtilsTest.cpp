@@ -1,5 +1,4 @@
 #include "LocaleScope.h"
-#include "QtPrinters.h"
 
 #include "core/app/StringUtils.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LocaleScope.h"
-#include "QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -2,7 +2,6 @@
 // and title, the quit with its review, the Window menu and its commands, and
 // the Open Recent submenu, with real windows and the scripted prompter.
 #include "DesktopFixture.h"
-#include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 

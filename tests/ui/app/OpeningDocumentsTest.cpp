@@ -2,7 +2,6 @@
 // fixture document and Save writing it back unchanged, the already-open test,
 // two files of one name, eleven files in turn, and a file that fails to load.
 #include "DesktopFixture.h"
-#include "QtPrinters.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
