@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "ReportLog.h"
 
 #include "core/controls/CalendarModel.h"

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 
 #include "ui/controls/MathField.h"
 

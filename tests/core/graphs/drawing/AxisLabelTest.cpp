@@ -1,5 +1,4 @@
 #include "FixedMetrics.h"
-#include "QtPrinters.h"
 
 #include "core/graphs/drawing/AxisLabelClass.h"
 #include "core/graphs/drawing/FontTextMetrics.h"

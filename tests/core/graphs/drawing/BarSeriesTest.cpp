@@ -1,5 +1,4 @@
 #include "FixedMetrics.h"
-#include "QtPrinters.h"
 
 #include "core/graphs/drawing/BarGraph.h"
 #include "core/graphs/drawing/StackedBarGraph.h"

@@ -1,5 +1,4 @@
 #include "FixedMetrics.h"
-#include "QtPrinters.h"
 
 #include "core/graphs/drawing/AreaGraph.h"
 #include "core/graphs/drawing/BarGraph.h"

@@ -1,6 +1,5 @@
 #include "FixedMetrics.h"
 #include "LocaleScope.h"
-#include "QtPrinters.h"
 
 #include "core/graphs/drawing/PieGraph.h"
 

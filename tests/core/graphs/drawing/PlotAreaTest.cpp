@@ -1,5 +1,4 @@
 #include "FixedMetrics.h"
-#include "QtPrinters.h"
 
 #include "core/graphs/drawing/PieGraph.h"
 #include "core/graphs/drawing/PlotArea.h"
