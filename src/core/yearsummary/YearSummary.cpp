@@ -35,7 +35,7 @@ void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const 
     const int month = span.monthPosition(entry.date);
     for (const SummaryMove &move : SummaryMoves(entry, list, parts, add)) {
         const SummaryCell cell = SummaryCell::of(entry, list, move);
-        FLK_Query::AddToYrSumRow(*doc.db, cell.group, cell.category, cell.type, year, month,
+        FLK_Query::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type, year, month,
                                  move.delta);
     }
 }
@@ -84,7 +84,7 @@ void CalcSummary(DocumentProperties &doc, bool showProgress)
         progress.Start(recalculating(), QStringLiteral("Removing old summary data..."),
                        int(std::max<qsizetype>(0, lastIndexes)));
         for (int l = 0; l < 3; ++l) {
-            progress.SetDetail(details[l]);
+            progress.setDetail(details[l]);
             qsizetype i = 0;
             for (const EntryRecord &entry : *lists[l]) {
                 const auto [year, month] = span.place(entry.date);
@@ -93,7 +93,7 @@ void CalcSummary(DocumentProperties &doc, bool showProgress)
             }
         }
         grid.write(doc.db->database());
-        progress.Finish();
+        progress.finish();
         doc.unsaved = true;
         return true;
     });
@@ -121,7 +121,7 @@ void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
                 progress.Tick(int(i), 10);
             }
         }
-        progress.Finish();
+        progress.finish();
         doc.unsaved = true;
         return true;
     });

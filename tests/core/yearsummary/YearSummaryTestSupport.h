@@ -1,7 +1,5 @@
 #pragma once
 
-#include "QtPrinters.h"
-
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/yearsummary/FinancialYears.h"
