@@ -20,7 +20,7 @@ int clampToInt(qsizetype value)
 ReaderProgress::ReaderProgress(ProgressReport *report, qsizetype items) : m_report(report)
 {
     if (m_report)
-        m_report->SetMaximum(clampToInt(2 * qMax<qsizetype>(items - 1, 0)),
+        m_report->setMaximum(clampToInt(2 * qMax<qsizetype>(items - 1, 0)),
                              m_report->state().value);
 }
 
@@ -33,6 +33,6 @@ void ReaderProgress::tick(qsizetype index)
 void ReaderProgress::fail(const QString &where, const QString &why)
 {
     if (m_report)
-        m_report->Finish();
+        m_report->finish();
     App::HandleException(where, std::invalid_argument(why.toStdString()), QString(), 1);
 }
