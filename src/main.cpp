@@ -3,6 +3,7 @@
 #include "ui/app/DesktopApp.h"
 #include "ui/app/FundlarkApplication.h"
 #include "ui/platform/DialogPrompter.h"
+#include "ui/platform/ProgressWindowDisplay.h"
 
 #include <exception>
 #include <memory>
@@ -10,8 +11,11 @@
 int main(int argc, char *argv[])
 {
     FundlarkApplication application(argc, argv);
+    // The seams core code calls to ask the user and to show progress.
     DialogPrompter prompter;
     Prompter::install(&prompter);
+    ProgressWindowDisplay progress;
+    ProgressDisplay::install(&progress);
 
     int result = 0;
     std::unique_ptr<DesktopApp> desktop;
@@ -25,6 +29,7 @@ int main(int argc, char *argv[])
         App::UnhandledException(std::current_exception());
     }
     desktop.reset();
+    ProgressDisplay::install(nullptr);
     Prompter::install(nullptr);
     return result;
 }

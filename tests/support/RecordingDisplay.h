@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ProgressDisplay.h"
+#include "core/platform/ProgressDisplay.h"
 
 #include <QList>
 #include <QString>

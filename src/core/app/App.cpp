@@ -6,9 +6,11 @@
 #include "core/app/ErrorReport.h"
 #include "core/app/OpenRecentList.h"
 #include "core/app/QuitReview.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/StackCleaner2.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsKeys.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -42,18 +44,6 @@ QString fillPlaceholders(const QString &text, const QString &label, const QStrin
     const QString named =
         name.isNull() ? text : Locales::textReplaceFirst(text, QStringLiteral("%2"), name);
     return Locales::textReplaceFirst(named, QStringLiteral("%1"), label);
-}
-
-// Reports what an operation threw under its label, with an empty error data.
-template<typename Body> void reported(const char *label, int severity, Body body)
-{
-    try {
-        body();
-    } catch (const std::exception &error) {
-        App::HandleException(QLatin1String(label), error, QString(), severity);
-    } catch (...) {
-        App::HandleException(QLatin1String(label), QString(), QString(), severity);
-    }
 }
 
 // Holds a flag up for one scope, so an exception cannot leave it raised.
@@ -107,7 +97,7 @@ App *App::instance()
 
 void App::Open()
 {
-    try {
+    reportFailures(QStringLiteral("Open Event"), 0, [&] {
         Prefs = m_host.makePreferences();
         if (Prefs) {
             OpenRecentItems = Prefs->OpenRecentItems;
@@ -121,39 +111,25 @@ void App::Open()
             m_host.appendHelpMenuItem(GetHelpFileLocation());
         InitApp();
         InitSplashScreen();
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("Open Event"), error, QString(), 0);
-    } catch (...) {
-        HandleException(QStringLiteral("Open Event"), QString(), QString(), 0);
-    }
+    });
 }
 
 void App::InitApp()
 {
-    try {
+    reportFailures(QStringLiteral("InitApp Method"), 1, [&] {
         App_Locales::Init_Locales();
         PopOpenRecentMenu();
         m_host.setMenuItemText(QStringLiteral("EditFindSubmenu"),
                                Locales::RemoveSpecialChars(Locales::kMenuEditFindText()));
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("InitApp Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("InitApp Method"), QString(), QString(), 1);
-    }
+    });
 }
 
 void App::InitSplashScreen()
 {
     // A splash that fails must not hold every later request back for the rest
     // of the run: it is reported and start-up goes on as if it had closed.
-    try {
-        m_host.showSplash();
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("InitSplashScreen Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("InitSplashScreen Method"), QString(), QString(), 1);
-    }
-    try {
+    reportFailures(QStringLiteral("InitSplashScreen Method"), 1, [&] { m_host.showSplash(); });
+    reportFailures(QStringLiteral("InitSplashScreen Method"), 1, [&] {
         AboutBoxCompleted = true;
         const QString startup = startupFile();
         if (NewDocNeeded && startup.isEmpty())
@@ -167,11 +143,7 @@ void App::InitSplashScreen()
             OpenDocument(OpenThisDoc);
         if (Prefs && Prefs->CheckVersionOnStartup)
             m_host.startVersionCheck();
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("InitSplashScreen Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("InitSplashScreen Method"), QString(), QString(), 1);
-    }
+    });
 }
 
 QString App::startupFile() const
@@ -181,7 +153,7 @@ QString App::startupFile() const
 
 void App::NewDocument(NewDocumentRequest request)
 {
-    try {
+    reportFailures(QStringLiteral("NewDocument Event"), 1, [&] {
         if (!firstWind && !AboutBoxCompleted) {
             NewDocNeeded = true;
             return;
@@ -197,11 +169,7 @@ void App::NewDocument(NewDocumentRequest request)
         }
         WindowMenuItems.prepend(window);
         m_host.initDocument(window);
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("NewDocument Event"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("NewDocument Event"), QString(), QString(), 1);
-    }
+    });
 }
 
 void App::OpenDocument(const QString &file)
@@ -212,7 +180,7 @@ void App::OpenDocument(const QString &file)
         settled = true;
         m_host.closeDocumentWindow(window);
     };
-    try {
+    reportFailures(QStringLiteral("OpenDocument Event"), 1, [&] {
         if (!AboutBoxCompleted) {
             OpenThisDoc = file;
             return;
@@ -228,20 +196,20 @@ void App::OpenDocument(const QString &file)
         }
         if (windowShowing(path) != nullptr) {
             closeNewWindow();
-            StandardAlert(0, Locales::kAlertFileOpenMessage(),
-                          Locales::TextReplace(Locales::kAlertFileOpenInfo(),
-                                               DocumentNames::displayName(path)),
-                          Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+            StandardAlert({.message = Locales::kAlertFileOpenMessage(),
+                           .explanation = Locales::TextReplace(Locales::kAlertFileOpenInfo(),
+                                                               DocumentNames::displayName(path)),
+                           .actionCaption = Locales::kButtonOKCaption()});
             return;
         }
         const QFileInfo info(path);
         if (!info.exists()) {
             // A file that is gone is said so, and is not made the most recent one.
             closeNewWindow();
-            StandardAlert(0, Locales::kAlertFileMissingMessage(),
-                          Locales::TextReplace(Locales::kAlertFileMissingInfo(),
-                                               DocumentNames::absolutePath(path)),
-                          Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+            StandardAlert({.message = Locales::kAlertFileMissingMessage(),
+                           .explanation = Locales::TextReplace(Locales::kAlertFileMissingInfo(),
+                                                               DocumentNames::absolutePath(path)),
+                           .actionCaption = Locales::kButtonOKCaption()});
             return;
         }
         if (info.isDir()) {
@@ -262,14 +230,10 @@ void App::OpenDocument(const QString &file)
             }
         }
         PopOpenRecentList(path);
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("OpenDocument Event"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("OpenDocument Event"), QString(), QString(), 1);
-    }
+    });
     // No window may stay open that the application does not know of.
     if (window && !settled)
-        reported("OpenDocument Event", 1, closeNewWindow);
+        reportFailures(QStringLiteral("OpenDocument Event"), 1, closeNewWindow);
 }
 
 QObject *App::windowShowing(const QString &file) const
@@ -313,6 +277,26 @@ void App::Close()
     PrefsUpdated = true;
 }
 
+void App::storeOpenRecentList()
+{
+    if (!Prefs)
+        return;
+    Prefs->OpenRecentItems = OpenRecentItems;
+    Prefs->Write_OpenRecentList(PrefsKeys::ListVersion);
+}
+
+void App::DocumentSaved(const QString &file)
+{
+    PopOpenRecentList(file);
+    storeOpenRecentList();
+}
+
+void App::DocumentWindowClosed(QObject *window)
+{
+    WindowMenuItems.removeIf(
+        [window](const QPointer<QObject> &entry) { return entry.data() == window; });
+}
+
 bool App::_FileNewMenu_Action()
 {
     NewDocument(NewDocumentRequest::Command);
@@ -329,12 +313,13 @@ bool App::_FileOpenMenu_Action()
 
 void App::PopOpenRecentMenu()
 {
-    reported("PopOpenRecentMenu Method", 1, [&] { m_host.popOpenRecentMenu(); });
+    reportFailures(QStringLiteral("PopOpenRecentMenu Method"), 1,
+                   [&] { m_host.popOpenRecentMenu(); });
 }
 
 void App::PopOpenRecentList(const QString &file)
 {
-    reported("PopOpenRecentList Method", 1, [&] {
+    reportFailures(QStringLiteral("PopOpenRecentList Method"), 1, [&] {
         if (file.isEmpty())
             return;
         OpenRecentItems = OpenRecentList::pushed(OpenRecentItems, file);
@@ -345,7 +330,7 @@ void App::PopOpenRecentList(const QString &file)
 bool App::_OpenRecentClearMenu_Action()
 {
     // Stored with the next save of a document or at quit, not here.
-    reported("OpenRecentClearMenu Action", 1, [&] {
+    reportFailures(QStringLiteral("OpenRecentClearMenu Action"), 1, [&] {
         OpenRecentItems.clear();
         PopOpenRecentMenu();
     });
@@ -381,7 +366,7 @@ void App::EnableMenuItems()
 
 void App::PopWindowsMenu()
 {
-    reported("PopWindowsMenu Method", 1, [&] {
+    reportFailures(QStringLiteral("PopWindowsMenu Method"), 1, [&] {
         QList<QObject *> oldestFirst = openWindows();
         std::reverse(oldestFirst.begin(), oldestFirst.end());
         QObject *checked = nullptr;
@@ -395,22 +380,16 @@ void App::PopWindowsMenu()
 
 qint32 App::GetCollapsedWindowCount()
 {
-    qint32 count = 0;
-    try {
+    return reportFailures(QStringLiteral("GetCollapsedWindowCount Method"), 1, 0, [&] {
+        qint32 count = 0;
         const QList<QObject *> program = m_host.programWindows();
         const qsizetype positions = std::min(openWindows().size(), program.size());
         for (qsizetype i = 0; i < positions; ++i) {
             if (m_host.isWindowCollapsed(program.at(i)))
                 ++count;
         }
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("GetCollapsedWindowCount Method"), error, QString(), 1);
-        return 0;
-    } catch (...) {
-        HandleException(QStringLiteral("GetCollapsedWindowCount Method"), QString(), QString(), 1);
-        return 0;
-    }
-    return count;
+        return count;
+    });
 }
 
 // ---- The application's commands ----
@@ -430,7 +409,7 @@ bool App::_EditPrefsMenu_Action()
 bool App::_FileQuitMenu_Action()
 {
     bool stop = false;
-    reported("FileQuitMenu Action", 1, [&] {
+    reportFailures(QStringLiteral("FileQuitMenu Action"), 1, [&] {
         QuitDiscardsChanges = false;
         qsizetype unsaved = 0;
         for (QObject *window : openWindows()) {
@@ -439,10 +418,11 @@ bool App::_FileQuitMenu_Action()
         }
         if (!QuitReview::needed(unsaved))
             return;
-        const int answer = StandardAlert(
-            0, QuitReview::Message(unsaved), Locales::kAlertReviewChangesInformation(),
-            Locales::kButtonReviewChangesCaption(), Locales::kButtonCancelCaption(),
-            QuitReview::discardCaption(), 1, 2, nullptr);
+        const int answer = StandardAlert({.message = QuitReview::Message(unsaved),
+                                          .explanation = Locales::kAlertReviewChangesInformation(),
+                                          .actionCaption = Locales::kButtonReviewChangesCaption(),
+                                          .cancelCaption = Locales::kButtonCancelCaption(),
+                                          .alternateCaption = QuitReview::discardCaption()});
         switch (QuitReview::afterAnswer(answer)) {
         case QuitReview::Next::StopQuit:
             stop = true;
@@ -459,7 +439,7 @@ bool App::_FileQuitMenu_Action()
 
 bool App::_WindowZoomMenu_Action()
 {
-    reported("WindowZoomMenu Action", 1, [&] {
+    reportFailures(QStringLiteral("WindowZoomMenu Action"), 1, [&] {
         const QList<QObject *> program = m_host.programWindows();
         if (program.isEmpty())
             return;
@@ -474,7 +454,7 @@ bool App::_WindowZoomMenu_Action()
 
 bool App::_WindowMinimizeMenu_Action()
 {
-    reported("WindowMinimizeMenu Action", 1, [&] {
+    reportFailures(QStringLiteral("WindowMinimizeMenu Action"), 1, [&] {
         const QList<QObject *> program = m_host.programWindows();
         if (!program.isEmpty() && m_host.isWindowCollapsible(program.front()))
             m_host.collapseWindow(program.front());
@@ -490,7 +470,7 @@ bool App::_WindowMinimizeMenu_Action()
 
 bool App::_WindowBringAllMenu_Action()
 {
-    reported("WindowBringAll Action", 1, [&] {
+    reportFailures(QStringLiteral("WindowBringAll Action"), 1, [&] {
         // Back to front, each brought forward in turn: all end up in front of
         // other programs in the order they had. A window that closes on the
         // way is skipped.
@@ -509,49 +489,46 @@ int App::StandardAlert(int icon, const QString &message, const QString &explanat
                        const QString &actionCaption, const QString &cancelCaption,
                        const QString &alternateCaption, int, int, QObject *parentWindow)
 {
-    try {
-        AlertRequest request;
-        request.icon = icon;
-        request.message = message;
-        request.explanation = explanation;
-        request.actionCaption = actionCaption;
-        request.cancelCaption = cancelCaption;
-        request.alternateCaption = alternateCaption;
-        request.parentWindow = parentWindow != nullptr && IsMacOSX() ? parentWindow : nullptr;
+    return StandardAlert(
+        {icon, message, explanation, actionCaption, cancelCaption, alternateCaption, parentWindow});
+}
+
+int App::StandardAlert(const AlertRequest &request)
+{
+    return reportFailures(QStringLiteral("StandardAlert Method"), 1, int(Prompter::NoButton), [&] {
+        AlertRequest shown = request;
+        if (!IsMacOSX())
+            shown.parentWindow = nullptr;
         // Only a button that was shown can have been pressed.
-        switch (Prompter::current().standardAlert(request)) {
+        switch (Prompter::current().standardAlert(shown)) {
         case Prompter::ActionButton:
-            return Prompter::ActionButton;
+            return int(Prompter::ActionButton);
         case Prompter::CancelButton:
-            return cancelCaption.isEmpty() ? Prompter::NoButton : Prompter::CancelButton;
+            return int(request.cancelCaption.isEmpty() ? Prompter::NoButton
+                                                       : Prompter::CancelButton);
         case Prompter::AlternateButton:
-            return alternateCaption.isEmpty() ? Prompter::NoButton : Prompter::AlternateButton;
+            return int(request.alternateCaption.isEmpty() ? Prompter::NoButton
+                                                          : Prompter::AlternateButton);
         default:
-            return Prompter::NoButton;
+            return int(Prompter::NoButton);
         }
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("StandardAlert Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("StandardAlert Method"), QString(), QString(), 1);
-    }
-    return Prompter::NoButton;
+    });
 }
 
 int App::SaveChanges(const QString &, const QString &documentName, int, const QString &,
                      QObject *window)
 {
-    try {
+    return reportFailures(QStringLiteral("SaveChanges Method"), 1, int(Prompter::NoButton), [&] {
         return StandardAlert(
-            1, Locales::kAlertSaveChangesMessage(),
-            Locales::TextReplace(Locales::kAlertSaveChangesInformation(), documentName),
-            Locales::RemoveSpecialChars(Locales::kMenuFileSaveText()),
-            Locales::kButtonCancelCaption(), Locales::kButtonDontSaveCaption(), 1, 2, window);
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("SaveChanges Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("SaveChanges Method"), QString(), QString(), 1);
-    }
-    return Prompter::NoButton;
+            {.icon = 1,
+             .message = Locales::kAlertSaveChangesMessage(),
+             .explanation =
+                 Locales::TextReplace(Locales::kAlertSaveChangesInformation(), documentName),
+             .actionCaption = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText()),
+             .cancelCaption = Locales::kButtonCancelCaption(),
+             .alternateCaption = Locales::kButtonDontSaveCaption(),
+             .parentWindow = window});
+    });
 }
 
 // ---- Exceptions and error reports ----
@@ -559,14 +536,14 @@ int App::SaveChanges(const QString &, const QString &documentName, int, const QS
 bool App::UnhandledException(const std::exception_ptr &error)
 {
     const QString label = QStringLiteral("unknown event/method");
+    if (!error) {
+        HandleException(label, Failures::unknownExceptionText(), QString(), 0);
+        return false;
+    }
     try {
-        if (error)
-            std::rethrow_exception(error);
-        HandleException(label, QString(), QString(), 0);
-    } catch (const std::exception &caught) {
-        HandleException(label, caught, QString(), 0);
+        std::rethrow_exception(error);
     } catch (...) {
-        HandleException(label, QString(), QString(), 0);
+        Failures::reportCurrentException(label, 0);
     }
     return false;
 }
@@ -579,8 +556,8 @@ void App::HandleException(const QString &operation, const std::exception &error,
         return;
     }
     if (App *app = instance()) {
-        app->report(ErrorReport::kindPrefix(&error) + operation, operation, errorData, severity,
-                    true);
+        app->report(ErrorReport::kindPrefix(&error) + operation, operation,
+                    QString::fromUtf8(error.what()), errorData, severity, true);
         return;
     }
     qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), error.what(),
@@ -595,8 +572,8 @@ void App::HandleException(const QString &operation, const QString &errorText,
         return;
     }
     if (App *app = instance()) {
-        app->report(ErrorReport::kindPrefix(nullptr) + operation, operation, errorData, severity,
-                    true);
+        app->report(ErrorReport::kindPrefix(nullptr) + operation, operation, errorText, errorData,
+                    severity, true);
         return;
     }
     qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), qUtf8Printable(errorText),
@@ -608,8 +585,8 @@ void App::installExceptionHandler(ExceptionHandler handler)
     exceptionHandler() = std::move(handler);
 }
 
-void App::report(const QString &reportText, const QString &operation, const QString &errorData,
-                 int severity, bool withStack)
+void App::report(const QString &reportText, const QString &operation, const QString &detail,
+                 const QString &errorData, int severity, bool withStack)
 {
     struct Depth
     {
@@ -620,27 +597,36 @@ void App::report(const QString &reportText, const QString &operation, const QStr
 
     try {
         if (depth.value > kReportsWithAlert) {
-            errorArray.append(ErrorReport::entry(errorArray.size() + 1, reportText, {}, errorData));
+            errorArray.append(
+                ErrorReport::entry(errorArray.size() + 1, reportText, {}, errorData, detail));
             return;
         }
         const QString message = QStringLiteral("Fundlark ") + Locales::kLabelError();
+        // The failure's own words follow the alert's text, so the user reads
+        // what failed and why.
+        const auto withDetail = [&detail](const QString &explanation) {
+            return detail.isEmpty() ? explanation : explanation + QStringLiteral("\n\n") + detail;
+        };
         if (severity == 0 && !ExceptionAndQuit) {
             const QString explanation = fillPlaceholders(Locales::kAlertExceptionSeriousError(),
                                                          operation, QStringLiteral("Fundlark"));
-            const int answer =
-                StandardAlert(0, message, explanation, Locales::kMenuFileQuitText(),
-                              Locales::kButtonErrorReport(), QString(), 1, 2, nullptr);
-            CreateErrorReport(reportText, errorData, withStack);
+            const int answer = StandardAlert({.message = message,
+                                              .explanation = withDetail(explanation),
+                                              .actionCaption = Locales::kMenuFileQuitText(),
+                                              .cancelCaption = Locales::kButtonErrorReport()});
+            CreateErrorReport(reportText, errorData, withStack, detail);
             if (answer == Prompter::CancelButton)
                 CreateErrorEmail();
             askToQuit();
             return;
         }
         const QString explanation = fillPlaceholders(Locales::kAlertExceptionError(), operation);
-        const int answer = StandardAlert(0, message, explanation, Locales::kButtonCancelCaption(),
-                                         Locales::kButtonErrorReport(),
-                                         Locales::kMenuFileQuitText(), 1, 2, nullptr);
-        CreateErrorReport(reportText, errorData, withStack);
+        const int answer = StandardAlert({.message = message,
+                                          .explanation = withDetail(explanation),
+                                          .actionCaption = Locales::kButtonCancelCaption(),
+                                          .cancelCaption = Locales::kButtonErrorReport(),
+                                          .alternateCaption = Locales::kMenuFileQuitText()});
+        CreateErrorReport(reportText, errorData, withStack, detail);
         if (answer == Prompter::CancelButton)
             CreateErrorEmail();
         else if (answer == Prompter::AlternateButton)
@@ -658,29 +644,27 @@ void App::askToQuit()
     m_host.quit(0);
 }
 
-void App::CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack)
+void App::CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack,
+                            const QString &detail)
 {
-    try {
+    reportFailures(QStringLiteral("CreateErrorReport Method"), 1, [&] {
         QStringList stack = withStack ? StackCleaner2::currentStack() : QStringList();
         // The report's own frames say nothing about the failure.
-        static const QLatin1String reporting[] = {QLatin1String("App::CreateErrorReport("),
-                                                  QLatin1String("App::report("),
-                                                  QLatin1String("App::HandleException(")};
+        static const QLatin1String reporting[] = {
+            QLatin1String("App::CreateErrorReport("), QLatin1String("App::report("),
+            QLatin1String("App::HandleException("), QLatin1String("Failures::")};
         while (!stack.isEmpty()
                && std::any_of(std::begin(reporting), std::end(reporting),
-                              [&](QLatin1String frame) { return stack.front().startsWith(frame); }))
+                              [&](QLatin1String frame) { return stack.front().contains(frame); }))
             stack.removeFirst();
-        errorArray.append(ErrorReport::entry(errorArray.size() + 1, reportText, stack, errorData));
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("CreateErrorReport Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("CreateErrorReport Method"), QString(), QString(), 1);
-    }
+        errorArray.append(
+            ErrorReport::entry(errorArray.size() + 1, reportText, stack, errorData, detail));
+    });
 }
 
 void App::CreateErrorEmail()
 {
-    try {
+    reportFailures(QStringLiteral("CreateErrorEmail Method"), 1, [&] {
         const QString body = ErrorReport::emailBody(
             QStringLiteral(FUNDLARK_VERSION), ErrorReport::systemInformation(),
             Locales::kCurrentLanguage(), error_AppSetupInfo, errorArray);
@@ -690,11 +674,7 @@ void App::CreateErrorEmail()
             || !m_host.openUrl(
                 ErrorReport::mailtoAddress(m_reportAddress, ErrorReport::subject(), body)))
             m_host.offerErrorReport(ErrorReport::subject(), body);
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("CreateErrorEmail Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("CreateErrorEmail Method"), QString(), QString(), 1);
-    }
+    });
 }
 
 // ---- Help and system ----
@@ -706,17 +686,12 @@ bool App::RegisterCarbonHelp()
 
 QString App::GetHelpFileLocation()
 {
-    try {
+    return reportFailures(QStringLiteral("GetHelpFileLocation Method"), 1, QString(), [&] {
         const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
             + Locales::TextReplace(QStringLiteral("Help/%1 Help.html"), QStringLiteral("Fundlark"));
         const QFileInfo info(path);
         return info.isFile() ? info.absoluteFilePath() : QString();
-    } catch (const std::exception &error) {
-        HandleException(QStringLiteral("GetHelpFileLocation Method"), error, QString(), 1);
-    } catch (...) {
-        HandleException(QStringLiteral("GetHelpFileLocation Method"), QString(), QString(), 1);
-    }
-    return QString();
+    });
 }
 
 bool App::IsMacOSX()

@@ -12,6 +12,7 @@
 class AppHost;
 class PrefsClass;
 class QObject;
+struct AlertRequest;
 
 // The running program. There is one per run, made by the ui at start and
 // reached through App::instance(); it owns what lives as long as the program
@@ -102,9 +103,11 @@ public:
     // ---- Methods ----
     // Shows an alert through the installed Prompter. Returns 1 action, 2 cancel,
     // 3 alternate, 0 none (also when the alert failed). The cancel and
-    // alternate buttons exist only when their caption is not empty. The two
-    // integer arguments are accepted for the callers' sake and have no effect.
-    // With a parent window the alert is window-modal on it.
+    // alternate buttons exist only when their caption is not empty. With a
+    // parent window the alert is window-modal on it.
+    static int StandardAlert(const AlertRequest &request);
+    // The same in the program's own argument order; the two integer
+    // arguments have no effect.
     static int StandardAlert(int icon, const QString &message, const QString &explanation,
                              const QString &actionCaption, const QString &cancelCaption,
                              const QString &alternateCaption, int unused1 = 1, int unused2 = 2,
@@ -113,7 +116,10 @@ public:
     // window's item carries the mark unless that window is collapsed.
     void PopWindowsMenu();
     // Reports a caught exception: an alert, an entry in errorArray, on request
-    // an error-report e-mail, and for severity 0 the quit. Never throws.
+    // an error-report e-mail, and for severity 0 the quit. The alert and the
+    // entry carry the exception's own text (or errorText), which says what
+    // failed in words. Never throws. Operations reach it through
+    // reportFailures (ReportFailures.h).
     static void HandleException(const QString &operation, const std::exception &error,
                                 const QString &errorData, int severity);
     // For exceptions of no known type (catch (...)).
@@ -126,6 +132,13 @@ public:
     // Puts the file at the top of the Open Recent list (see OpenRecentList)
     // and rebuilds the submenu; an empty file does nothing.
     void PopOpenRecentList(const QString &file);
+    // The Open Recent list as it now stands goes to the preferences file.
+    void storeOpenRecentList();
+    // A document window has saved its document to file: the file heads Open
+    // Recent, which is stored at once.
+    void DocumentSaved(const QString &file);
+    // A document window has closed: it leaves the Window menu's list.
+    void DocumentWindowClosed(QObject *window);
     // Whether to save a document before it closes: 1 Save, 2 Cancel, 3 Don't Save,
     // 0 when the alert failed. The first, third and fourth arguments have no effect.
     static int SaveChanges(const QString &programName, const QString &documentName, int unused1,
@@ -134,8 +147,10 @@ public:
     // as there are open documents) hold a collapsed window; 0 on failure.
     qint32 GetCollapsedWindowCount();
     void InitSplashScreen();
-    // Appends one entry to errorArray; withStack adds the readable call stack.
-    void CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack);
+    // Appends one entry to errorArray; withStack adds the readable call stack,
+    // detail the failure's own words.
+    void CreateErrorReport(const QString &reportText, const QString &errorData, bool withStack,
+                           const QString &detail = QString());
     // Composes the report of every entry so far and hands it to the mail
     // program, or offers it for copying when no mailbox is set.
     void CreateErrorEmail();
@@ -159,8 +174,8 @@ public:
     QList<QObject *> openWindows() const;
 
 private:
-    void report(const QString &reportText, const QString &operation, const QString &errorData,
-                int severity, bool withStack);
+    void report(const QString &reportText, const QString &operation, const QString &detail,
+                const QString &errorData, int severity, bool withStack);
     void askToQuit();
     QString startupFile() const;
     QObject *windowShowing(const QString &file) const;

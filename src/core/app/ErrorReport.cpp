@@ -33,12 +33,14 @@ QString ErrorReport::kindPrefix(const std::exception *error)
 }
 
 QString ErrorReport::entry(qsizetype number, const QString &reportText, const QStringList &stack,
-                           const QString &errorData)
+                           const QString &errorData, const QString &detail)
 {
     const QString end = eol();
     QString text;
     if (!reportText.isEmpty())
         text += QString::number(number) + QStringLiteral(". ") + reportText + end;
+    if (!detail.isEmpty())
+        text += QStringLiteral("Detail: ") + detail + end;
     if (!stack.isEmpty())
         text += stack.join(end) + end;
     if (!errorData.isEmpty())

@@ -16,10 +16,11 @@ public:
     // exception of no known type) counts as "RuntimeException in the ".
     static QString kindPrefix(const std::exception *error);
 
-    // One entry of the error list: "N. " + report text, the stack lines, the
-    // error data, then a blank line. Empty parts are left out.
+    // One entry of the error list: "N. " + report text, "Detail: " + the
+    // failure's own words, the stack lines, the error data, then a blank line.
+    // Empty parts are left out.
     static QString entry(qsizetype number, const QString &reportText, const QStringList &stack,
-                         const QString &errorData);
+                         const QString &errorData, const QString &detail = QString());
 
     static QString systemInformation();
 

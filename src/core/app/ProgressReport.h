@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ProgressDisplay.h"
+#include "core/platform/ProgressDisplay.h"
 
 // The progress of one long operation (a recalculation, an import, an undo),
 // reported in the steps every such operation takes:

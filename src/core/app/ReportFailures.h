@@ -1,24 +1,77 @@
 #pragma once
 
-#include "core/app/App.h"
-
 #include <QString>
 
 #include <exception>
+#include <type_traits>
+#include <utility>
 
-// The one guard around an operation that reports its own failures: runs body
-// and gives its result; an exception thrown inside is handed to
-// App::HandleException under where (with an empty error data) and fallback
-// is given instead.
-template<typename Result, typename Body>
-Result reportFailures(const QString &where, int severity, Result fallback, Body body)
+// The one failure guard of the program. An operation's body runs inside it;
+// whatever the body throws goes to one sink as a text in words (the
+// exception's own text, or unknownExceptionText() for an exception of no
+// known type) together with the exception when it is a std::exception, and
+// the guard answers with the fallback. reportFailures() is the usual form: its
+// sink is App::HandleException under a label naming the operation.
+
+namespace Failures {
+
+// The text an exception of no known type is reported with.
+QString unknownExceptionText();
+
+// Hands the exception being handled to sink(text, const std::exception *).
+// Call only inside a catch block.
+template<typename Sink> void passCurrentException(Sink &&sink)
+{
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        sink(QString::fromUtf8(error.what()), &error);
+    } catch (...) {
+        sink(unknownExceptionText(), static_cast<const std::exception *>(nullptr));
+    }
+}
+
+// Reports the exception being handled through App::HandleException. Call only
+// inside a catch block.
+void reportCurrentException(const QString &where, int severity,
+                            const QString &errorData = QString());
+
+// Runs body; on an exception hands it to sink and answers fallback.
+template<typename Body, typename Sink>
+auto guarded(std::invoke_result_t<Body &> fallback, Body &&body, Sink &&sink)
 {
     try {
         return body();
-    } catch (const std::exception &error) {
-        App::HandleException(where, error, QString(), severity);
     } catch (...) {
-        App::HandleException(where, QString(), QString(), severity);
+        passCurrentException(sink);
     }
     return fallback;
+}
+
+} // namespace Failures
+
+// Runs body and gives its result; what it throws is reported through
+// App::HandleException under where with the severity (and an empty error
+// data), and the answer is then fallback.
+template<typename Result, typename Body>
+Result reportFailures(const QString &where, int severity, Result fallback, Body &&body)
+{
+    try {
+        return body();
+    } catch (...) {
+        Failures::reportCurrentException(where, severity);
+    }
+    return fallback;
+}
+
+// The same for a body without an answer.
+template<typename Body>
+requires std::is_void_v<std::invoke_result_t<Body &>>
+void reportFailures(const QString &where, int severity, Body &&body)
+{
+    try {
+        body();
+    } catch (...) {
+        Failures::reportCurrentException(where, severity);
+    }
 }

@@ -2,12 +2,17 @@
 
 #include "core/app/App.h"
 #include "core/app/DatabaseUtils.h"
+#include "core/app/ReportFailures.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/texts/Locales.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <iterator>
 
 #include <exception>
 
@@ -17,29 +22,6 @@ namespace {
 
 const QString kMonths =
     QStringLiteral("(VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) AS m");
-
-// Runs body, handing any exception to the application's report under label;
-// gives fallback then.
-template<typename Result, typename Body>
-Result reported(const char *label, Result fallback, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception &error) {
-        App::HandleException(QString::fromLatin1(label), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QString::fromLatin1(label), QString(), QString(), 1);
-    }
-    return fallback;
-}
-
-template<typename Body> void reportedVoid(const char *label, Body body)
-{
-    reported<int>(label, 0, [&] {
-        body();
-        return 0;
-    });
-}
 
 QStringList firstColumn(SqlStatement &statement, std::initializer_list<QVariant> values)
 {
@@ -66,7 +48,7 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
 
 bool SetupDB(const QSqlDatabase &db)
 {
-    return reported("SetupDB Method", false, [&] {
+    return reportFailures(QStringLiteral("SetupDB Method"), 1, false, [&] {
         if (!db.isOpen())
             return false;
         SqlSavepoint savepoint(db);
@@ -96,7 +78,7 @@ bool SetupDB(const QSqlDatabase &db)
 
 void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group)
 {
-    reportedVoid("InsertGroupTotalLabels Method", [&] {
+    reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1, [&] {
         if (!db.isOpen())
             return;
         SqlSavepoint savepoint(db);
@@ -114,7 +96,7 @@ void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group)
 
 void Temp_AddYrSum(const QSqlDatabase &db, int year)
 {
-    reportedVoid("Temp_addYrSum Method", [&] {
+    reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
         if (!db.isOpen() || year < 0)
             return;
         SqlSavepoint savepoint(db);
@@ -143,7 +125,7 @@ void Temp_AddYrSum(const QSqlDatabase &db, int year)
 
 void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
 {
-    reportedVoid("Temp_EmptyYrSum Method", [&] {
+    reportFailures(QStringLiteral("Temp_EmptyYrSum Method"), 1, [&] {
         if (!db.isOpen())
             return;
         SqlSavepoint savepoint(db);
@@ -155,7 +137,7 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
 
 void Temp_InsertBalances(const QSqlDatabase &db, int)
 {
-    reportedVoid("Temp_InsertBalances Method", [&] {
+    reportFailures(QStringLiteral("Temp_InsertBalances Method"), 1, [&] {
         if (!db.isOpen())
             return;
         SqlSavepoint savepoint(db);
@@ -197,100 +179,115 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
                                       const QString &group, const QString &type,
                                       const QString &exclude)
 {
-    return reported("Generate_GroupCatPayArray Method", QStringList(), [&]() -> QStringList {
-        if (!db.isOpen())
-            return {};
-        const auto is = [&kind](const char *name) {
-            return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-        };
-        if (is("Group")) {
-            SqlStatement s(db,
-                           QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
-                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-            return firstColumn(s, {});
-        }
-        if (is("Group + Total")) {
-            SqlStatement s(db,
-                           QStringLiteral("SELECT Grp FROM Group_List "
-                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-            return firstColumn(s, {});
-        }
-        if (is("Group - Remove Item")) {
-            SqlStatement s(db,
-                           QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
-                                          "AND Grp <> ? "
-                                          "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-            return firstColumn(s, {exclude});
-        }
-        if (is("Payments")) {
-            SqlStatement s(db,
-                           QStringLiteral("SELECT Payment FROM Payment_List "
-                                          "WHERE Payment <> '' "
-                                          "ORDER BY Payment COLLATE NOCASE"));
-            return firstColumn(s, {});
-        }
-        if (is("Payments - Remove Item")) {
-            SqlStatement s(db,
-                           QStringLiteral("SELECT Payment FROM Payment_List "
-                                          "WHERE Payment <> '' AND Payment <> ? "
-                                          "ORDER BY Payment COLLATE NOCASE"));
-            return firstColumn(s, {exclude});
-        }
-        const bool categories = is("Categories");
-        if (categories || is("Categories - Remove Item")) {
-            const auto known = canonicalType(type);
-            if (!known || *known == u"Payment")
+    return reportFailures(
+        QStringLiteral("Generate_GroupCatPayArray Method"), 1, QStringList(), [&]() -> QStringList {
+            if (!db.isOpen())
                 return {};
-            if (categories) {
+            const auto is = [&kind](const char *name) {
+                return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+            };
+            if (is("Group")) {
+                SqlStatement s(db,
+                               QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+                return firstColumn(s, {});
+            }
+            if (is("Group + Total")) {
+                SqlStatement s(db,
+                               QStringLiteral("SELECT Grp FROM Group_List "
+                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+                return firstColumn(s, {});
+            }
+            if (is("Group - Remove Item")) {
+                SqlStatement s(db,
+                               QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                                              "AND Grp <> ? "
+                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
+                return firstColumn(s, {exclude});
+            }
+            if (is("Payments")) {
+                SqlStatement s(db,
+                               QStringLiteral("SELECT Payment FROM Payment_List "
+                                              "WHERE Payment <> '' "
+                                              "ORDER BY Payment COLLATE NOCASE"));
+                return firstColumn(s, {});
+            }
+            if (is("Payments - Remove Item")) {
+                SqlStatement s(db,
+                               QStringLiteral("SELECT Payment FROM Payment_List "
+                                              "WHERE Payment <> '' AND Payment <> ? "
+                                              "ORDER BY Payment COLLATE NOCASE"));
+                return firstColumn(s, {exclude});
+            }
+            const bool categories = is("Categories");
+            if (categories || is("Categories - Remove Item")) {
+                const auto known = canonicalType(type);
+                if (!known || *known == u"Payment")
+                    return {};
+                if (categories) {
+                    SqlStatement s(
+                        db,
+                        QStringLiteral("SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? "
+                                       "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
+                    return firstColumn(s, {group, *known});
+                }
                 SqlStatement s(
                     db,
-                    QStringLiteral("SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? "
-                                   "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
-                return firstColumn(s, {group, *known});
+                    QStringLiteral(
+                        "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? AND Cat <> ? "
+                        "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
+                return firstColumn(s, {group, *known, exclude});
             }
-            SqlStatement s(
-                db,
-                QStringLiteral(
-                    "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? AND Cat <> ? "
-                    "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
-            return firstColumn(s, {group, *known, exclude});
-        }
-        return {};
-    });
+            return {};
+        });
 }
 
 bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const QString &category,
                               const QString &group, const QString &type)
 {
-    return reported("DoesCategoryExistInGroup Method", false, [&] {
+    return reportFailures(QStringLiteral("DoesCategoryExistInGroup Method"), 1, false, [&] {
         if (!db.isOpen())
             return false;
-        std::optional<SqlStatement> count;
-        const auto is = [&kind](const char *name) {
-            return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+        // Which list each kind of name is looked up in, and with which values.
+        using Values = std::optional<QVariantList> (*)(
+            const QString &group, const QString &category, const QString &type);
+        struct Lookup
+        {
+            QLatin1StringView kind;
+            const char *sql;
+            Values values;
         };
-        if (is("Category")) {
-            const auto known = canonicalType(type, true);
-            if (!known || *known == u"Payment")
-                return false;
-            count.emplace(db,
-                          QStringLiteral("SELECT count(*) FROM Category_List "
-                                         "WHERE Grp = ? AND Cat = ? AND Type = ?"));
-            if (!count->exec({group, category, *known}))
-                return false;
-        } else if (is("Group")) {
-            count.emplace(db, QStringLiteral("SELECT count(*) FROM Group_List WHERE Grp = ?"));
-            if (!count->exec({group}))
-                return false;
-        } else if (is("Payment")) {
-            count.emplace(db,
-                          QStringLiteral("SELECT count(*) FROM Payment_List WHERE Payment = ?"));
-            if (!count->exec({category}))
-                return false;
-        } else {
+        static const Lookup lookups[] = {
+            {QLatin1StringView("Category"),
+             "SELECT count(*) FROM Category_List WHERE Grp = ? AND Cat = ? AND Type = ?",
+             [](const QString &g, const QString &c, const QString &t) {
+                 const auto known = canonicalType(t, true);
+                 return !known || *known == u"Payment"
+                     ? std::optional<QVariantList>()
+                     : std::optional<QVariantList>({g, c, *known});
+             }},
+            {QLatin1StringView("Group"), "SELECT count(*) FROM Group_List WHERE Grp = ?",
+             [](const QString &g, const QString &, const QString &) {
+                 return std::optional<QVariantList>({g});
+             }},
+            {QLatin1StringView("Payment"), "SELECT count(*) FROM Payment_List WHERE Payment = ?",
+             [](const QString &, const QString &c, const QString &) {
+                 return std::optional<QVariantList>({c});
+             }},
+        };
+        const auto lookup =
+            std::find_if(std::begin(lookups), std::end(lookups), [&kind](const Lookup &l) {
+                return kind.compare(l.kind, Qt::CaseInsensitive) == 0;
+            });
+        if (lookup == std::end(lookups))
             return false;
-        }
-        QSqlQuery &query = count->query();
+        const auto values = lookup->values(group, category, type);
+        if (!values)
+            return false;
+        SqlStatement count(db, QString::fromLatin1(lookup->sql));
+        if (!count.exec(*values))
+            return false;
+        QSqlQuery &query = count.query();
         return query.next() && query.value(0).toLongLong() == 0;
     });
 }
@@ -298,7 +295,7 @@ bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const
 double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QString &group,
                         const QString &category, const QString &type)
 {
-    return reported("Temp_GetYrSumRow Method", 0.0, [&] {
+    return reportFailures(QStringLiteral("Temp_GetYrSumRow Method"), 1, 0.0, [&] {
         if (!db.isOpen())
             return 0.0;
         SqlStatement cell(db,
@@ -332,13 +329,7 @@ bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &cat
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,
                     const QString &p4, const QString &p5)
 {
-    QString result = text;
-    result.replace(QStringLiteral("%1"), p1);
-    result.replace(QStringLiteral("%2"), p2);
-    result.replace(QStringLiteral("%3"), p3);
-    result.replace(QStringLiteral("%4"), p4);
-    result.replace(QStringLiteral("%5"), p5);
-    return result;
+    return Locales::TextReplace(text, p1, p2, p3, p4, p5);
 }
 
 } // namespace FLK_Query

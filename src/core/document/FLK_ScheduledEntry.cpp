@@ -1,6 +1,7 @@
 #include "core/document/FLK_ScheduledEntry.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/Shared_Methods.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
@@ -61,16 +62,8 @@ std::optional<QStringList> FLK_ScheduledEntry::GetArray() const
 
 QString FLK_ScheduledEntry::CreateDetails()
 {
-    try {
-        return buildDetails();
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("ScheduledEntry_Details Create Method"), error,
-                             QString(), 1);
-    } catch (...) {
-        App::HandleException(QStringLiteral("ScheduledEntry_Details Create Method"), QString(),
-                             QString(), 1);
-    }
-    return QString();
+    return reportFailures(QStringLiteral("ScheduledEntry_Details Create Method"), 1, QString(),
+                          [this] { return buildDetails(); });
 }
 
 QString FLK_ScheduledEntry::buildDetails()

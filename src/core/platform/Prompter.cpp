@@ -1,8 +1,8 @@
 #include "core/platform/Prompter.h"
 
-#include <QtGlobal>
+#include "core/platform/InstalledService.h"
 
-#include <utility>
+#include <QtGlobal>
 
 namespace {
 
@@ -18,17 +18,21 @@ public:
     QString chooseSaveFile(const FileRequest &) override { return {}; }
 };
 
-SilentPrompter silentPrompter;
-Prompter *installedPrompter = nullptr;
+InstalledService<Prompter> &service()
+{
+    static SilentPrompter silent;
+    static InstalledService<Prompter> installed(silent);
+    return installed;
+}
 
 } // namespace
 
 Prompter &Prompter::current()
 {
-    return installedPrompter ? *installedPrompter : silentPrompter;
+    return service().current();
 }
 
 Prompter *Prompter::install(Prompter *prompter)
 {
-    return std::exchange(installedPrompter, prompter);
+    return service().install(prompter);
 }

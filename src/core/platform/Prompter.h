@@ -11,11 +11,11 @@ class QObject;
 struct AlertRequest
 {
     int icon = 0; // 0 note, 1 caution
-    QString message;
-    QString explanation;
-    QString actionCaption; // always shown
-    QString cancelCaption; // empty: no cancel button
-    QString alternateCaption; // empty: no alternate button
+    QString message = {};
+    QString explanation = {};
+    QString actionCaption = {}; // always shown
+    QString cancelCaption = {}; // empty: no cancel button
+    QString alternateCaption = {}; // empty: no alternate button
     QObject *parentWindow = nullptr; // set: window-modal on that window
 };
 

@@ -1,6 +1,7 @@
 #include "core/prefs/PrefsClass.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/Shared_Methods.h"
 #include "core/prefs/LegacyPrefsImport.h"
 #include "core/prefs/PrefsKeys.h"
@@ -119,7 +120,7 @@ PrefsClass::PrefsClass(const QString &folder) : PrefsDB_Class(folder)
     } catch (const std::exception &error) {
         report(label("PrefsClass Constructor"), error, 0);
     } catch (...) {
-        App::HandleException(label("PrefsClass Constructor"), QString(), QString(), 0);
+        Failures::reportCurrentException(label("PrefsClass Constructor"), 0);
     }
 }
 
@@ -277,7 +278,7 @@ bool PrefsClass::Write()
     } catch (const std::exception &error) {
         report(label("Write Method"), error, 1);
     } catch (...) {
-        App::HandleException(label("Write Method"), QString(), QString(), 1);
+        Failures::reportCurrentException(label("Write Method"), 1);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "core/prefs/PrefsDB_Class.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/DatabaseUtils.h"
 #include "core/prefs/PrefsKeys.h"
 
@@ -322,7 +323,7 @@ bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::funct
         report(where, error);
     } catch (...) {
         rollBack();
-        App::HandleException(where, QString(), QString(), 1);
+        Failures::reportCurrentException(where, 1);
     }
     return false;
 }

@@ -50,6 +50,12 @@ QString TextReplace(const QString &text, const QString &value1, const QString &v
     return replaceEvery(TextReplace(text, value1, value2, value3), u"%4", value4);
 }
 
+QString TextReplace(const QString &text, const QString &value1, const QString &value2,
+                    const QString &value3, const QString &value4, const QString &value5)
+{
+    return replaceEvery(TextReplace(text, value1, value2, value3, value4), u"%5", value5);
+}
+
 QString textReplaceFirst(const QString &text, const QString &placeholder, const QString &value)
 {
     QString result = text;

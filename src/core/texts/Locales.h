@@ -21,6 +21,8 @@ QString TextReplace(const QString &text, const QString &value1, const QString &v
                     const QString &value3);
 QString TextReplace(const QString &text, const QString &value1, const QString &value2,
                     const QString &value3, const QString &value4);
+QString TextReplace(const QString &text, const QString &value1, const QString &value2,
+                    const QString &value3, const QString &value4, const QString &value5);
 
 // Only the first occurrence of placeholder ("%1", "%2") replaced by value; the
 // texts whose callers fill the first place only use this form.

@@ -3,6 +3,7 @@
 #include "core/about/AboutCredits.h"
 #include "core/about/VersionNumber.h"
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/texts/Locales.h"
 #include "ui/about/AboutPlaceholders.h"
 #include "ui/about/CreditsCanvas.h"
@@ -31,19 +32,14 @@ QImage orPlaceholder(const QImage &picture, QImage (*placeholder)())
 bool AboutBox::Setup(int mode, const Pictures &pictures, QWidget *parent)
 {
     const QString where = QStringLiteral("Setup Method in AboutBox Window");
-    try {
+    return reportFailures(where, 0, false, [&] {
         // Each use works on a fresh window, so the splash's shortened height and
         // disabled button never carry over to the About box.
         AboutBox window(pictures, parent);
         window.prepare(mode);
         window.exec();
         return window.ReturnData;
-    } catch (const std::exception &error) {
-        App::HandleException(where, error, QString(), 0);
-    } catch (...) {
-        App::HandleException(where, QStringLiteral("unknown exception"), QString(), 0);
-    }
-    return false;
+    });
 }
 
 AboutBox::AboutBox(const Pictures &pictures, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "ui/app/HelpMenuItem.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -20,12 +21,9 @@ void HelpMenuItem::EnableMenu()
 
 bool HelpMenuItem::Action()
 {
-    try {
+    reportFailures(QStringLiteral("HelpMenuItem's Action Event"), 1, [this] {
         if (!HelpFile.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
-    } catch (...) {
-        App::HandleException(QStringLiteral("HelpMenuItem's Action Event"), QString(), QString(),
-                             1);
-    }
+    });
     return false;
 }

@@ -1,6 +1,7 @@
 #include "ui/app/PlimbToolbarFun.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/ToolbarStatus.h"
 #include "core/texts/ToolbarLocales.h"
 
@@ -84,17 +85,16 @@ PlimbToolbarFun::PlimbToolbarFun(QWidget *window, QAction *showHide, QAction *ic
 template<typename Result, typename Body>
 Result PlimbToolbarFun::guarded(const char *operation, Result neutral, Body body)
 {
-    try {
-        return body();
-    } catch (const std::exception &error) {
-        if (ExceptionHandler)
-            ExceptionHandler(QString::fromLatin1(operation), error, QString());
-    } catch (...) {
-        if (ExceptionHandler)
-            ExceptionHandler(QString::fromLatin1(operation),
-                             std::runtime_error("unknown exception"), QString());
-    }
-    return neutral;
+    // The toolbar reports through its own event, which the window forwards.
+    return Failures::guarded(neutral, body, [&](const QString &text, const std::exception *error) {
+        if (!ExceptionHandler)
+            return;
+        if (error != nullptr)
+            ExceptionHandler(QString::fromLatin1(operation), *error, QString());
+        else
+            ExceptionHandler(QString::fromLatin1(operation), std::runtime_error(text.toStdString()),
+                             QString());
+    });
 }
 
 int PlimbToolbarFun::GetToolbarDisplayMode()

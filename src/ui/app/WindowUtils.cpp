@@ -1,6 +1,7 @@
 #include "ui/app/WindowUtils.h"
 
 #include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/app/WindowLayout.h"
 
 #include <QApplication>
@@ -16,14 +17,7 @@ namespace {
 
 template<typename Body> void reported(const char *label, Body body)
 {
-    try {
-        body();
-    } catch (const std::exception &error) {
-        App::HandleException(QString::fromLatin1(label), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QString::fromLatin1(label), QStringLiteral("unknown exception"),
-                             QString(), 1);
-    }
+    reportFailures(QString::fromLatin1(label), 1, body);
 }
 
 void require(const QWidget *widget, const char *what)

@@ -186,12 +186,13 @@ TEST_P(HandleExceptionAnswers, AlertFirstThenEntryThenWhatTheUserChose)
     EXPECT_EQ(shown.message, QStringLiteral("Fundlark Error!"));
     EXPECT_EQ(shown.parentWindow, nullptr);
     if (c.serious) {
-        EXPECT_EQ(shown.explanation, kSeriousExplanation);
+        EXPECT_EQ(shown.explanation, kSeriousExplanation + QStringLiteral("\n\nboom"))
+            << "the failure's own words follow";
         EXPECT_EQ(shown.actionCaption, QStringLiteral("&Quit"));
         EXPECT_EQ(shown.cancelCaption, QStringLiteral("&Email Error Report"));
         EXPECT_TRUE(shown.alternateCaption.isEmpty());
     } else {
-        EXPECT_EQ(shown.explanation, kExplanation);
+        EXPECT_EQ(shown.explanation, kExplanation + QStringLiteral("\n\nboom"));
         EXPECT_EQ(shown.actionCaption, QStringLiteral("&Cancel"));
         EXPECT_EQ(shown.cancelCaption, QStringLiteral("&Email Error Report"));
         EXPECT_EQ(shown.alternateCaption, QStringLiteral("&Quit"));
@@ -200,6 +201,8 @@ TEST_P(HandleExceptionAnswers, AlertFirstThenEntryThenWhatTheUserChose)
     ASSERT_EQ(app.errorArray.size(), 1);
     expectEntry(app.errorArray.front(),
                 QStringLiteral("1. RuntimeException in the AddDataToTable Method"));
+    EXPECT_EQ(app.errorArray.front().split(QLatin1Char('\n')).value(1),
+              QStringLiteral("Detail: boom"));
     QStringList expected;
     if (c.mails)
         expected << QStringLiteral("offerErrorReport I found a bug in Fundlark!");

@@ -158,8 +158,7 @@ void RecordingHost::closeDocumentWindow(QObject *window)
     if (closing->closed || closing->refusesClose)
         return;
     closing->closed = true;
-    App::instance()->WindowMenuItems.removeIf(
-        [window](const QPointer<QObject> &entry) { return entry == window; });
+    App::instance()->DocumentWindowClosed(window);
     front.removeIf([window](const QPointer<QObject> &entry) { return entry == window; });
 }
 

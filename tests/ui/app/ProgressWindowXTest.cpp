@@ -1,7 +1,7 @@
 #include "ui/app/ProgressWindowX.h"
 
 #include "core/app/ProgressReport.h"
-#include "ui/app/ProgressWindowDisplay.h"
+#include "ui/platform/ProgressWindowDisplay.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/app/ProgressWindowDisplay.h"
+#include "ui/platform/ProgressWindowDisplay.h"
 
 #include "ui/app/ProgressWindowX.h"
 

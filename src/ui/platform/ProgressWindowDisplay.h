@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ProgressDisplay.h"
+#include "core/platform/ProgressDisplay.h"
 
 // Shows the progress that core operations report in ProgressWindowX. The
 // application installs one (ProgressDisplay::install) for its whole run.

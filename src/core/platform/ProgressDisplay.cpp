@@ -1,6 +1,6 @@
-#include "core/app/ProgressDisplay.h"
+#include "core/platform/ProgressDisplay.h"
 
-#include <utility>
+#include "core/platform/InstalledService.h"
 
 namespace {
 
@@ -12,17 +12,21 @@ public:
     void close() override { }
 };
 
-SilentDisplay silentDisplay;
-ProgressDisplay *installedDisplay = nullptr;
+InstalledService<ProgressDisplay> &service()
+{
+    static SilentDisplay silent;
+    static InstalledService<ProgressDisplay> installed(silent);
+    return installed;
+}
 
 } // namespace
 
 ProgressDisplay &ProgressDisplay::current()
 {
-    return installedDisplay ? *installedDisplay : silentDisplay;
+    return service().current();
 }
 
 ProgressDisplay *ProgressDisplay::install(ProgressDisplay *display)
 {
-    return std::exchange(installedDisplay, display);
+    return service().install(display);
 }
