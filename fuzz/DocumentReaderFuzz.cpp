@@ -4,10 +4,8 @@
 #include "core/app/App.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileError.h"
-#include "core/document/DocumentFileReader.h"
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
-#include "core/document/FLK_Query.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,10 +21,8 @@ namespace {
 std::unique_ptr<Document> read(const QByteArray &bytes)
 {
     auto doc = std::make_unique<Document>();
-    doc->InitDocument({});
-    FLK_Query::Temp_EmptyYrSum(doc->db->database(), 0);
     try {
-        DocumentFileReader(*doc).read(bytes);
+        doc->readDocument(bytes, QStringLiteral("fuzz.fdl"), {});
     } catch (const DocumentFileError &) {
         return nullptr;
     }

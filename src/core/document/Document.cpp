@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/FileTypes.h"
+#include "core/app/ReportFailures.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileReader.h"
 #include "core/document/DocumentFileWriter.h"
@@ -23,39 +24,32 @@
 
 namespace {
 
-QStringList widths(int columns, const QString &first, const QString &rest)
+GridLayout standardLayout(qsizetype columns, int first, int rest, int sortColumn)
 {
-    QStringList list(1);
-    for (int i = 1; i <= columns; ++i)
-        list.append(i == 1 ? first : rest);
-    return list;
+    GridLayout layout(columns);
+    for (qsizetype i = 0; i < columns; ++i)
+        layout.widths[i] = i == 0 ? first : rest;
+    layout.sortColumn = sortColumn;
+    return layout;
 }
 
 void setUp(DocumentProperties &doc, const DocumentSettings &settings)
 {
-    doc.file.clear();
     doc.TaxRate = settings.DefaultTaxRate;
     doc.db = std::make_unique<WorkingDatabase>();
     FLK_Query::SetupDB(doc.db->database());
     doc.ArrStatus << App_Locales::kDefaultStatus1() << App_Locales::kDefaultStatus2()
                   << App_Locales::kDefaultStatus3() << App_Locales::kDefaultStatus4();
-    for (int i = 0; i < 3; ++i)
-        doc.GridSortColumn[i] = 1;
-    const QString standard = QStringLiteral("80");
-    doc.ExpensesColWidths = widths(10, standard, standard);
-    doc.IncomeColWidths = widths(9, standard, standard);
-    doc.BankAccountColWidths = widths(5, standard, standard);
-    doc.AutoItemsColWidths = widths(8, standard, standard);
-    doc.YearlySummaryColWidths = widths(13, QStringLiteral("110"), QStringLiteral("65"));
+    // The registers sort by their first column; the scheduled items by none.
+    doc.ExpensesLayout = standardLayout(10, 80, 80, 1);
+    doc.IncomeLayout = standardLayout(9, 80, 80, 1);
+    doc.BankAccountLayout = standardLayout(5, 80, 80, 1);
+    doc.AutoItemsLayout = standardLayout(8, 80, 80, 0);
+    doc.YearlySummaryLayout = standardLayout(13, 110, 65, 0);
     const QDate today = QDate::currentDate();
-    doc.CurrentRec = {QStringLiteral("CURRENTREC"),
-                      QString::number(today.month()),
-                      QString::number(today.year()),
-                      QString(),
-                      QStringLiteral("0"),
-                      QStringLiteral("0"),
-                      QStringLiteral("0")};
-    doc.unsaved = false;
+    doc.CurrentRec = CurrentPosition {};
+    doc.CurrentRec.month = today.month();
+    doc.CurrentRec.year = today.year();
 }
 
 // A file or folder the program may not write to counts as locked: the user is
@@ -69,35 +63,51 @@ bool isLocked(const QString &path)
     return !folder.isDir() || !folder.isWritable();
 }
 
-template<typename Body>
-auto reported(const QString &label, decltype(std::declval<Body>()()) fallback, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception &error) {
-        App::HandleException(label, error, QString(), 1);
-    } catch (...) {
-        App::HandleException(label, QString(), QString(), 1);
-    }
-    return fallback;
-}
-
 } // namespace
 
 Document::Document(QObject *parent) : QObject(parent) { }
 
 Document::~Document() = default;
 
+void Document::setUnsaved(bool unsaved)
+{
+    if (m_unsaved == unsaved)
+        return;
+    m_unsaved = unsaved;
+    emit unsavedChanged(unsaved);
+}
+
+void Document::setFile(const QString &file)
+{
+    if (m_file == file)
+        return;
+    m_file = file;
+    emit fileChanged(file);
+}
+
+void Document::setWindowSize(const WindowBounds &bounds)
+{
+    WindowSize = bounds;
+}
+
+void Document::takeOver(DocumentProperties &&properties, const QString &file, bool unsaved)
+{
+    static_cast<DocumentProperties &>(*this) = std::move(properties);
+    setFile(file);
+    setUnsaved(unsaved);
+    emit changed(DocumentChange::everything());
+}
+
 void Document::InitDocument(const DocumentSettings &settings)
 {
     DocumentProperties fresh;
     setUp(fresh, settings);
-    static_cast<DocumentProperties &>(*this) = std::move(fresh);
+    takeOver(std::move(fresh), QString(), false);
 }
 
 bool Document::SaveDocument(const QString &path, const QString &suggestedName)
 {
-    return reported(QStringLiteral("SaveDocument method"), false, [&] {
+    return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         QString target = path;
         if (target.isEmpty() || isLocked(target)) {
             FileRequest request;
@@ -110,46 +120,66 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         }
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly))
-            throw std::runtime_error("the file cannot be created: "
-                                     + out.errorString().toStdString());
+            throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
+                                         .arg(target, out.errorString())
+                                         .toStdString());
         DocumentLineWriter lines(out);
         DocumentFileWriter::write(*this, lines);
         lines.flush();
         if (!out.commit())
-            throw std::runtime_error("the file could not be written: "
-                                     + out.errorString().toStdString());
-        file = target;
-        unsaved = false;
+            throw std::runtime_error(QStringLiteral("The file \"%1\" could not be written: %2")
+                                         .arg(target, out.errorString())
+                                         .toStdString());
+        setFile(target);
+        setUnsaved(false);
         return true;
     });
+}
+
+bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version)
+{
+    bool changedByLoad = false;
+    if (version.isBelow(1, 8)) {
+        FLK_Query::Temp_InsertBalances(staged.db->database());
+        changedByLoad = true;
+    }
+    return changedByLoad;
+}
+
+void Document::readDocument(const QByteArray &bytes, const QString &path,
+                            const DocumentSettings &settings, QList<qsizetype> *skippedLines)
+{
+    DocumentProperties staged;
+    setUp(staged, settings);
+    // The file's own yearly-summary rows replace the set-up's zero rows.
+    FLK_Query::Temp_EmptyYrSum(staged.db->database(), 0);
+    DocumentFileReader reader(staged);
+    try {
+        reader.read(bytes);
+    } catch (const DocumentFileError &error) {
+        throw error.inFile(path);
+    }
+    const bool changedByLoad = completeLoaded(staged, reader.version());
+    staged.LoadedVersion = reader.version();
+    if (skippedLines != nullptr)
+        *skippedLines = reader.skippedLines();
+    takeOver(std::move(staged), path, changedByLoad);
 }
 
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
 {
     QList<qsizetype> skipped;
-    const bool loaded = reported(QStringLiteral("LoadFile method"), false, [&] {
+    const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly))
             throw DocumentFileError(QStringLiteral("The file cannot be opened: ")
-                                    + in.errorString());
+                                    + in.errorString())
+                .inFile(path);
         const QByteArray bytes = in.readAll();
         if (in.error() != QFileDevice::NoError)
-            throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString());
-
-        DocumentProperties staged;
-        setUp(staged, settings);
-        // The file's own yearly-summary rows replace the set-up's zero rows.
-        FLK_Query::Temp_EmptyYrSum(staged.db->database(), 0);
-        DocumentFileReader reader(staged);
-        reader.read(bytes);
-        if (reader.version().isBelow(1, 8)) {
-            FLK_Query::Temp_InsertBalances(staged.db->database());
-            staged.unsaved = true;
-        }
-        staged.LoadedVersion = reader.version();
-        staged.file = path;
-        skipped = reader.skippedLines();
-        static_cast<DocumentProperties &>(*this) = std::move(staged);
+            throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString())
+                .inFile(path);
+        readDocument(bytes, path, settings, &skipped);
         return true;
     });
     if (loaded && !skipped.isEmpty()) {
@@ -209,7 +239,7 @@ void Document::CalcItemYrSummary_db(const QString &group, const QString &categor
                                     const QString &type, const QString &amount, int year, int month,
                                     bool add)
 {
-    reported(QStringLiteral("CalcItemYrSummary_db Method"), false, [&] {
+    const bool added = reportFailures(QStringLiteral("CalcItemYrSummary_db Method"), 1, false, [&] {
         const auto known = FLK_Query::canonicalType(type);
         if (!db || !known)
             return false;
@@ -217,4 +247,8 @@ void Document::CalcItemYrSummary_db(const QString &group, const QString &categor
         return FLK_Query::addToYrSumRow(*db, group, category, *known, year, month,
                                         add ? value : -value);
     });
+    if (!added)
+        return;
+    setUnsaved(true);
+    emit changed({DocumentChange::YearlySummary, std::nullopt, {{year, month}}, {group, category}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/DocumentChange.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
 #include "core/yearsummary/FinYearMenu.h"
@@ -15,6 +16,10 @@
 // operations of the document store. The document window owns one and shows
 // it; tests and benchmarks use it directly. Operations report their own
 // failures through App::HandleException and answer with their failure result.
+//
+// The document owns its state: a window reads it and calls operations, and
+// learns of changes from the signals. unsavedChanged and fileChanged come
+// when those values change; changed names what an operation changed.
 class Document : public QObject, public DocumentProperties
 {
     Q_OBJECT
@@ -22,6 +27,16 @@ class Document : public QObject, public DocumentProperties
 public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
+
+    // The document file; empty while untitled.
+    const QString &file() const { return m_file; }
+    // Whether the document has changes its file does not hold.
+    bool unsaved() const { return m_unsaved; }
+    // Marks the document changed, or as holding nothing to save (a close
+    // that discards its changes).
+    void setUnsaved(bool unsaved);
+    // The window's frame, kept for the file.
+    void setWindowSize(const WindowBounds &bounds);
 
     // The data half of the new-document set-up: no file, the preferred tax
     // rate, a fresh working database (group "Totals", its total labels, zero
@@ -37,17 +52,22 @@ public:
     // On success the document has that file and is marked saved.
     bool SaveDocument(const QString &path, const QString &suggestedName = QString());
 
-    // Reads a document file into a fresh set of properties (set up as
-    // InitDocument does) and takes them over only when the whole file was
-    // read: a file that cannot be read, or a damaged line the load cannot go
-    // on from, is reported ("LoadFile method", naming the line) and leaves
-    // this document exactly as it was. Entry lines whose date names no
-    // calendar date are skipped and reported once. Files older than 1.8 get
-    // their Total Balance rows and leave the document marked changed. What is
-    // left for the window afterwards: financial years, fill-in of scheduled
-    // items, popups, graph tab, and rebuilding the yearly summary of files
-    // older than 1.2 (LoadedVersion tells which).
+    // Reads a document file into a complete document: the file's contents in
+    // a fresh set of properties (set up as InitDocument does), then what the
+    // loaded file still needs (see readDocument). They are taken over only
+    // when all of it succeeded: a file that cannot be read, or a damaged line
+    // the load cannot go on from, is reported ("LoadFile method", naming the
+    // file, the line and why) and leaves this document exactly as it was.
+    // Entry lines whose date names no calendar date are skipped and reported
+    // once. What is left for the window: its popups and graph tab.
     bool LoadFile(const QString &path, const DocumentSettings &settings);
+
+    // LoadFile's work on the file's bytes, without reporting: throws
+    // DocumentFileError (naming path) for a file the load cannot go on from,
+    // and then leaves the document as it was. Lines skipped for want of a
+    // date are given back in skippedLines when asked for.
+    void readDocument(const QByteArray &bytes, const QString &path,
+                      const DocumentSettings &settings, QList<qsizetype> *skippedLines = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
     // date + "," + the fields after the date. A line without a usable date is
@@ -92,4 +112,20 @@ public:
     // undoing, redoing): see YearSummary::entryAdded and entryRemoved.
     void addToYearSummary(const EntryRecord &entry, int list);
     void removeFromYearSummary(const EntryRecord &entry, int list);
+
+signals:
+    void unsavedChanged(bool unsaved);
+    void fileChanged(const QString &file);
+    void changed(const DocumentChange &change);
+
+private:
+    void takeOver(DocumentProperties &&properties, const QString &file, bool unsaved);
+    void setFile(const QString &file);
+    // What a file's contents still need to be a complete document, in order.
+    // Financial years, the yearly-summary rebuild of files below 1.2 and the
+    // fill-in of scheduled items due since the last save belong here too.
+    static bool completeLoaded(DocumentProperties &staged, const FileVersion &version);
+
+    QString m_file;
+    bool m_unsaved = false;
 };

@@ -21,3 +21,9 @@ DocumentFileError::DocumentFileError(const QString &message)
     : std::runtime_error(message.toStdString())
 {
 }
+
+DocumentFileError DocumentFileError::inFile(const QString &path) const
+{
+    return DocumentFileError(QStringLiteral("The file \"%1\" could not be opened. %2")
+                                 .arg(path, QString::fromUtf8(what())));
+}

@@ -30,12 +30,24 @@ QString fieldsLine(const QString &key, const QStringList &fields)
     return line;
 }
 
-QString flagsLine(const QString &key, qsizetype columns, auto flag)
+// One flag per column, each followed by ",".
+QString flagsLine(const QString &key, const GridLayout &grid)
 {
     QString line = key + u',';
-    for (qsizetype i = 1; i < columns; ++i) {
-        line += Shared_Methods::BoolStr(flag(i));
+    for (const bool fitted : grid.fittedRows) {
+        line += Shared_Methods::BoolStr(fitted);
         line += u',';
+    }
+    return line;
+}
+
+// key + "," + each column's width.
+QString widthsLine(const QString &key, const GridLayout &grid)
+{
+    QString line = key;
+    for (const int width : grid.widths) {
+        line += u',';
+        line += QString::number(width);
     }
     return line;
 }
@@ -66,7 +78,7 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     FLK_Query::ExportCSV_GroupCatPay(doc.db->database(), out);
     FLK_Query::ExportCSV_YrSum(doc.db->database(), out);
 
-    out.writeLine(fieldsLine(QStringLiteral("CURRENTREC"), doc.CurrentRec));
+    out.writeLine(QStringLiteral("CURRENTREC,") + doc.CurrentRec.toFields().join(u','));
     const QString comma = QStringLiteral(",");
     out.writeLine(QStringLiteral("SELECTION_EXPENSES,") + doc.Selection_Expenses.join(comma));
     out.writeLine(QStringLiteral("SELECTION_INCOME,") + doc.Selection_Income.join(comma));
@@ -77,32 +89,23 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(
         QStringLiteral("WINDOWSIZE,%1,%2,%3,%4").arg(w.height).arg(w.width).arg(w.left).arg(w.top));
 
-    out.writeLine(QStringLiteral("EXPENSESCOL") + doc.ExpensesColWidths.join(comma));
-    out.writeLine(QStringLiteral("INCOMECOL") + doc.IncomeColWidths.join(comma));
-    out.writeLine(QStringLiteral("BANKACCOUNTCOL") + doc.BankAccountColWidths.join(comma));
-    out.writeLine(QStringLiteral("YRSUMMARYCOL") + doc.YearlySummaryColWidths.join(comma));
-    out.writeLine(QStringLiteral("AUTOITEMSCOL") + doc.AutoItemsColWidths.join(comma));
+    out.writeLine(widthsLine(QStringLiteral("EXPENSESCOL"), doc.ExpensesLayout));
+    out.writeLine(widthsLine(QStringLiteral("INCOMECOL"), doc.IncomeLayout));
+    out.writeLine(widthsLine(QStringLiteral("BANKACCOUNTCOL"), doc.BankAccountLayout));
+    out.writeLine(widthsLine(QStringLiteral("YRSUMMARYCOL"), doc.YearlySummaryLayout));
+    out.writeLine(widthsLine(QStringLiteral("AUTOITEMSCOL"), doc.AutoItemsLayout));
 
     QString sort = QStringLiteral("GRIDCOLSORT,");
-    for (const int column : doc.GridSortColumn)
-        sort += QString::number(column) + u',';
+    for (const GridLayout *grid :
+         {&doc.ExpensesLayout, &doc.IncomeLayout, &doc.BankAccountLayout, &doc.AutoItemsLayout})
+        sort += QString::number(grid->sortColumn) + u',';
     out.writeLine(sort);
 
-    const auto registerFlags = [&doc](int list) {
-        return [&doc, list](qsizetype i) {
-            return i < 11 && doc.FundbookGridRowsResized[list][i];
-        };
-    };
-    out.writeLine(flagsLine(QStringLiteral("EXPENSES_ROWHEIGHT"), doc.ExpensesColWidths.size(),
-                            registerFlags(0)));
-    out.writeLine(flagsLine(QStringLiteral("INCOME_ROWHEIGHT"), doc.IncomeColWidths.size(),
-                            registerFlags(1)));
-    out.writeLine(flagsLine(QStringLiteral("BANKACCOUNT_ROWHEIGHT"),
-                            doc.BankAccountColWidths.size(), registerFlags(2)));
-    out.writeLine(flagsLine(QStringLiteral("YRSUM_ROWHEIGHT"), doc.YearlySummaryColWidths.size(),
-                            [&doc](qsizetype i) { return doc.YearlySumGridRowResized.value(i); }));
-    out.writeLine(flagsLine(QStringLiteral("AUTOITEMS_ROWHEIGHT"), doc.AutoItemsColWidths.size(),
-                            [&doc](qsizetype i) { return doc.AutoItemsGridRowResized.value(i); }));
+    out.writeLine(flagsLine(QStringLiteral("EXPENSES_ROWHEIGHT"), doc.ExpensesLayout));
+    out.writeLine(flagsLine(QStringLiteral("INCOME_ROWHEIGHT"), doc.IncomeLayout));
+    out.writeLine(flagsLine(QStringLiteral("BANKACCOUNT_ROWHEIGHT"), doc.BankAccountLayout));
+    out.writeLine(flagsLine(QStringLiteral("YRSUM_ROWHEIGHT"), doc.YearlySummaryLayout));
+    out.writeLine(flagsLine(QStringLiteral("AUTOITEMS_ROWHEIGHT"), doc.AutoItemsLayout));
     out.writeLine(QStringLiteral("OPTIONALITEMS,")
                   + Shared_Methods::BoolStr(doc.OptionalItems_Expenses) + u','
                   + Shared_Methods::BoolStr(doc.OptionalItems_Income));

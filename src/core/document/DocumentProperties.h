@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/document/CurrentPosition.h"
 #include "core/document/EntryList.h"
 #include "core/document/FileVersion.h"
+#include "core/document/GridLayout.h"
+#include "core/document/ListKind.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/WindowBounds.h"
 #include "core/document/WorkingDatabase.h"
@@ -11,14 +14,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 // Everything one open document is made of, as data: what is saved in its file
 // and what its window shows. Document derives from it; a load fills a fresh
 // set of properties and takes them over only once the whole file has been
-// read. Column-indexed lists are indexed by grid column from 1 (position 0 is
-// not used).
+// read. View state is typed here; the file's positional texts are converted
+// when it is read and written.
 struct DocumentProperties
 {
     // Entry lists, each in date order (a file's own order is kept).
@@ -37,7 +39,7 @@ struct DocumentProperties
     int EndFindLoc = 0;
     int FindEntryMonth = 0;
     bool FindLoopOnce = false;
-    int CurrentArrayNum = 0; // 0 expenses, 1 income, 2 bank accounts, 5 scheduled items
+    ListKind CurrentArrayNum = ListKind::Expenses;
     bool Find_ExactMatch = false;
 
     // Financial years: labels joined by ","; a label's position is the Year of
@@ -47,20 +49,16 @@ struct DocumentProperties
     QStringList MonthList = QStringList(1);
     QList<int> MonthNumLookup = QList<int>(1);
 
-    // Layout: widths (text, whole pixels), sorted columns (negative descending:
-    // expenses, income, bank accounts, scheduled items), fitted-row flags.
-    QStringList ExpensesColWidths = QStringList(11);
-    QStringList IncomeColWidths = QStringList(10);
-    QStringList BankAccountColWidths = QStringList(6);
-    QStringList YearlySummaryColWidths = QStringList(14);
-    QStringList AutoItemsColWidths = QStringList(9);
-    QList<int> GridSortColumn = QList<int>(4);
-    // [list: 0 expenses, 1 income, 2 bank accounts][register column 0..10]
-    std::array<std::array<bool, 11>, 3> FundbookGridRowsResized {};
-    // The yearly-summary and scheduled-items grids' own fitted-row flags, held
-    // here so a document without a window keeps them too.
-    QList<bool> YearlySumGridRowResized = QList<bool>(14);
-    QList<bool> AutoItemsGridRowResized = QList<bool>(9);
+    // Layout of each grid: column widths, sorted column, fitted-row flags. The
+    // yearly-summary and scheduled-items grids are held here so a document
+    // without a window keeps them too.
+    GridLayout ExpensesLayout {10};
+    GridLayout IncomeLayout {9};
+    GridLayout BankAccountLayout {5};
+    GridLayout AutoItemsLayout {8};
+    GridLayout YearlySummaryLayout {13};
+    GridLayout &layout(ListKind list);
+    const GridLayout &layout(ListKind list) const;
     bool OptionalItems_Expenses = false;
     bool OptionalItems_Income = false;
 
@@ -70,10 +68,8 @@ struct DocumentProperties
     QStringList Selection_Expenses; // one per month index of the covered years
     QStringList Selection_Income;
     QStringList Selection_BankAccount;
-    // The register and yearly-summary position as the CURRENTREC line carries
-    // it, key first: 1 month, 2 year, 3 empty, 4 list, 5 summary group index,
-    // 6 summary mode, 7 summary year label. The window keeps it up to date.
-    QStringList CurrentRec;
+    // The register and yearly-summary position (the CURRENTREC line).
+    CurrentPosition CurrentRec;
     WindowBounds WindowSize;
 
     // Page setups (Qt page-layout text, or another platform's, kept as it is).
@@ -95,7 +91,25 @@ struct DocumentProperties
 
     std::unique_ptr<WorkingDatabase> db;
 
-    QString file; // the document file; empty while untitled
-    bool unsaved = false;
     FileVersion LoadedVersion; // version of the file last read (0 for a new document)
 };
+
+inline GridLayout &DocumentProperties::layout(ListKind list)
+{
+    switch (list) {
+    case ListKind::Income:
+        return IncomeLayout;
+    case ListKind::BankAccounts:
+        return BankAccountLayout;
+    case ListKind::ScheduledItems:
+        return AutoItemsLayout;
+    case ListKind::Expenses:
+        break;
+    }
+    return ExpensesLayout;
+}
+
+inline const GridLayout &DocumentProperties::layout(ListKind list) const
+{
+    return const_cast<DocumentProperties &>(*this).layout(list);
+}

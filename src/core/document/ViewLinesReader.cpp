@@ -5,7 +5,6 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/NumberText.h"
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -16,24 +15,27 @@ void need(const QStringList &fields, qsizetype values, const char *reason)
         throw std::invalid_argument(reason);
 }
 
-// Values 1 to n, each only when not empty, into positions 1 to n.
-void readPositional(QStringList &target, const QStringList &fields, qsizetype n)
+// Values 1 to n, each only when not empty, into the widths of columns 0 to
+// n - 1 (as far as the grid has columns).
+void readWidths(GridLayout &grid, const QStringList &fields, qsizetype n)
 {
-    for (qsizetype k = 1; k <= n && k < target.size(); ++k) {
+    for (qsizetype k = 1; k <= n && k <= grid.columns(); ++k) {
         if (!fields.at(k).isEmpty())
-            target[k] = fields.at(k);
+            grid.widths[k - 1] = NumberText::toWhole(fields.at(k));
     }
 }
 
 // Every value but the last (the writer ends these lines with ","), one flag per
-// column from 1; more flags than columns is a damaged line.
-void readFlags(const QStringList &fields, qsizetype columns,
-               const std::function<void(qsizetype, bool)> &set)
+// column from the first. A register line may hold up to ten flags whatever its
+// columns (the ones past its columns are passed over); more than that, or more
+// than another grid has columns, is a damaged line.
+void readFlags(const QStringList &fields, GridLayout &grid, qsizetype limit)
 {
     for (qsizetype k = 1; k <= fields.size() - 2; ++k) {
-        if (k > columns)
+        if (k > limit)
             throw std::invalid_argument("the line holds more flags than the grid has columns");
-        set(k, Shared_Methods::StrBool(fields.at(k)));
+        if (k <= grid.columns())
+            grid.fittedRows[k - 1] = Shared_Methods::StrBool(fields.at(k));
     }
 }
 
@@ -47,7 +49,7 @@ QString afterFirstComma(const QString &line)
 
 ViewLinesReader::ViewLinesReader(DocumentProperties &doc) : m_doc(doc) { }
 
-void ViewLinesReader::readRegisterWidths(QStringList &widths, const QStringList &fields, int list)
+void ViewLinesReader::readRegisterWidths(GridLayout &grid, const QStringList &fields, int list)
 {
     // From the older layouts: width position <- value position, for the
     // expenses, income and bank-accounts lists.
@@ -59,9 +61,9 @@ void ViewLinesReader::readRegisterWidths(QStringList &widths, const QStringList 
     const int count = counts[list];
     // An empty or missing value keeps the width the column has: a grid column
     // has no empty width, and the file never writes one.
-    const auto take = [&widths, &fields](int width, int value) {
+    const auto take = [&grid, &fields](int width, int value) {
         if (!fields.value(value).isEmpty())
-            widths[width] = fields.at(value);
+            grid.widths[width - 1] = NumberText::toWhole(fields.at(value));
     };
     if (m_version.isBelow(1, 3)) {
         for (const auto &[width, value] : before13[list])
@@ -71,7 +73,7 @@ void ViewLinesReader::readRegisterWidths(QStringList &widths, const QStringList 
             take(width, width + 1);
     } else {
         need(fields, count, "the line holds fewer column widths than the list has columns");
-        readPositional(widths, fields, fields.size() - 1);
+        readWidths(grid, fields, fields.size() - 1);
     }
 }
 
@@ -82,7 +84,7 @@ bool ViewLinesReader::read(const QString &key, const QString &line, const QStrin
     };
     DocumentProperties &d = m_doc;
     if (is("CURRENTREC")) {
-        d.CurrentRec = fields;
+        d.CurrentRec = CurrentPosition::fromFields(fields.mid(1));
     } else if (is("SELECTION_EXPENSES")) {
         d.Selection_Expenses = fields.mid(1);
     } else if (is("SELECTION_INCOME")) {
@@ -100,33 +102,35 @@ bool ViewLinesReader::read(const QString &key, const QString &line, const QStrin
         d.WindowSize = {NumberText::toWhole(fields.at(1)), NumberText::toWhole(fields.at(2)),
                         NumberText::toWhole(fields.at(3)), NumberText::toWhole(fields.at(4))};
     } else if (is("EXPENSESCOL")) {
-        readRegisterWidths(d.ExpensesColWidths, fields, 0);
+        readRegisterWidths(d.ExpensesLayout, fields, 0);
     } else if (is("INCOMECOL")) {
-        readRegisterWidths(d.IncomeColWidths, fields, 1);
+        readRegisterWidths(d.IncomeLayout, fields, 1);
     } else if (is("BANKACCOUNTCOL")) {
-        readRegisterWidths(d.BankAccountColWidths, fields, 2);
+        readRegisterWidths(d.BankAccountLayout, fields, 2);
     } else if (is("YRSUMMARYCOL")) {
         need(fields, 13, "the line needs 13 column widths");
-        readPositional(d.YearlySummaryColWidths, fields, 13);
+        readWidths(d.YearlySummaryLayout, fields, 13);
     } else if (is("AUTOITEMSCOL")) {
         need(fields, 8, "the line needs 8 column widths");
-        readPositional(d.AutoItemsColWidths, fields, 8);
+        readWidths(d.AutoItemsLayout, fields, 8);
     } else if (is("GRIDCOLSORT")) {
         need(fields, 4, "the line needs four sort columns");
+        GridLayout *const sorted[] = {&d.ExpensesLayout, &d.IncomeLayout, &d.BankAccountLayout,
+                                      &d.AutoItemsLayout};
         for (int n = 0; n < 4; ++n) {
             if (!fields.at(n + 1).isEmpty())
-                d.GridSortColumn[n] = NumberText::toWhole(fields.at(n + 1));
+                sorted[n]->sortColumn = NumberText::toWhole(fields.at(n + 1));
         }
-    } else if (is("EXPENSES_ROWHEIGHT") || is("INCOME_ROWHEIGHT") || is("BANKACCOUNT_ROWHEIGHT")) {
-        const int list = is("EXPENSES_ROWHEIGHT") ? 0 : is("INCOME_ROWHEIGHT") ? 1 : 2;
-        readFlags(fields, 10, [&d, list](qsizetype k, bool flag) {
-            d.FundbookGridRowsResized[list][k] = flag;
-        });
+    } else if (is("EXPENSES_ROWHEIGHT")) {
+        readFlags(fields, d.ExpensesLayout, 10);
+    } else if (is("INCOME_ROWHEIGHT")) {
+        readFlags(fields, d.IncomeLayout, 10);
+    } else if (is("BANKACCOUNT_ROWHEIGHT")) {
+        readFlags(fields, d.BankAccountLayout, 10);
     } else if (is("YRSUM_ROWHEIGHT")) {
-        readFlags(fields, 13,
-                  [&d](qsizetype k, bool flag) { d.YearlySumGridRowResized[k] = flag; });
+        readFlags(fields, d.YearlySummaryLayout, 13);
     } else if (is("AUTOITEMS_ROWHEIGHT")) {
-        readFlags(fields, 8, [&d](qsizetype k, bool flag) { d.AutoItemsGridRowResized[k] = flag; });
+        readFlags(fields, d.AutoItemsLayout, 8);
     } else if (is("OPTIONALITEMS")) {
         need(fields, 2, "the line needs two settings");
         d.OptionalItems_Expenses = Shared_Methods::StrBool(fields.at(1));

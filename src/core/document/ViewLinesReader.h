@@ -6,9 +6,12 @@
 #include <QStringList>
 
 struct DocumentProperties;
+struct GridLayout;
 
 // Reads a document file's view, layout, graph, page-setup and tax lines into
-// the document's properties; nothing is applied to a window here.
+// the document's properties, converting the file's positional texts into the
+// typed view state (GridLayout, CurrentPosition); nothing is applied to a
+// window here.
 //
 // Register column widths follow the version: below 1.3 and at 1.3 the older
 // layouts; after 1.3 every width the line holds, up to the list's columns. In
@@ -16,7 +19,8 @@ struct DocumentProperties;
 // read by position must hold them all (SELECTION_YRSUM 2, SELECTION_AUTO 1, WINDOWSIZE 4,
 // OPTIONALITEMS 2, GRIDCOLSORT 4, YRSUMMARYCOL 13, AUTOITEMSCOL 8, and after 1.3 EXPENSESCOL 7,
 // INCOMECOL 6, BANKACCOUNTCOL 5), and a fitted-row line may not hold more flags than its grid has
-// columns; read() throws std::invalid_argument, with the reason, for such a line.
+// columns (a register line up to ten, the ones past its columns passed over); read() throws
+// std::invalid_argument, with the reason, for such a line.
 class ViewLinesReader
 {
 public:
@@ -28,7 +32,7 @@ public:
     bool read(const QString &key, const QString &line, const QStringList &fields);
 
 private:
-    void readRegisterWidths(QStringList &widths, const QStringList &fields, int list);
+    void readRegisterWidths(GridLayout &grid, const QStringList &fields, int list);
 
     DocumentProperties &m_doc;
     FileVersion m_version;

@@ -62,13 +62,19 @@ QString Document::CalcItemYrSummary(const EntryRecord &entry, int list, bool add
 
 void Document::CalcSummary(bool showProgress)
 {
-    YearSummary::CalcSummary(*this, showProgress);
+    if (!YearSummary::CalcSummary(*this, showProgress))
+        return;
+    setUnsaved(true);
+    emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
 }
 
 void Document::CalcSummary_Select(bool showProgress, const QList<EntryRecord> &entries,
                                   SummaryParts parts)
 {
-    YearSummary::CalcSummary_Select(*this, showProgress, entries, parts);
+    if (!YearSummary::CalcSummary_Select(*this, showProgress, entries, parts))
+        return;
+    setUnsaved(true);
+    emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
 }
 
 void Document::addToYearSummary(const EntryRecord &entry, int list)

@@ -66,9 +66,9 @@ QString CalcItemYrSummary(DocumentProperties &doc, const EntryRecord &entry, int
     });
 }
 
-void CalcSummary(DocumentProperties &doc, bool showProgress)
+bool CalcSummary(DocumentProperties &doc, bool showProgress)
 {
-    reportFailures(QStringLiteral("CalcSummary Method"), 1, false, [&] {
+    return reportFailures(QStringLiteral("CalcSummary Method"), 1, false, [&] {
         ProgressReport progress(showProgress);
         const FinancialYears::Span span = spanOf(doc);
         if (!doc.db)
@@ -94,15 +94,14 @@ void CalcSummary(DocumentProperties &doc, bool showProgress)
         }
         grid.write(doc.db->database());
         progress.finish();
-        doc.unsaved = true;
         return true;
     });
 }
 
-void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
+bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
                         const QList<EntryRecord> &entries, SummaryParts parts)
 {
-    reportFailures(QStringLiteral("CalcSummary_Select Method"), 1, false, [&] {
+    return reportFailures(QStringLiteral("CalcSummary_Select Method"), 1, false, [&] {
         ProgressReport progress(showProgress);
         QString detail;
         if (parts.categoryRow)
@@ -122,7 +121,6 @@ void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
             }
         }
         progress.finish();
-        doc.unsaved = true;
         return true;
     });
 }

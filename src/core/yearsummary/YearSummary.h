@@ -29,14 +29,14 @@ QString CalcItemYrSummary(DocumentProperties &doc, const EntryRecord &entry, int
 
 // Rebuilds the whole summary from the three lists: zero cells for every
 // financial year of FinYearList, then every entry's moves, written in one
-// transaction. Marks the document changed.
-void CalcSummary(DocumentProperties &doc, bool showProgress);
+// transaction. True when it ran (the Document then marks itself changed).
+bool CalcSummary(DocumentProperties &doc, bool showProgress);
 
 // Adds the given entries' chosen parts to the summary without emptying
 // anything (the merges call it after removing the cells that go); the list
 // comes from each entry's tag ("EXP", "INC", "BANK"), other tags are
-// skipped. Marks the document changed.
-void CalcSummary_Select(DocumentProperties &doc, bool showProgress,
+// skipped. True when it ran (the Document then marks itself changed).
+bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
                         const QList<EntryRecord> &entries, SummaryParts parts);
 
 // One entry has just been stored in list: the financial years are rebuilt

@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/DocumentNames.h"
+#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowUtils.h"
@@ -17,18 +18,22 @@ const QString kModifiedMark = QStringLiteral("[*]");
 DocWindow_Class::DocWindow_Class(QWidget *parent)
     : QMainWindow(parent), m_document(new Document(this))
 {
+    // The modified mark and the title follow the document's own state.
+    connect(m_document, &Document::unsavedChanged, this,
+            [this](bool unsaved) { WindowUtils::SetWindowModified(this, unsaved); });
+    connect(m_document, &Document::fileChanged, this, [this] { CreateWindowTitle(); });
 }
 
 DocWindow_Class::~DocWindow_Class() = default;
 
 bool DocWindow_Class::unsaved() const
 {
-    return m_document->unsaved;
+    return m_document->unsaved();
 }
 
 QString DocWindow_Class::file() const
 {
-    return m_document->file;
+    return m_document->file();
 }
 
 QString DocWindow_Class::Title() const
@@ -50,11 +55,8 @@ bool DocWindow_Class::CancelClose()
     const bool discarding = app != nullptr && app->QuitDiscardsChanges;
     if (!discarding && ask2Save())
         return true;
-    if (app != nullptr) {
-        app->WindowMenuItems.removeIf([this](const QPointer<QObject> &entry) {
-            return entry.data() == static_cast<QObject *>(this);
-        });
-    }
+    if (app != nullptr)
+        app->DocumentWindowClosed(this);
     SetSaved();
     return false;
 }
@@ -79,18 +81,13 @@ void DocWindow_Class::SetSaved()
 
 void DocWindow_Class::markSaved(bool saved, const char *label)
 {
-    try {
-        m_document->unsaved = !saved;
-        WindowUtils::SetWindowModified(this, !saved);
+    reportFailures(QLatin1String(label), 1, [&] {
+        m_document->setUnsaved(!saved);
         CreateWindowTitle();
         // The menus show the new state at once, not only when next opened.
         if (MenuBar1 *bar = MenuBar1::instance())
             bar->EnableMenuItems();
-    } catch (const std::exception &error) {
-        App::HandleException(QLatin1String(label), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QLatin1String(label), QString(), QString(), 1);
-    }
+    });
 }
 
 bool DocWindow_Class::ask2Save()

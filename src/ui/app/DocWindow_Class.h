@@ -14,7 +14,8 @@ class QCloseEvent;
 // takes the document out of the application's list of open documents.
 //
 // The window owns its Document (MyDocRef) from construction; the file and the
-// unsaved flag are the document's own. The title carries Qt's "[*]"
+// unsaved flag are the document's own, and the modified mark and the title
+// follow the document's unsavedChanged and fileChanged. The title carries Qt's "[*]"
 // placeholder, where the desktop shows the modified mark; Title() gives the
 // title as the user reads it. An untitled document keeps the title its set-up
 // gave it until it has a file; then the title is the file's name.

@@ -3,6 +3,7 @@
 #include "core/app/App.h"
 #include "core/app/DocumentNames.h"
 #include "core/app/FileTypes.h"
+#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
@@ -24,16 +25,6 @@ DocumentSettings currentSettings()
     if (const App *app = App::instance(); app != nullptr && app->Prefs)
         settings.DefaultTaxRate = app->Prefs->DefaultTaxRate;
     return settings;
-}
-
-// The Open Recent list as it now stands goes to the preferences file.
-void storeOpenRecentList()
-{
-    App *app = App::instance();
-    if (app == nullptr || !app->Prefs)
-        return;
-    app->Prefs->OpenRecentItems = app->OpenRecentItems;
-    app->Prefs->Write_OpenRecentList(1.5);
 }
 
 class SaveQuestionStopped final : public std::runtime_error
@@ -84,42 +75,32 @@ void DocumentWindow::AddMenuHandlers()
 
 void DocumentWindow::InitDocument()
 {
-    try {
+    reportFailures(QStringLiteral("InitDocument Method"), 0, [&] {
         if (ask2Save())
             return;
         MyDocRef()->InitDocument(currentSettings());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
-        WindowUtils::SetWindowModified(this, false);
         if (const QScreen *shown = screen()) {
             const QRect available = shown->availableGeometry();
             resize(available.width() - 15, available.height() - 27);
         }
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("InitDocument Method"), error, QString(), 0);
-    } catch (...) {
-        App::HandleException(QStringLiteral("InitDocument Method"), QString(), QString(), 0);
-    }
+    });
 }
 
 QString DocumentWindow::OpenDoc()
 {
-    try {
+    return reportFailures(QStringLiteral("OpenDoc Method"), 1, QString(), [&] {
         FileRequest request;
         request.title = Locales::RemoveSpecialChars(Locales::kMenuFileOpenText());
         request.filters = {FileTypes::FundlarkDocument().filter()};
         return Prompter::current().chooseOpenFile(request);
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("OpenDoc Method"), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QStringLiteral("OpenDoc Method"), QString(), QString(), 1);
-    }
-    return QString();
+    });
 }
 
 bool DocumentWindow::LoadFile(const QString &file, bool asked)
 {
-    try {
+    return reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         if (!asked && ask2Save())
             throw SaveQuestionStopped();
         InitDocument();
@@ -129,39 +110,29 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
         applyWindowSize();
         WindowUtils::SetWindowProxyIcon_File(this, file);
         // A file from an older version may come in changed.
-        if (MyDocRef()->unsaved)
+        if (MyDocRef()->unsaved())
             SetUnsaved();
         else
             SetSaved();
         show();
-        storeOpenRecentList();
+        if (App *app = App::instance())
+            app->storeOpenRecentList();
         return true;
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("LoadFile method"), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QStringLiteral("LoadFile method"), QString(), QString(), 1);
-    }
-    return false;
+    });
 }
 
 bool DocumentWindow::SaveDocument(const QString &file)
 {
-    try {
+    return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         recordWindowSize();
         if (!MyDocRef()->SaveDocument(file, Title()))
             return false;
-        WindowUtils::SetWindowProxyIcon_File(this, MyDocRef()->file);
+        WindowUtils::SetWindowProxyIcon_File(this, MyDocRef()->file());
         SetSaved();
         if (App *app = App::instance())
-            app->PopOpenRecentList(MyDocRef()->file);
-        storeOpenRecentList();
+            app->DocumentSaved(MyDocRef()->file());
         return true;
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("SaveDocument method"), error, QString(), 1);
-    } catch (...) {
-        App::HandleException(QStringLiteral("SaveDocument method"), QString(), QString(), 1);
-    }
-    return false;
+    });
 }
 
 void DocumentWindow::applyWindowSize()
@@ -174,12 +145,12 @@ void DocumentWindow::applyWindowSize()
 void DocumentWindow::recordWindowSize()
 {
     const QRect frame = geometry();
-    MyDocRef()->WindowSize = {frame.height(), frame.width(), frame.left(), frame.top()};
+    MyDocRef()->setWindowSize({frame.height(), frame.width(), frame.left(), frame.top()});
 }
 
 bool DocumentWindow::ask2Save()
 {
-    try {
+    return reportFailures(QStringLiteral("ask2save Method"), 0, false, [&] {
         if (!unsaved())
             return false;
         switch (App::SaveChanges(QStringLiteral("Fundlark"), Title(), 1, QString(), this)) {
@@ -190,12 +161,7 @@ bool DocumentWindow::ask2Save()
         default: // Cancel, or no answer
             return true;
         }
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("ask2save Method"), error, QString(), 0);
-    } catch (...) {
-        App::HandleException(QStringLiteral("ask2save Method"), QString(), QString(), 0);
-    }
-    return false;
+    });
 }
 
 bool DocumentWindow::_FileSaveMenu_Action()

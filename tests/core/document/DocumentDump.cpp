@@ -14,6 +14,15 @@ QString flags(const auto &list, qsizetype from)
     return text;
 }
 
+// "|" before each width, as the file's positional texts once were.
+QString widths(const GridLayout &grid)
+{
+    QString text;
+    for (const int width : grid.widths)
+        text += u'|' + QString::number(width);
+    return text;
+}
+
 void entries(QStringList &out, const char *name, const EntryList &list)
 {
     for (const EntryRecord &entry : list) {
@@ -31,7 +40,7 @@ QString dumpDocument(const Document &doc)
     out.append(u"version %1.%2 last digit %3, unsaved %4"_qs.arg(doc.LoadedVersion.major)
                    .arg(doc.LoadedVersion.minor)
                    .arg(doc.LoadedVersion.lastDigit)
-                   .arg(doc.unsaved ? u"yes"_qs : u"no"_qs));
+                   .arg(doc.unsaved() ? u"yes"_qs : u"no"_qs));
     entries(out, "expense", doc.ArrExpenses);
     entries(out, "income", doc.ArrIncome);
     entries(out, "bank", doc.ArrBank);
@@ -58,7 +67,7 @@ QString dumpDocument(const Document &doc)
                         u"FROM YrSum)"_qs)
                      .toString());
 
-    out.append(u"current "_qs + doc.CurrentRec.join(u'|'));
+    out.append(u"current CURRENTREC|"_qs + doc.CurrentRec.toFields().join(u'|'));
     out.append(u"selection expenses "_qs + doc.Selection_Expenses.join(u'|'));
     out.append(u"selection income "_qs + doc.Selection_Income.join(u'|'));
     out.append(u"selection bank "_qs + doc.Selection_BankAccount.join(u'|'));
@@ -68,20 +77,23 @@ QString dumpDocument(const Document &doc)
                    .arg(doc.WindowSize.width)
                    .arg(doc.WindowSize.left)
                    .arg(doc.WindowSize.top));
-    out.append(u"widths expenses "_qs + doc.ExpensesColWidths.join(u'|'));
-    out.append(u"widths income "_qs + doc.IncomeColWidths.join(u'|'));
-    out.append(u"widths bank "_qs + doc.BankAccountColWidths.join(u'|'));
-    out.append(u"widths summary "_qs + doc.YearlySummaryColWidths.join(u'|'));
-    out.append(u"widths scheduled "_qs + doc.AutoItemsColWidths.join(u'|'));
+    out.append(u"widths expenses "_qs + widths(doc.ExpensesLayout));
+    out.append(u"widths income "_qs + widths(doc.IncomeLayout));
+    out.append(u"widths bank "_qs + widths(doc.BankAccountLayout));
+    out.append(u"widths summary "_qs + widths(doc.YearlySummaryLayout));
+    out.append(u"widths scheduled "_qs + widths(doc.AutoItemsLayout));
     QStringList sort;
-    for (const int column : doc.GridSortColumn)
-        sort.append(QString::number(column));
+    for (const GridLayout *grid :
+         {&doc.ExpensesLayout, &doc.IncomeLayout, &doc.BankAccountLayout, &doc.AutoItemsLayout})
+        sort.append(QString::number(grid->sortColumn));
     out.append(u"sort "_qs + sort.join(u'|'));
+    const GridLayout *registers[] = {&doc.ExpensesLayout, &doc.IncomeLayout,
+                                     &doc.BankAccountLayout};
     for (int list = 0; list < 3; ++list)
         out.append(u"fitted rows register %1 "_qs.arg(list)
-                   + flags(doc.FundbookGridRowsResized[list], 1));
-    out.append(u"fitted rows summary "_qs + flags(doc.YearlySumGridRowResized, 1));
-    out.append(u"fitted rows scheduled "_qs + flags(doc.AutoItemsGridRowResized, 1));
+                   + flags(registers[list]->fittedRows, 0));
+    out.append(u"fitted rows summary "_qs + flags(doc.YearlySummaryLayout.fittedRows, 0));
+    out.append(u"fitted rows scheduled "_qs + flags(doc.AutoItemsLayout.fittedRows, 0));
     out.append(u"optional %1 %2"_qs.arg(doc.OptionalItems_Expenses).arg(doc.OptionalItems_Income));
     out.append(u"graph settings "_qs + doc.Graph_Sett.join(u'|'));
     for (const QString &report : doc.GraphReportTexts)

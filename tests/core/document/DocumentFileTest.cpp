@@ -31,7 +31,7 @@ TEST_P(DocumentFiles, LoadToTheExpectedContents)
     const QString folder = dataDir(QString::fromLatin1(GetParam()));
     Document doc;
     ASSERT_TRUE(doc.LoadFile(folder + u"/input.fdl"_qs, {.DefaultTaxRate = 0.2}));
-    EXPECT_EQ(doc.file, folder + u"/input.fdl"_qs);
+    EXPECT_EQ(doc.file(), folder + u"/input.fdl"_qs);
     const QString dump = dumpDocument(doc);
     if (qEnvironmentVariableIsSet("FUNDLARK_UPDATE_GOLDEN"))
         TestFiles::write(folder + u"/expected.txt"_qs, dump.toUtf8());

@@ -34,6 +34,12 @@ protected:
                         + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
     }
 
+    QList<int> sortColumns() const
+    {
+        return {doc.ExpensesLayout.sortColumn, doc.IncomeLayout.sortColumn,
+                doc.BankAccountLayout.sortColumn, doc.AutoItemsLayout.sortColumn};
+    }
+
     TempFolder folder;
     Document doc;
     ReportLog reports;
@@ -199,14 +205,14 @@ TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
                       "bankaccountcol,90,100,110", "INCOMECOL,,", "gridcolsort,-3,,2,1",
                       "EXPENSES_ROWHEIGHT,true,false,TRUE,", "INCOME_ROWHEIGHT,true,false,true",
                       "WINDOWSIZE,600.9,800,10,50", "SELECTION_EXPENSES,", "TAXRATE,", "PGSET,"}));
-    EXPECT_EQ(doc.ExpensesColWidths.join(u','), u",90,80,100,110,120,130,140,80,80,80"_qs);
-    EXPECT_EQ(doc.BankAccountColWidths.join(u','), u",90,80,100,80,110"_qs);
-    EXPECT_EQ(doc.IncomeColWidths.join(u','), u",80,80,80,80,80,80,80,80,80"_qs);
-    EXPECT_EQ(doc.GridSortColumn, (QList<int> {-3, 1, 2, 1}));
-    EXPECT_TRUE(doc.FundbookGridRowsResized[0][1] && !doc.FundbookGridRowsResized[0][2]
-                && doc.FundbookGridRowsResized[0][3]);
-    EXPECT_TRUE(doc.FundbookGridRowsResized[1][1] && !doc.FundbookGridRowsResized[1][2]);
-    EXPECT_FALSE(doc.FundbookGridRowsResized[1][3]); // no final comma: the last value is lost
+    EXPECT_EQ(doc.ExpensesLayout.widths,
+              (QList<int> {90, 80, 100, 110, 120, 130, 140, 80, 80, 80}));
+    EXPECT_EQ(doc.BankAccountLayout.widths, (QList<int> {90, 80, 100, 80, 110}));
+    EXPECT_EQ(doc.IncomeLayout.widths, QList<int>(9, 80));
+    EXPECT_EQ(sortColumns(), (QList<int> {-3, 1, 2, 1}));
+    EXPECT_EQ(doc.ExpensesLayout.fittedRows.mid(0, 4), (QList<bool> {true, false, true, false}));
+    // No final comma: the last value is lost.
+    EXPECT_EQ(doc.IncomeLayout.fittedRows.mid(0, 3), (QList<bool> {true, false, false}));
     EXPECT_EQ(doc.WindowSize, (WindowBounds {600, 800, 10, 50}));
     EXPECT_EQ(doc.Selection_Expenses, QStringList {QString()});
     EXPECT_EQ(doc.TaxRate, 0.0);
@@ -216,7 +222,7 @@ TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
                       "GRAPH_SETTINGS,\"A, \"\"B\"\"\",10,2,2009,1,0,3,", "GRAPH_REPORTS,one;1",
                       "GRAPH_REPORTS,two;2", "TAXRATE,0.175"}));
     // Every width of the list is read; an empty one keeps its value; extra ones are ignored.
-    EXPECT_EQ(doc.ExpensesColWidths.join(u','), u",90,80,91,92,93,94,95,96,97,98"_qs);
+    EXPECT_EQ(doc.ExpensesLayout.widths, (QList<int> {90, 80, 91, 92, 93, 94, 95, 96, 97, 98}));
     EXPECT_EQ(doc.Graph_Sett,
               (QStringList {u"GRAPH_SETTINGS"_qs, u"A, \"B\""_qs, u"10"_qs, u"2"_qs, u"2009"_qs,
                             u"1"_qs, u"0"_qs, u"3"_qs, QString()}));
@@ -230,7 +236,7 @@ TEST_F(Reading, TextWhereANumberBelongsReadsAsZero)
                       "GRIDCOLSORT,x,,2y,", "YRSUM,GROUPx;CATy,1e5,--,12.5x,99999999999999999"}));
     EXPECT_EQ(doc.TaxRate, 0.0);
     EXPECT_EQ(doc.WindowSize, (WindowBounds {0, -5, 2147483647, 0}));
-    EXPECT_EQ(doc.GridSortColumn, (QList<int> {0, 1, 2, 0}));
+    EXPECT_EQ(sortColumns(), (QList<int> {0, 1, 2, 0}));
     // A key without numbers names row 0 of group 0; values without a number are 0.
     EXPECT_EQ(summary(),
               (QStringList {u"Totals|Total Expenses|Totals|0|1|1"_qs,
@@ -248,7 +254,6 @@ TEST_F(Reading, LineEndsOfEveryKindAndAByteOrderMarkReadAlike)
             for (const QByteArray &line : lines)
                 text += line + end;
             ASSERT_TRUE(load(text));
-            doc.file.clear();
             const QString dump = dumpDocument(doc);
             if (first.isEmpty())
                 first = dump;
@@ -264,9 +269,9 @@ TEST_F(Reading, AnEmptyFileOrOneWithoutVersionLoadsWithTheSetUpsValues)
     ASSERT_TRUE(load(QByteArray()));
     EXPECT_EQ(doc.LoadedVersion, FileVersion {});
     EXPECT_EQ(doc.TaxRate, 0.2);
-    EXPECT_EQ(doc.ExpensesColWidths, QStringList {QString()} + QStringList(10, u"80"_qs));
+    EXPECT_EQ(doc.ExpensesLayout.widths, QList<int>(10, 80));
     EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum"_qs), QStringList {u"0"_qs});
-    EXPECT_TRUE(doc.unsaved); // an old file: its balances were brought up to date
+    EXPECT_TRUE(doc.unsaved()); // an old file: its balances were brought up to date
 }
 
 struct DamagedCase
@@ -312,8 +317,9 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
     EXPECT_EQ(taken.at(0).severity, 1);
     EXPECT_TRUE(taken.at(0).error.contains(QString::fromLatin1(c.message)))
         << taken.at(0).error.toStdString();
+    EXPECT_TRUE(taken.at(0).error.contains(damaged)) << "the report names the file";
     EXPECT_EQ(dumpDocument(doc), before);
-    EXPECT_EQ(doc.file, good);
+    EXPECT_EQ(doc.file(), good);
     EXPECT_EQ(doc.db->connectionName(), connection);
 }
 
@@ -388,8 +394,43 @@ TEST(DamagedFiles, AMissingFileIsAClearErrorAndChangesNothing)
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
     EXPECT_TRUE(taken.at(0).error.contains(u"cannot be opened"_qs));
+    EXPECT_TRUE(taken.at(0).error.contains(u"/nonexistent/folder/budget.fdl"_qs));
     EXPECT_EQ(doc.db->connectionName(), connection);
-    EXPECT_TRUE(doc.file.isEmpty());
+    EXPECT_TRUE(doc.file().isEmpty());
+}
+
+// The CURRENTREC line's fields become the typed position and back, unchanged.
+TEST(CurrentPosition, ReadsAndWritesTheLinesFields)
+{
+    const struct
+    {
+        QStringList fields;
+        CurrentPosition position;
+    } cases[] = {
+        {{u"3"_qs, u"2008"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs},
+         {3, 2008, ListKind::Expenses, 0, 0, std::nullopt}},
+        {{u"11"_qs, u"2009"_qs, QString(), u"2"_qs, u"1"_qs, u"0"_qs, u"2009"_qs},
+         {11, 2009, ListKind::BankAccounts, 1, 0, u"2009"_qs}},
+        {{u"1"_qs, u"2020"_qs, QString(), u"5"_qs, u"4"_qs, u"1"_qs, QString()},
+         {1, 2020, ListKind::ScheduledItems, 4, 1, QString()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fields.join(u',').toStdString());
+        EXPECT_EQ(CurrentPosition::fromFields(c.fields), c.position);
+        EXPECT_EQ(c.position.toFields(), c.fields);
+    }
+    // A list number no list has, or text where a number belongs, reads as the first list and 0.
+    const CurrentPosition odd =
+        CurrentPosition::fromFields({u"x"_qs, u"2001"_qs, QString(), u"4"_qs});
+    EXPECT_EQ(odd, (CurrentPosition {0, 2001, ListKind::Expenses, 0, 0, std::nullopt}));
+}
+
+TEST_F(Reading, ARegisterLineMayHoldTenFlagsWhateverItsColumns)
+{
+    ASSERT_TRUE(
+        load({"FB_VERSION,1.8.0",
+              "BANKACCOUNT_ROWHEIGHT,false,true,false,false,false,true,true,true,true,true,"}));
+    EXPECT_EQ(doc.BankAccountLayout.fittedRows, (QList<bool> {false, true, false, false, false}));
 }
 
 } // namespace

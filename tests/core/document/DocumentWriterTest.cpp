@@ -74,8 +74,7 @@ void fillEveryKind(Document &doc)
                              true);
     doc.CalcItemYrSummary_db(u"Payment"_qs, QString(), u"Payment"_qs, u"9"_qs, 0, 3, true);
 
-    doc.CurrentRec = {u"CURRENTREC"_qs, u"11"_qs, u"2009"_qs, QString(),
-                      u"1"_qs,          u"2"_qs,  u"0"_qs,    u"2009 - 2010"_qs};
+    doc.CurrentRec = {11, 2009, ListKind::Income, 2, 0, u"2009 - 2010"_qs};
     doc.Selection_Expenses = QStringList(24);
     doc.Selection_Expenses[11] = u"10;0;3;4;"_qs;
     doc.Selection_Income = {u"1;1;"_qs};
@@ -83,13 +82,15 @@ void fillEveryKind(Document &doc)
     doc.Selection_YrSum = {u"5;1;2;"_qs, QString()};
     doc.Selection_AutoItems = u"1;1;2;"_qs;
     doc.WindowSize = {700, 1000, -20, 44};
-    doc.ExpensesColWidths[8] = u"120"_qs;
-    doc.AutoItemsColWidths[1] = u"200"_qs;
-    doc.GridSortColumn = {-2, 1, 3, -1};
-    doc.FundbookGridRowsResized[0][4] = true;
-    doc.FundbookGridRowsResized[2][5] = true;
-    doc.YearlySumGridRowResized[13] = true;
-    doc.AutoItemsGridRowResized[2] = true;
+    doc.ExpensesLayout.widths[7] = 120;
+    doc.AutoItemsLayout.widths[0] = 200;
+    doc.ExpensesLayout.sortColumn = -2;
+    doc.BankAccountLayout.sortColumn = 3;
+    doc.AutoItemsLayout.sortColumn = -1;
+    doc.ExpensesLayout.fittedRows[3] = true;
+    doc.BankAccountLayout.fittedRows[4] = true;
+    doc.YearlySummaryLayout.fittedRows[12] = true;
+    doc.AutoItemsLayout.fittedRows[1] = true;
     doc.OptionalItems_Income = true;
     doc.Graph_Sett = {u"GRAPH_SETTINGS"_qs,
                       u"Costs, \"real\" ones"_qs,
@@ -124,7 +125,7 @@ TEST_F(Writing, ANewDocumentWritesEveryLineKindItHas)
 {
     Document doc;
     doc.InitDocument({});
-    doc.CurrentRec = {u"CURRENTREC"_qs, u"3"_qs, u"2024"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs};
+    doc.CurrentRec = {3, 2024, ListKind::Expenses, 0, 0, std::nullopt};
     const QString path = save(doc, u"new.fdl"_qs);
     const QString twelve = QString(12, u',');
     const QString expected =
@@ -152,8 +153,8 @@ TEST_F(Writing, ANewDocumentWritesEveryLineKindItHas)
         "PGSET,\nPGSET_GRAPH,\nPGSET_YRSUM,\nPGSET_AUTOITEM,\n"
         "TAXRATE,0\n"_qs.arg(twelve);
     EXPECT_EQ(QString::fromUtf8(TestFiles::readAll(path)), expected);
-    EXPECT_EQ(doc.file, path);
-    EXPECT_FALSE(doc.unsaved);
+    EXPECT_EQ(doc.file(), path);
+    EXPECT_FALSE(doc.unsaved());
 }
 
 TEST_F(Writing, SaveLoadSaveGivesTheSameBytesAndTheSameDocument)
@@ -176,7 +177,6 @@ TEST_F(Writing, SaveLoadSaveGivesTheSameBytesAndTheSameDocument)
     normalised.custom1 = u"a\nb"_qs; // a CRLF inside a text comes back as LF
     saved.ArrExpenses.replace(1, normalised);
     saved.LoadedVersion = loaded.LoadedVersion;
-    saved.file = loaded.file;
     EXPECT_EQ(dumpDocument(loaded), dumpDocument(saved));
     EXPECT_EQ(loaded.ArrExpenses.at(1).item, u"first line\nsecond line"_qs);
 }
@@ -259,7 +259,7 @@ TEST_F(Writing, AnUntitledDocumentAsksWhereToSave)
 {
     Document doc;
     doc.InitDocument({});
-    doc.unsaved = true;
+    doc.setUnsaved(true);
     {
         ScriptedPrompter prompter;
         prompter.answerSaveFile(QString());
@@ -270,19 +270,19 @@ TEST_F(Writing, AnUntitledDocumentAsksWhereToSave)
         EXPECT_EQ(prompter.fileRequests().at(0).filters,
                   QStringList {u"Fundlark Document (*.fdl)"_qs});
     }
-    EXPECT_TRUE(doc.unsaved);
-    EXPECT_TRUE(doc.file.isEmpty());
+    EXPECT_TRUE(doc.unsaved());
+    EXPECT_TRUE(doc.file().isEmpty());
 
     const QString chosen = folder.filePath(u"chosen.fdl"_qs);
     ScriptedPrompter prompter;
     prompter.answerSaveFile(chosen).answerSaveFile(folder.filePath(u"elsewhere.fdl"_qs));
     EXPECT_TRUE(doc.SaveDocument(QString()));
-    EXPECT_EQ(doc.file, chosen);
-    EXPECT_FALSE(doc.unsaved);
+    EXPECT_EQ(doc.file(), chosen);
+    EXPECT_FALSE(doc.unsaved());
     EXPECT_TRUE(QFileInfo::exists(chosen));
     // A file in a folder that cannot take it is asked for again.
     EXPECT_TRUE(doc.SaveDocument(u"/nonexistent-folder/budget.fdl"_qs));
-    EXPECT_EQ(doc.file, folder.filePath(u"elsewhere.fdl"_qs));
+    EXPECT_EQ(doc.file(), folder.filePath(u"elsewhere.fdl"_qs));
 }
 
 TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
@@ -292,7 +292,7 @@ TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
     const QString path = save(doc, u"budget.fdl"_qs);
     const QByteArray before = TestFiles::readAll(path);
     doc.ArrExpenses.removeAt(0);
-    doc.unsaved = true;
+    doc.setUnsaved(true);
 
     QSqlDatabase broken = doc.db->database();
     broken.close(); // the database lines cannot be read half-way through the file
@@ -303,7 +303,7 @@ TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
     EXPECT_EQ(taken.at(0).severity, 1);
     EXPECT_EQ(TestFiles::readAll(path), before);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.unsaved());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs});
 }
 

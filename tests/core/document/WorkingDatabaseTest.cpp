@@ -58,14 +58,23 @@ TEST(Document, AFreshObjectHoldsNothingYet)
     EXPECT_FALSE(doc.db);
     EXPECT_TRUE(doc.ArrExpenses.isEmpty() && doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty());
     EXPECT_EQ(doc.TaxRate, 0.0);
-    EXPECT_EQ(doc.GridSortColumn, QList<int>(4));
-    EXPECT_EQ(doc.ExpensesColWidths, QStringList(11));
-    EXPECT_EQ(doc.IncomeColWidths, QStringList(10));
-    EXPECT_EQ(doc.BankAccountColWidths, QStringList(6));
-    EXPECT_EQ(doc.YearlySummaryColWidths, QStringList(14));
-    EXPECT_EQ(doc.AutoItemsColWidths, QStringList(9));
-    EXPECT_EQ(doc.FundbookGridRowsResized.size(), 3u);
-    EXPECT_EQ(doc.FundbookGridRowsResized[2].size(), 11u);
+    // Every grid has its columns, none of them laid out yet.
+    const struct
+    {
+        const GridLayout &grid;
+        qsizetype columns;
+    } grids[] = {{doc.ExpensesLayout, 10},
+                 {doc.IncomeLayout, 9},
+                 {doc.BankAccountLayout, 5},
+                 {doc.AutoItemsLayout, 8},
+                 {doc.YearlySummaryLayout, 13}};
+    for (const auto &[grid, columns] : grids) {
+        EXPECT_EQ(grid, GridLayout(columns));
+        EXPECT_EQ(grid.fittedRows.size(), columns);
+        EXPECT_EQ(grid.sortColumn, 0);
+    }
+    EXPECT_EQ(&doc.layout(ListKind::BankAccounts), &doc.BankAccountLayout);
+    EXPECT_EQ(&doc.layout(ListKind::ScheduledItems), &doc.AutoItemsLayout);
 }
 
 TEST(Document, SetUpGivesTheDefaults)
@@ -75,12 +84,16 @@ TEST(Document, SetUpGivesTheDefaults)
     EXPECT_EQ(doc.TaxRate, 0.175);
     EXPECT_EQ(doc.ArrStatus,
               (QStringList {u"Bounced"_qs, u"Cleared"_qs, u"Confirmed"_qs, u"Rejected"_qs}));
-    EXPECT_EQ(doc.GridSortColumn, (QList<int> {1, 1, 1, 0}));
-    EXPECT_EQ(doc.ExpensesColWidths, QStringList {QString()} + QStringList(10, u"80"_qs));
-    EXPECT_EQ(doc.YearlySummaryColWidths,
-              (QStringList {QString(), u"110"_qs} + QStringList(12, u"65"_qs)));
-    EXPECT_FALSE(doc.unsaved);
-    EXPECT_TRUE(doc.file.isEmpty());
+    EXPECT_EQ(doc.ExpensesLayout.sortColumn, 1);
+    EXPECT_EQ(doc.IncomeLayout.sortColumn, 1);
+    EXPECT_EQ(doc.BankAccountLayout.sortColumn, 1);
+    EXPECT_EQ(doc.AutoItemsLayout.sortColumn, 0);
+    EXPECT_EQ(doc.ExpensesLayout.widths, QList<int>(10, 80));
+    EXPECT_EQ(doc.YearlySummaryLayout.widths, QList<int> {110} + QList<int>(12, 65));
+    EXPECT_EQ(doc.CurrentRec.month, QDate::currentDate().month());
+    EXPECT_EQ(doc.CurrentRec.list, ListKind::Expenses);
+    EXPECT_FALSE(doc.unsaved());
+    EXPECT_TRUE(doc.file().isEmpty());
     ASSERT_TRUE(doc.db && doc.db->isOpen());
 }
 

@@ -39,9 +39,9 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     Document full;
     generate(full, 600);
     ASSERT_EQ(full.FinYearList, u"2008 - 2009,2009 - 2010,2010 - 2011"_s);
-    full.unsaved = false;
+    full.setUnsaved(false);
     full.CalcSummary(false);
-    EXPECT_TRUE(full.unsaved);
+    EXPECT_TRUE(full.unsaved());
     const QStringList once = summaryRows(full);
 
     Document single;
@@ -152,7 +152,7 @@ protected:
 TEST_F(PartialRecalculation, ACategoryMergeTouchesCategoryRowsOnly)
 {
     RecordingDisplay display;
-    doc.unsaved = false;
+    doc.setUnsaved(false);
     doc.CalcSummary_Select(
         true, merged,
         {.categoryRow = true, .paymentRow = false, .grandTotals = false, .groupTotals = false});
@@ -162,7 +162,7 @@ TEST_F(PartialRecalculation, ACategoryMergeTouchesCategoryRowsOnly)
     // The entry of no known list is skipped.
     EXPECT_EQ(cell(doc, u"Car"_s, u"Fuel"_s, u"Expenses"_s, 0, 5), 0);
     EXPECT_EQ(display.calls.first().state.detail, u"Updating Categories..."_s);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.unsaved());
 }
 
 TEST_F(PartialRecalculation, APaymentMergeIgnoresBankEntries)
@@ -191,10 +191,10 @@ TEST_F(PartialRecalculation, AGroupMergeMovesCategoriesAndGroupTotals)
 
 TEST_F(PartialRecalculation, NoEntriesChangeNothingButMarkTheDocument)
 {
-    doc.unsaved = false;
+    doc.setUnsaved(false);
     doc.CalcSummary_Select(false, {}, SummaryParts());
     EXPECT_EQ(summaryRows(doc), before);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.unsaved());
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
     // The window holds a fresh document: no file, nothing unsaved, its working database.
     const auto *document = window->findChild<Document *>();
     ASSERT_NE(document, nullptr);
-    EXPECT_TRUE(document->file.isEmpty());
-    EXPECT_FALSE(document->unsaved);
+    EXPECT_TRUE(document->file().isEmpty());
+    EXPECT_FALSE(document->unsaved());
     EXPECT_NE(document->db, nullptr);
     EXPECT_DOUBLE_EQ(document->TaxRate, desktop.app().Prefs->DefaultTaxRate);
 

@@ -39,7 +39,7 @@ TEST(DocWindow, SavedStateShowsAsTheModifiedMarkAndTheTitleStays)
 
     first->SetUnsaved();
     EXPECT_TRUE(first->unsaved());
-    EXPECT_TRUE(first->MyDocRef()->unsaved);
+    EXPECT_TRUE(first->MyDocRef()->unsaved());
     EXPECT_TRUE(first->isWindowModified());
     EXPECT_EQ(first->Title(), QStringLiteral("untitled")) << "an untitled title stays";
     first->SetUnsaved();
@@ -51,10 +51,35 @@ TEST(DocWindow, SavedStateShowsAsTheModifiedMarkAndTheTitleStays)
     EXPECT_EQ(first->Title(), QStringLiteral("untitled"));
 
     // With a file the title is the file's name.
-    first->MyDocRef()->file = run.budget(QStringLiteral("Household.fdl"));
+    ASSERT_TRUE(first->MyDocRef()->SaveDocument(run.budget(QStringLiteral("Household.fdl"))));
+    EXPECT_EQ(first->Title(), QStringLiteral("Household.fdl"));
     first->SetUnsaved();
     EXPECT_EQ(first->Title(), QStringLiteral("Household.fdl"));
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Household.fdl[*]"));
+}
+
+TEST(DocWindow, TheModifiedMarkFollowsTheDocument)
+{
+    Desktop run;
+    DocumentWindow *window = run.newDocument();
+    Document *document = window->MyDocRef();
+    EXPECT_FALSE(window->isWindowModified());
+
+    // An edit inside the document marks the window without the window's help.
+    document->CalcItemYrSummary_db(QStringLiteral("Totals"), QStringLiteral("Total Taxes"),
+                                   QStringLiteral("Totals"), QStringLiteral("1"), 0, 1, true);
+    EXPECT_TRUE(document->unsaved());
+    EXPECT_TRUE(window->isWindowModified());
+
+    // Saving clears it, and names the window after its file.
+    ASSERT_TRUE(document->SaveDocument(run.budget(QStringLiteral("Followed.fdl"))));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->Title(), QStringLiteral("Followed.fdl"));
+
+    document->setUnsaved(true);
+    EXPECT_TRUE(window->isWindowModified());
+    document->InitDocument({});
+    EXPECT_FALSE(window->isWindowModified());
 }
 
 // The close check's answers for a changed untitled document.
@@ -279,7 +304,7 @@ TEST(DesktopWindowMenu, ListsDocumentsOldestFirstWithTheFrontOneMarked)
     DocumentWindow *a = run.newDocument();
     run.newDocument();
     DocumentWindow *c = run.newDocument();
-    a->MyDocRef()->file = run.budget(QStringLiteral("A&B.fdl"));
+    ASSERT_TRUE(a->MyDocRef()->SaveDocument(run.budget(QStringLiteral("A&B.fdl"))));
     a->SetSaved();
 
     EXPECT_EQ(run.windowMenuItems(),

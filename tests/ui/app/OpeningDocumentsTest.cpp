@@ -183,3 +183,35 @@ TEST(OpeningDocuments, AFileThatFailsToLoadIsReportedAndOpensNoWindow)
     EXPECT_EQ(run.desktop.documentWindows().size(), 1);
     EXPECT_EQ(run.app().OpenRecentItems, QStringList {damaged});
 }
+
+// The user reads which file failed to open, on which line and why, and the
+// error report carries the same words.
+TEST(OpeningDocuments, ADamagedFileIsReportedInWordsNamingFileLineAndReason)
+{
+    Desktop run;
+    const QString damaged = run.files.filePath(QStringLiteral("Damaged.fdl"));
+    TestFiles::write(damaged, "FB_VERSION,1.8.0\nGROUP,Home,\nGROUP\n");
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton); // go on
+
+    run.app().OpenDocument(damaged);
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    const QString explanation = prompter.alerts().front().explanation;
+    EXPECT_TRUE(explanation.startsWith(
+        QStringLiteral("Unfortunately an error has occured in the \"LoadFile method\".")))
+        << explanation.toStdString();
+    for (const QString &part :
+         {damaged, QStringLiteral("Line 3 (GROUP)"), QStringLiteral("the group line has no name")})
+        EXPECT_TRUE(explanation.contains(part)) << part.toStdString();
+
+    ASSERT_EQ(run.app().errorArray.size(), 1);
+    const QString entry = run.app().errorArray.front();
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("1. RuntimeException in the LoadFile method\n")))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("Detail: The file \"") + damaged))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("Line 3 (GROUP): the group line has no name")));
+    EXPECT_TRUE(run.app().openWindows().isEmpty());
+}
