@@ -23,13 +23,6 @@ namespace {
 const QString kMonths =
     QStringLiteral("(VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) AS m");
 
-QStringList firstColumn(SqlStatement &statement, std::initializer_list<QVariant> values)
-{
-    if (!statement.exec(values))
-        return {};
-    return DatabaseUtils::StringArray(statement.query(), 1);
-}
-
 } // namespace
 
 std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
@@ -183,62 +176,63 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
         QStringLiteral("Generate_GroupCatPayArray Method"), 1, QStringList(), [&]() -> QStringList {
             if (!db.isOpen())
                 return {};
-            const auto is = [&kind](const char *name) {
-                return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+            // Each kind of list: its query, whether it names a type (categories)
+            // and whether one name is left out.
+            struct Listing
+            {
+                QLatin1StringView kind;
+                const char *sql;
+                bool byType;
+                bool excluding;
             };
-            if (is("Group")) {
-                SqlStatement s(db,
-                               QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
-                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-                return firstColumn(s, {});
-            }
-            if (is("Group + Total")) {
-                SqlStatement s(db,
-                               QStringLiteral("SELECT Grp FROM Group_List "
-                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-                return firstColumn(s, {});
-            }
-            if (is("Group - Remove Item")) {
-                SqlStatement s(db,
-                               QStringLiteral("SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
-                                              "AND Grp <> ? "
-                                              "ORDER BY SortPriority, Grp COLLATE NOCASE"));
-                return firstColumn(s, {exclude});
-            }
-            if (is("Payments")) {
-                SqlStatement s(db,
-                               QStringLiteral("SELECT Payment FROM Payment_List "
-                                              "WHERE Payment <> '' "
-                                              "ORDER BY Payment COLLATE NOCASE"));
-                return firstColumn(s, {});
-            }
-            if (is("Payments - Remove Item")) {
-                SqlStatement s(db,
-                               QStringLiteral("SELECT Payment FROM Payment_List "
-                                              "WHERE Payment <> '' AND Payment <> ? "
-                                              "ORDER BY Payment COLLATE NOCASE"));
-                return firstColumn(s, {exclude});
-            }
-            const bool categories = is("Categories");
-            if (categories || is("Categories - Remove Item")) {
+            static const Listing listings[] = {
+                {QLatin1StringView("Group"),
+                 "SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                 "ORDER BY SortPriority, Grp COLLATE NOCASE",
+                 false, false},
+                {QLatin1StringView("Group + Total"),
+                 "SELECT Grp FROM Group_List ORDER BY SortPriority, Grp COLLATE NOCASE", false,
+                 false},
+                {QLatin1StringView("Group - Remove Item"),
+                 "SELECT Grp FROM Group_List WHERE Grp <> 'Totals' AND Grp <> ? "
+                 "ORDER BY SortPriority, Grp COLLATE NOCASE",
+                 false, true},
+                {QLatin1StringView("Payments"),
+                 "SELECT Payment FROM Payment_List WHERE Payment <> '' "
+                 "ORDER BY Payment COLLATE NOCASE",
+                 false, false},
+                {QLatin1StringView("Payments - Remove Item"),
+                 "SELECT Payment FROM Payment_List WHERE Payment <> '' AND Payment <> ? "
+                 "ORDER BY Payment COLLATE NOCASE",
+                 false, true},
+                {QLatin1StringView("Categories"),
+                 "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? "
+                 "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE",
+                 true, false},
+                {QLatin1StringView("Categories - Remove Item"),
+                 "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? AND Cat <> ? "
+                 "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE",
+                 true, true},
+            };
+            const auto listing =
+                std::find_if(std::begin(listings), std::end(listings), [&kind](const Listing &l) {
+                    return kind.compare(l.kind, Qt::CaseInsensitive) == 0;
+                });
+            if (listing == std::end(listings))
+                return {};
+            QVariantList values;
+            if (listing->byType) {
                 const auto known = canonicalType(type);
                 if (!known || *known == u"Payment")
                     return {};
-                if (categories) {
-                    SqlStatement s(
-                        db,
-                        QStringLiteral("SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? "
-                                       "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
-                    return firstColumn(s, {group, *known});
-                }
-                SqlStatement s(
-                    db,
-                    QStringLiteral(
-                        "SELECT Cat FROM Category_List WHERE Grp = ? AND Type = ? AND Cat <> ? "
-                        "ORDER BY Grp, SortPriority, Cat COLLATE NOCASE"));
-                return firstColumn(s, {group, *known, exclude});
+                values << group << *known;
             }
-            return {};
+            if (listing->excluding)
+                values << exclude;
+            SqlStatement s(db, QString::fromLatin1(listing->sql));
+            if (!s.exec(values))
+                return {};
+            return DatabaseUtils::StringArray(s.query(), 1);
         });
 }
 
