@@ -1,6 +1,6 @@
 #include "ui/controls/DateControlUtils.h"
 
-#include "core/app/App.h"
+#include "core/app/ReportFailures.h"
 #include "core/controls/CalendarPlacement.h"
 #include "ui/app/WindowUtils.h"
 
@@ -13,17 +13,14 @@ namespace DateControlUtils {
 void UpdateCalWindowLocation(QWidget *calendar, QWidget *dateControl, QWidget *window,
                              QWidget *parentWindow)
 {
-    try {
+    reportFailures(QStringLiteral("UpdateCalWindowLocation Method in DateControlUtils"), 1, [&] {
         QWidget *frame = parentWindow != nullptr ? parentWindow : window;
         if (calendar == nullptr || dateControl == nullptr || frame == nullptr
             || !frame->isAncestorOf(dateControl))
             throw std::invalid_argument("no calendar, date field or window holding the field");
         const QRect field(dateControl->mapTo(frame, QPoint(0, 0)), dateControl->size());
         calendar->move(CalendarPlacement::underField(WindowUtils::GetWindowBounds(frame), field));
-    } catch (const std::exception &error) {
-        App::HandleException(QStringLiteral("UpdateCalWindowLocation Method in DateControlUtils"),
-                             error, QString(), 1);
-    }
+    });
 }
 
 } // namespace DateControlUtils
