@@ -17,7 +17,11 @@ namespace {
 class DocumentSignals : public ::testing::Test
 {
 protected:
-    void SetUp() override { doc.InitDocument({}); }
+    void SetUp() override
+    {
+        doc.InitDocument({});
+        taken(); // the set-up's own announcement
+    }
 
     // Every signal the document sent since the last call, in a readable form.
     QStringList taken()

@@ -177,6 +177,7 @@ TEST_F(Writing, SaveLoadSaveGivesTheSameBytesAndTheSameDocument)
     normalised.custom1 = u"a\nb"_qs; // a CRLF inside a text comes back as LF
     saved.ArrExpenses.replace(1, normalised);
     saved.LoadedVersion = loaded.LoadedVersion;
+    saved.setUnsaved(false); // its edits are what the file now holds
     EXPECT_EQ(dumpDocument(loaded), dumpDocument(saved));
     EXPECT_EQ(loaded.ArrExpenses.at(1).item, u"first line\nsecond line"_qs);
 }
