@@ -123,9 +123,10 @@ void LineMaker::add(const RawRow &row)
         m_result.refuse(row.position, ImportRefusalReason::BadAmount);
         return;
     }
-    // A date written with a comma ("Jan 5, 2008") would shift every field after it.
+    // A comma ("Jan 5, 2008") or a double quote in a date would shift every field
+    // after it; the date reads the same with a blank there.
     m_date = dateText;
-    m_date.replace(u',', u' ');
+    m_date.replace(u',', u' ').replace(u'"', u' ');
     // A plain text that means what it reads as plainly is carried as written.
     const QString signedAmount = ImportAmount::isPlain(amountText)
             && NumberText::leadingTenThousandths(amountText) == *amount

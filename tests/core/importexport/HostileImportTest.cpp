@@ -117,6 +117,19 @@ TEST(HostileImport, Utf16WithAByteOrderMarkIsReadAsText)
                             u"EXP,1/5/2008,,Café,5,.45,Home,,4"_s}));
 }
 
+TEST(HostileImport, PunctuationInADateShiftsNoField)
+{
+    const auto data = ImportExportData::ImportParser(
+        u"a.qif"_s, "!Type:Bank\nD1/\"2/98\nPShop\nT-5\n^\nDJan 5, 2008\nPShop\nT-5\n^\n",
+        everyList(), 0.1);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(
+        data->DataArray,
+        (QStringList {u"BANK,1/ 2/98,,Shop,-5,,Home,,3"_s, u"EXP,1/ 2/98,,Shop,5,.45,Home,,3"_s,
+                      u"BANK,Jan 5  2008,,Shop,-5,,Home,,3"_s,
+                      u"EXP,Jan 5  2008,,Shop,5,.45,Home,,3"_s}));
+}
+
 TEST(HostileImport, AQifWithoutRecordEndsIsOneRecord)
 {
     const auto data = ImportExportData::ImportParser(
