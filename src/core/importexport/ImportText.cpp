@@ -83,16 +83,32 @@ QString unifyLineEnds(QString text)
     return text;
 }
 
+qsizetype indexOf(QStringView text, QStringView needle, qsizetype from)
+{
+    if (needle.isEmpty())
+        return -1;
+    const QChar first = needle.front();
+    const bool hasCase = std::any_of(needle.begin(), needle.end(),
+                                     [](QChar c) { return c.toLower() != c || c.toUpper() != c; });
+    if (!hasCase)
+        return text.indexOf(needle, from, Qt::CaseSensitive);
+    if (first.toLower() != first || first.toUpper() != first)
+        return text.indexOf(needle, from, Qt::CaseInsensitive);
+    for (qsizetype at = text.indexOf(first, from); at >= 0 && at + needle.size() <= text.size();
+         at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at, needle.size()).compare(needle, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
 QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator)
 {
     QList<QStringView> pieces;
     qsizetype start = 0;
-    const bool hasLetter =
-        std::any_of(separator.begin(), separator.end(), [](QChar c) { return c.isLetter(); });
-    const Qt::CaseSensitivity cs = hasLetter ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (!separator.isEmpty()) {
-        for (qsizetype at = text.indexOf(separator, 0, cs); at >= 0;
-             at = text.indexOf(separator, start, cs)) {
+        for (qsizetype at = indexOf(text, separator); at >= 0;
+             at = indexOf(text, separator, start)) {
             pieces.append(text.sliced(start, at - start));
             start = at + separator.size();
         }

@@ -25,6 +25,12 @@ QStringList lines(const QString &text);
 // whole texts look for.
 QString unifyLineEnds(QString text);
 
+// The first occurrence of the needle at or after `from`, letter case ignored;
+// -1 when there is none. Needles that begin with a character without case ("<",
+// "!", a line end), as the readers' tags do, are found by an exact search for
+// that character, which is many times faster than folding every character.
+qsizetype indexOf(QStringView text, QStringView needle, qsizetype from = 0);
+
 // The pieces of the text between occurrences of the separator, letter case
 // ignored; a text without it gives one piece, the whole text.
 QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator);
