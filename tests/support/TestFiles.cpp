@@ -28,6 +28,15 @@ void write(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+QString screenshotPath(const QString &scratchFolder, const QString &name)
+{
+    QString folder = qEnvironmentVariable("FUNDLARK_SCREENSHOTS");
+    if (folder.isEmpty())
+        folder = scratchFolder;
+    EXPECT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
+    return QDir(folder).filePath(name);
+}
+
 } // namespace TestFiles
 
 TempFolder::TempFolder()

@@ -13,6 +13,9 @@ QString dataPath(const QString &relative);
 QByteArray readAll(const QString &path);
 // Writes bytes to a file, creating folders on the way; fails the test on error.
 void write(const QString &path, const QByteArray &bytes);
+// Where a test keeps the pictures it takes: the folder named by
+// FUNDLARK_SCREENSHOTS (made when missing), else the given scratch folder.
+QString screenshotPath(const QString &scratchFolder, const QString &name);
 
 } // namespace TestFiles
 

@@ -21,16 +21,10 @@
 #include <typeinfo>
 #include <variant>
 
-namespace {
-
-const QString kSeriousExplanation = QStringLiteral(
-    "Unfortunately a serious error has occured in the \"AddDataToTable Method\" and Fundlark will "
-    "now have to quit. Would you like to email an error report to the author?");
-const QString kExplanation = QStringLiteral(
-    "Unfortunately an error has occured in the \"AddDataToTable Method\". Whilst not serious you "
-    "should save your work and quit. Would you like to email an error report to the author?");
-
-void fail(const QString &label, int severity, const QString &data = QString())
+// Outside the anonymous namespace and never inlined, so the symbol table names
+// it in every build type: the report's stack must start here.
+[[gnu::noinline]] void failInReportTest(const QString &label, int severity,
+                                        const QString &data = QString())
 {
     try {
         throw std::runtime_error("boom");
@@ -38,6 +32,20 @@ void fail(const QString &label, int severity, const QString &data = QString())
         App::HandleException(label, error, data, severity);
     }
 }
+
+namespace {
+
+void fail(const QString &label, int severity, const QString &data = QString())
+{
+    failInReportTest(label, severity, data);
+}
+
+const QString kSeriousExplanation = QStringLiteral(
+    "Unfortunately a serious error has occured in the \"AddDataToTable Method\" and Fundlark will "
+    "now have to quit. Would you like to email an error report to the author?");
+const QString kExplanation = QStringLiteral(
+    "Unfortunately an error has occured in the \"AddDataToTable Method\". Whilst not serious you "
+    "should save your work and quit. Would you like to email an error report to the author?");
 
 template<typename E> std::exception_ptr thrown(E error)
 {
@@ -60,7 +68,15 @@ void expectEntry(const QString &entry, const QString &firstLine,
     for (const char *reporting :
          {"App::CreateErrorReport(", "App::report(", "App::HandleException("})
         EXPECT_FALSE(lines.at(1).startsWith(QLatin1String(reporting))) << entry.toStdString();
-    EXPECT_TRUE(entry.contains(QLatin1String("TestBody()"))) << entry.toStdString();
+    // Every frame is readable: a demangled signature, or module and offset
+    // for a function the symbol table does not name.
+    const QStringList stack = lines.mid(1, lines.size() - (errorData.isEmpty() ? 3 : 4));
+    ASSERT_FALSE(stack.isEmpty()) << entry.toStdString();
+    for (const QString &frame : stack) {
+        EXPECT_FALSE(frame.startsWith(QLatin1String("_Z"))) << frame.toStdString();
+        EXPECT_TRUE(frame.contains(QLatin1Char('(')) || frame.contains(QLatin1String("+0x")))
+            << frame.toStdString();
+    }
 }
 
 QString prefixOf(const std::exception_ptr &error)
@@ -225,6 +241,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SeverityCase {"SeriousWhileQuittingCancel", 0, true, 1, false, false, false},
                       SeverityCase {"SeriousWhileQuittingQuit", 0, true, 3, false, false, true}),
     [](const ::testing::TestParamInfo<SeverityCase> &param) { return param.param.name; });
+
+TEST(HandleException, TheStackStartsAtTheReportingSite)
+{
+    RecordingHost host;
+    App app(host);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+
+    failInReportTest(QStringLiteral("AddDataToTable Method"), 1);
+
+    ASSERT_EQ(app.errorArray.size(), 1);
+    const QStringList lines = app.errorArray.front().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines.at(1).startsWith(QLatin1String("failInReportTest(QString const&, int, "
+                                                     "QString const&)")))
+        << app.errorArray.front().toStdString();
+}
 
 TEST(HandleException, EntriesAreNumberedInOrderAndTheEmailHoldsThemAll)
 {

@@ -32,10 +32,10 @@ template<typename T> T *control(QWidget *box, const char *name)
     return found;
 }
 
-// Set FUNDLARK_SHOTS_DIR to keep what the windows looked like.
+// Set FUNDLARK_SCREENSHOTS to keep what the windows looked like.
 void saveShot(QWidget *window, const char *name)
 {
-    const QString folder = qEnvironmentVariable("FUNDLARK_SHOTS_DIR");
+    const QString folder = qEnvironmentVariable("FUNDLARK_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
@@ -127,10 +127,12 @@ TEST(AboutBox, AboutAfterTheSplashHasItsFullLayoutScrollsAndClosesWithOk)
         EXPECT_EQ(control<QStackedWidget>(box, "PagePanel1")->currentIndex(), 0);
 
         const QStringList lines = control<QLabel>(box, "StaticText1_3")->text().split(u'\n');
-        ASSERT_EQ(lines.size(), 3);
+        ASSERT_EQ(lines.size(), AboutCredits::contactLine().isEmpty() ? 2 : 3);
         EXPECT_EQ(lines[0], u"Fundlark "_qs + VersionNumber::ShortVersion());
         EXPECT_EQ(lines[1], AboutCredits::copyrightLine());
-        EXPECT_EQ(lines[2], AboutCredits::contactLine());
+        if (lines.size() == 3) {
+            EXPECT_EQ(lines[2], AboutCredits::contactLine());
+        }
         EXPECT_EQ(control<CreditsCanvas>(box, "ScrollingCanvas")->credits(),
                   AboutCredits::credits());
         inspected = true;
@@ -164,6 +166,43 @@ TEST(AboutBox, AboutAfterTheSplashHasItsFullLayoutScrollsAndClosesWithOk)
     EXPECT_TRUE(inspected);
     EXPECT_TRUE(scrolled);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The text holds only the lines it shows, and the credits follow it at once
+// and end where the designed layout ends them, with or without a contact line.
+TEST(AboutBox, WithoutAContactLineTheTextHasTwoLinesAndTheCreditsMoveUp)
+{
+    struct Case
+    {
+        QString contact;
+        int lines;
+    };
+    QList<int> creditsTops;
+    for (const Case &c : {Case {u"help@example.org"_qs, 3}, Case {QString(), 2}}) {
+        bool inspected = false;
+        WhileShown shown;
+        shown.at(100, [&](AboutBox *box) {
+            const auto *text = control<QLabel>(box, "StaticText1_3");
+            const QStringList lines = text->text().split(u'\n');
+            ASSERT_EQ(lines.size(), c.lines) << text->text().toStdString();
+            EXPECT_EQ(lines.last(),
+                      c.contact.isEmpty() ? AboutCredits::copyrightLine() : c.contact);
+            EXPECT_FALSE(lines.contains(QString()));
+            EXPECT_EQ(text->height(), c.lines * text->fontMetrics().lineSpacing());
+            const auto *credits = control<CreditsCanvas>(box, "ScrollingCanvas");
+            EXPECT_EQ(credits->geometry().top(), text->geometry().bottom() + 2);
+            EXPECT_EQ(credits->geometry().bottom(), 121 + 68 - 1);
+            EXPECT_EQ(credits->picture()->canvasSize(), credits->size());
+            creditsTops.append(credits->geometry().top());
+            saveShot(box, c.contact.isEmpty() ? "about-no-contact.png" : "about-contact.png");
+            inspected = true;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(AboutBox::Setup(AboutBox::AboutMode, {}, nullptr, c.contact));
+        EXPECT_TRUE(inspected);
+    }
+    ASSERT_EQ(creditsTops.size(), 2);
+    EXPECT_LT(creditsTops[1], creditsTops[0]);
 }
 
 TEST(AboutBox, EscapeClosesTheAboutBoxAndPicturesArePassedIn)

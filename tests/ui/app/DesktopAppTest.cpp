@@ -7,6 +7,7 @@
 #include "core/app/App.h"
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/texts/TextCatalogue.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/DocWindow_Class.h"
 #include "ui/app/ErrorReportDialog.h"
@@ -15,15 +16,20 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -113,16 +119,60 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
     window->resize(760, 420);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QDir().mkpath(QStringLiteral("/tmp/app-shots"));
+    const TempFolder shots;
     const QPixmap shot = window->grab();
     EXPECT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/app-shots/untitled-window.png")));
+    EXPECT_TRUE(
+        shot.save(TestFiles::screenshotPath(shots.path(), QStringLiteral("untitled-window.png"))));
     QMenu *file = desktop.menuBar().menu(QStringLiteral("FileMenu"));
     desktop.menuBar().EnableMenuItems();
     file->popup(window->mapToGlobal(QPoint(0, bar->height())));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
-    EXPECT_TRUE(file->grab().save(QStringLiteral("/tmp/app-shots/file-menu.png")));
+    EXPECT_TRUE(file->grab().save(
+        TestFiles::screenshotPath(shots.path(), QStringLiteral("file-menu.png"))));
     file->hide();
+}
+
+// At start the program takes the user's language from its translations
+// folder when a file for it is there; without one the English texts stay.
+TEST(DesktopApp, AtStartTheUsersLanguageFromTheTranslationsFolderNamesTheMenus)
+{
+    struct Case
+    {
+        const char *name;
+        QLocale locale;
+        bool installed; // the folder of an installed program, not beside it
+        const char *fileMenu;
+    };
+    const Case cases[] = {
+        {"BesideTheProgram", QLocale(QLocale::German, QLocale::Germany), false, "&Ablage"},
+        {"Installed", QLocale(QLocale::German, QLocale::Austria), true, "&Ablage"},
+        {"NoFileForTheLanguage", QLocale(QLocale::French, QLocale::France), false, "&File"},
+    };
+    for (const Case &c : cases) {
+        const TempFolder program;
+        const QString folder =
+            program.filePath(c.installed ? QStringLiteral("share/fundlark/translations")
+                                         : QStringLiteral("bin/translations"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("bin"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FUNDLARK_TEXTS_QM_DIR "/fundlark_de.qm"),
+                                QDir(folder).filePath(QStringLiteral("fundlark_de.qm"))));
+
+        std::unique_ptr<QTranslator> translator(TextCatalogue::installProgramTranslation(
+            program.filePath(QStringLiteral("bin")), c.locale));
+        EXPECT_EQ(translator != nullptr, QLatin1String(c.fileMenu) != QLatin1String("&File"))
+            << c.name;
+        {
+            TempFolder preferences;
+            DesktopApp desktop(preferences.path());
+            EXPECT_EQ(desktop.menuBar().menu(QStringLiteral("FileMenu"))->title(),
+                      QLatin1String(c.fileMenu))
+                << c.name;
+        }
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+    }
 }
 
 TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
@@ -232,7 +282,9 @@ TEST(DesktopApp, ReportWithoutAMailboxIsOfferedForCopying)
     EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("&OK"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral("/tmp/app-shots/error-report.png")));
+    const TempFolder shots;
+    EXPECT_TRUE(dialog.grab().save(
+        TestFiles::screenshotPath(shots.path(), QStringLiteral("error-report.png"))));
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
