@@ -197,6 +197,8 @@ QImage splashScreen()
     return image;
 }
 
+// A green ribbon with the program's coin and its name, so that over the
+// lower edge of the splash and the About page it reads as a mark, not a bar.
 QImage aboutBadge()
 {
     QImage image = blank(216, 30);
@@ -209,8 +211,21 @@ QImage aboutBadge()
     p.setPen(QPen(kGoldDark, 1.5));
     p.setBrush(green);
     p.drawRoundedRect(band, 14, 14);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    p.drawLine(QPointF(14, 5), QPointF(202, 5));
+
+    drawCoin(p, QPointF(16, 15), 10);
+
+    QFont name(QStringLiteral("DejaVu Sans"));
+    name.setPixelSize(15);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(kCream);
+    p.drawText(QRectF(31, 1, 80, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Fundlark"));
+    QFont tagline(QStringLiteral("DejaVu Sans"));
+    tagline.setPixelSize(10);
+    p.setFont(tagline);
+    p.setPen(kGoldLight);
+    p.drawText(QRectF(108, 1, 100, 28), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("household budget"));
     return image;
 }
 

@@ -29,14 +29,20 @@ QImage orPlaceholder(const QImage &picture, QImage (*placeholder)())
 
 } // namespace
 
-bool AboutBox::Setup(int mode, const Pictures &pictures, QWidget *parent)
+QString AboutBox::defaultContactLine()
+{
+    return AboutCredits::contactLine();
+}
+
+bool AboutBox::Setup(int mode, const Pictures &pictures, QWidget *parent,
+                     const QString &contactLine)
 {
     const QString where = QStringLiteral("Setup Method in AboutBox Window");
     return reportFailures(where, 0, false, [&] {
         // Each use works on a fresh window, so the splash's shortened height and
         // disabled button never carry over to the About box.
         AboutBox window(pictures, parent);
-        window.prepare(mode);
+        window.prepare(mode, contactLine);
         window.exec();
         return window.ReturnData;
     });
@@ -77,7 +83,7 @@ AboutBox::AboutBox(const Pictures &pictures, QWidget *parent)
 
     m_aboutText = new QLabel(aboutPage);
     m_aboutText->setObjectName(QStringLiteral("StaticText1_3"));
-    m_aboutText->setGeometry(80, 70, 300, 50);
+    m_aboutText->setGeometry(80, 70, 300, kAboutTextHeight);
     m_aboutText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_aboutText->setTextFormat(Qt::PlainText);
     m_aboutText->setWordWrap(true);
@@ -125,7 +131,7 @@ void AboutBox::Open()
     ReturnData = true;
 }
 
-void AboutBox::prepare(int mode)
+void AboutBox::prepare(int mode, const QString &contactLine)
 {
     const QString version = VersionNumber::ShortVersion();
     if (mode == SplashMode) {
@@ -141,9 +147,21 @@ void AboutBox::prepare(int mode)
 
     SplashCloseTimer->stop();
     PagePanel1->setCurrentIndex(0);
-    m_aboutText->setText(QStringList {QStringLiteral("Fundlark ") + version,
-                                      AboutCredits::copyrightLine(), AboutCredits::contactLine()}
-                             .join(u'\n'));
+    QStringList lines {QStringLiteral("Fundlark ") + version, AboutCredits::copyrightLine()};
+    if (!contactLine.isEmpty())
+        lines.append(contactLine);
+    m_aboutText->setText(lines.join(u'\n'));
+    // The text keeps only the height of its lines; the credits start right
+    // below it and end where they always do, so no blank line shows.
+    const QRect text = m_aboutText->geometry();
+    const int textHeight =
+        qMin(kAboutTextHeight, int(lines.size()) * m_aboutText->fontMetrics().lineSpacing());
+    m_aboutText->setGeometry(text.left(), text.top(), text.width(), textHeight);
+    const QRect credits = ScrollingCanvas->geometry();
+    const int creditsTop = text.top() + textHeight + 1;
+    ScrollingCanvas->setGeometry(credits.left(), creditsTop, credits.width(),
+                                 credits.bottom() + 1 - creditsTop);
+    ScrollingCanvas->Open();
     AboutBoxPushButton->setText(Locales::kButtonOKCaption());
     // Placed as a default button of a button row: its best size, the right
     // margin, and the window ending one margin below it.

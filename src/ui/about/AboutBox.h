@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 
 class CreditsCanvas;
 class CreditsTimer;
@@ -33,6 +34,7 @@ public:
     static constexpr int kSplashHeight = kDesignedHeight - 35;
     static constexpr int kButtonTop = 256;
     static constexpr int kMargin = 20; // the modern desktop's window margin
+    static constexpr int kAboutTextHeight = 50; // at most three lines
 
     // The program's pictures; a null one is drawn by AboutPlaceholders.
     struct Pictures
@@ -42,7 +44,11 @@ public:
         QImage aboutBadge; // 216 × 30, over the lower edge of both pages
     };
 
-    static bool Setup(int mode, const Pictures &pictures = {}, QWidget *parent = nullptr);
+    // contactLine: the About page's contact line; an empty one is left out
+    // and the credits move up to the text.
+    static bool Setup(int mode, const Pictures &pictures = {}, QWidget *parent = nullptr,
+                      const QString &contactLine = defaultContactLine());
+    static QString defaultContactLine();
 
 protected:
     void reject() override;
@@ -53,7 +59,7 @@ private:
     AboutBox(const Pictures &pictures, QWidget *parent);
 
     void Open();
-    void prepare(int mode);
+    void prepare(int mode, const QString &contactLine);
     void SplashCloseTimer_Action();
     void AboutBoxPushButton_Action();
 

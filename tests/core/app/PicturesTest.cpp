@@ -170,3 +170,38 @@ TEST(Pictures, WhiteTransparentPicturesShowTheBackgroundWhereTheyAreWhite)
         EXPECT_GT(ink, 0) << name;
     }
 }
+
+// The badge lies over the pictures' lower edge on the splash and the About
+// page: it must carry a mark and lettering, not only a plain green band that
+// reads as a progress bar. Counted on its opaque pixels: the gold of the coin
+// at its left end and light lettering (cream or pale gold) after it.
+TEST(Pictures, TheAboutBadgeCarriesTheCoinAndLettering)
+{
+    const QImage badge = Pictures::AboutBadge().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(badge.size(), QSize(216, 30));
+    int lettering = 0;
+    int gold = 0;
+    QList<int> letteredColumns;
+    for (int x = 0; x < badge.width(); ++x) {
+        bool lettered = false;
+        for (int y = 0; y < badge.height(); ++y) {
+            const QColor pixel = badge.pixelColor(x, y);
+            if (pixel.alpha() < 255)
+                continue;
+            // The coin sits at the left end; the lettering follows it.
+            if (x < 28) {
+                gold += pixel.red() > 150 && pixel.green() > 100 && pixel.blue() < 90;
+            } else if (pixel.lightness() > 170) {
+                ++lettering;
+                lettered = true;
+            }
+        }
+        if (lettered)
+            letteredColumns.append(x);
+    }
+    EXPECT_GT(lettering, 150);
+    EXPECT_GT(gold, 100);
+    // The lettering runs across most of the band, as words do.
+    ASSERT_FALSE(letteredColumns.isEmpty());
+    EXPECT_GT(letteredColumns.last() - letteredColumns.first(), 120);
+}
