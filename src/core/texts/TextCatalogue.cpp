@@ -1,6 +1,7 @@
 #include "core/texts/TextCatalogue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLatin1StringView>
 #include <QLocale>
 #include <QTranslator>
@@ -44,4 +45,13 @@ QTranslator *TextCatalogue::installTranslation(const QLocale &locale, const QStr
         }
     }
     return nullptr;
+}
+
+QTranslator *TextCatalogue::installProgramTranslation(const QString &programFolder,
+                                                      const QLocale &locale)
+{
+    const QDir folder(programFolder);
+    return installTranslation(locale,
+                              {folder.filePath(QStringLiteral("translations")),
+                               folder.filePath(QStringLiteral("../share/fundlark/translations"))});
 }

@@ -36,4 +36,10 @@ public:
     // The translator belongs to the application object and is returned; null
     // when there is no application object or no folder holds a translation.
     static QTranslator *installTranslation(const QLocale &locale, const QStringList &folders);
+    // At start: the translation for locale from the program's translations
+    // folder, beside the program ("translations") or in the data folder of an
+    // installed program ("../share/fundlark/translations"). Null when there is
+    // none; the English texts then stay.
+    static QTranslator *installProgramTranslation(const QString &programFolder,
+                                                  const QLocale &locale);
 };
