@@ -4,6 +4,7 @@
 
 #include "core/document/Document.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -93,5 +94,32 @@ void BM_OpenDocument(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A small file of many groups and nothing else: each group gets its total
+// lines when it is read, so opening must stay linear in the groups.
+void BM_OpenManyGroups(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("groups%1.fdl").arg(state.range(0)));
+    {
+        QByteArray text = "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.8.0\n";
+        for (int64_t i = 0; i < state.range(0); ++i)
+            text += "GROUP,Group " + QByteArray::number(i) + ",\n";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("the generated document could not be written");
+        state.counters["bytes"] = double(text.size());
+    }
+    for (auto _ : state) {
+        auto doc = std::make_unique<Document>();
+        if (!doc->LoadFile(path, {}))
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenManyGroups)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/texts/Locales.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QtGlobal>
@@ -126,9 +127,17 @@ void App::InitApp()
 
 void App::InitSplashScreen()
 {
-    // A splash that fails must not hold every later request back for the rest
-    // of the run: it is reported and start-up goes on as if it had closed.
-    reportFailures(QStringLiteral("InitSplashScreen Method"), 1, [&] { m_host.showSplash(); });
+    // A splash that throws must not hold every later request back for the
+    // rest of the run: it is reported and start-up goes on as if it had
+    // closed. One that could not be set up has reported a serious error: the
+    // program quits and makes no window.
+    bool splashClosed = true;
+    reportFailures(QStringLiteral("InitSplashScreen Method"), 1,
+                   [&] { splashClosed = m_host.showSplash(); });
+    if (!splashClosed) {
+        m_host.quit(0);
+        return;
+    }
     reportFailures(QStringLiteral("InitSplashScreen Method"), 1, [&] {
         AboutBoxCompleted = true;
         const QString startup = startupFile();
@@ -273,8 +282,8 @@ void App::Close()
     if (!Prefs)
         return;
     Prefs->OpenRecentItems = OpenRecentItems;
-    Prefs->Write();
-    PrefsUpdated = true;
+    if (Prefs->Write())
+        PrefsUpdated = true;
 }
 
 void App::storeOpenRecentList()
@@ -686,12 +695,22 @@ bool App::RegisterCarbonHelp()
 
 QString App::GetHelpFileLocation()
 {
-    return reportFailures(QStringLiteral("GetHelpFileLocation Method"), 1, QString(), [&] {
-        const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
-            + Locales::TextReplace(QStringLiteral("Help/%1 Help.html"), QStringLiteral("Fundlark"));
+    return reportFailures(QStringLiteral("GetHelpFileLocation Method"), 1, QString(),
+                          [&] { return helpFileIn(QCoreApplication::applicationDirPath()); });
+}
+
+QString App::helpFileIn(const QString &programFolder)
+{
+    const QString file =
+        Locales::TextReplace(QStringLiteral("Help/%1 Help.html"), QStringLiteral("Fundlark"));
+    const QDir folder(programFolder);
+    for (const QString &path :
+         {folder.filePath(file), folder.filePath(QStringLiteral("../share/fundlark/") + file)}) {
         const QFileInfo info(path);
-        return info.isFile() ? info.absoluteFilePath() : QString();
-    });
+        if (info.isFile())
+            return info.canonicalFilePath();
+    }
+    return QString();
 }
 
 bool App::IsMacOSX()

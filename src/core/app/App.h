@@ -154,9 +154,13 @@ public:
     // Composes the report of every entry so far and hands it to the mail
     // program, or offers it for copying when no mailbox is set.
     void CreateErrorEmail();
-    // The absolute path of "Help/Fundlark Help.html" beside the program, or an
-    // empty text when the file does not exist.
+    // The user guide of the running program (see helpFileIn), or an empty
+    // text when there is none.
     static QString GetHelpFileLocation();
+    // The absolute path of "Help/Fundlark Help.html" beside the program (the
+    // build tree keeps it there), else in the data folder of an installed
+    // program ("../share/fundlark/Help"); empty when neither file exists.
+    static QString helpFileIn(const QString &programFolder);
     // Which branch of the program's platform features to take: the modern one.
     static bool IsMacOSX();
     static bool IsMacClassic();

@@ -34,8 +34,9 @@ public:
     virtual void popWindowsMenu(const QList<QObject *> &windows, QObject *checked) = 0;
 
     // Shows the splash modally and returns once it has closed; requests to
-    // open or make documents may arrive while it is up.
-    virtual void showSplash() = 0;
+    // open or make documents may arrive while it is up. False when the splash
+    // could not be set up (reported as a serious error).
+    virtual bool showSplash() = 0;
     // Starts the background check for a newer version; nothing waits for it.
     virtual void startVersionCheck() = 0;
 

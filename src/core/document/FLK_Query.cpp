@@ -59,6 +59,9 @@ bool SetupDB(const QSqlDatabase &db)
             "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
             "Integer, Tot Double)",
             "create index YrSum_idx on YrSum(Grp, Cat, Year)",
+            // Adding a group checks its total lines against those already
+            // there: without the index each check reads every category.
+            "create index Category_List_idx on Category_List(Grp, Type, Cat)",
             "INSERT INTO Group_List VALUES ('Totals', 0)"};
         bool made = true;
         for (const char *statement : schema)

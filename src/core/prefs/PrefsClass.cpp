@@ -147,8 +147,6 @@ void PrefsClass::DefaultPrefs()
 void PrefsClass::Read()
 {
     m_unreadValues.clear();
-    m_recentListUnread = false;
-    m_unreadRecentItems.clear();
     try {
         bool valuesRead = false;
         QHash<QString, QVariant> values;
@@ -169,51 +167,51 @@ void PrefsClass::Read()
                 continue;
             const QVariant &value = *found;
             const QString stored = text(value);
-            std::visit(
-                Overloaded {
-                    [](std::monostate) {},
-                    [&](QColor PrefsClass::*field) {
-                        this->*field = value.typeId() == QMetaType::QColor
-                            ? value.value<QColor>()
-                            : StringToRGBColor(stored);
-                    },
-                    [&](bool PrefsClass::*field) {
-                        if (stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-                            this->*field = true;
-                        else if (stored.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
-                            this->*field = false;
-                    },
-                    [&](int PrefsClass::*field) {
-                        bool ok = false;
-                        const int number = stored.trimmed().toInt(&ok);
-                        if (ok && acceptable(key.name, number))
-                            this->*field = number;
-                    },
-                    [&](double PrefsClass::*field) {
-                        bool ok = false;
-                        const double number = stored.trimmed().toDouble(&ok);
-                        if (ok && std::isfinite(number))
-                            this->*field = number;
-                    },
-                    [&](QString PrefsClass::*field) {
-                        if (key.type != PrefsKeys::TypeFolderItem) {
-                            this->*field = stored;
-                        } else if (!stored.isEmpty()) {
-                            const QFileInfo file(stored);
-                            this->*field = file.isAbsolute() && file.isFile() ? stored : QString();
-                        }
-                    },
-                },
-                key.field);
+            std::visit(Overloaded {
+                           [](std::monostate) {},
+                           [&](QColor PrefsClass::*field) {
+                               this->*field = value.typeId() == QMetaType::QColor
+                                   ? value.value<QColor>()
+                                   : StringToRGBColor(stored);
+                           },
+                           [&](bool PrefsClass::*field) {
+                               if (stored.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+                                   this->*field = true;
+                               else if (stored.compare(QStringLiteral("False"), Qt::CaseInsensitive)
+                                        == 0)
+                                   this->*field = false;
+                           },
+                           [&](int PrefsClass::*field) {
+                               bool ok = false;
+                               const int number = stored.trimmed().toInt(&ok);
+                               if (ok && acceptable(key.name, number))
+                                   this->*field = number;
+                           },
+                           [&](double PrefsClass::*field) {
+                               bool ok = false;
+                               const double number = stored.trimmed().toDouble(&ok);
+                               if (ok && std::isfinite(number))
+                                   this->*field = number;
+                           },
+                           [&](QString PrefsClass::*field) {
+                               if (key.type != PrefsKeys::TypeFolderItem) {
+                                   this->*field = stored;
+                               } else if (!stored.isEmpty()) {
+                                   // A start-up file missing for one run (a drive not
+                                   // mounted) stays chosen; opening it says it is gone.
+                                   if (QFileInfo(stored).isAbsolute())
+                                       this->*field = stored;
+                               }
+                           },
+                       },
+                       key.field);
         }
         // What could not be read is unknown, not default: remember how things
         // stood so Write does not store built-in values over the user's.
         if (isAvailable() && !valuesRead)
             m_unreadValues = currentValueTexts();
-        if (isAvailable() && !recentRead) {
-            m_recentListUnread = true;
-            m_unreadRecentItems = OpenRecentItems;
-        }
+        if (isAvailable() && !recentRead)
+            markRecentListUnread();
     } catch (const std::exception &error) {
         report(label("Read Method"), error, 1);
     }
@@ -241,20 +239,13 @@ bool PrefsClass::Write()
 {
     try {
         QStringList written;
-        bool recentWritten = false;
         const bool stored = writeInOneTransaction(label("Write Method"), [&] {
             written.clear();
-            recentWritten = false;
             for (const Key &key : keys()) {
                 const QString name = key.name.toString();
                 const QString type = key.type.toString();
                 std::visit(Overloaded {
-                               [&](std::monostate) {
-                                   if (m_recentListUnread && OpenRecentItems == m_unreadRecentItems)
-                                       return;
-                                   Write_OpenRecentList(key.version);
-                                   recentWritten = true;
-                               },
+                               [&](std::monostate) { Write_OpenRecentList(key.version); },
                                [&](auto field) {
                                    const QVariant value = QVariant::fromValue(this->*field);
                                    const auto unread = m_unreadValues.constFind(name);
@@ -271,8 +262,6 @@ bool PrefsClass::Write()
         if (stored) {
             for (const QString &name : std::as_const(written))
                 m_unreadValues.remove(name);
-            if (recentWritten)
-                m_recentListUnread = false;
         }
         return stored;
     } catch (const std::exception &error) {

@@ -20,7 +20,8 @@
 // Values read back are checked: a start month outside 1-12, a font size below
 // 1, an unknown date type, a text that is no number or no Boolean keep the
 // built-in value. When the file could not be read at start, settings not
-// changed since are not written over what the file holds.
+// changed since are not written over what the file holds, and the Open Recent
+// list is not written at all.
 class PrefsClass : public PrefsDB_Class
 {
 public:
@@ -62,8 +63,7 @@ public:
     void Read();
     // Stores every key and the Open Recent list in one transaction. Returns
     // true when all of it reached the file; a failure is reported and stores
-    // nothing. The fields hold the settings either way, so the caller sets
-    // App.PrefsUpdated whatever the result.
+    // nothing (the caller then leaves App.PrefsUpdated alone).
     bool Write();
     // "Fin Year Starts: <month>, Tax Rate: <rate>%"; kept and returned.
     QString Populate_AppErrorSetupInfo();
@@ -82,6 +82,4 @@ private:
     // (and the Open Recent list) as it stood then, so Write leaves alone what
     // nobody changed.
     QHash<QString, QString> m_unreadValues;
-    bool m_recentListUnread = false;
-    QStringList m_unreadRecentItems;
 };

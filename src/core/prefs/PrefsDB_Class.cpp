@@ -167,6 +167,7 @@ void PrefsDB_Class::openExisting()
         // Leave it alone: it may be fine, and writes may succeed later.
         m_available = true;
         m_unreadableAtOpen = true;
+        m_recentListUnread = true;
         report(QStringLiteral("PrefsDB_Class constructor"),
                Failure(QStringLiteral("The preferences file is in use by another program; "
                                       "its settings were not read."),
@@ -343,9 +344,15 @@ void PrefsDB_Class::WritePref_Array(const QString &name, const QString &type, do
 
 void PrefsDB_Class::Write_OpenRecentList(double version)
 {
+    // What is stored stays until the list has been read: this run's list
+    // would replace the user's ten files with the few opened since.
+    if (m_recentListUnread)
+        return;
     writeInOneTransaction(label("Write_OpenRecentList"), [&] {
-        // Ten slots, most recent first; a longer list keeps its ten newest.
-        QStringList slotTexts = OpenRecentItems.mid(0, PrefsKeys::RecentItemSlots);
+        if (OpenRecentItems.size() > PrefsKeys::RecentItemSlots)
+            throw Failure(QStringLiteral("The Open Recent list holds more than ten files."),
+                          QString::number(OpenRecentItems.size()));
+        QStringList slotTexts = OpenRecentItems;
         while (slotTexts.size() < PrefsKeys::RecentItemSlots)
             slotTexts.append(QString());
         storeList(PrefsKeys::RecentItemList.toString(), PrefsKeys::TypeFolderItem.toString(),
@@ -390,9 +397,11 @@ bool PrefsDB_Class::Read_OpenRecentList()
             if (OpenRecentItems.size() == PrefsKeys::RecentItemSlots)
                 break;
         }
+        m_recentListUnread = false;
         return true;
     } catch (const std::exception &error) {
         OpenRecentItems.clear();
+        m_recentListUnread = true;
         report(label("Read_OpenRecentList"), error);
     }
     return false;

@@ -65,7 +65,10 @@ public:
     // be read (reported); OpenRecentItems is then empty.
     bool Read_OpenRecentList();
     // Stores OpenRecentItems as ten "Recent Item" rows, empty slots empty. A
-    // list of more than ten is reported and nothing is stored.
+    // list of more than ten is reported and nothing is stored. While the
+    // stored list is unknown (the file was locked at open, or reading the
+    // list failed and no read has succeeded since) nothing is stored: a list
+    // that could not be read is never written over.
     void Write_OpenRecentList(double version);
 
     static QColor StringToRGBColor(const QString &text);
@@ -101,6 +104,8 @@ public:
     };
 
 protected:
+    // The stored list could not be read with the other values.
+    void markRecentListUnread() { m_recentListUnread = true; }
     // Every single row's stored value (as ReadPrefItem gives it), the first row
     // of each name, in one query. Throws Failure.
     QHash<QString, QVariant> readAllItems() const;
@@ -128,5 +133,6 @@ private:
     bool m_available = false;
     bool m_startedWithoutPreferences = false;
     bool m_unreadableAtOpen = false;
+    bool m_recentListUnread = false;
     int m_transactionDepth = 0;
 };

@@ -89,17 +89,21 @@ void DesktopApp::start(const QStringList &files)
 
 void DesktopApp::runStartup(const QStringList &files)
 {
-    // What the desktop hands over at launch: the files named on the command
-    // line, or else the request for a new document.
+    openHandedOver(files);
+    m_app.Open();
+    m_startupDone = true;
+    quitWhenNoDocumentWindow();
+}
+
+void DesktopApp::openHandedOver(const QStringList &files)
+{
+    // The files named on the command line, or else the request for a new document.
     if (files.isEmpty()) {
         m_app.NewDocument(App::NewDocumentRequest::Launch);
     } else {
         for (const QString &file : files)
             m_app.OpenDocument(QFileInfo(file).absoluteFilePath());
     }
-    m_app.Open();
-    m_startupDone = true;
-    quitWhenNoDocumentWindow();
 }
 
 QList<QWidget *> DesktopApp::documentWindows() const
@@ -120,6 +124,11 @@ void DesktopApp::setQuitAction(std::function<void(int)> quit)
 void DesktopApp::setExitAction(std::function<void(int)> exit)
 {
     m_exit = std::move(exit);
+}
+
+void DesktopApp::setSplash(std::function<bool()> splash)
+{
+    m_splash = std::move(splash);
 }
 
 void DesktopApp::setReportOffer(std::function<void(const QString &, const QString &)> offer)
@@ -207,11 +216,11 @@ void DesktopApp::popWindowsMenu(const QList<QObject *> &windows, QObject *checke
     }
 }
 
-void DesktopApp::showSplash()
+bool DesktopApp::showSplash()
 {
     const AboutBox::Pictures pictures {::Pictures::AppIcon(), ::Pictures::SplashScreen(),
                                        ::Pictures::AboutBadge()};
-    AboutBox::Setup(AboutBox::SplashMode, pictures);
+    return m_splash ? m_splash() : AboutBox::Setup(AboutBox::SplashMode, pictures);
 }
 
 void DesktopApp::startVersionCheck()

@@ -46,6 +46,9 @@ public:
     void start(const QStringList &files);
     // The launch requests and App::Open, at once (start() queues this).
     void runStartup(const QStringList &files);
+    // What a launch hands over: its files, or the new-document request when
+    // it named none. Also the files a later launch passes to this program.
+    void openHandedOver(const QStringList &files);
 
     // The document windows this program made that are shown, oldest first.
     QList<QWidget *> documentWindows() const;
@@ -58,6 +61,8 @@ public:
     void setExitAction(std::function<void(int exitCode)> exit);
     // Every shown window of the program, the front one first.
     QList<QWidget *> windowsFrontToBack() const { return m_order.frontToBack(); }
+    // Stands in for the splash (tests); its result is the splash's Setup's.
+    void setSplash(std::function<bool()> splash);
     // Stands in for the report dialog (tests).
     void setReportOffer(std::function<void(const QString &subject, const QString &body)> offer);
 
@@ -69,7 +74,7 @@ public:
     void appendHelpMenuItem(const QString &helpFile) override;
     void popOpenRecentMenu() override;
     void popWindowsMenu(const QList<QObject *> &windows, QObject *checked) override;
-    void showSplash() override;
+    bool showSplash() override;
     void startVersionCheck() override;
     QObject *makeDocumentWindow() override;
     void initDocument(QObject *window) override;
@@ -106,4 +111,5 @@ private:
     std::function<void(int)> m_quit;
     std::function<void(int)> m_exit;
     std::function<void(const QString &, const QString &)> m_offer;
+    std::function<bool()> m_splash;
 };

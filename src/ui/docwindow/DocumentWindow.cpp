@@ -114,9 +114,8 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
             SetUnsaved();
         else
             SetSaved();
+        // Open Recent changes in memory only; a save or the quit stores it.
         show();
-        if (App *app = App::instance())
-            app->storeOpenRecentList();
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "core/prefs/PrefsClass.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -235,6 +236,25 @@ TEST(AppStartup, PreferencesFillOpenRecentAndSetupDetailsAndAreWrittenAtClose)
     EXPECT_TRUE(app.PrefsUpdated);
 }
 
+// A write at quit that fails is reported and does not count as written.
+TEST(AppStartup, PreferencesThatCouldNotBeWrittenAtCloseAreNotMarkedUpdated)
+{
+    RecordingHost host;
+    App app(host);
+    app.Open();
+    for (int i = 0; i < 11; ++i)
+        app.OpenRecentItems.append(budget(QStringLiteral("f%1.fdl").arg(i).toLatin1().constData()));
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1); // the report of the failed write: Cancel
+
+    app.Close();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(
+        QStringLiteral("Write Method in the PrefsClass")));
+    EXPECT_FALSE(app.PrefsUpdated);
+}
+
 // A failing step of start-up is reported with its label and severity.
 struct StartupFailureCase
 {
@@ -287,10 +307,110 @@ INSTANTIATE_TEST_SUITE_P(
         StartupFailureCase {"NewWindow", "makeDocumentWindow", "NewDocument Event", false, false}),
     [](const ::testing::TestParamInfo<StartupFailureCase> &param) { return param.param.name; });
 
+// A splash that could not be set up has reported a serious error; the
+// program then quits and makes no window, whatever was asked for meanwhile.
+TEST(AppStartup, ASplashThatCouldNotBeSetUpQuitsAndMakesNoWindow)
+{
+    RecordingHost host;
+    host.startupFile = kStartup;
+    host.splashSetUp = false;
+    App app(host);
+    host.duringSplash = [&] {
+        deliver(app, {{Request::New, {}}, {Request::Open, kA}});
+    };
+
+    app.Open();
+
+    const qsizetype closed = host.indexOf(QStringLiteral("splash closed"));
+    ASSERT_GE(closed, 0);
+    EXPECT_EQ(host.log.mid(closed + 1), QStringList {QStringLiteral("quit 0")});
+    EXPECT_TRUE(host.windows.empty());
+    EXPECT_FALSE(app.AboutBoxCompleted);
+}
+
+// The start-up file is kept in the preferences file while it is missing for
+// a run: the alert says so after the splash, and the next start opens it.
+TEST(AppStartup, AStartupFileMissingForOneRunIsSaidAndKept)
+{
+    const TempFolder documents;
+    const QString startup = documents.filePath(QStringLiteral("Home.fdl"));
+    RecordingHost first;
+    first.preferencesAsStored = true;
+    {
+        PrefsClass stored(first.preferencesFolder.path());
+        TestFiles::write(startup, "budget");
+        stored.DefaultFile = startup;
+        ASSERT_TRUE(stored.Write());
+    }
+    ASSERT_TRUE(QFile::remove(startup)); // on a drive that is not mounted today
+
+    {
+        App app(first);
+        ScriptedPrompter prompter;
+        prompter.answerAlert(1);
+        app.Open();
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("File not found"));
+        EXPECT_TRUE(prompter.alerts().front().explanation.contains(startup));
+        EXPECT_GT(first.indexOf(QStringLiteral("splash closed")), 0);
+        EXPECT_TRUE(first.calls(QStringLiteral("loadDocument")).isEmpty());
+        EXPECT_EQ(app.Prefs->DefaultFile, startup);
+        app.Close();
+    }
+
+    TestFiles::write(startup, "budget"); // the drive is back
+    PrefsClass next(first.preferencesFolder.path());
+    EXPECT_EQ(next.DefaultFile, startup);
+}
+
 TEST(AppStartup, SystemTestsTakeTheModernBranch)
 {
     EXPECT_TRUE(App::IsMacOSX());
     EXPECT_FALSE(App::IsMacClassic());
     EXPECT_FALSE(App::IsRosetta());
     EXPECT_FALSE(App::RegisterCarbonHelp());
+}
+
+// The user guide is found beside the program (the build tree) or in the data
+// folder of an installed program; a folder or a missing file is no guide.
+TEST(AppHelp, TheGuideIsFoundBesideTheProgramOrInItsDataFolder)
+{
+    struct Case
+    {
+        const char *name;
+        const char *guide; // relative to the prefix; empty: none
+        bool asFolder;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Beside", "bin/Help/Fundlark Help.html", false, true},
+        {"Installed", "share/fundlark/Help/Fundlark Help.html", false, true},
+        {"Missing", "", false, false},
+        {"OtherName", "share/fundlark/Help/Help.html", false, false},
+        {"Folder", "bin/Help/Fundlark Help.html", true, false},
+    };
+    for (const Case &c : cases) {
+        const TempFolder prefix;
+        ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        const QString guide = prefix.filePath(QLatin1String(c.guide));
+        if (c.asFolder)
+            ASSERT_TRUE(QDir().mkpath(guide));
+        else if (*c.guide != '\0')
+            TestFiles::write(guide, "<html></html>");
+        const QString found = App::helpFileIn(prefix.filePath(QStringLiteral("bin")));
+        EXPECT_EQ(found, c.found ? QFileInfo(guide).canonicalFilePath() : QString()) << c.name;
+    }
+}
+
+// The build tree keeps the guide beside the program, so the Help item works
+// from the build as it does when installed.
+TEST(AppHelp, TheBuiltProgramFindsItsGuide)
+{
+    const QString guide = App::helpFileIn(QStringLiteral(FUNDLARK_PROGRAM_DIR));
+    ASSERT_FALSE(guide.isEmpty());
+    const QByteArray text = TestFiles::readAll(guide);
+    EXPECT_TRUE(text.contains("<title>Fundlark Help</title>"));
+    for (const char *topic :
+         {"Fundbook", "Yearly Summary", "Scheduled Entries", "Graph", "Import", "Undo"})
+        EXPECT_TRUE(text.contains(topic)) << topic;
 }

@@ -63,6 +63,8 @@ std::unique_ptr<PrefsClass> RecordingHost::makePreferences()
 {
     record(QStringLiteral("makePreferences"));
     auto prefs = std::make_unique<PrefsClass>(preferencesFolder.path());
+    if (preferencesAsStored)
+        return prefs;
     prefs->DefaultFile = startupFile;
     prefs->CheckVersionOnStartup = checkVersionOnStartup;
     prefs->OpenRecentItems = storedRecentItems;
@@ -105,12 +107,13 @@ void RecordingHost::popWindowsMenu(const QList<QObject *> &windowList, QObject *
     record(QStringLiteral("popWindowsMenu"));
 }
 
-void RecordingHost::showSplash()
+bool RecordingHost::showSplash()
 {
     record(QStringLiteral("showSplash"));
     if (duringSplash)
         duringSplash();
     log.append(QStringLiteral("splash closed"));
+    return splashSetUp;
 }
 
 void RecordingHost::startVersionCheck()

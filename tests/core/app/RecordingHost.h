@@ -44,7 +44,11 @@ public:
     bool checkVersionOnStartup = true;
     QStringList storedRecentItems;
 
+    // The preferences as the file holds them, not the three fields above.
+    bool preferencesAsStored = false;
+
     std::function<void()> duringSplash;
+    bool splashSetUp = true; // false: the splash reports that it could not be set up
     std::function<void(const QString &call)> failOn; // may throw for a call
     bool mailProgramTakesUrl = true;
     QByteArray lastUrl;
@@ -75,7 +79,7 @@ public:
     void appendHelpMenuItem(const QString &helpFile) override;
     void popOpenRecentMenu() override;
     void popWindowsMenu(const QList<QObject *> &windows, QObject *checked) override;
-    void showSplash() override;
+    bool showSplash() override;
     void startVersionCheck() override;
     QObject *makeDocumentWindow() override;
     void initDocument(QObject *window) override;

@@ -303,13 +303,17 @@ TEST_F(PrefsClassTest, ValuesReadBackOutOfRangeOrUnreadableKeepTheirBuiltInValue
     }
 }
 
-TEST_F(PrefsClassTest, StartupDocumentThatNoLongerLeadsToAFileBecomesNone)
+// A start-up document missing today (a drive not mounted) stays chosen, so a
+// quit does not store it away; opening it says that it is gone. Only a text
+// that names no place at all is no start-up document.
+TEST_F(PrefsClassTest, StartupDocumentIsKeptWhileMissingAndOnlyARelativeNameIsNone)
 {
     const QString folderPath = temp.filePath(QStringLiteral("a folder"));
     QDir().mkpath(folderPath);
+    const QString gone = temp.filePath(QStringLiteral("gone.fdl"));
     const std::pair<QString, QString> cases[] = {
-        {startupFile, startupFile}, {temp.filePath(QStringLiteral("gone.fdl")), QString()},
-        {folderPath, QString()},    {QStringLiteral("Household.fdl"), QString()},
+        {startupFile, startupFile}, {gone, gone},
+        {folderPath, folderPath},   {QStringLiteral("Household.fdl"), QString()},
         {QString(), QString()},
     };
     for (const auto &[stored, expected] : cases) {

@@ -432,16 +432,25 @@ TEST_F(PrefsDB_ClassTest, OpenRecentListSkipsFilesThatAreGoneOrAreFolders)
         << "an empty list stores ten empty slots";
 }
 
-TEST_F(PrefsDB_ClassTest, OpenRecentListLongerThanTenKeepsItsTenNewest)
+// The list never holds more than ten; one that does is a fault, reported,
+// and the stored list stays as it was.
+TEST_F(PrefsDB_ClassTest, OpenRecentListLongerThanTenIsReportedAndStoresNothing)
 {
     QStringList files;
     for (int i = 0; i < 12; ++i)
         files.append(makeFile(QStringLiteral("f%1.fdl").arg(i)));
     PrefsDB_Class prefs(temp.path());
+    prefs.OpenRecentItems = files.mid(0, 3);
+    prefs.Write_OpenRecentList(1.5);
     prefs.OpenRecentItems = files;
     prefs.Write_OpenRecentList(1.5);
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, QStringLiteral("Write_OpenRecentList Method in the PrefsDB_Class"));
+    EXPECT_EQ(taken[0].severity, 1);
     EXPECT_TRUE(prefs.Read_OpenRecentList());
-    EXPECT_EQ(prefs.OpenRecentItems, files.mid(0, 10));
+    EXPECT_EQ(prefs.OpenRecentItems, files.mid(0, 3));
 }
 
 // ---- Transactions and failures ----
