@@ -606,8 +606,7 @@ void App::report(const QString &reportText, const QString &operation, const QStr
 
     try {
         if (depth.value > kReportsWithAlert) {
-            errorArray.append(
-                ErrorReport::entry(errorArray.size() + 1, reportText, {}, errorData, detail));
+            appendError(ErrorReport::entry(m_errorCount + 1, reportText, {}, errorData, detail));
             return;
         }
         const QString message = QStringLiteral("Fundlark ") + Locales::kLabelError();
@@ -647,6 +646,17 @@ void App::report(const QString &reportText, const QString &operation, const QStr
     }
 }
 
+void App::appendError(const QString &entry)
+{
+    // A failure that repeats (one per entry of a long list, one per timer
+    // tick) must not grow the report without end; the latest entries tell
+    // what went on last, and their numbers show how many came before.
+    ++m_errorCount;
+    errorArray.append(entry);
+    if (errorArray.size() > kMaxErrorEntries)
+        errorArray.remove(0, errorArray.size() - kMaxErrorEntries);
+}
+
 void App::askToQuit()
 {
     ExceptionAndQuit = true;
@@ -666,8 +676,7 @@ void App::CreateErrorReport(const QString &reportText, const QString &errorData,
                && std::any_of(std::begin(reporting), std::end(reporting),
                               [&](QLatin1String frame) { return stack.front().contains(frame); }))
             stack.removeFirst();
-        errorArray.append(
-            ErrorReport::entry(errorArray.size() + 1, reportText, stack, errorData, detail));
+        appendError(ErrorReport::entry(m_errorCount + 1, reportText, stack, errorData, detail));
     });
 }
 

@@ -51,7 +51,10 @@ public:
     bool AboutBoxCompleted = false; // the splash has closed; requests are no longer held back
     bool NewDocNeeded = false; // a new document was asked for while the splash was up
     QString OpenThisDoc; // the file handed over while the splash was up (the last one)
-    QStringList errorArray; // the error reports of this run, oldest first
+    // The error reports of this run, oldest first: the last kMaxErrorEntries,
+    // each numbered in the order of the whole run.
+    QStringList errorArray;
+    static constexpr qsizetype kMaxErrorEntries = 100;
     QString error_AppSetupInfo; // set-up details for the error report (from the preferences)
     QStringList OpenRecentItems; // absolute paths, most recent first, at most 10
     QList<QPointer<QObject>> WindowMenuItems; // open document windows, newest first
@@ -180,6 +183,7 @@ public:
 private:
     void report(const QString &reportText, const QString &operation, const QString &detail,
                 const QString &errorData, int severity, bool withStack);
+    void appendError(const QString &entry);
     void askToQuit();
     QString startupFile() const;
     QObject *windowShowing(const QString &file) const;
@@ -188,5 +192,6 @@ private:
     AppHost &m_host;
     const QString m_reportAddress;
     int m_reportDepth = 0;
+    qsizetype m_errorCount = 0;
     bool m_firstWindMade = false;
 };

@@ -106,3 +106,14 @@ std::array<int, 4> WindowLayout::BoundsArray(const QRect &content)
 {
     return {content.top(), content.left(), content.height(), content.width()};
 }
+
+QRect WindowLayout::FittedToScreen(const QRect &bounds, const QRect &available)
+{
+    if (available.isEmpty())
+        return bounds;
+    QRect fitted(bounds.topLeft(), bounds.size().boundedTo(available.size()));
+    fitted.moveLeft(
+        qBound(available.left(), fitted.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(qBound(available.top(), fitted.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
+}

@@ -79,4 +79,8 @@ public:
 
     // top, left, height, width of a content rectangle.
     static std::array<int, 4> BoundsArray(const QRect &content);
+
+    // Bounds read from a document, made to lie within the available screen
+    // area: no larger than it, moved inside it, the size kept where it fits.
+    static QRect FittedToScreen(const QRect &bounds, const QRect &available);
 };

@@ -127,9 +127,7 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         DocumentFileWriter::write(*this, lines);
         lines.flush();
         if (!out.commit())
-            throw std::runtime_error(QStringLiteral("The file \"%1\" could not be written: %2")
-                                         .arg(target, out.errorString())
-                                         .toStdString());
+            throw std::runtime_error(DocumentLineWriter::writeFailure(out, target));
         setFile(target);
         setUnsaved(false);
         return true;

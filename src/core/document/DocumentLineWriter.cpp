@@ -28,7 +28,17 @@ void DocumentLineWriter::flush()
     if (m_buffer.isEmpty())
         return;
     if (m_device.write(m_buffer) != m_buffer.size())
-        throw std::runtime_error("the document file could not be written: "
-                                 + m_device.errorString().toStdString());
+        throw std::runtime_error(writeFailure(m_device));
     m_buffer.clear();
+}
+
+std::string DocumentLineWriter::writeFailure(const QIODevice &device, const QString &file)
+{
+    std::string text = file.isEmpty() ? std::string("the document file")
+                                      : QStringLiteral("The file \"%1\"").arg(file).toStdString();
+    text += " could not be written; the disk may be full";
+    const QString reason = device.errorString();
+    if (!reason.isEmpty() && reason != QLatin1String("Unknown error"))
+        text += " (" + reason.toStdString() + ")";
+    return text;
 }

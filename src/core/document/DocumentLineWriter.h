@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 class QIODevice;
 
 // Writes the lines of a document file to a device: UTF-8 without a byte-order
@@ -21,6 +23,12 @@ public:
     void writeLine(const QString &line);
     // Hands everything buffered to the device.
     void flush();
+
+    // The text of a failed write to the device, in words a user can act on:
+    // a write that does not go through most often means a full disk, and the
+    // system's own reason follows unless it has none ("Unknown error").
+    // With a file name the text names the file.
+    static std::string writeFailure(const QIODevice &device, const QString &file = QString());
 
 private:
     QIODevice &m_device;

@@ -4,6 +4,7 @@
 #include "core/app/DocumentNames.h"
 #include "core/app/FileTypes.h"
 #include "core/app/ReportFailures.h"
+#include "core/app/WindowLayout.h"
 #include "core/document/Document.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
@@ -12,6 +13,7 @@
 #include "ui/app/WindowUtils.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <stdexcept>
@@ -137,8 +139,12 @@ bool DocumentWindow::SaveDocument(const QString &file)
 void DocumentWindow::applyWindowSize()
 {
     const WindowBounds &bounds = MyDocRef()->WindowSize;
-    if (bounds.width > 0 && bounds.height > 0)
-        setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    // The file may come from a larger screen, or from a second one not there now.
+    const QRect stored(bounds.left, bounds.top, bounds.width, bounds.height);
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    setGeometry(shown ? WindowLayout::FittedToScreen(stored, shown->availableGeometry()) : stored);
 }
 
 void DocumentWindow::recordWindowSize()

@@ -290,6 +290,21 @@ TEST(HandleException, EntriesAreNumberedInOrderAndTheEmailHoldsThemAll)
     EXPECT_TRUE(body.endsWith(app.errorArray.join(QString())));
 }
 
+// A failure that keeps coming back fills the list only up to its cap: the
+// latest entries stay, numbered in the order of the whole run.
+TEST(HandleException, TheErrorListKeepsItsLatestEntriesUpToItsCap)
+{
+    RecordingHost host;
+    App app(host);
+    const qsizetype made = App::kMaxErrorEntries + 25;
+    for (qsizetype i = 1; i <= made; ++i)
+        app.CreateErrorReport(QStringLiteral("Failure %1").arg(i), {}, false);
+
+    ASSERT_EQ(app.errorArray.size(), App::kMaxErrorEntries);
+    EXPECT_EQ(app.errorArray.front(), QStringLiteral("26. Failure 26\n\n"));
+    EXPECT_EQ(app.errorArray.back(), QStringLiteral("%1. Failure %1\n\n").arg(made));
+}
+
 TEST(HandleException, WithAMailboxTheReportGoesToTheMailProgramAndFallsBackToCopying)
 {
     for (const bool taken : {true, false}) {

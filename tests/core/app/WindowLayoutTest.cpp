@@ -143,3 +143,23 @@ TEST(WindowLayout, BoundsArrayIsTopLeftHeightWidth)
     const std::array<int, 4> expected {80, 40, 300, 500};
     EXPECT_EQ(WindowLayout::BoundsArray(content), expected);
 }
+
+// Bounds read from a document lie within the screen area the window has now.
+TEST(WindowLayout, BoundsFromADocumentAreFittedToTheAvailableScreen)
+{
+    const QRect available(0, 30, 1280, 770);
+    const struct
+    {
+        const char *name;
+        QRect stored;
+        QRect fitted;
+    } cases[] = {
+        {"Fits", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"OnASecondScreenToTheRight", {2000, 100, 800, 600}, {480, 100, 800, 600}},
+        {"AboveAndLeft", {-500, -40, 800, 600}, {0, 30, 800, 600}},
+        {"LargerThanTheScreen", {-3000, 9000, 8000, 5000}, {0, 30, 1280, 770}},
+        {"WiderOnly", {50, 60, 3000, 400}, {0, 60, 1280, 400}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowLayout::FittedToScreen(c.stored, available), c.fitted) << c.name;
+}

@@ -5,8 +5,10 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/document/DocumentLineWriter.h"
 #include "core/document/FLK_Query.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -306,6 +308,25 @@ TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_EQ(TestFiles::readAll(path), before);
     EXPECT_TRUE(doc.unsaved());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs});
+}
+
+// A write that the disk refuses says what the user can do about it, not
+// "Unknown error".
+TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
+{
+    QFile full(u"/dev/full"_qs);
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "this system has no full device";
+    DocumentLineWriter lines(full);
+    lines.writeLine(u"EXP,1;2;2007,Food,Bread,2.50,,Home,Cash"_qs);
+    try {
+        lines.flush();
+        FAIL() << "the write should have failed";
+    } catch (const std::runtime_error &error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("the disk may be full"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Unknown error"), std::string::npos) << text;
+    }
 }
 
 } // namespace

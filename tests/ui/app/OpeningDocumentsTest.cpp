@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -216,75 +217,103 @@ TEST(OpeningDocuments, ADamagedFileIsReportedInWordsNamingFileLineAndReason)
         << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("Line 3 (GROUP): the group line has no name")));
     EXPECT_TRUE(run.app().openWindows().isEmpty());
+}
 
-    // Opening a file changes Open Recent in memory only: after Clear Menu and an
-    // opened document, a program that ends without quitting leaves the stored
-    // list as it was.
-    TEST(OpeningDocuments, ClearMenuAndAnOpenedFileChangeNothingStoredUntilTheQuit)
+// Opening a file changes Open Recent in memory only: after Clear Menu and an
+// opened document, a program that ends without quitting leaves the stored
+// list as it was.
+TEST(OpeningDocuments, ClearMenuAndAnOpenedFileChangeNothingStoredUntilTheQuit)
+{
+    Desktop run;
+    const QStringList stored {run.budget(QStringLiteral("A.fdl")),
+                              run.budget(QStringLiteral("B.fdl"))};
     {
-        Desktop run;
-        const QStringList stored {run.budget(QStringLiteral("A.fdl")),
-                                  run.budget(QStringLiteral("B.fdl"))};
-        {
-            PrefsClass before(run.preferences.path());
-            before.OpenRecentItems = stored;
-            ASSERT_TRUE(before.Write());
-        }
+        PrefsClass before(run.preferences.path());
+        before.OpenRecentItems = stored;
+        ASSERT_TRUE(before.Write());
+    }
+    run.app().Prefs = run.desktop.makePreferences();
+    run.app().OpenRecentItems = run.app().Prefs->OpenRecentItems;
+    ASSERT_EQ(run.app().OpenRecentItems, stored);
+
+    run.menus().EnableMenuItems();
+    run.menus().item(QStringLiteral("OpenRecentClearMenu"))->trigger();
+    const QString opened = run.document(QStringLiteral("Household.fdl"));
+    run.app().OpenDocument(opened);
+    ASSERT_EQ(run.app().OpenRecentItems, QStringList {opened});
+
+    // The program ends here without its quit.
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
+    run.app().Close();
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {opened});
+}
+
+// A preferences file locked by another program at start: the Open Recent
+// list could not be read, so neither a save nor the quit writes this run's
+// short list over the ten stored files.
+TEST(OpeningDocuments, AnOpenRecentListThatCouldNotBeReadIsNeverWrittenOver)
+{
+    Desktop run;
+    QStringList stored;
+    for (int i = 0; i < 10; ++i)
+        stored << run.budget(QStringLiteral("f%1.fdl").arg(i));
+    {
+        PrefsClass before(run.preferences.path());
+        before.OpenRecentItems = stored;
+        ASSERT_TRUE(before.Write());
+    }
+    const QString file = run.app().Prefs->filePath();
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("begin exclusive")));
+        ReportLog reports;
         run.app().Prefs = run.desktop.makePreferences();
-        run.app().OpenRecentItems = run.app().Prefs->OpenRecentItems;
-        ASSERT_EQ(run.app().OpenRecentItems, stored);
-
-        run.menus().EnableMenuItems();
-        run.menus().item(QStringLiteral("OpenRecentClearMenu"))->trigger();
-        const QString opened = run.document(QStringLiteral("Household.fdl"));
-        run.app().OpenDocument(opened);
-        ASSERT_EQ(run.app().OpenRecentItems, QStringList {opened});
-
-        // The program ends here without its quit.
-        EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
-        run.app().Close();
-        EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {opened});
+        EXPECT_EQ(reports.take().size(), 1) << "the locked file is reported";
+        ASSERT_TRUE(lock.exec(QStringLiteral("rollback")));
+        lock.finish();
+        other.close();
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+    run.app().OpenRecentItems = run.app().Prefs->OpenRecentItems;
+    EXPECT_TRUE(run.app().OpenRecentItems.isEmpty());
 
-    // A preferences file locked by another program at start: the Open Recent
-    // list could not be read, so neither a save nor the quit writes this run's
-    // short list over the ten stored files.
-    TEST(OpeningDocuments, AnOpenRecentListThatCouldNotBeReadIsNeverWrittenOver)
-    {
-        Desktop run;
-        QStringList stored;
-        for (int i = 0; i < 10; ++i)
-            stored << run.budget(QStringLiteral("f%1.fdl").arg(i));
-        {
-            PrefsClass before(run.preferences.path());
-            before.OpenRecentItems = stored;
-            ASSERT_TRUE(before.Write());
-        }
-        const QString file = run.app().Prefs->filePath();
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                           QStringLiteral("another program"));
-            other.setDatabaseName(file);
-            ASSERT_TRUE(other.open());
-            QSqlQuery lock(other);
-            ASSERT_TRUE(lock.exec(QStringLiteral("begin exclusive")));
-            ReportLog reports;
-            run.app().Prefs = run.desktop.makePreferences();
-            EXPECT_EQ(reports.take().size(), 1) << "the locked file is reported";
-            ASSERT_TRUE(lock.exec(QStringLiteral("rollback")));
-            lock.finish();
-            other.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("another program"));
-        run.app().OpenRecentItems = run.app().Prefs->OpenRecentItems;
-        EXPECT_TRUE(run.app().OpenRecentItems.isEmpty());
+    const QString opened = run.document(QStringLiteral("Household.fdl"));
+    run.app().OpenDocument(opened);
+    auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->SaveDocument(opened));
+    run.app().Close();
 
-        const QString opened = run.document(QStringLiteral("Household.fdl"));
-        run.app().OpenDocument(opened);
-        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->SaveDocument(opened));
-        run.app().Close();
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
+}
 
-        EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
-    }
+// A document saved on a larger screen, or on one that is not there now,
+// opens inside the screen the program has.
+TEST(OpeningDocuments, TheWindowFromTheFileIsFittedToTheScreen)
+{
+    Desktop run;
+    QByteArray text = TestFiles::readAll(TestFiles::dataPath(QStringLiteral("app/Household.fdl")));
+    const qsizetype at = text.indexOf("WINDOWSIZE,");
+    ASSERT_GE(at, 0);
+    text.replace(at, text.indexOf('\n', at) - at, "WINDOWSIZE,5000,8000,9000,-3000");
+    const QString path = run.files.filePath(QStringLiteral("Wide.fdl"));
+    TestFiles::write(path, text);
+
+    run.app().OpenDocument(path);
+
+    auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(window, nullptr);
+    // Its content is no larger than the screen and starts on it (the window
+    // system may still shift it by its frame).
+    const QRect available = window->screen()->availableGeometry();
+    const QRect shown = window->geometry();
+    EXPECT_LE(shown.width(), available.width());
+    EXPECT_LE(shown.height(), available.height());
+    EXPECT_TRUE(available.contains(shown.topLeft()))
+        << shown.x() << "," << shown.y() << " on " << available.width() << "x"
+        << available.height();
+}
