@@ -107,7 +107,7 @@ std::array<int, 4> WindowLayout::BoundsArray(const QRect &content)
     return {content.top(), content.left(), content.height(), content.width()};
 }
 
-QRect WindowLayout::FittedToScreen(const QRect &bounds, const QRect &available)
+QRect WindowLayout::fittedToScreen(const QRect &bounds, const QRect &available)
 {
     if (available.isEmpty())
         return bounds;

@@ -82,5 +82,5 @@ public:
 
     // Bounds read from a document, made to lie within the available screen
     // area: no larger than it, moved inside it, the size kept where it fits.
-    static QRect FittedToScreen(const QRect &bounds, const QRect &available);
+    static QRect fittedToScreen(const QRect &bounds, const QRect &available);
 };

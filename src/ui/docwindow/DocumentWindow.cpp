@@ -144,7 +144,7 @@ void DocumentWindow::applyWindowSize()
     // The file may come from a larger screen, or from a second one not there now.
     const QRect stored(bounds.left, bounds.top, bounds.width, bounds.height);
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    setGeometry(shown ? WindowLayout::FittedToScreen(stored, shown->availableGeometry()) : stored);
+    setGeometry(shown ? WindowLayout::fittedToScreen(stored, shown->availableGeometry()) : stored);
 }
 
 void DocumentWindow::recordWindowSize()

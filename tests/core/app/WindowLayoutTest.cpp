@@ -161,5 +161,5 @@ TEST(WindowLayout, BoundsFromADocumentAreFittedToTheAvailableScreen)
         {"WiderOnly", {50, 60, 3000, 400}, {0, 60, 1280, 400}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(WindowLayout::FittedToScreen(c.stored, available), c.fitted) << c.name;
+        EXPECT_EQ(WindowLayout::fittedToScreen(c.stored, available), c.fitted) << c.name;
 }
