@@ -672,10 +672,18 @@ void App::CreateErrorReport(const QString &reportText, const QString &errorData,
         static const QLatin1String reporting[] = {
             QLatin1String("App::CreateErrorReport("), QLatin1String("App::report("),
             QLatin1String("App::HandleException("), QLatin1String("Failures::")};
-        while (!stack.isEmpty()
-               && std::any_of(std::begin(reporting), std::end(reporting),
-                              [&](QLatin1String frame) { return stack.front().contains(frame); }))
-            stack.removeFirst();
+        // Unnamed frames (the guard's lambdas) lie among them, so the report's
+        // part ends at the last reporting frame before the first named other one.
+        qsizetype reportingFrames = 0;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            const QString &frame = stack.at(i);
+            if (std::any_of(std::begin(reporting), std::end(reporting),
+                            [&](QLatin1String name) { return frame.contains(name); }))
+                reportingFrames = i + 1;
+            else if (!frame.contains(QLatin1String("+0x")))
+                break;
+        }
+        stack.remove(0, reportingFrames);
         appendError(ErrorReport::entry(m_errorCount + 1, reportText, stack, errorData, detail));
     });
 }

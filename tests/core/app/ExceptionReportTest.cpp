@@ -62,16 +62,20 @@ void expectEntry(const QString &entry, const QString &firstLine,
         ? QStringLiteral("\n\n")
         : QStringLiteral("\nError Data: ") + errorData + QStringLiteral("\n\n");
     EXPECT_TRUE(entry.endsWith(end)) << entry.toStdString();
-    // The stack starts where the exception was reported, not inside the reporting.
     const QStringList lines = entry.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4) << entry.toStdString();
-    for (const char *reporting :
-         {"App::CreateErrorReport(", "App::report(", "App::HandleException("})
-        EXPECT_FALSE(lines.at(1).startsWith(QLatin1String(reporting))) << entry.toStdString();
+    QStringList stack = lines.mid(1, lines.size() - (errorData.isEmpty() ? 3 : 4));
+    if (!stack.isEmpty() && stack.front().startsWith(QLatin1String("Detail: ")))
+        stack.removeFirst();
+    ASSERT_FALSE(stack.isEmpty()) << entry.toStdString();
+    // The stack starts where the exception was reported, not inside the reporting.
+    for (const QString &frame : stack) {
+        for (const char *reporting :
+             {"App::CreateErrorReport(", "App::report(", "App::HandleException("})
+            EXPECT_FALSE(frame.startsWith(QLatin1String(reporting))) << entry.toStdString();
+    }
     // Every frame is readable: a demangled signature, or module and offset
     // for a function the symbol table does not name.
-    const QStringList stack = lines.mid(1, lines.size() - (errorData.isEmpty() ? 3 : 4));
-    ASSERT_FALSE(stack.isEmpty()) << entry.toStdString();
     for (const QString &frame : stack) {
         EXPECT_FALSE(frame.startsWith(QLatin1String("_Z"))) << frame.toStdString();
         EXPECT_TRUE(frame.contains(QLatin1Char('(')) || frame.contains(QLatin1String("+0x")))
@@ -253,8 +257,9 @@ TEST(HandleException, TheStackStartsAtTheReportingSite)
 
     ASSERT_EQ(app.errorArray.size(), 1);
     const QStringList lines = app.errorArray.front().split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_TRUE(lines.at(1).startsWith(QLatin1String("failInReportTest(QString const&, int, "
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.at(1), QStringLiteral("Detail: boom"));
+    EXPECT_TRUE(lines.at(2).startsWith(QLatin1String("failInReportTest(QString const&, int, "
                                                      "QString const&)")))
         << app.errorArray.front().toStdString();
 }
