@@ -1,12 +1,15 @@
 #include "ScriptedPrompter.h"
 
+#include "core/groups/AddEditCGP_Window.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const char *kindName(int kind)
 {
-    static const char *const names[] = {"an alert", "an open-file dialog", "a save-file dialog"};
+    static const char *const names[] = {"an alert", "an open-file dialog", "a save-file dialog",
+                                        "a group, category or payment dialog"};
     return names[kind];
 }
 
@@ -24,19 +27,25 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
 {
-    m_script.push_back({Kind::Alert, result, {}});
+    m_script.push_back({Kind::Alert, result, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
 {
-    m_script.push_back({Kind::OpenFile, 0, path});
+    m_script.push_back({Kind::OpenFile, 0, path, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
-    m_script.push_back({Kind::SaveFile, 0, path});
+    m_script.push_back({Kind::SaveFile, 0, path, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
+{
+    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts)});
     return *this;
 }
 
@@ -77,4 +86,17 @@ QString ScriptedPrompter::chooseSaveFile(const FileRequest &request)
     m_fileRequests.append(request);
     Answer answer;
     return take(Kind::SaveFile, request.title, answer) ? answer.path : QString();
+}
+
+void ScriptedPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+{
+    m_cgpDialogTitles.append(dialog.title());
+    Answer answer;
+    if (take(Kind::CGPDialog, dialog.title(), answer) && answer.acts)
+        answer.acts(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the dialog \"" << dialog.title().toStdString()
+                      << "\" open";
+        dialog.closeBox();
+    }
 }

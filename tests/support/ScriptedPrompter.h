@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 // Answers the program's questions from a queue the test fills beforehand and
 // records every question asked. A question of another kind than the next
@@ -23,27 +24,37 @@ public:
     ScriptedPrompter &answerAlert(int result);
     ScriptedPrompter &answerOpenFile(const QString &path); // empty: cancelled
     ScriptedPrompter &answerSaveFile(const QString &path); // empty: cancelled
+    // The user's acts on the group, category and payment dialog, run on the
+    // dialog's own state (type a name, choose a row, press OK or Cancel...).
+    // A dialog that the acts leave open fails the test.
+    using CGPDialogActs = std::function<void(AddEditCGP_Window &)>;
+    ScriptedPrompter &answerCGPDialog(CGPDialogActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
+    // The titles of the group, category and payment dialogs shown, in order.
+    const QStringList &cgpDialogTitles() const { return m_cgpDialogTitles; }
     bool finished() const { return m_script.empty(); }
 
     int standardAlert(const AlertRequest &request) override;
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
+    void runCGPDialog(AddEditCGP_Window &dialog) override;
 
 private:
-    enum class Kind { Alert, OpenFile, SaveFile };
+    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog };
     struct Answer
     {
         Kind kind;
         int result = 0;
         QString path;
+        CGPDialogActs acts;
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
     std::deque<Answer> m_script;
     QList<AlertRequest> m_alerts;
     QList<FileRequest> m_fileRequests;
+    QStringList m_cgpDialogTitles;
     Prompter *m_previous = nullptr;
 };

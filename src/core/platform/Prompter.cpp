@@ -1,5 +1,6 @@
 #include "core/platform/Prompter.h"
 
+#include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
 
 #include <QtGlobal>
@@ -16,6 +17,11 @@ public:
     }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
+    void runCGPDialog(AddEditCGP_Window &dialog) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
+        dialog.closeBox();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -26,6 +32,11 @@ InstalledService<Prompter> &service()
 }
 
 } // namespace
+
+void Prompter::runCGPDialog(AddEditCGP_Window &dialog)
+{
+    dialog.closeBox();
+}
 
 Prompter &Prompter::current()
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class AddEditCGP_Window;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -39,6 +40,11 @@ public:
     // A path, or an empty text when the user cancelled.
     virtual QString chooseOpenFile(const FileRequest &request) = 0;
     virtual QString chooseSaveFile(const FileRequest &request) = 0;
+    // Shows the group, category and payment dialog over its state, passes the
+    // user's acts to it and returns once it has closed; the answer is then in
+    // the dialog's ReturnData. A prompter that cannot show it closes it
+    // unanswered, as the close box would.
+    virtual void runCGPDialog(AddEditCGP_Window &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

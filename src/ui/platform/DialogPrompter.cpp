@@ -1,5 +1,9 @@
 #include "ui/platform/DialogPrompter.h"
 
+#include "core/groups/AddEditCGP_Window.h"
+#include "ui/groups/AddEditCatGroupPay.h"
+
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,4 +65,13 @@ QString DialogPrompter::chooseSaveFile(const FileRequest &request)
     return QFileDialog::getSaveFileName(asWidget(request.parentWindow), request.title,
                                         request.suggestedName,
                                         request.filters.join(QStringLiteral(";;")));
+}
+
+void DialogPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+{
+    AddEditCatGroupPay window(dialog, QApplication::activeWindow());
+    window.exec();
+    // Whatever ended the loop without an answer counts as the close box.
+    if (!dialog.isClosed())
+        dialog.closeBox();
 }

@@ -3,11 +3,14 @@
 #include "core/platform/Prompter.h"
 
 // Answers core questions with real dialogs: alerts as QMessageBox (window-modal
-// on their parent window), files through QFileDialog.
+// on their parent window), files through QFileDialog, the group, category and
+// payment dialog as AddEditCatGroupPay.
 class DialogPrompter final : public Prompter
 {
 public:
     int standardAlert(const AlertRequest &request) override;
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
+    // Modal over the active window.
+    void runCGPDialog(AddEditCGP_Window &dialog) override;
 };

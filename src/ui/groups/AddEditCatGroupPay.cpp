@@ -1,0 +1,134 @@
+#include "ui/groups/AddEditCatGroupPay.h"
+
+#include "core/groups/AddEditCGP_Window.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent)
+    : QDialog(parent), m_state(state)
+{
+    setWindowTitle(state.title());
+
+    auto *layout = new QVBoxLayout(this);
+
+    m_heading = new QLabel(state.title(), this);
+    m_heading->setObjectName(QStringLiteral("StaticText1"));
+    m_heading->setAlignment(Qt::AlignCenter);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(14);
+    m_heading->setFont(headingFont);
+    m_heading->setVisible(state.headingShown());
+    layout->addWidget(m_heading);
+
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+
+    m_popup = new QComboBox(this);
+    m_popup->setObjectName(QStringLiteral("LocationPopupMenu"));
+    for (const QString &row : state.popupRows())
+        m_popup->addItem(row);
+    m_popup->setCurrentIndex(state.chosenRow());
+    m_popup->setEnabled(state.popupEnabled());
+    form->addRow(state.popupLabel(), m_popup);
+    form->setRowVisible(m_popup, state.popupShown());
+
+    m_field = new QLineEdit(state.name(), this);
+    m_field->setObjectName(QStringLiteral("ItemField"));
+    m_field->setMinimumWidth(330);
+    m_field->installEventFilter(this);
+    form->addRow(state.nameLabel(), m_field);
+    form->setRowVisible(m_field, state.nameShown());
+
+    m_allGroups = new QCheckBox(App_Locales::kLabelAddToAllGroups(), this);
+    m_allGroups->setObjectName(QStringLiteral("AllGroups_CB"));
+    m_allGroups->setChecked(state.allGroupsTicked());
+    m_allGroups->setEnabled(state.allGroupsEnabled());
+    form->addRow(QString(), m_allGroups);
+    form->setRowVisible(m_allGroups, state.allGroupsShown());
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(Locales::kButtonOKCaption(), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("OKbutton"));
+    m_ok->setDefault(true);
+    QPushButton *cancel =
+        buttons->addButton(Locales::kButtonCancelCaption(), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    layout->addWidget(buttons);
+
+    connect(m_popup, &QComboBox::currentIndexChanged, this, [this](int row) {
+        m_state.chooseRow(row);
+        refreshOk();
+    });
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_state.setName(text);
+        refreshOk();
+    });
+    connect(m_allGroups, &QCheckBox::toggled, this,
+            [this](bool ticked) { m_state.setAllGroupsTicked(ticked); });
+    connect(m_ok, &QPushButton::clicked, this, &AddEditCatGroupPay::pressOk);
+    connect(cancel, &QPushButton::clicked, this, &AddEditCatGroupPay::reject);
+
+    refreshOk();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AddEditCatGroupPay::reject()
+{
+    if (m_closeBox)
+        m_state.closeBox();
+    else
+        m_state.pressCancel();
+    QDialog::reject();
+}
+
+bool AddEditCatGroupPay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (AddEditCGP_Window::refusesKey(key->text(), m_field->text()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddEditCatGroupPay::closeEvent(QCloseEvent *event)
+{
+    m_closeBox = true;
+    QDialog::closeEvent(event);
+    m_closeBox = false;
+}
+
+void AddEditCatGroupPay::pressOk()
+{
+    if (m_state.pressOk()) {
+        accept();
+        return;
+    }
+    // Refused, or the name was cleaned: show what the name now is, selected
+    // so that typing replaces it.
+    if (m_field->text() != m_state.name()) {
+        const QSignalBlocker blocker(m_field);
+        m_field->setText(m_state.name());
+    }
+    refreshOk();
+    m_field->selectAll();
+    m_field->setFocus();
+}
+
+void AddEditCatGroupPay::refreshOk()
+{
+    m_ok->setEnabled(m_state.okEnabled());
+}

@@ -1,0 +1,247 @@
+#include "QtPrinters.h"
+#include "ScriptedPrompter.h"
+
+#include "core/document/Document.h"
+#include "core/groups/AddEditCGP_Window.h"
+#include "ui/groups/AddEditCatGroupPay.h"
+#include "ui/platform/DialogPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Design = AddEditCGP_Window::Design;
+using Mode = AddEditCGP_Window::Mode;
+
+class CGPDialogWidget : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc.InitDocument({});
+        QSqlQuery query(doc.db->database());
+        ASSERT_TRUE(query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_qs));
+        for (const QString &group : {u"Home"_qs, u"Work"_qs}) {
+            query.bindValue(0, group);
+            ASSERT_TRUE(query.exec());
+        }
+        ASSERT_TRUE(query.prepare(u"INSERT INTO Category_List VALUES ('Home', ?, ?, 10)"_qs));
+        query.bindValue(0, u"Expenses"_qs);
+        query.bindValue(1, u"Food"_qs);
+        ASSERT_TRUE(query.exec());
+    }
+
+    Document doc;
+};
+
+template<typename T> T *child(const QWidget &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString labelOf(const QWidget &dialog, QWidget *field)
+{
+    const auto *form = dialog.findChild<QFormLayout *>();
+    const auto *label = form ? qobject_cast<QLabel *>(form->labelForField(field)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+bool rowShown(QWidget *field)
+{
+    return field->isVisibleTo(field->window());
+}
+
+TEST_F(CGPDialogWidget, AddingACategoryFiltersKeysAndAnswersOnReturn)
+{
+    AddEditCGP_Window state(Design::Plain, Mode::AddCategoryWithType, 0, {}, {}, doc, u"Work"_qs);
+    AddEditCatGroupPay dialog(state);
+    dialog.show();
+    auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
+    auto *field = child<QLineEdit>(dialog, "ItemField");
+    auto *allGroups = child<QCheckBox>(dialog, "AllGroups_CB");
+    auto *ok = child<QPushButton>(dialog, "OKbutton");
+    ASSERT_TRUE(popup && field && allGroups && ok);
+
+    EXPECT_EQ(dialog.windowTitle(), u"Add Category"_qs);
+    EXPECT_FALSE(child<QLabel>(dialog, "StaticText1")->isVisibleTo(&dialog));
+    EXPECT_EQ(labelOf(dialog, popup), u"Type:"_qs);
+    EXPECT_EQ(labelOf(dialog, field), u"Category:"_qs);
+    EXPECT_TRUE(popup->isEnabled());
+    EXPECT_EQ(popup->currentText(), u"Expenses"_qs);
+    EXPECT_TRUE(rowShown(allGroups));
+    EXPECT_TRUE(allGroups->isEnabled());
+    EXPECT_FALSE(ok->isEnabled());
+
+    // ";" and "," never reach the name; "#" only once the name has begun.
+    QTest::keyClicks(field, u"#;,"_qs);
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(field, u"Rent; #2,"_qs);
+    EXPECT_EQ(field->text(), u"Rent #2"_qs);
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, u"al"_qs);
+    EXPECT_EQ(field->text(), u"Rental"_qs);
+
+    popup->setCurrentIndex(2);
+    QTest::keyClick(allGroups, Qt::Key_Space);
+    EXPECT_TRUE(allGroups->isChecked());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(state.ReturnData(), u"1;,Accounts,Rental,,"_qs);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(CGPDialogWidget, AClashIsRefusedWithTheNameSelected)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    AddEditCGP_Window state(Design::Plain, Mode::AddCategory, 0, {}, {}, doc, u"Home"_qs);
+    AddEditCatGroupPay dialog(state);
+    dialog.show();
+    auto *field = child<QLineEdit>(dialog, "ItemField");
+    auto *ok = child<QPushButton>(dialog, "OKbutton");
+    ASSERT_TRUE(field && ok);
+    EXPECT_FALSE(child<QComboBox>(dialog, "LocationPopupMenu")->isEnabled());
+    QTest::keyClicks(field, u"food"_qs);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"Duplicate Expenses Category"_qs);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(field->selectedText(), u"food"_qs);
+    EXPECT_EQ(state.ReturnData(), QString());
+    // Typing replaces the selected name.
+    QTest::keyClicks(field, u"Fuel"_qs);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(state.ReturnData(), u"1;,Expenses,Fuel,Home,"_qs);
+}
+
+TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndCleansAPastedName)
+{
+    AddEditCGP_Window state(Design::Sheet, Mode::EditGroup, 0, u"Home"_qs, {u"Home"_qs, u"Work"_qs},
+                            doc, u"Home"_qs);
+    AddEditCatGroupPay dialog(state);
+    dialog.show();
+    auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
+    auto *field = child<QLineEdit>(dialog, "ItemField");
+    auto *ok = child<QPushButton>(dialog, "OKbutton");
+    auto *heading = child<QLabel>(dialog, "StaticText1");
+    ASSERT_TRUE(popup && field && ok && heading);
+
+    EXPECT_TRUE(heading->isVisibleTo(&dialog));
+    EXPECT_EQ(heading->text(), u"Edit Group"_qs);
+    EXPECT_TRUE(heading->font().bold());
+    EXPECT_FALSE(rowShown(popup));
+    EXPECT_FALSE(rowShown(child<QCheckBox>(dialog, "AllGroups_CB")));
+    EXPECT_EQ(labelOf(dialog, field), u"Group:"_qs);
+    EXPECT_EQ(field->text(), u"Home"_qs);
+    EXPECT_FALSE(ok->isEnabled());
+
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_FALSE(ok->isEnabled());
+
+    // Pasting is no typed key: the separators get in, and OK takes them out.
+    QApplication::clipboard()->setText(u"#Gar;den,"_qs);
+    field->paste();
+    EXPECT_EQ(field->text(), u"#Gar;den,"_qs);
+    ASSERT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(state.ReturnData(), QString());
+    EXPECT_EQ(field->text(), u"Garden"_qs);
+    EXPECT_EQ(field->selectedText(), u"Garden"_qs);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(state.ReturnData(), u"1;,Expenses,Garden,,"_qs);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(CGPDialogWidget, AMergeTargetIsChosenFromThePopup)
+{
+    AddEditCGP_Window state(Design::Sheet, Mode::MergeCategory, -1, u"temp"_qs,
+                            {u"Fuel"_qs, u"Income,x"_qs}, doc, {});
+    AddEditCatGroupPay dialog(state);
+    dialog.show();
+    auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
+    auto *field = child<QLineEdit>(dialog, "ItemField");
+    auto *ok = child<QPushButton>(dialog, "OKbutton");
+    ASSERT_TRUE(popup && field && ok);
+
+    EXPECT_EQ(dialog.windowTitle(), u"Choose a Category to merge with"_qs);
+    EXPECT_EQ(labelOf(dialog, popup), u"Category:"_qs);
+    EXPECT_FALSE(rowShown(field));
+    EXPECT_EQ(popup->count(), 2);
+    EXPECT_EQ(popup->itemText(1), u"Income"_qs);
+    EXPECT_EQ(popup->currentIndex(), -1);
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Return); // OK disabled: nothing happens
+    EXPECT_TRUE(dialog.isVisible());
+
+    popup->setCurrentIndex(1);
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(state.ReturnData(), u"1;,temp,Income"_qs);
+}
+
+TEST_F(CGPDialogWidget, EscapeCancelsAndTheCloseBoxGivesNoAnswer)
+{
+    AddEditCGP_Window escaped(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    AddEditCatGroupPay first(escaped);
+    first.show();
+    QTest::keyClicks(child<QLineEdit>(first, "ItemField"), u"Garden"_qs);
+    QTest::keyClick(&first, Qt::Key_Escape);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(escaped.ReturnData(), u"0;,,,,"_qs);
+
+    AddEditCGP_Window cancelled(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    AddEditCatGroupPay second(cancelled);
+    second.show();
+    QTest::mouseClick(child<QPushButton>(second, "cancelButton"), Qt::LeftButton);
+    EXPECT_EQ(cancelled.ReturnData(), u"0;,,,,"_qs);
+
+    AddEditCGP_Window boxed(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    AddEditCatGroupPay third(boxed);
+    third.show();
+    QTest::keyClicks(child<QLineEdit>(third, "ItemField"), u"Garden"_qs);
+    third.close();
+    EXPECT_FALSE(third.isVisible());
+    EXPECT_TRUE(boxed.isClosed());
+    EXPECT_EQ(boxed.ReturnData(), QString());
+}
+
+TEST_F(CGPDialogWidget, TheDialogPrompterShowsItModallyForSetup)
+{
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    bool driven = false;
+    QTimer::singleShot(0, [&driven] {
+        auto *dialog = qobject_cast<AddEditCatGroupPay *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(child<QLineEdit>(*dialog, "ItemField"), u"Cheque"_qs);
+        QTest::mouseClick(child<QPushButton>(*dialog, "OKbutton"), Qt::LeftButton);
+        driven = true;
+    });
+    const QString answer =
+        AddEditCGP_Window::Setup(Design::Sheet, Mode::AddPayment, 0, {}, {u"Cash"_qs}, doc, {});
+    Prompter::install(previous);
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(answer, u"1;,Expenses,Cheque,,"_qs);
+}
+
+} // namespace
