@@ -1,9 +1,9 @@
+#include "NamesDocument.h"
 #include "QtPrinters.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
 
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -19,40 +18,10 @@ namespace {
 using Design = AddEditCGP_Window::Design;
 using Mode = AddEditCGP_Window::Mode;
 
-// A document with the groups Home and Work: Home has the expense category
-// Food and the income category Salary, Work the expense category Travel.
 class CGPDialog : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        doc.InitDocument({});
-        addGroup(u"Home"_qs);
-        addGroup(u"Work"_qs);
-        addCategory(u"Home"_qs, u"Expenses"_qs, u"Food"_qs);
-        addCategory(u"Home"_qs, u"Income"_qs, u"Salary"_qs);
-        addCategory(u"Work"_qs, u"Expenses"_qs, u"Travel"_qs);
-    }
-    void exec(const QString &sql, std::initializer_list<QVariant> values) const
-    {
-        QSqlQuery query(doc.db->database());
-        ASSERT_TRUE(query.prepare(sql));
-        int i = 0;
-        for (const QVariant &value : values)
-            query.bindValue(i++, value);
-        ASSERT_TRUE(query.exec());
-    }
-    void addGroup(const QString &group) const
-    {
-        exec(u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
-        FLK_Query::InsertGroupTotalLabels(doc.db->database(), group);
-    }
-    void addCategory(const QString &group, const QString &type, const QString &category) const
-    {
-        exec(u"INSERT INTO Category_List VALUES (?, ?, ?, 10)"_qs, {group, type, category});
-    }
-
-    Document doc;
+    NamesDocument doc;
 };
 
 // One run of OK: the dialog set up, the user's acts, at most one alert

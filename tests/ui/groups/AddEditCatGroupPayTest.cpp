@@ -1,7 +1,7 @@
+#include "NamesDocument.h"
 #include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 
-#include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/platform/DialogPrompter.h"
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -28,22 +27,7 @@ using Mode = AddEditCGP_Window::Mode;
 class CGPDialogWidget : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        doc.InitDocument({});
-        QSqlQuery query(doc.db->database());
-        ASSERT_TRUE(query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_qs));
-        for (const QString &group : {u"Home"_qs, u"Work"_qs}) {
-            query.bindValue(0, group);
-            ASSERT_TRUE(query.exec());
-        }
-        ASSERT_TRUE(query.prepare(u"INSERT INTO Category_List VALUES ('Home', ?, ?, 10)"_qs));
-        query.bindValue(0, u"Expenses"_qs);
-        query.bindValue(1, u"Food"_qs);
-        ASSERT_TRUE(query.exec());
-    }
-
-    Document doc;
+    NamesDocument doc;
 };
 
 template<typename T> T *child(const QWidget &dialog, const char *name)
