@@ -1,5 +1,3 @@
-#include "QtPrinters.h"
-
 #include "core/groups/CGPAnswer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "NamesDocument.h"
-#include "QtPrinters.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 

@@ -1,5 +1,4 @@
 #include "NamesDocument.h"
-#include "QtPrinters.h"
 #include "ScriptedPrompter.h"
 
 #include "core/groups/AddEditCGP_Window.h"
