@@ -1,0 +1,180 @@
+#pragma once
+
+#include "core/controls/GridColumn.h"
+#include "core/controls/GridRow.h"
+#include "core/controls/GridTextMeasure.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QList>
+#include <QLocale>
+
+#include <memory>
+#include <optional>
+
+// The grid of every list in the program, as a table model: rows of cells with
+// a tag each, columns with headers, widths, sort kinds and fitted-row flags,
+// the selection, and the grid's own operations: sorting by a column while the
+// selection stays on its rows, fitting a column's width and the rows' heights
+// to their texts, and what header clicks, the corner button and the scrolling
+// keys do. A view shows it (and uses selectionModel()); it holds no widgets.
+//
+// Rows and columns are counted from 1 in the operations, as the program
+// speaks of them; the model's indexes are row - 1 and column - 1. The column
+// settings also hold a column 0, which sorting may use (by the row tags).
+//
+// A failure inside an operation is not reported here: it is handed to
+// ExceptionHandler with the operation's name, and the operation ends.
+class CStyleGridExtras : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        AlignmentCodeRole = Qt::UserRole + 0x4700, // int: the cell's alignment code
+        LeftIndentRole, // int
+        RightIndentRole, // int
+        ImageOffsetRole, // QPoint: where the cell's picture sits
+        TagRole, // qint64: the row's tag
+        RowHeightRole, // int: the row's height (vertical header)
+    };
+    enum class HeaderClick { Plain, FitWidth, FitRows };
+    enum class ScrollKey { Home, End, PageUp, PageDown };
+
+    explicit CStyleGridExtras(int columns, QObject *parent = nullptr);
+    ~CStyleGridExtras() override;
+
+    // ---- Settings the owner gives ----
+    bool HeaderOptionClick_ColumnResize = false;
+    bool HeaderCommandClick_RowResize = false;
+    bool HeaderClick_Sort = false;
+    bool HandleCornerButtonClicks = true;
+    QLocale locale; // how number and money cells read
+    void setTextMeasure(std::unique_ptr<GridTextMeasure> measure);
+    const GridTextMeasure &textMeasure() const { return *m_measure; }
+    QFont defaultFont;
+
+    // ---- Columns ----
+    int Cols() const { return m_cols; }
+    // Shows that many columns; the settings of columns beyond stay kept.
+    void setCols(int columns);
+    const GridColumn &column(int column) const;
+    // Changes a column's settings; a shown column's header and cells redraw.
+    void setColumn(int column, const GridColumn &settings);
+    void setColumnWidth(int column, int width);
+
+    // ---- Rows ----
+    int Rows() const { return int(m_rows.size()); }
+    const GridRow &row(int row) const { return m_rows.at(row - 1); }
+    // Writes a row (1 to Rows()), or appends it at Rows() + 1.
+    void setRow(int row, GridRow contents);
+    // Grows with empty rows or drops rows at the end.
+    void setRowCount(int rows);
+    // Takes these rows in place of all rows: rows kept are rewritten, the
+    // rest added or dropped at the end, so a view keeps its place and
+    // selection where the rows stay. Every row starts at the default height.
+    void setRows(QList<GridRow> rows);
+    void removeRow(int row);
+    QString CellText(int column, int row) const;
+    const GridCell &cell(int column, int row) const;
+    // The rows whose tag is tag; 0 when none (the first such row).
+    int rowOfTag(qint64 tag) const;
+
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int height);
+
+    // While drawing is locked the view does not repaint and the owner records
+    // no view state.
+    bool LockDrawing() const { return m_lockDrawing; }
+    void setLockDrawing(bool locked);
+
+    // ---- Selection (whole rows) ----
+    QItemSelectionModel *selectionModel() const { return m_selection.get(); }
+    // Selected rows in ascending order, from 1.
+    QList<int> selectedRows() const;
+    int FirstSelectedRow() const; // 0 when none
+    void selectRow(int row); // 0 clears the selection
+    void setSelectedRows(const QList<int> &rows);
+    // Applies a view state text: "vertical;horizontal;row;row;…;" (the rows
+    // beyond the grid are passed over). The empty text clears the selection
+    // and asks for the top left.
+    void SetSelectedRowIDs(const QString &state, const QString &separator);
+
+    // ---- Sorting ----
+    int SortIndicatorColumn() const { return m_sortIndicatorColumn; }
+    bool SortedBackwardsFlag = false;
+    int lastSortedColumn() const { return m_iColumn; }
+    // Sorts every row by the column's values, ascending unless
+    // SortedBackwardsFlag; selected rows stay selected.
+    void Sort(int column);
+    // Sorts by a stored sort: the column, negative for descending (0 sorts
+    // by column 0).
+    void sortByStored(int stored);
+
+    // ---- Fitting ----
+    void ColumnResize(int column);
+    void RowResize(int column, bool mark);
+    void ResizeRows();
+    void RowResizeReset();
+    int GetCellTextSize(int column, int row) const;
+    int GetCellWidth_Span(int column, int row) const;
+
+    // ---- User acts the view passes on ----
+    void headerClicked(int column, HeaderClick click);
+    // A column edge was dragged to width; finished tells the drag ended
+    // (ColumnResized then follows once when the width changed).
+    void edgeDragged(int column, int width, bool finished);
+    void cornerClicked();
+    // The first row on screen after a scrolling key; the view keeps it in range.
+    static int scrollAfterKey(ScrollKey key, int rows, int rowsOnScreen, int firstOnScreen);
+    // The first row on screen that brings row into view, or nullopt when it
+    // is already on screen.
+    static std::optional<int> scrollToReveal(int row, int rows, int rowsOnScreen,
+                                             int firstOnScreen);
+
+    // ---- QAbstractTableModel ----
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The Qt alignment an alignment code stands for.
+    static Qt::Alignment alignmentOf(int code);
+
+signals:
+    void ColumnResized(int column);
+    void ColumnSorted(int column);
+    void RowResized(int column);
+    void ExceptionHandler(const QString &where, const QString &error, const QString &data);
+    // The owner's corner-button handler: set handled to take the click over.
+    void CornerBtnClick(bool &handled);
+    void columnWidthChanged(int column, int width);
+    void rowHeightChanged(int row, int height); // row 0: every row
+    void drawingLockChanged(bool locked);
+    // The owner asks the view to scroll: first row and first column on screen, from 1.
+    void scrollRequested(int vertical, int horizontal);
+
+private:
+    template<typename Body> void guarded(const char *where, Body body);
+    GridColumn &settings(int column);
+    QFont fontOf(int column, int row) const;
+    int alignmentCode(int column, int row) const;
+    void setCellAlignment(int column, int row, int code);
+    std::function<int(int, int)> comparison(int key) const;
+
+    int m_cols = 0;
+    QList<GridColumn> m_columns; // column 0 up to the widest shown
+    QList<GridRow> m_rows;
+    int m_defaultRowHeight = 16;
+    bool m_lockDrawing = false;
+    int m_sortIndicatorColumn = 1;
+    int m_iColumn = 1;
+    int m_draggedColumn = 0; // the column an edge drag has changed, 0 for none
+    std::unique_ptr<GridTextMeasure> m_measure;
+    std::unique_ptr<QItemSelectionModel> m_selection;
+};

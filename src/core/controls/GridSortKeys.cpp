@@ -1,0 +1,95 @@
+#include "core/controls/GridSortKeys.h"
+
+#include <functional>
+#include <utility>
+
+namespace GridSortKeys {
+
+double numberOf(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = locale.toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
+    return ok ? value : 0.0;
+}
+
+double amountOf(const QString &text, const QLocale &locale, const QString &symbol)
+{
+    QString number = text;
+    if (!symbol.isEmpty())
+        number.remove(symbol);
+    number.remove(QChar::Nbsp);
+    number.remove(QChar(0x202F)); // narrow no-break space
+    number.remove(QLatin1Char(' '));
+    number.remove(locale.groupSeparator());
+    bool negative = false;
+    if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        number = number.mid(1, number.size() - 2);
+    }
+    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
+        if (number.startsWith(minus)) {
+            negative = !negative;
+            number.remove(0, minus.size());
+            break;
+        }
+        if (number.endsWith(minus)) {
+            negative = !negative;
+            number.chop(minus.size());
+            break;
+        }
+    }
+    const double value = numberOf(number, locale);
+    return negative ? -value : value;
+}
+
+namespace {
+
+// Quicksort on the middle row's value: rows that compare towards the top are
+// those whose result against the pivot is toTop.
+void quickSort(QList<int> &rows, int lo, int hi, int toTop,
+               const std::function<int(int, int)> &compare)
+{
+    while (lo < hi) {
+        int i = lo;
+        int j = hi;
+        const int pivot = rows.at(lo + (hi - lo) / 2);
+        do {
+            while (compare(rows.at(i), pivot) == toTop)
+                ++i;
+            while (compare(pivot, rows.at(j)) == toTop)
+                --j;
+            if (i <= j) {
+                std::swap(rows[i], rows[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        // Recurse into the smaller side, so the depth stays logarithmic.
+        if (j - lo < hi - i) {
+            if (lo < j)
+                quickSort(rows, lo, j, toTop, compare);
+            lo = i;
+        } else {
+            if (i < hi)
+                quickSort(rows, i, hi, toTop, compare);
+            hi = j;
+        }
+    }
+}
+
+} // namespace
+
+QList<int> order(int n, bool descending, const std::function<int(int, int)> &compare)
+{
+    QList<int> rows(n);
+    for (int i = 0; i < n; ++i)
+        rows[i] = i;
+    if (n > 1)
+        quickSort(rows, 0, n - 1, descending ? 1 : -1, compare);
+    return rows;
+}
+
+} // namespace GridSortKeys

@@ -1,0 +1,19 @@
+#pragma once
+
+class CStyleGridExtras;
+struct DocumentProperties;
+
+// The stored column widths of a document's grids. List codes: 0 expenses,
+// 1 income, 2 bank accounts, 4 yearly summary, 5 scheduled items, -1 all.
+namespace ColumnWidths {
+
+// With reset, the selected lists' widths go back to their defaults (80 for
+// every column; the yearly summary 110 for its first column and 65 for the
+// rest). Then the stored widths of the yearly-summary and scheduled-items
+// grids (code 4, 5 or -1) are applied to those grids when given; the register
+// takes its widths at its next column set-up. Changes no saved state.
+void SetupColWidths(DocumentProperties &doc, int list, bool reset,
+                    CStyleGridExtras *yearlySummary = nullptr,
+                    CStyleGridExtras *scheduledItems = nullptr);
+
+} // namespace ColumnWidths

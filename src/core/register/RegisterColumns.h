@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class CStyleGridExtras;
+class GridTextMeasure;
+struct DocumentProperties;
+struct RegisterLook;
+
+// The columns of the register grid and of the scheduled-items grid.
+//
+// The register shows one list at a time: expenses (list code 0) with 7
+// columns, or 10 with the optional status and custom columns; income (1) with
+// 6, or 9; bank accounts (2) with 5. Columns 1 to 5 (Date, Group, Category,
+// Name, Amount) are the same for all; column 6 is the right-aligned, money-
+// sorted Tax for expenses and the left-aligned, text-sorted Payment for
+// income. Widths and fitted-row flags come from the document, per list.
+namespace RegisterColumns {
+
+// The register grid of a new document: columns 1 to 5, the date column sorted
+// by the row tags (the entries' date order), the amount and tax by amount.
+void setUpRegisterGrid(CStyleGridExtras &grid, const QString &currencySymbol);
+// The scheduled-items grid's eight columns; column 0 sorts by the row tags
+// (the items' own order), amount and tax by amount.
+void setUpScheduledGrid(CStyleGridExtras &grid, const QString &currencySymbol);
+
+// The default row height of the program's grids: a sample text in the grid
+// font, wrapped at 255 pixels.
+int CalcGridRowHeight(const RegisterLook &look, const GridTextMeasure &measure);
+// Every shown header in the grid font at 12 points.
+void UpdateGridHeaderStyle(CStyleGridExtras &grid, const RegisterLook &look);
+// The register grid's columns for a list: row height, date look, column
+// count, headers and sort kinds, widths and fitted-row flags. Another list
+// code sets only the row height and the date look.
+void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, int listCode,
+                                       const DocumentProperties &doc, const RegisterLook &look,
+                                       const QString &currencySymbol);
+
+// A stored width text as pixels; a text that is no number keeps fallback.
+int widthOf(const QString &text, int fallback);
+
+} // namespace RegisterColumns

@@ -1,0 +1,138 @@
+#include "core/register/RegisterModel.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/register/RegisterColumns.h"
+#include "core/register/RegisterRowWriter.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
+#include <stdexcept>
+
+RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
+                             const CurrencyFormatter &currency, QObject *parent)
+    : CStyleGridExtras(10, parent), m_doc(doc), m_look(look), m_currency(currency)
+{
+    HeaderOptionClick_ColumnResize = true;
+    HeaderCommandClick_RowResize = true;
+    HeaderClick_Sort = true;
+    locale = currency.locale();
+    defaultFont = look.gridFont();
+    RegisterColumns::setUpRegisterGrid(*this, currency.CurrencySymbol());
+    RegisterColumns::UpdateGridHeaderStyle(*this, look);
+}
+
+void RegisterModel::setLook(const RegisterLook &look)
+{
+    m_look = look;
+}
+
+void RegisterModel::UpdateColsAndHeaders_FundbookGrid(int listCode)
+{
+    reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, 0, [&] {
+        m_listCode = listCode;
+        RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, listCode, m_doc, m_look,
+                                                           m_currency.CurrencySymbol());
+        return 0;
+    });
+}
+
+const EntryList *RegisterModel::list() const
+{
+    switch (m_listCode) {
+    case 0:
+        return &m_doc.ArrExpenses;
+    case 1:
+        return &m_doc.ArrIncome;
+    case 2:
+        return &m_doc.ArrBank;
+    default:
+        return nullptr;
+    }
+}
+
+void RegisterModel::AddDataToTable(int month, int year, const QString &viewState)
+{
+    const bool wasLocked = LockDrawing();
+    setLockDrawing(true);
+    reportFailures(QStringLiteral("AddDataToTable Method"), 1, 0, [&] {
+        m_month = month;
+        m_year = year;
+        if (const EntryList *entries = list()) {
+            RegisterRowWriter writer(m_look, m_currency);
+            const QList<qsizetype> indexes = entries->monthIndexes(year, month);
+            QList<GridRow> rows;
+            rows.reserve(indexes.size());
+            QDate previous;
+            for (const qsizetype i : indexes) {
+                const EntryRecord &entry = entries->at(i);
+                rows.append(writer.AddDataToTable_Populate(entry, previous, i, m_listCode, Cols()));
+                previous = entry.date;
+            }
+            setRows(std::move(rows));
+            SetSelectedRowIDs(viewState, QStringLiteral(";"));
+        }
+        UpdateGridSort();
+        ResizeRows();
+        return 0;
+    });
+    if (!wasLocked)
+        setLockDrawing(false);
+}
+
+void RegisterModel::UpdateGridSort()
+{
+    reportFailures(QStringLiteral("UpdateGridSort Method"), 1, 0, [&] {
+        sortByStored(m_doc.GridSortColumn.value(m_listCode, 1));
+        return 0;
+    });
+}
+
+const EntryRecord *RegisterModel::entryOfRow(int row) const
+{
+    const EntryList *entries = list();
+    if (!entries || row < 1 || row > Rows())
+        return nullptr;
+    const qint64 tag = this->row(row).tag;
+    return tag >= 0 && tag < entries->size() ? &entries->at(tag) : nullptr;
+}
+
+void RegisterModel::SelectEntry(int month, int year, int row)
+{
+    reportFailures(QStringLiteral("SelectEntry Method"), 1, 0, [&] {
+        if (month != -1 && year != -1 && (month != m_month || year != m_year))
+            AddDataToTable(month, year);
+        selectRow(row);
+        emit revealRow(row);
+        return 0;
+    });
+}
+
+std::optional<QString> RegisterModel::SelectedItems() const
+{
+    if (LockDrawing())
+        return std::nullopt;
+    return reportFailures(QStringLiteral("SelectedItems Method"), 1, std::optional<QString>(), [&] {
+        const QList<int> selected = selectedRows();
+        const int rows = Rows();
+        if (selected.isEmpty() || selected.first() > rows) {
+            return std::optional<QString>(
+                QString::number(rows) + QLatin1Char(' ')
+                + (rows == 1 ? App_Locales::kLabelItem() : App_Locales::kLabelItems()));
+        }
+        qint64 total = 0;
+        int counted = 0;
+        for (const int row : selected) {
+            if (row > rows)
+                break;
+            const EntryRecord *entry = entryOfRow(row);
+            if (!entry)
+                throw std::out_of_range("a register row names no entry of its list");
+            total += entry->amount.value();
+            ++counted;
+        }
+        return std::optional<QString>(Locales::TextReplace(
+            App_Locales::kLabelSelectionItems(), QString::number(counted), QString::number(rows),
+            m_currency.Format(Money::fromValue(total))));
+    });
+}

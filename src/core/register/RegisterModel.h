@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/controls/CStyleGridExtras.h"
+#include "core/document/CurrencyFormatter.h"
+#include "core/register/RegisterLook.h"
+
+#include <optional>
+
+class Document;
+class EntryList;
+struct EntryRecord;
+
+// The register grid: one month of one entry list of a document (list code 0
+// expenses, 1 income, 2 bank accounts), one row per entry in the list's date
+// order, then sorted by the list's stored sort. Each row's tag is its entry's
+// index in the list. The month's entries are found through the list's month
+// index, so a fill grows with the month, never with the document.
+class RegisterModel : public CStyleGridExtras
+{
+    Q_OBJECT
+
+public:
+    RegisterModel(const Document &doc, const RegisterLook &look, const CurrencyFormatter &currency,
+                  QObject *parent = nullptr);
+
+    int listCode() const { return m_listCode; }
+    int month() const { return m_month; }
+    int year() const { return m_year; }
+
+    // The grid's columns for a list (widths and fitted rows from the
+    // document); the rows are not refilled.
+    void UpdateColsAndHeaders_FundbookGrid(int listCode);
+    void setLook(const RegisterLook &look);
+
+    // Fills the rows of that calendar month of the list shown, applies the
+    // month's view state text, sorts by the stored sort and refits the rows.
+    // Drawing stays locked meanwhile; a caller's lock is left in place.
+    void AddDataToTable(int month, int year, const QString &viewState = QString());
+    // Sorts by the stored sort of the list shown.
+    void UpdateGridSort();
+
+    // The entry a row shows; nullptr when its tag names no entry.
+    const EntryRecord *entryOfRow(int row) const;
+    // The first row showing the entry at that index of the list; 0 when none.
+    int ArrayIndexToRowOnScreen(qint64 index) const { return rowOfTag(index); }
+    // Shows the month first (unless month or year is -1 or it is shown),
+    // selects the row (0 selects none) and asks the view to bring it in.
+    void SelectEntry(int month, int year, int row);
+
+    // The status line: "25 Items", "1 Item", or "3 of 25 selected items,
+    // Total = $17.25" (the selected entries' amounts added in fixed point).
+    // nullopt while drawing is locked: the line keeps its text.
+    std::optional<QString> SelectedItems() const;
+
+    const EntryList *list() const;
+
+signals:
+    void revealRow(int row);
+
+private:
+    const Document &m_doc;
+    RegisterLook m_look;
+    const CurrencyFormatter &m_currency;
+    int m_listCode = 0;
+    int m_month = 0;
+    int m_year = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/controls/GridRow.h"
+#include "core/document/CurrencyFormatter.h"
+#include "core/register/RegisterLook.h"
+#include "core/register/SourceMarks.h"
+
+#include <QDate>
+#include <QLocale>
+
+struct EntryRecord;
+
+// Writes register rows: one entry as the cells of its list's layout.
+//
+//   column  expenses (0)  income (1)  bank accounts (2)
+//   1       date          date        date
+//   2       group         group       group
+//   3       category      category    category
+//   4       item, with its source mark
+//   5       amount        amount      amount
+//   6       tax           payment
+//   7       payment       status
+//   8       status        custom 1
+//   9       custom 1      custom 2
+//   10      custom 2
+//
+// Amounts and taxes show as money, or empty when they are zero; the date in
+// the preferred form, or empty on a row of the same date as the row above
+// unless every row shows its date. Every cell of the row is written, so a
+// reused row keeps nothing of what it showed before.
+class RegisterRowWriter
+{
+public:
+    RegisterRowWriter(const RegisterLook &look, const CurrencyFormatter &currency);
+
+    // previousDate: the date of the row above (invalid for the first row);
+    // tag: the entry's index in its list; columns: how many the grid shows.
+    GridRow AddDataToTable_Populate(const EntryRecord &entry, const QDate &previousDate, qint64 tag,
+                                    int listCode, int columns);
+
+    // A date in a preferred form: 0 abbreviated, 1 long, 2 short, 3 the long
+    // form's day-of-week part then the short form; empty for any other.
+    static QString dateText(const QDate &date, int dateType, const QLocale &locale);
+
+private:
+    QString money(const Money &amount) const;
+
+    RegisterLook m_look;
+    const CurrencyFormatter &m_currency;
+    SourceMarks m_marks;
+};

@@ -1,0 +1,61 @@
+#include "core/register/ScheduledItemsModel.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/document/FLK_ScheduledEntry.h"
+#include "core/register/RegisterColumns.h"
+
+ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyFormatter &currency,
+                                         QObject *parent)
+    : CStyleGridExtras(8, parent), m_doc(doc), m_currency(currency)
+{
+    HeaderOptionClick_ColumnResize = true;
+    HeaderCommandClick_RowResize = true;
+    HeaderClick_Sort = true;
+    locale = currency.locale();
+    RegisterColumns::setUpScheduledGrid(*this, currency.CurrencySymbol());
+}
+
+void ScheduledItemsModel::AddDataToTable()
+{
+    const bool wasLocked = LockDrawing();
+    setLockDrawing(true);
+    reportFailures(QStringLiteral("AddDataToTable Method"), 1, 0, [&] {
+        QList<GridRow> rows;
+        rows.reserve(m_doc.ArrAutoItems.size());
+        for (qsizetype i = 0; i < m_doc.ArrAutoItems.size(); ++i) {
+            FLK_ScheduledEntry item(m_doc.ArrAutoItems.at(i).split());
+            const bool carriedForward = item.FrequencyIndex == 2 || item.FrequencyIndex == 3;
+            GridRow row;
+            row.tag = i;
+            const QStringList texts {
+                item.Name,
+                item.CreateDetails(),
+                item.Type,
+                item.Category,
+                carriedForward ? QString() : m_currency.Format(item.Amount),
+                carriedForward || item.Tax.value() == 0 ? QString() : m_currency.Format(item.Tax),
+                item.Payment,
+                item.Group};
+            row.cells.resize(texts.size());
+            for (qsizetype c = 0; c < texts.size(); ++c)
+                row.cells[c].text = texts.at(c);
+            rows.append(std::move(row));
+        }
+        setRows(std::move(rows));
+        UpdateGridSort();
+        ResizeRows();
+        SetSelectedRowIDs(m_doc.Selection_AutoItems, QStringLiteral(";"));
+        return 0;
+    });
+    if (!wasLocked)
+        setLockDrawing(false);
+}
+
+void ScheduledItemsModel::UpdateGridSort()
+{
+    reportFailures(QStringLiteral("UpdateGridSort Method"), 1, 0, [&] {
+        sortByStored(m_doc.GridSortColumn.value(3));
+        return 0;
+    });
+}

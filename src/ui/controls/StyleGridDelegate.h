@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws a grid cell as CStyleGridExtras describes it: the cell's picture at
+// its offset, the text inside the cell's indents, on one line or wrapped
+// (alignment code 0), in the cell's font and colour.
+class StyleGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};

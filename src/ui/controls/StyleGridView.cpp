@@ -1,0 +1,214 @@
+#include "ui/controls/StyleGridView.h"
+
+#include "core/app/App.h"
+#include "core/controls/CStyleGridExtras.h"
+#include "core/texts/App_Locales.h"
+#include "ui/controls/StyleGridDelegate.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
+{
+    setItemDelegate(new StyleGridDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    horizontalHeader()->viewport()->installEventFilter(this);
+
+    // The corner button re-sorts instead of selecting everything.
+    if (auto *corner = findChild<QAbstractButton *>()) {
+        QObject::disconnect(corner, nullptr, this, nullptr);
+        connect(corner, &QAbstractButton::clicked, this, [this] {
+            if (m_grid)
+                m_grid->cornerClicked();
+        });
+    }
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &StyleGridView::headerSectionClicked);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+            &StyleGridView::headerMenu);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int section, int, int width) {
+                if (m_grid && !m_applying)
+                    m_grid->edgeDragged(section + 1, width, false);
+            });
+}
+
+void StyleGridView::setGrid(CStyleGridExtras *grid)
+{
+    if (m_grid)
+        m_grid->disconnect(this);
+    m_grid = grid;
+    setModel(grid);
+    if (!grid)
+        return;
+    setSelectionModel(grid->selectionModel());
+    connect(grid, &CStyleGridExtras::columnWidthChanged, this, [this](int column, int width) {
+        m_applying = true;
+        setColumnWidth(column - 1, width);
+        m_applying = false;
+    });
+    connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
+    connect(grid, &CStyleGridExtras::drawingLockChanged, this,
+            [this](bool locked) { setUpdatesEnabled(!locked); });
+    connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
+        setVScrollValue(vertical);
+        horizontalScrollBar()->setValue(horizontal - 1);
+    });
+    connect(grid, &QAbstractItemModel::columnsInserted, this, &StyleGridView::applyWidths);
+    connect(grid, &QAbstractItemModel::layoutChanged, this, &StyleGridView::showSortIndicator);
+    connect(grid, &QAbstractItemModel::headerDataChanged, this, &StyleGridView::showSortIndicator);
+    connect(grid, &CStyleGridExtras::ExceptionHandler, this,
+            [](const QString &where, const QString &error, const QString &errorData) {
+                App::HandleException(where, error, errorData, 1);
+            });
+    applyWidths();
+    applyRowHeight(0, grid->DefaultRowHeight());
+    showSortIndicator();
+}
+
+int StyleGridView::RowsOnScreen() const
+{
+    const int rowHeight = m_grid ? qMax(1, m_grid->DefaultRowHeight()) : 1;
+    return qMax(1, viewport()->height() / rowHeight);
+}
+
+int StyleGridView::VScrollValue() const
+{
+    return qMax(1, rowAt(0) + 1);
+}
+
+void StyleGridView::setVScrollValue(int row)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(qBound(bar->minimum(), row - 1, bar->maximum()));
+}
+
+void StyleGridView::revealRow(int row)
+{
+    if (!m_grid)
+        return;
+    if (const auto first =
+            CStyleGridExtras::scrollToReveal(row, m_grid->Rows(), RowsOnScreen(), VScrollValue()))
+        setVScrollValue(*first);
+}
+
+void StyleGridView::keyPressEvent(QKeyEvent *event)
+{
+    using Key = CStyleGridExtras::ScrollKey;
+    std::optional<Key> key;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        key = Key::Home;
+        break;
+    case Qt::Key_End:
+        key = Key::End;
+        break;
+    case Qt::Key_PageUp:
+        key = Key::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key = Key::PageDown;
+        break;
+    default:
+        break;
+    }
+    const int first = VScrollValue();
+    // The table's own key handling moves the current row; the grid's scroll
+    // position then wins over the scrolling that brought the current row in.
+    QTableView::keyPressEvent(event);
+    if (m_grid && key)
+        setVScrollValue(
+            CStyleGridExtras::scrollAfterKey(*key, m_grid->Rows(), RowsOnScreen(), first));
+}
+
+bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == horizontalHeader()->viewport() && m_grid) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_grid->edgeDragged(0, 0, true);
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void StyleGridView::headerSectionClicked(int section)
+{
+    if (!m_grid)
+        return;
+    using Click = CStyleGridExtras::HeaderClick;
+    const Qt::KeyboardModifiers modifiers = m_clickModifiers;
+    const Click click = modifiers & Qt::AltModifier
+        ? Click::FitWidth
+        : (modifiers & Qt::ControlModifier ? Click::FitRows : Click::Plain);
+    m_grid->headerClicked(section + 1, click);
+}
+
+void StyleGridView::headerMenu(const QPoint &at)
+{
+    const int section = horizontalHeader()->logicalIndexAt(at);
+    if (!m_grid || section < 0)
+        return;
+    QMenu menu(this);
+    QAction *fitWidth = menu.addAction(App_Locales::kMenuFitColumnWidth());
+    fitWidth->setObjectName(QStringLiteral("FitColumnWidth"));
+    fitWidth->setEnabled(m_grid->HeaderOptionClick_ColumnResize);
+    QAction *fitRows = menu.addAction(App_Locales::kMenuFitRows());
+    fitRows->setObjectName(QStringLiteral("FitRows"));
+    fitRows->setEnabled(m_grid->HeaderCommandClick_RowResize);
+    const QAction *chosen = menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
+    if (chosen == fitWidth)
+        m_grid->headerClicked(section + 1, CStyleGridExtras::HeaderClick::FitWidth);
+    else if (chosen == fitRows)
+        m_grid->headerClicked(section + 1, CStyleGridExtras::HeaderClick::FitRows);
+}
+
+void StyleGridView::applyWidths()
+{
+    if (!m_grid)
+        return;
+    m_applying = true;
+    for (int c = 1; c <= m_grid->Cols(); ++c) {
+        setColumnWidth(c - 1, m_grid->column(c).width);
+        horizontalHeader()->setMinimumSectionSize(
+            qMin(horizontalHeader()->minimumSectionSize(), m_grid->column(c).minWidth));
+    }
+    m_applying = false;
+}
+
+void StyleGridView::applyRowHeight(int row, int height)
+{
+    if (!m_grid)
+        return;
+    if (row > 0) {
+        setRowHeight(row - 1, height);
+        return;
+    }
+    verticalHeader()->setDefaultSectionSize(height);
+    for (int r = 1; r <= m_grid->Rows(); ++r)
+        setRowHeight(r - 1, m_grid->RowHeight(r));
+}
+
+void StyleGridView::showSortIndicator()
+{
+    if (m_grid)
+        horizontalHeader()->setSortIndicator(m_grid->SortIndicatorColumn() - 1,
+                                             m_grid->SortedBackwardsFlag ? Qt::DescendingOrder
+                                                                         : Qt::AscendingOrder);
+}

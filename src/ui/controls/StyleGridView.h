@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTableView>
+
+class CStyleGridExtras;
+
+// Shows a CStyleGridExtras and turns the user's acts into its operations: a
+// header click sorts (Alt-click fits the column's width, Ctrl-click fits the
+// rows to the column; both fits are also in the header's context menu, as
+// window managers often take Alt-click), dragging a header edge resizes the
+// column, the corner button re-sorts the other way, Home, End, Page Up and
+// Page Down scroll. Widths, row heights, the sort indicator and the drawing
+// lock follow the model. The grid's failures go to the application's report.
+class StyleGridView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit StyleGridView(QWidget *parent = nullptr);
+
+    void setGrid(CStyleGridExtras *grid);
+    CStyleGridExtras *grid() const { return m_grid; }
+
+    // Rows that fit on screen at the default row height.
+    int RowsOnScreen() const;
+    // The first row on screen, from 1.
+    int VScrollValue() const;
+    // Scrolls so that row (from 1, kept within range) is the first on screen.
+    void setVScrollValue(int row);
+    // Brings a row into view as the register does after selecting it.
+    void revealRow(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void headerSectionClicked(int section);
+    void headerMenu(const QPoint &at);
+    void applyWidths();
+    void applyRowHeight(int row, int height);
+    void showSortIndicator();
+
+    CStyleGridExtras *m_grid = nullptr;
+    bool m_applying = false; // widths set from the model, not dragged
+    Qt::KeyboardModifiers m_clickModifiers; // of the last press on the header
+};

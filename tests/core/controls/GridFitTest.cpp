@@ -1,0 +1,191 @@
+#include "QtPrinters.h"
+
+#include "FixedGridMeasure.h"
+
+#include "core/controls/CStyleGridExtras.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One column of texts, 100 pixels wide, 15-pixel rows, every character 6
+// pixels wide; cells have the usual left indent of 2.
+class FittedGrid : public testing::Test
+{
+protected:
+    FittedGrid()
+    {
+        grid.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        grid.setDefaultRowHeight(15);
+        GridColumn column = grid.column(1);
+        column.header = u"Name"_qs;
+        column.width = 100;
+        grid.setColumn(1, column);
+    }
+    void fill(const QStringList &texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            GridRow row;
+            row.cells.resize(2);
+            row.cells[0].text = texts.at(i);
+            grid.setRow(int(i) + 1, row);
+        }
+    }
+
+    CStyleGridExtras grid {2};
+    QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(FittedGrid, ColumnFitTakesTheWidestTextWithItsAllowances)
+{
+    fill({u"Tea"_qs, u"Groceries"_qs, u"a,b,c"_qs});
+    grid.ColumnResize(1);
+    // "Groceries " 60, indent 2, one field 1, then the first row's indent 2.
+    EXPECT_EQ(grid.column(1).width, 60 + 2 + 1 + 2);
+}
+
+TEST_F(FittedGrid, CommasAndBoldAddToTheNeed)
+{
+    fill({u"abcdefghij"_qs, u"a,b,c"_qs});
+    EXPECT_EQ(grid.GetCellTextSize(1, 1), 66 + 2 + 1);
+    EXPECT_EQ(grid.GetCellTextSize(1, 2), 36 + 2 + 3);
+    GridRow bold = grid.row(1);
+    QFont font;
+    font.setBold(true);
+    bold.cells[0].font = font;
+    grid.setRow(1, bold);
+    EXPECT_EQ(grid.GetCellTextSize(1, 1), 66 + 2 + 1 + 7);
+}
+
+TEST_F(FittedGrid, ColumnFitWithoutRowsChangesNothing)
+{
+    grid.ColumnResize(1);
+    EXPECT_EQ(grid.column(1).width, 100);
+}
+
+TEST_F(FittedGrid, ColumnFitResetsEveryFittedRow)
+{
+    fill({QString(30, u'x'), u"b"_qs});
+    grid.RowResize(1, true);
+    ASSERT_TRUE(grid.column(1).rowResized);
+    ASSERT_GT(grid.RowHeight(1), 15);
+    grid.ColumnResize(1);
+    EXPECT_FALSE(grid.column(1).rowResized);
+    EXPECT_EQ(grid.RowHeight(1), 15);
+}
+
+TEST_F(FittedGrid, RowFitWrapsALongTextAndMarksTheColumn)
+{
+    // 30 characters: 180 pixels and more, in a room of 98: two lines.
+    fill({QString(30, u'x'), QString()});
+    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    grid.RowResize(1, true);
+    EXPECT_EQ(grid.RowHeight(1), 30);
+    EXPECT_EQ(grid.RowHeight(2), 15);
+    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 0);
+    EXPECT_TRUE(grid.column(1).rowResized);
+    ASSERT_EQ(fitted.size(), 1);
+    EXPECT_EQ(fitted.first().at(0).toInt(), 1);
+}
+
+TEST_F(FittedGrid, RowFitOfShortTextsStillMarksAndGivesTheFittedCodeBack)
+{
+    fill({u"ab"_qs});
+    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    grid.RowResize(1, true);
+    EXPECT_EQ(grid.RowHeight(1), 15);
+    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 20);
+    EXPECT_EQ(fitted.size(), 1);
+}
+
+TEST_F(FittedGrid, RowFitWithoutMarkLeavesTheFlag)
+{
+    fill({QString(30, u'x')});
+    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    grid.RowResize(1, false);
+    EXPECT_EQ(grid.RowHeight(1), 30);
+    EXPECT_FALSE(grid.column(1).rowResized);
+    EXPECT_TRUE(fitted.isEmpty());
+}
+
+TEST_F(FittedGrid, RefitAfterRefillFollowsTheFlags)
+{
+    fill({QString(30, u'x')});
+    grid.RowResize(1, true);
+    grid.setRows({});
+    fill({QString(50, u'y')});
+    ASSERT_EQ(grid.RowHeight(1), 15);
+    grid.ResizeRows();
+    EXPECT_EQ(grid.RowHeight(1), 60); // 300 pixels in 98: four lines
+}
+
+TEST_F(FittedGrid, ResetGivesDefaultHeightsAndCodesAndUnlocks)
+{
+    fill({QString(30, u'x')});
+    grid.RowResize(1, true);
+    grid.setLockDrawing(true);
+    grid.RowResizeReset();
+    EXPECT_EQ(grid.RowHeight(1), 15);
+    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 20);
+    EXPECT_FALSE(grid.column(1).rowResized);
+    EXPECT_FALSE(grid.LockDrawing());
+}
+
+TEST_F(FittedGrid, FitWidthClickFitsAndReports)
+{
+    grid.HeaderOptionClick_ColumnResize = true;
+    fill({u"Groceries"_qs});
+    QSignalSpy resized(&grid, &CStyleGridExtras::ColumnResized);
+    grid.headerClicked(1, CStyleGridExtras::HeaderClick::FitWidth);
+    EXPECT_EQ(grid.column(1).width, 65);
+    ASSERT_EQ(resized.size(), 1);
+}
+
+TEST_F(FittedGrid, EdgeDragReportsOnceAndStopsAtTheMinimum)
+{
+    fill({u"a"_qs});
+    QSignalSpy resized(&grid, &CStyleGridExtras::ColumnResized);
+    grid.edgeDragged(1, 3, false);
+    EXPECT_EQ(grid.column(1).width, grid.column(1).minWidth);
+    grid.edgeDragged(1, 100, false);
+    grid.edgeDragged(0, 0, true);
+    EXPECT_EQ(resized.size(), 1);
+    grid.edgeDragged(0, 0, true); // a release without a change reports nothing
+    EXPECT_EQ(resized.size(), 1);
+}
+
+struct ScrollCase
+{
+    CStyleGridExtras::ScrollKey key;
+    int rows;
+    int onScreen;
+    int first;
+    int expected;
+};
+
+TEST(GridScrolling, KeysAskForTheirFirstRow)
+{
+    using Key = CStyleGridExtras::ScrollKey;
+    const ScrollCase cases[] = {
+        {Key::Home, 100, 10, 40, 1},   {Key::End, 100, 10, 1, 90},
+        {Key::End, 5, 10, 1, -5},      {Key::PageUp, 100, 10, 40, 30},
+        {Key::PageUp, 100, 10, 3, -7}, {Key::PageDown, 100, 10, 40, 50},
+    };
+    for (const ScrollCase &c : cases)
+        EXPECT_EQ(CStyleGridExtras::scrollAfterKey(c.key, c.rows, c.onScreen, c.first), c.expected);
+}
+
+TEST(GridScrolling, RevealingARow)
+{
+    // 100 rows, 10 on screen, rows 41 to 50 shown.
+    EXPECT_EQ(CStyleGridExtras::scrollToReveal(45, 100, 10, 41), std::nullopt);
+    EXPECT_EQ(CStyleGridExtras::scrollToReveal(60, 100, 10, 41), 51);
+    EXPECT_EQ(CStyleGridExtras::scrollToReveal(40, 100, 10, 41), 31); // just above the view
+    EXPECT_EQ(CStyleGridExtras::scrollToReveal(3, 100, 10, 41), 1);
+    EXPECT_EQ(CStyleGridExtras::scrollToReveal(0, 100, 10, 41), 1);
+}
+
+} // namespace

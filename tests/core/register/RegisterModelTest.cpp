@@ -1,0 +1,307 @@
+#include "QtPrinters.h"
+
+#include "../controls/FixedGridMeasure.h"
+
+#include "core/document/Document.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/RegisterRowWriter.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EntryRecord entry(const char *tag, QDate date, const char *category, const char *item,
+                  const char *amount, const char *tax, const char *group, const char *payment,
+                  const char *source = "", const char *status = "", const char *custom1 = "",
+                  const char *custom2 = "")
+{
+    EntryRecord e;
+    e.tag = QString::fromUtf8(tag);
+    e.date = date;
+    e.category = QString::fromUtf8(category);
+    e.item = QString::fromUtf8(item);
+    e.amount = Money::fromText(QString::fromUtf8(amount));
+    e.tax = Money::fromText(QString::fromUtf8(tax));
+    e.group = QString::fromUtf8(group);
+    e.payment = QString::fromUtf8(payment);
+    e.sourceCode = QString::fromUtf8(source);
+    e.status = QString::fromUtf8(status);
+    e.custom1 = QString::fromUtf8(custom1);
+    e.custom2 = QString::fromUtf8(custom2);
+    return e;
+}
+
+QDate d(int month, int day)
+{
+    return QDate(2024, month, day);
+}
+
+// Twenty-one entries over January to March 2024 in the three lists. March's
+// expenses are indexes 5 to 9 of their list.
+class Register : public testing::Test
+{
+protected:
+    Register()
+    {
+        doc.InitDocument({});
+        for (const EntryRecord &e : {
+                 entry("EXP", d(1, 5), "Food", "Bakery", "3.2", "0", "Home", "Cash"),
+                 entry("EXP", d(1, 20), "Car", "Fuel", "40", "3.64", "Car", "Visa"),
+                 entry("EXP", d(2, 3), "Food", "Bread", "7", "0", "Home", "Cash", "4"),
+                 entry("EXP", d(2, 3), "Home", "Lamp", "19.99", "1.82", "Home", "Visa"),
+                 entry("EXP", d(2, 10), "Fun", "Zoo", "22", "0", "Home", "Cash"),
+                 entry("EXP", d(3, 1), "Food", "Groceries", "12.5", "1.14", "Home", "Visa", "",
+                       "Cleared", "Week 9", "Shop"),
+                 entry("EXP", d(3, 1), "Fun", "Cinema", "7", "0", "Home", "Cash", "3"),
+                 entry("EXP", d(3, 9), "Car", "Oil, filter", "-2.25", "0", "Car", "Visa", "9"),
+                 entry("EXP", d(3, 15), "Food", "Market", "0", "0", "Home", "Cash", "2"),
+                 entry("EXP", d(3, 28), "Home", "Rent", "100", "10", "Home", "Bank", "1"),
+             })
+            doc.ArrExpenses.append(e);
+        for (const EntryRecord &e : {
+                 entry("INC", d(1, 25), "Salary", "January", "2000", "0", "Home", "Bank"),
+                 entry("INC", d(1, 28), "Gifts", "Birthday", "50", "0", "Home", "Cash"),
+                 entry("INC", d(2, 25), "Salary", "February", "2000", "0", "Home", "Bank"),
+                 entry("INC", d(2, 26), "Interest", "Savings", "1.5", "0", "Home", "Bank"),
+                 entry("INC", d(3, 2), "Bonus", "Spring", "300", "0", "Home", "Bank", "", "Cleared",
+                       "Q1", "Paid"),
+                 entry("INC", d(3, 25), "Salary", "March", "2000", "0", "Home", "Bank"),
+                 entry("INC", d(3, 26), "Gifts", "Easter", "20", "0", "Home", "Cash"),
+             })
+            doc.ArrIncome.append(e);
+        for (const EntryRecord &e : {
+                 entry("BANK", d(1, 31), "Savings", "Transfer", "100", "0", "Home", ""),
+                 entry("BANK", d(2, 29), "Savings", "Transfer", "100", "0", "Home", ""),
+                 entry("BANK", d(3, 1), "Savings", "Transfer", "100", "0", "Home", ""),
+                 entry("BANK", d(3, 31), "Loan", "Repayment", "-50", "0", "Home", ""),
+             })
+            doc.ArrBank.append(e);
+        model.setTextMeasure(std::make_unique<FixedGridMeasure>());
+    }
+
+    void show(int list, int month, const QString &viewState = QString())
+    {
+        model.UpdateColsAndHeaders_FundbookGrid(list);
+        model.AddDataToTable(month, 2024, viewState);
+    }
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int r = 1; r <= model.Rows(); ++r)
+            texts << model.CellText(c, r);
+        return texts;
+    }
+    QStringList headers() const
+    {
+        QStringList texts;
+        for (int c = 1; c <= model.Cols(); ++c)
+            texts << model.column(c).header;
+        return texts;
+    }
+    QList<qint64> tags() const
+    {
+        QList<qint64> result;
+        for (int r = 1; r <= model.Rows(); ++r)
+            result << model.row(r).tag;
+        return result;
+    }
+
+    Document doc;
+    CurrencyFormatter currency {QLocale(QLocale::English, QLocale::UnitedStates)};
+    RegisterLook look;
+    RegisterModel model {doc, look, currency};
+    QAbstractItemModelTester tester {&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(Register, MonthOfExpensesGivesItsRowsTagsAndTexts)
+{
+    show(0, 3);
+    EXPECT_EQ(tags(), (QList<qint64> {5, 6, 7, 8, 9}));
+    EXPECT_EQ(column(1),
+              (QStringList {u"Fri, Mar 1, 2024"_qs, u"Fri, Mar 1, 2024"_qs, u"Sat, Mar 9, 2024"_qs,
+                            u"Fri, Mar 15, 2024"_qs, u"Thu, Mar 28, 2024"_qs}));
+    EXPECT_EQ(column(2), (QStringList {u"Home"_qs, u"Home"_qs, u"Car"_qs, u"Home"_qs, u"Home"_qs}));
+    EXPECT_EQ(column(3), (QStringList {u"Food"_qs, u"Fun"_qs, u"Car"_qs, u"Food"_qs, u"Home"_qs}));
+    EXPECT_EQ(
+        column(4),
+        (QStringList {u"Groceries"_qs, u"Cinema"_qs, u"Oil, filter"_qs, u"Market"_qs, u"Rent"_qs}));
+    EXPECT_EQ(column(5),
+              (QStringList {u"$12.50"_qs, u"$7.00"_qs, u"($2.25)"_qs, QString(), u"$100.00"_qs}));
+    EXPECT_EQ(column(6),
+              (QStringList {u"$1.14"_qs, QString(), QString(), QString(), u"$10.00"_qs}));
+    EXPECT_EQ(column(7),
+              (QStringList {u"Visa"_qs, u"Cash"_qs, u"Visa"_qs, u"Cash"_qs, u"Bank"_qs}));
+    EXPECT_EQ(model.index(0, 4).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+TEST_F(Register, ColumnsPerList)
+{
+    show(0, 3);
+    EXPECT_EQ(headers(),
+              (QStringList {u"Date"_qs, u"Group"_qs, u"Category"_qs, u"Name"_qs, u"Amount"_qs,
+                            u"Tax"_qs, u"Payment"_qs}));
+    EXPECT_EQ(model.column(6).sortType, 2);
+    EXPECT_EQ(model.column(6).alignment, -1);
+    EXPECT_EQ(model.column(6).sortPrefixToRemove, u"$"_qs);
+
+    show(1, 3);
+    EXPECT_EQ(headers(),
+              (QStringList {u"Date"_qs, u"Group"_qs, u"Category"_qs, u"Name"_qs, u"Amount"_qs,
+                            u"Payment"_qs}));
+    EXPECT_EQ(model.column(6).sortType, 0);
+    EXPECT_EQ(model.column(6).alignment, 10);
+    EXPECT_EQ(column(6), (QStringList {u"Bank"_qs, u"Bank"_qs, u"Cash"_qs}));
+
+    show(2, 3);
+    EXPECT_EQ(model.Cols(), 5);
+    EXPECT_EQ(model.Rows(), 2);
+
+    doc.OptionalItems_Expenses = true;
+    doc.OptionalItems_Income = true;
+    show(0, 3);
+    EXPECT_EQ(
+        headers().mid(5),
+        (QStringList {u"Tax"_qs, u"Payment"_qs, u"Status"_qs, u"Custom 1"_qs, u"Custom 2"_qs}));
+    EXPECT_EQ(model.CellText(8, 1), u"Cleared"_qs);
+    EXPECT_EQ(model.CellText(10, 1), u"Shop"_qs);
+    EXPECT_EQ(model.CellText(8, 2), QString());
+    show(1, 3);
+    EXPECT_EQ(headers().mid(5),
+              (QStringList {u"Payment"_qs, u"Status"_qs, u"Custom 1"_qs, u"Custom 2"_qs}));
+    EXPECT_EQ(model.CellText(8, 1), u"Q1"_qs);
+}
+
+TEST_F(Register, WidthsAndFittedRowsComeFromTheDocumentPerList)
+{
+    doc.ExpensesColWidths[3] = u"123"_qs;
+    doc.IncomeColWidths[3] = u"45"_qs;
+    doc.FundbookGridRowsResized[1][4] = true;
+    show(0, 3);
+    EXPECT_EQ(model.column(3).width, 123);
+    EXPECT_FALSE(model.column(4).rowResized);
+    show(1, 3);
+    EXPECT_EQ(model.column(3).width, 45);
+    EXPECT_TRUE(model.column(4).rowResized);
+}
+
+TEST_F(Register, RepeatedDatesAreBlankedUnlessEveryRowShowsItsDate)
+{
+    look.DateAllEntries = false;
+    model.setLook(look);
+    show(0, 3);
+    EXPECT_EQ(model.CellText(1, 1), u"Fri, Mar 1, 2024"_qs);
+    EXPECT_EQ(model.CellText(1, 2), QString());
+    EXPECT_EQ(model.CellText(1, 3), u"Sat, Mar 9, 2024"_qs);
+}
+
+TEST(RegisterDates, PreferredForms)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QDate date(2024, 3, 1);
+    const std::pair<int, QString> forms[] = {
+        {0, u"Fri, Mar 1, 2024"_qs},
+        {1, u"Friday, March 1, 2024"_qs},
+        {2, u"3/1/24"_qs},
+        {3, u"Friday, 3/1/24"_qs},
+        {7, QString()},
+    };
+    for (const auto &[type, text] : forms)
+        EXPECT_EQ(RegisterRowWriter::dateText(date, type, english), text) << type;
+}
+
+TEST_F(Register, SourceMarksArePicturesInFrontOfTheItem)
+{
+    show(0, 3);
+    const GridCell &typed = model.cell(4, 1);
+    EXPECT_TRUE(typed.image.isNull());
+    EXPECT_FALSE(typed.extended);
+    const GridCell &imported = model.cell(4, 2);
+    ASSERT_FALSE(imported.image.isNull());
+    EXPECT_EQ(imported.leftIndent, imported.image.width() + 5);
+    EXPECT_EQ(imported.image.pixelColor(imported.image.width() / 2, imported.image.height() - 2),
+              QColor(0, 0, 255));
+    const GridCell &unknown = model.cell(4, 3);
+    EXPECT_TRUE(unknown.image.isNull());
+    EXPECT_TRUE(unknown.extended);
+    EXPECT_EQ(unknown.leftIndent, 2);
+    EXPECT_EQ(model.cell(4, 4).image.width(), 16); // the program's own mark
+    EXPECT_EQ(model.cell(4, 5).image.pixelColor(model.cell(4, 5).image.width() / 2,
+                                                model.cell(4, 5).image.height() - 2),
+              QColor(0, 126, 0));
+}
+
+TEST_F(Register, ARefillRewritesReusedRowsAndDropsTheRest)
+{
+    show(0, 3);
+    show(0, 1);
+    EXPECT_EQ(tags(), (QList<qint64> {0, 1}));
+    EXPECT_TRUE(model.cell(4, 2).image.isNull()); // the mark of March's row 2 is gone
+    EXPECT_EQ(model.cell(4, 2).leftIndent, 2);
+    show(0, 4);
+    EXPECT_EQ(model.Rows(), 0);
+}
+
+TEST_F(Register, ViewStateSelectsItsRowsBeforeTheStoredSort)
+{
+    show(0, 3, u"1;1;2;4;9;"_qs);
+    EXPECT_EQ(model.selectedRows(), (QList<int> {2, 4}));
+}
+
+TEST_F(Register, StoredSortMinusThreeSortsCategoryDescending)
+{
+    doc.GridSortColumn[1] = -3;
+    show(1, 3);
+    EXPECT_EQ(column(3), (QStringList {u"Salary"_qs, u"Gifts"_qs, u"Bonus"_qs}));
+    EXPECT_EQ(model.SortIndicatorColumn(), 3);
+    EXPECT_TRUE(model.SortedBackwardsFlag);
+}
+
+TEST_F(Register, SelectionFollowsSortedRows)
+{
+    show(0, 3);
+    model.setSelectedRows({1, 3}); // Groceries and "Oil, filter"
+    doc.GridSortColumn[0] = 5;
+    model.UpdateGridSort();
+    EXPECT_EQ(column(5),
+              (QStringList {u"($2.25)"_qs, QString(), u"$7.00"_qs, u"$12.50"_qs, u"$100.00"_qs}));
+    QStringList selected;
+    for (const int row : model.selectedRows())
+        selected << model.entryOfRow(row)->item;
+    EXPECT_EQ(selected, (QStringList {u"Oil, filter"_qs, u"Groceries"_qs}));
+}
+
+TEST_F(Register, StatusLine)
+{
+    show(0, 3);
+    EXPECT_EQ(model.SelectedItems(), u"5 Items"_qs);
+    model.setSelectedRows({1, 2, 3});
+    EXPECT_EQ(model.SelectedItems(), u"3 of 5 selected items, Total = $17.25"_qs);
+    model.setSelectedRows({3});
+    EXPECT_EQ(model.SelectedItems(), u"1 of 5 selected items, Total = ($2.25)"_qs);
+    model.setLockDrawing(true);
+    EXPECT_EQ(model.SelectedItems(), std::nullopt);
+    model.setLockDrawing(false);
+    show(2, 1);
+    EXPECT_EQ(model.SelectedItems(), u"1 Item"_qs);
+    show(2, 4);
+    EXPECT_EQ(model.SelectedItems(), u"0 Items"_qs);
+}
+
+TEST_F(Register, SelectEntryShowsTheMonthAndAsksForTheRow)
+{
+    show(0, 3);
+    QSignalSpy reveal(&model, &RegisterModel::revealRow);
+    model.SelectEntry(2, 2024, 3);
+    EXPECT_EQ(model.month(), 2);
+    EXPECT_EQ(model.selectedRows(), (QList<int> {3}));
+    ASSERT_EQ(reveal.size(), 1);
+    EXPECT_EQ(reveal.first().at(0).toInt(), 3);
+    EXPECT_EQ(model.ArrayIndexToRowOnScreen(4), 3);
+    EXPECT_EQ(model.ArrayIndexToRowOnScreen(9), 0);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "QtPrinters.h"
+
+#include "../../core/controls/FixedGridMeasure.h"
+
+#include "core/controls/CStyleGridExtras.h"
+#include "ui/controls/StyleGridView.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fifty rows: column 1 "Row 1" … "Row 50", column 2 the numbers 50 down to 1.
+class GridOnScreen : public testing::Test
+{
+protected:
+    GridOnScreen()
+    {
+        grid.HeaderClick_Sort = true;
+        grid.HeaderOptionClick_ColumnResize = true;
+        grid.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        grid.setDefaultRowHeight(18);
+        GridColumn number = grid.column(2);
+        number.sortType = 1;
+        grid.setColumn(2, number);
+        for (int r = 1; r <= 50; ++r) {
+            GridRow row;
+            row.tag = r;
+            row.cells.resize(2);
+            row.cells[0].text = u"Row %1"_qs.arg(r);
+            row.cells[1].text = QString::number(51 - r);
+            grid.setRow(r, row);
+        }
+        view.setGrid(&grid);
+        view.resize(300, 200);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    void clickHeader(int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QHeaderView *header = view.horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column - 1) + 20, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, at);
+    }
+
+    CStyleGridExtras grid {2};
+    StyleGridView view;
+};
+
+TEST_F(GridOnScreen, HeaderClickSortsAndASecondClickReverses)
+{
+    clickHeader(2);
+    EXPECT_EQ(grid.CellText(2, 1), u"1"_qs);
+    EXPECT_EQ(grid.CellText(1, 1), u"Row 50"_qs);
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorSection(), 1);
+    clickHeader(2);
+    EXPECT_EQ(grid.CellText(2, 1), u"50"_qs);
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST_F(GridOnScreen, KeysMoveTheSelectionAndScroll)
+{
+    grid.selectRow(1);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(grid.selectedRows(), (QList<int> {2}));
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_GT(grid.FirstSelectedRow(), 2);
+    EXPECT_GT(view.VScrollValue(), 1);
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(view.VScrollValue(), 1);
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(view.VScrollValue(), 50 - view.RowsOnScreen());
+}
+
+TEST_F(GridOnScreen, AltClickFitsTheColumnToItsWidestText)
+{
+    clickHeader(1, Qt::AltModifier);
+    // "Row 10 " 42 pixels, indent 2, one field 1, then the first row's indent 2.
+    EXPECT_EQ(grid.column(1).width, 47);
+    EXPECT_EQ(view.columnWidth(0), 47);
+    EXPECT_EQ(grid.CellText(1, 1), u"Row 1"_qs); // fitting does not sort
+}
+
+TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
+{
+    view.setVScrollValue(30);
+    ASSERT_EQ(view.VScrollValue(), 30);
+    view.revealRow(29);
+    EXPECT_LE(view.VScrollValue(), 29);
+    EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
+}
+
+} // namespace
