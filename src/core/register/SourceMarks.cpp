@@ -14,27 +14,32 @@ SourceMarks::SourceMarks(const QFont &font) : m_font(font)
 
 QImage SourceMarks::mark(const QString &sourceCode)
 {
-    const auto known = m_marks.constFind(sourceCode);
-    if (known != m_marks.cend())
-        return *known;
+    const auto cached = m_marks.constFind(sourceCode);
+    if (cached != m_marks.cend())
+        return *cached;
+    struct Label
+    {
+        QStringView code;
+        QStringView text;
+        QColor background;
+    };
     static const QColor imported(0, 0, 255);
+    static const Label labels[] = {
+        {u"1", u"SCHED", QColor(0, 126, 0)},
+        {u"3", u"QIF", imported},
+        {u"4", u"CSV", imported},
+        {u"5", u"TSV", imported},
+        {u"6", u"OFX", imported},
+        {u"7", u"OFC", imported},
+        {u"8", u"QFX", imported},
+    };
     QImage picture;
-    if (sourceCode == u"1")
-        picture = label(QStringLiteral("SCHED"), QColor(0, 126, 0), m_font);
-    else if (sourceCode == u"2")
+    if (sourceCode == u"2")
         picture = Pictures::iconFLKsmall();
-    else if (sourceCode == u"3")
-        picture = label(QStringLiteral("QIF"), imported, m_font);
-    else if (sourceCode == u"4")
-        picture = label(QStringLiteral("CSV"), imported, m_font);
-    else if (sourceCode == u"5")
-        picture = label(QStringLiteral("TSV"), imported, m_font);
-    else if (sourceCode == u"6")
-        picture = label(QStringLiteral("OFX"), imported, m_font);
-    else if (sourceCode == u"7")
-        picture = label(QStringLiteral("OFC"), imported, m_font);
-    else if (sourceCode == u"8")
-        picture = label(QStringLiteral("QFX"), imported, m_font);
+    for (const Label &known : labels) {
+        if (sourceCode == known.code)
+            picture = label(known.text.toString(), known.background, m_font);
+    }
     m_marks.insert(sourceCode, picture);
     return picture;
 }

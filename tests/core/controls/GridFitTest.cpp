@@ -1,5 +1,3 @@
-#include "QtPrinters.h"
-
 #include "FixedGridMeasure.h"
 
 #include "core/controls/CStyleGridExtras.h"

@@ -1,5 +1,3 @@
-#include "QtPrinters.h"
-
 #include "core/controls/CStyleGridExtras.h"
 
 #include <QAbstractItemModelTester>

@@ -1,5 +1,3 @@
-#include "QtPrinters.h"
-
 #include "../controls/FixedGridMeasure.h"
 
 #include "core/document/Document.h"
