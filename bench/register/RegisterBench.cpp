@@ -23,7 +23,7 @@ struct Shown
     {
         doc.InitDocument({.DefaultTaxRate = 0.1});
         DocumentGenerator::fill(doc, entries, kYears);
-        model.UpdateColsAndHeaders_FundbookGrid(0);
+        model.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
     }
     Document doc;
     CurrencyFormatter currency {QLocale(QLocale::English, QLocale::UnitedStates)};

@@ -6,22 +6,21 @@
 
 namespace {
 
-QStringList defaults(int columns, const QString &first, const QString &rest)
+void resetWidths(GridLayout &layout, int first, int rest)
 {
-    QStringList widths(1);
-    for (int i = 1; i <= columns; ++i)
-        widths.append(i == 1 ? first : rest);
-    return widths;
+    for (qsizetype i = 0; i < layout.widths.size(); ++i)
+        layout.widths[i] = i == 0 ? first : rest;
 }
 
-void apply(CStyleGridExtras *grid, const QStringList &widths, int columns)
+void apply(CStyleGridExtras *grid, const GridLayout &layout)
 {
     if (!grid)
         return;
     const bool wasLocked = grid->LockDrawing();
     grid->setLockDrawing(true);
-    for (int c = 1; c <= columns; ++c)
-        grid->setColumnWidth(c, RegisterColumns::widthOf(widths.value(c), grid->column(c).width));
+    for (int c = 1; c <= layout.columns() && c <= grid->Cols(); ++c)
+        grid->setColumnWidth(
+            c, RegisterColumns::widthOf(layout.widths.at(c - 1), grid->column(c).width));
     grid->setLockDrawing(wasLocked);
 }
 
@@ -34,22 +33,21 @@ void SetupColWidths(DocumentProperties &doc, int list, bool reset, CStyleGridExt
 {
     const bool all = list == -1;
     if (reset) {
-        const QString standard = QStringLiteral("80");
         if (all || list == 0)
-            doc.ExpensesColWidths = defaults(10, standard, standard);
+            resetWidths(doc.ExpensesLayout, 80, 80);
         if (all || list == 1)
-            doc.IncomeColWidths = defaults(9, standard, standard);
+            resetWidths(doc.IncomeLayout, 80, 80);
         if (all || list == 2)
-            doc.BankAccountColWidths = defaults(5, standard, standard);
+            resetWidths(doc.BankAccountLayout, 80, 80);
         if (all || list == 4)
-            doc.YearlySummaryColWidths = defaults(13, QStringLiteral("110"), QStringLiteral("65"));
+            resetWidths(doc.YearlySummaryLayout, 110, 65);
         if (all || list == 5)
-            doc.AutoItemsColWidths = defaults(8, standard, standard);
+            resetWidths(doc.AutoItemsLayout, 80, 80);
     }
     if (all || list == 4)
-        apply(yearlySummary, doc.YearlySummaryColWidths, 13);
+        apply(yearlySummary, doc.YearlySummaryLayout);
     if (all || list == 5)
-        apply(scheduledItems, doc.AutoItemsColWidths, 8);
+        apply(scheduledItems, doc.AutoItemsLayout);
 }
 
 } // namespace ColumnWidths

@@ -9,9 +9,9 @@ namespace ColumnWidths {
 
 // With reset, the selected lists' widths go back to their defaults (80 for
 // every column; the yearly summary 110 for its first column and 65 for the
-// rest). Then the stored widths of the yearly-summary and scheduled-items
-// grids (code 4, 5 or -1) are applied to those grids when given; the register
-// takes its widths at its next column set-up. Changes no saved state.
+// rest); sorted columns and fitted rows stay. Then the stored widths of the yearly-summary and
+// scheduled-items grids (code 4, 5 or -1) are applied to those grids when given; the register takes
+// its widths at its next column set-up. Changes no saved state.
 void SetupColWidths(DocumentProperties &doc, int list, bool reset,
                     CStyleGridExtras *yearlySummary = nullptr,
                     CStyleGridExtras *scheduledItems = nullptr);

@@ -69,14 +69,12 @@ void UpdateGridHeaderStyle(CStyleGridExtras &grid, const RegisterLook &look)
     }
 }
 
-int widthOf(const QString &text, int fallback)
+int widthOf(int stored, int fallback)
 {
-    bool ok = false;
-    const double width = text.trimmed().toDouble(&ok);
-    return ok ? int(width) : fallback;
+    return stored > 0 ? stored : fallback;
 }
 
-void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, int listCode,
+void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, ListKind list,
                                        const DocumentProperties &doc, const RegisterLook &look,
                                        const QString &currencySymbol)
 {
@@ -91,44 +89,34 @@ void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, int listCode,
     date.textColor = look.DateColor;
     grid.setColumn(1, date);
 
-    const QStringList *widths = nullptr;
-    bool optional = false;
-    switch (listCode) {
-    case 0:
-        widths = &doc.ExpensesColWidths;
-        optional = doc.OptionalItems_Expenses;
-        break;
-    case 1:
-        widths = &doc.IncomeColWidths;
-        optional = doc.OptionalItems_Income;
-        break;
-    case 2:
-        widths = &doc.BankAccountColWidths;
-        optional = true; // bank accounts have no optional columns to hide
-        break;
-    default:
+    if (list == ListKind::ScheduledItems)
         return;
-    }
-    const int full = int(widths->size()) - 1;
+    const GridLayout &layout = doc.layout(list);
+    bool optional = true; // bank accounts have no optional columns to hide
+    if (list == ListKind::Expenses)
+        optional = doc.OptionalItems_Expenses;
+    else if (list == ListKind::Income)
+        optional = doc.OptionalItems_Income;
+    const int full = int(layout.columns());
     grid.setCols(optional ? full : full - 3);
-    if (listCode == 0) {
+    if (list == ListKind::Expenses) {
         setColumn(grid, 6, App_Locales::kLabelTax(), -1, 2, currencySymbol);
         setColumn(grid, 7, App_Locales::kLabelPayment(), 10);
-    } else if (listCode == 1) {
+    } else if (list == ListKind::Income) {
         setColumn(grid, 6, App_Locales::kLabelPayment(), 10, 0);
     }
-    if (listCode != 2 && optional) {
-        const int first = listCode == 0 ? 8 : 7;
+    if (list != ListKind::BankAccounts && optional) {
+        const int first = list == ListKind::Expenses ? 8 : 7;
         setColumn(grid, first, App_Locales::kLabelStatus(), 10);
         setColumn(grid, first + 1, App_Locales::kLabelCustom1(), 10);
         setColumn(grid, first + 2, App_Locales::kLabelCustom2(), 10);
     }
-    if (listCode != 2)
+    if (list != ListKind::BankAccounts)
         UpdateGridHeaderStyle(grid, look);
     for (int c = 1; c <= grid.Cols(); ++c) {
         GridColumn column = grid.column(c);
-        column.width = widthOf(widths->value(c), column.width);
-        column.rowResized = doc.FundbookGridRowsResized[listCode][c];
+        column.width = widthOf(layout.widths.value(c - 1), column.width);
+        column.rowResized = layout.fittedRows.value(c - 1);
         grid.setColumn(c, column);
     }
 }

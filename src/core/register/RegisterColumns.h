@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/ListKind.h"
+
 #include <QString>
 
 class CStyleGridExtras;
@@ -9,9 +11,9 @@ struct RegisterLook;
 
 // The columns of the register grid and of the scheduled-items grid.
 //
-// The register shows one list at a time: expenses (list code 0) with 7
-// columns, or 10 with the optional status and custom columns; income (1) with
-// 6, or 9; bank accounts (2) with 5. Columns 1 to 5 (Date, Group, Category,
+// The register shows one list at a time: expenses with 7 columns, or 10
+// with the optional status and custom columns; income with 6, or 9; bank
+// accounts with 5. Columns 1 to 5 (Date, Group, Category,
 // Name, Amount) are the same for all; column 6 is the right-aligned, money-
 // sorted Tax for expenses and the left-aligned, text-sorted Payment for
 // income. Widths and fitted-row flags come from the document, per list.
@@ -30,13 +32,13 @@ int CalcGridRowHeight(const RegisterLook &look, const GridTextMeasure &measure);
 // Every shown header in the grid font at 12 points.
 void UpdateGridHeaderStyle(CStyleGridExtras &grid, const RegisterLook &look);
 // The register grid's columns for a list: row height, date look, column
-// count, headers and sort kinds, widths and fitted-row flags. Another list
-// code sets only the row height and the date look.
-void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, int listCode,
+// count, headers and sort kinds, widths and fitted-row flags. The
+// scheduled items set only the row height and the date look.
+void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, ListKind list,
                                        const DocumentProperties &doc, const RegisterLook &look,
                                        const QString &currencySymbol);
 
-// A stored width text as pixels; a text that is no number keeps fallback.
-int widthOf(const QString &text, int fallback);
+// A stored width as pixels; 0 or less (none stored) keeps fallback.
+int widthOf(int stored, int fallback);
 
 } // namespace RegisterColumns

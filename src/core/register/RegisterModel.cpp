@@ -20,6 +20,7 @@ RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
     defaultFont = look.gridFont();
     RegisterColumns::setUpRegisterGrid(*this, currency.CurrencySymbol());
     RegisterColumns::UpdateGridHeaderStyle(*this, look);
+    connect(&doc, &Document::changed, this, &RegisterModel::documentChanged);
 }
 
 void RegisterModel::setLook(const RegisterLook &look)
@@ -27,54 +28,66 @@ void RegisterModel::setLook(const RegisterLook &look)
     m_look = look;
 }
 
-void RegisterModel::UpdateColsAndHeaders_FundbookGrid(int listCode)
+void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
 {
-    reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, 0, [&] {
-        m_listCode = listCode;
-        RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, listCode, m_doc, m_look,
+    reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, [&] {
+        m_list = list;
+        RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, list, m_doc, m_look,
                                                            m_currency.CurrencySymbol());
-        return 0;
     });
 }
 
-const EntryList *RegisterModel::list() const
+const EntryList *RegisterModel::entries() const
 {
-    switch (m_listCode) {
-    case 0:
+    switch (m_list) {
+    case ListKind::Expenses:
         return &m_doc.ArrExpenses;
-    case 1:
+    case ListKind::Income:
         return &m_doc.ArrIncome;
-    case 2:
+    case ListKind::BankAccounts:
         return &m_doc.ArrBank;
-    default:
-        return nullptr;
+    case ListKind::ScheduledItems:
+        break;
     }
+    return nullptr;
 }
 
-void RegisterModel::AddDataToTable(int month, int year, const QString &viewState)
+void RegisterModel::documentChanged(const DocumentChange &change)
+{
+    if (change.list && *change.list != m_list)
+        return;
+    if (change.parts & DocumentChange::Layout)
+        UpdateColsAndHeaders_FundbookGrid(m_list);
+    const bool monthChanged =
+        change.months.isEmpty() || change.months.contains(DocumentChange::Month {m_year, m_month});
+    if ((change.parts & (DocumentChange::Entries | DocumentChange::Layout)) && monthChanged)
+        AddDataToTable(m_month, m_year);
+}
+
+void RegisterModel::AddDataToTable(int month, int year, const std::optional<QString> &viewState)
 {
     const bool wasLocked = LockDrawing();
     setLockDrawing(true);
-    reportFailures(QStringLiteral("AddDataToTable Method"), 1, 0, [&] {
+    reportFailures(QStringLiteral("AddDataToTable Method"), 1, [&] {
         m_month = month;
         m_year = year;
-        if (const EntryList *entries = list()) {
+        if (const EntryList *list = entries()) {
             RegisterRowWriter writer(m_look, m_currency);
-            const QList<qsizetype> indexes = entries->monthIndexes(year, month);
+            const QList<qsizetype> indexes = list->monthIndexes(year, month);
             QList<GridRow> rows;
             rows.reserve(indexes.size());
             QDate previous;
             for (const qsizetype i : indexes) {
-                const EntryRecord &entry = entries->at(i);
-                rows.append(writer.AddDataToTable_Populate(entry, previous, i, m_listCode, Cols()));
+                const EntryRecord &entry = list->at(i);
+                rows.append(writer.AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
                 previous = entry.date;
             }
             setRows(std::move(rows));
-            SetSelectedRowIDs(viewState, QStringLiteral(";"));
+            if (viewState)
+                SetSelectedRowIDs(*viewState, QStringLiteral(";"));
         }
         UpdateGridSort();
         ResizeRows();
-        return 0;
     });
     if (!wasLocked)
         setLockDrawing(false);
@@ -82,29 +95,26 @@ void RegisterModel::AddDataToTable(int month, int year, const QString &viewState
 
 void RegisterModel::UpdateGridSort()
 {
-    reportFailures(QStringLiteral("UpdateGridSort Method"), 1, 0, [&] {
-        sortByStored(m_doc.GridSortColumn.value(m_listCode, 1));
-        return 0;
-    });
+    reportFailures(QStringLiteral("UpdateGridSort Method"), 1,
+                   [&] { sortByStored(m_doc.layout(m_list).sortColumn); });
 }
 
 const EntryRecord *RegisterModel::entryOfRow(int row) const
 {
-    const EntryList *entries = list();
-    if (!entries || row < 1 || row > Rows())
+    const EntryList *list = entries();
+    if (!list || row < 1 || row > Rows())
         return nullptr;
     const qint64 tag = this->row(row).tag;
-    return tag >= 0 && tag < entries->size() ? &entries->at(tag) : nullptr;
+    return tag >= 0 && tag < list->size() ? &list->at(tag) : nullptr;
 }
 
 void RegisterModel::SelectEntry(int month, int year, int row)
 {
-    reportFailures(QStringLiteral("SelectEntry Method"), 1, 0, [&] {
+    reportFailures(QStringLiteral("SelectEntry Method"), 1, [&] {
         if (month != -1 && year != -1 && (month != m_month || year != m_year))
             AddDataToTable(month, year);
         selectRow(row);
         emit revealRow(row);
-        return 0;
     });
 }
 

@@ -2,19 +2,24 @@
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/CurrencyFormatter.h"
+#include "core/document/ListKind.h"
 #include "core/register/RegisterLook.h"
 
 #include <optional>
 
 class Document;
+struct DocumentChange;
 class EntryList;
 struct EntryRecord;
 
-// The register grid: one month of one entry list of a document (list code 0
-// expenses, 1 income, 2 bank accounts), one row per entry in the list's date
-// order, then sorted by the list's stored sort. Each row's tag is its entry's
-// index in the list. The month's entries are found through the list's month
-// index, so a fill grows with the month, never with the document.
+// The register grid: one month of one entry list of a document (expenses,
+// income or bank accounts), one row per entry in the list's date order, then
+// sorted by the list's stored sort. Each row's tag is its entry's index in
+// the list. The month's entries are found through the list's month index, so
+// a fill grows with the month, never with the document. The grid follows the
+// document: a change of the entries of the month shown refills it in place
+// (rows kept are rewritten, the selection stays), a change of layout sets up
+// the columns again.
 class RegisterModel : public CStyleGridExtras
 {
     Q_OBJECT
@@ -23,19 +28,21 @@ public:
     RegisterModel(const Document &doc, const RegisterLook &look, const CurrencyFormatter &currency,
                   QObject *parent = nullptr);
 
-    int listCode() const { return m_listCode; }
+    ListKind list() const { return m_list; }
     int month() const { return m_month; }
     int year() const { return m_year; }
 
     // The grid's columns for a list (widths and fitted rows from the
     // document); the rows are not refilled.
-    void UpdateColsAndHeaders_FundbookGrid(int listCode);
+    void UpdateColsAndHeaders_FundbookGrid(ListKind list);
     void setLook(const RegisterLook &look);
 
     // Fills the rows of that calendar month of the list shown, applies the
-    // month's view state text, sorts by the stored sort and refits the rows.
-    // Drawing stays locked meanwhile; a caller's lock is left in place.
-    void AddDataToTable(int month, int year, const QString &viewState = QString());
+    // month's view state text when given (else the selection stays on the
+    // rows kept), sorts by the stored sort and refits the rows. Drawing stays
+    // locked meanwhile; a caller's lock is left in place.
+    void AddDataToTable(int month, int year,
+                        const std::optional<QString> &viewState = std::nullopt);
     // Sorts by the stored sort of the list shown.
     void UpdateGridSort();
 
@@ -52,16 +59,18 @@ public:
     // nullopt while drawing is locked: the line keeps its text.
     std::optional<QString> SelectedItems() const;
 
-    const EntryList *list() const;
+    const EntryList *entries() const;
 
 signals:
     void revealRow(int row);
 
 private:
+    void documentChanged(const DocumentChange &change);
+
     const Document &m_doc;
     RegisterLook m_look;
     const CurrencyFormatter &m_currency;
-    int m_listCode = 0;
+    ListKind m_list = ListKind::Expenses;
     int m_month = 0;
     int m_year = 0;
 };

@@ -37,7 +37,7 @@ QString RegisterRowWriter::money(const Money &amount) const
 
 GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
                                                    const QDate &previousDate, qint64 tag,
-                                                   int listCode, int columns)
+                                                   ListKind list, int columns)
 {
     GridRow row;
     row.tag = tag;
@@ -47,10 +47,10 @@ GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
                   ? QString()
                   : dateText(entry.date, m_look.DateType, m_currency.locale()))
           << entry.group << entry.category << entry.item << money(entry.amount);
-    if (listCode == 0)
+    if (list == ListKind::Expenses)
         texts << money(entry.tax) << entry.payment << entry.status << entry.custom1
               << entry.custom2;
-    else if (listCode == 1)
+    else if (list == ListKind::Income)
         texts << entry.payment << entry.status << entry.custom1 << entry.custom2;
     const int shown = qMin(columns, int(texts.size()));
     row.cells.resize(shown);

@@ -2,6 +2,7 @@
 
 #include "core/controls/GridRow.h"
 #include "core/document/CurrencyFormatter.h"
+#include "core/document/ListKind.h"
 #include "core/register/RegisterLook.h"
 #include "core/register/SourceMarks.h"
 
@@ -12,7 +13,7 @@ struct EntryRecord;
 
 // Writes register rows: one entry as the cells of its list's layout.
 //
-//   column  expenses (0)  income (1)  bank accounts (2)
+//   column  expenses      income      bank accounts
 //   1       date          date        date
 //   2       group         group       group
 //   3       category      category    category
@@ -36,7 +37,7 @@ public:
     // previousDate: the date of the row above (invalid for the first row);
     // tag: the entry's index in its list; columns: how many the grid shows.
     GridRow AddDataToTable_Populate(const EntryRecord &entry, const QDate &previousDate, qint64 tag,
-                                    int listCode, int columns);
+                                    ListKind list, int columns);
 
     // A date in a preferred form: 0 abbreviated, 1 long, 2 short, 3 the long
     // form's day-of-week part then the short form; empty for any other.

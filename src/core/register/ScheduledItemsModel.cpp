@@ -14,13 +14,17 @@ ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyForm
     HeaderClick_Sort = true;
     locale = currency.locale();
     RegisterColumns::setUpScheduledGrid(*this, currency.CurrencySymbol());
+    connect(&doc, &Document::changed, this, [this](const DocumentChange &change) {
+        if (change.parts & DocumentChange::ScheduledItems)
+            AddDataToTable();
+    });
 }
 
 void ScheduledItemsModel::AddDataToTable()
 {
     const bool wasLocked = LockDrawing();
     setLockDrawing(true);
-    reportFailures(QStringLiteral("AddDataToTable Method"), 1, 0, [&] {
+    reportFailures(QStringLiteral("AddDataToTable Method"), 1, [&] {
         QList<GridRow> rows;
         rows.reserve(m_doc.ArrAutoItems.size());
         for (qsizetype i = 0; i < m_doc.ArrAutoItems.size(); ++i) {
@@ -46,7 +50,6 @@ void ScheduledItemsModel::AddDataToTable()
         UpdateGridSort();
         ResizeRows();
         SetSelectedRowIDs(m_doc.Selection_AutoItems, QStringLiteral(";"));
-        return 0;
     });
     if (!wasLocked)
         setLockDrawing(false);
@@ -54,8 +57,6 @@ void ScheduledItemsModel::AddDataToTable()
 
 void ScheduledItemsModel::UpdateGridSort()
 {
-    reportFailures(QStringLiteral("UpdateGridSort Method"), 1, 0, [&] {
-        sortByStored(m_doc.GridSortColumn.value(3));
-        return 0;
-    });
+    reportFailures(QStringLiteral("UpdateGridSort Method"), 1,
+                   [&] { sortByStored(m_doc.AutoItemsLayout.sortColumn); });
 }

@@ -8,7 +8,8 @@ class Document;
 // The scheduled-items grid: every scheduled item of a document, one row each
 // in the document's order (the tag is the item's index), then sorted by the
 // stored sort. Amount and tax show as money; a carried-forward total shows
-// neither, and a zero tax shows none.
+// neither, and a zero tax shows none. A change of the document's scheduled
+// items rebuilds the rows.
 class ScheduledItemsModel : public CStyleGridExtras
 {
     Q_OBJECT

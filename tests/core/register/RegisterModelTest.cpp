@@ -80,7 +80,7 @@ protected:
         model.setTextMeasure(std::make_unique<FixedGridMeasure>());
     }
 
-    void show(int list, int month, const QString &viewState = QString())
+    void show(ListKind list, int month, const QString &viewState = QString())
     {
         model.UpdateColsAndHeaders_FundbookGrid(list);
         model.AddDataToTable(month, 2024, viewState);
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(Register, MonthOfExpensesGivesItsRowsTagsAndTexts)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(tags(), (QList<qint64> {5, 6, 7, 8, 9}));
     EXPECT_EQ(column(1),
               (QStringList {u"Fri, Mar 1, 2024"_qs, u"Fri, Mar 1, 2024"_qs, u"Sat, Mar 9, 2024"_qs,
@@ -138,7 +138,7 @@ TEST_F(Register, MonthOfExpensesGivesItsRowsTagsAndTexts)
 
 TEST_F(Register, ColumnsPerList)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(headers(),
               (QStringList {u"Date"_qs, u"Group"_qs, u"Category"_qs, u"Name"_qs, u"Amount"_qs,
                             u"Tax"_qs, u"Payment"_qs}));
@@ -146,7 +146,7 @@ TEST_F(Register, ColumnsPerList)
     EXPECT_EQ(model.column(6).alignment, -1);
     EXPECT_EQ(model.column(6).sortPrefixToRemove, u"$"_qs);
 
-    show(1, 3);
+    show(ListKind::Income, 3);
     EXPECT_EQ(headers(),
               (QStringList {u"Date"_qs, u"Group"_qs, u"Category"_qs, u"Name"_qs, u"Amount"_qs,
                             u"Payment"_qs}));
@@ -154,20 +154,20 @@ TEST_F(Register, ColumnsPerList)
     EXPECT_EQ(model.column(6).alignment, 10);
     EXPECT_EQ(column(6), (QStringList {u"Bank"_qs, u"Bank"_qs, u"Cash"_qs}));
 
-    show(2, 3);
+    show(ListKind::BankAccounts, 3);
     EXPECT_EQ(model.Cols(), 5);
     EXPECT_EQ(model.Rows(), 2);
 
     doc.OptionalItems_Expenses = true;
     doc.OptionalItems_Income = true;
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(
         headers().mid(5),
         (QStringList {u"Tax"_qs, u"Payment"_qs, u"Status"_qs, u"Custom 1"_qs, u"Custom 2"_qs}));
     EXPECT_EQ(model.CellText(8, 1), u"Cleared"_qs);
     EXPECT_EQ(model.CellText(10, 1), u"Shop"_qs);
     EXPECT_EQ(model.CellText(8, 2), QString());
-    show(1, 3);
+    show(ListKind::Income, 3);
     EXPECT_EQ(headers().mid(5),
               (QStringList {u"Payment"_qs, u"Status"_qs, u"Custom 1"_qs, u"Custom 2"_qs}));
     EXPECT_EQ(model.CellText(8, 1), u"Q1"_qs);
@@ -175,13 +175,13 @@ TEST_F(Register, ColumnsPerList)
 
 TEST_F(Register, WidthsAndFittedRowsComeFromTheDocumentPerList)
 {
-    doc.ExpensesColWidths[3] = u"123"_qs;
-    doc.IncomeColWidths[3] = u"45"_qs;
-    doc.FundbookGridRowsResized[1][4] = true;
-    show(0, 3);
+    doc.ExpensesLayout.widths[2] = 123;
+    doc.IncomeLayout.widths[2] = 45;
+    doc.IncomeLayout.fittedRows[3] = true;
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(model.column(3).width, 123);
     EXPECT_FALSE(model.column(4).rowResized);
-    show(1, 3);
+    show(ListKind::Income, 3);
     EXPECT_EQ(model.column(3).width, 45);
     EXPECT_TRUE(model.column(4).rowResized);
 }
@@ -190,7 +190,7 @@ TEST_F(Register, RepeatedDatesAreBlankedUnlessEveryRowShowsItsDate)
 {
     look.DateAllEntries = false;
     model.setLook(look);
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(model.CellText(1, 1), u"Fri, Mar 1, 2024"_qs);
     EXPECT_EQ(model.CellText(1, 2), QString());
     EXPECT_EQ(model.CellText(1, 3), u"Sat, Mar 9, 2024"_qs);
@@ -213,7 +213,7 @@ TEST(RegisterDates, PreferredForms)
 
 TEST_F(Register, SourceMarksArePicturesInFrontOfTheItem)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     const GridCell &typed = model.cell(4, 1);
     EXPECT_TRUE(typed.image.isNull());
     EXPECT_FALSE(typed.extended);
@@ -234,25 +234,25 @@ TEST_F(Register, SourceMarksArePicturesInFrontOfTheItem)
 
 TEST_F(Register, ARefillRewritesReusedRowsAndDropsTheRest)
 {
-    show(0, 3);
-    show(0, 1);
+    show(ListKind::Expenses, 3);
+    show(ListKind::Expenses, 1);
     EXPECT_EQ(tags(), (QList<qint64> {0, 1}));
     EXPECT_TRUE(model.cell(4, 2).image.isNull()); // the mark of March's row 2 is gone
     EXPECT_EQ(model.cell(4, 2).leftIndent, 2);
-    show(0, 4);
+    show(ListKind::Expenses, 4);
     EXPECT_EQ(model.Rows(), 0);
 }
 
 TEST_F(Register, ViewStateSelectsItsRowsBeforeTheStoredSort)
 {
-    show(0, 3, u"1;1;2;4;9;"_qs);
+    show(ListKind::Expenses, 3, u"1;1;2;4;9;"_qs);
     EXPECT_EQ(model.selectedRows(), (QList<int> {2, 4}));
 }
 
 TEST_F(Register, StoredSortMinusThreeSortsCategoryDescending)
 {
-    doc.GridSortColumn[1] = -3;
-    show(1, 3);
+    doc.IncomeLayout.sortColumn = -3;
+    show(ListKind::Income, 3);
     EXPECT_EQ(column(3), (QStringList {u"Salary"_qs, u"Gifts"_qs, u"Bonus"_qs}));
     EXPECT_EQ(model.SortIndicatorColumn(), 3);
     EXPECT_TRUE(model.SortedBackwardsFlag);
@@ -260,9 +260,9 @@ TEST_F(Register, StoredSortMinusThreeSortsCategoryDescending)
 
 TEST_F(Register, SelectionFollowsSortedRows)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     model.setSelectedRows({1, 3}); // Groceries and "Oil, filter"
-    doc.GridSortColumn[0] = 5;
+    doc.ExpensesLayout.sortColumn = 5;
     model.UpdateGridSort();
     EXPECT_EQ(column(5),
               (QStringList {u"($2.25)"_qs, QString(), u"$7.00"_qs, u"$12.50"_qs, u"$100.00"_qs}));
@@ -274,7 +274,7 @@ TEST_F(Register, SelectionFollowsSortedRows)
 
 TEST_F(Register, StatusLine)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     EXPECT_EQ(model.SelectedItems(), u"5 Items"_qs);
     model.setSelectedRows({1, 2, 3});
     EXPECT_EQ(model.SelectedItems(), u"3 of 5 selected items, Total = $17.25"_qs);
@@ -283,15 +283,15 @@ TEST_F(Register, StatusLine)
     model.setLockDrawing(true);
     EXPECT_EQ(model.SelectedItems(), std::nullopt);
     model.setLockDrawing(false);
-    show(2, 1);
+    show(ListKind::BankAccounts, 1);
     EXPECT_EQ(model.SelectedItems(), u"1 Item"_qs);
-    show(2, 4);
+    show(ListKind::BankAccounts, 4);
     EXPECT_EQ(model.SelectedItems(), u"0 Items"_qs);
 }
 
 TEST_F(Register, SelectEntryShowsTheMonthAndAsksForTheRow)
 {
-    show(0, 3);
+    show(ListKind::Expenses, 3);
     QSignalSpy reveal(&model, &RegisterModel::revealRow);
     model.SelectEntry(2, 2024, 3);
     EXPECT_EQ(model.month(), 2);
@@ -300,6 +300,24 @@ TEST_F(Register, SelectEntryShowsTheMonthAndAsksForTheRow)
     EXPECT_EQ(reveal.first().at(0).toInt(), 3);
     EXPECT_EQ(model.ArrayIndexToRowOnScreen(4), 3);
     EXPECT_EQ(model.ArrayIndexToRowOnScreen(9), 0);
+}
+
+TEST_F(Register, ChangedEntriesOfTheMonthShownRefillIt)
+{
+    show(ListKind::Expenses, 3);
+    model.setSelectedRows({2});
+    doc.ArrExpenses.append(entry("EXP", d(3, 30), "Food", "Late", "1", "0", "Home", "Cash"));
+    DocumentChange otherList {DocumentChange::Entries, ListKind::Income, {}, {}};
+    emit doc.changed(otherList);
+    EXPECT_EQ(model.Rows(), 5);
+    DocumentChange otherMonth {DocumentChange::Entries, ListKind::Expenses, {{2024, 2}}, {}};
+    emit doc.changed(otherMonth);
+    EXPECT_EQ(model.Rows(), 5);
+    DocumentChange thisMonth {DocumentChange::Entries, ListKind::Expenses, {{2024, 3}}, {}};
+    emit doc.changed(thisMonth);
+    EXPECT_EQ(model.Rows(), 6);
+    EXPECT_EQ(model.CellText(4, 6), u"Late"_qs);
+    EXPECT_EQ(model.selectedRows(), (QList<int> {2})); // rows kept keep their selection
 }
 
 } // namespace

@@ -55,48 +55,60 @@ TEST_F(ScheduledGrid, EveryItemInItsOwnOrderWithMoneyCells)
 
 TEST_F(ScheduledGrid, StoredSortAndBackToTheItemsOrder)
 {
-    doc.GridSortColumn[3] = -1;
+    doc.AutoItemsLayout.sortColumn = -1;
     model.AddDataToTable();
     EXPECT_EQ(column(1), (QStringList {u"Rent"_qs, u"Gym"_qs, u"Carried"_qs}));
-    doc.GridSortColumn[3] = 0;
+    doc.AutoItemsLayout.sortColumn = 0;
     model.UpdateGridSort();
     EXPECT_EQ(column(1), (QStringList {u"Rent"_qs, u"Carried"_qs, u"Gym"_qs}));
     EXPECT_FALSE(model.SortedBackwardsFlag);
+}
+
+TEST_F(ScheduledGrid, ChangedScheduledItemsRebuildTheRows)
+{
+    model.AddDataToTable();
+    doc.ArrAutoItems.removeFirst();
+    emit doc.changed({DocumentChange::Entries, ListKind::Expenses, {}, {}});
+    EXPECT_EQ(model.Rows(), 3);
+    emit doc.changed({DocumentChange::ScheduledItems, std::nullopt, {}, {}});
+    EXPECT_EQ(column(1), (QStringList {u"Carried"_qs, u"Gym"_qs}));
 }
 
 TEST(ColumnWidthsReset, ResetAllGivesTheDefaultsAndAppliesTheTwoGrids)
 {
     Document doc;
     doc.InitDocument({});
-    doc.ExpensesColWidths[2] = u"200"_qs;
-    doc.YearlySummaryColWidths[1] = u"300"_qs;
+    doc.ExpensesLayout.widths[1] = 200;
+    doc.YearlySummaryLayout.widths[0] = 300;
+    doc.ExpensesLayout.sortColumn = -2;
     CStyleGridExtras yearly(13);
     CStyleGridExtras scheduled(8);
     ColumnWidths::SetupColWidths(doc, -1, false, &yearly, &scheduled);
-    EXPECT_EQ(doc.ExpensesColWidths[2], u"200"_qs);
+    EXPECT_EQ(doc.ExpensesLayout.widths[1], 200);
     EXPECT_EQ(yearly.column(1).width, 300);
 
     ColumnWidths::SetupColWidths(doc, -1, true, &yearly, &scheduled);
-    EXPECT_EQ(doc.ExpensesColWidths, QStringList({QString()}) + QStringList(10, u"80"_qs));
-    EXPECT_EQ(doc.IncomeColWidths.size(), 10);
-    EXPECT_EQ(doc.BankAccountColWidths.size(), 6);
+    EXPECT_EQ(doc.ExpensesLayout.widths, QList<int>(10, 80));
+    EXPECT_EQ(doc.ExpensesLayout.sortColumn, -2);
+    EXPECT_EQ(doc.IncomeLayout.widths, QList<int>(9, 80));
+    EXPECT_EQ(doc.BankAccountLayout.widths, QList<int>(5, 80));
     EXPECT_EQ(yearly.column(1).width, 110);
     EXPECT_EQ(yearly.column(13).width, 65);
     EXPECT_EQ(scheduled.column(8).width, 80);
-    EXPECT_FALSE(doc.unsaved);
+    EXPECT_FALSE(doc.unsaved());
 }
 
 TEST(ColumnWidthsReset, OneListResetLeavesTheOthersAndTheSavedState)
 {
     Document doc;
     doc.InitDocument({});
-    doc.IncomeColWidths[1] = u"99"_qs;
-    doc.AutoItemsColWidths[1] = u"99"_qs;
-    doc.unsaved = true;
+    doc.IncomeLayout.widths[0] = 99;
+    doc.AutoItemsLayout.widths[0] = 99;
+    doc.setUnsaved(true);
     ColumnWidths::SetupColWidths(doc, 5, true);
-    EXPECT_EQ(doc.IncomeColWidths[1], u"99"_qs);
-    EXPECT_EQ(doc.AutoItemsColWidths[1], u"80"_qs);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_EQ(doc.IncomeLayout.widths[0], 99);
+    EXPECT_EQ(doc.AutoItemsLayout.widths[0], 80);
+    EXPECT_TRUE(doc.unsaved());
 }
 
 } // namespace
