@@ -11,7 +11,8 @@
 
 RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
                              const CurrencyFormatter &currency, QObject *parent)
-    : CStyleGridExtras(10, parent), m_doc(doc), m_look(look), m_currency(currency)
+    : CStyleGridExtras(10, parent), m_doc(doc), m_look(look),
+      m_writer(std::make_unique<RegisterRowWriter>(look, currency)), m_currency(currency)
 {
     HeaderOptionClick_ColumnResize = true;
     HeaderCommandClick_RowResize = true;
@@ -23,9 +24,12 @@ RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
     connect(&doc, &Document::changed, this, &RegisterModel::documentChanged);
 }
 
+RegisterModel::~RegisterModel() = default;
+
 void RegisterModel::setLook(const RegisterLook &look)
 {
     m_look = look;
+    m_writer = std::make_unique<RegisterRowWriter>(look, m_currency);
 }
 
 void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
@@ -72,14 +76,13 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
         m_month = month;
         m_year = year;
         if (const EntryList *list = entries()) {
-            RegisterRowWriter writer(m_look, m_currency);
             const QList<qsizetype> indexes = list->monthIndexes(year, month);
             QList<GridRow> rows;
             rows.reserve(indexes.size());
             QDate previous;
             for (const qsizetype i : indexes) {
                 const EntryRecord &entry = list->at(i);
-                rows.append(writer.AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
+                rows.append(m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
                 previous = entry.date;
             }
             setRows(std::move(rows));

@@ -5,12 +5,14 @@
 #include "core/document/ListKind.h"
 #include "core/register/RegisterLook.h"
 
+#include <memory>
 #include <optional>
 
 class Document;
 struct DocumentChange;
 class EntryList;
 struct EntryRecord;
+class RegisterRowWriter;
 
 // The register grid: one month of one entry list of a document (expenses,
 // income or bank accounts), one row per entry in the list's date order, then
@@ -27,6 +29,7 @@ class RegisterModel : public CStyleGridExtras
 public:
     RegisterModel(const Document &doc, const RegisterLook &look, const CurrencyFormatter &currency,
                   QObject *parent = nullptr);
+    ~RegisterModel() override;
 
     ListKind list() const { return m_list; }
     int month() const { return m_month; }
@@ -69,6 +72,8 @@ private:
 
     const Document &m_doc;
     RegisterLook m_look;
+    // Kept between fills, so the source-mark pictures are drawn once per look.
+    std::unique_ptr<RegisterRowWriter> m_writer;
     const CurrencyFormatter &m_currency;
     ListKind m_list = ListKind::Expenses;
     int m_month = 0;
