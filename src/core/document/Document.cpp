@@ -95,6 +95,8 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     static_cast<DocumentProperties &>(*this) = std::move(properties);
     setFile(file);
     setUnsaved(unsaved);
+    // A new document's history starts empty.
+    m_undoHistory.clear();
     emit changed(DocumentChange::everything());
 }
 

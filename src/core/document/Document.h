@@ -3,6 +3,7 @@
 #include "core/document/DocumentChange.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
+#include "core/undo/UndoHistory.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/SummaryMoves.h"
 
@@ -10,6 +11,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class PlimbUndoType_Class;
+class UndoView;
 
 // One open budget document, without any window: its entry lists, scheduled
 // items, working database, layout and view state (DocumentProperties), and the
@@ -113,12 +119,49 @@ public:
     void addToYearSummary(const EntryRecord &entry, int list);
     void removeFromYearSummary(const EntryRecord &entry, int list);
 
+    // The elementary changes of the entry lists (list 0 expenses, 1 income,
+    // other numbers bank accounts). Each keeps the yearly summary in step and
+    // marks the document changed; an index that names no entry throws
+    // std::out_of_range and changes nothing.
+    const EntryList &entryList(int list) const;
+    // The first index holding an entry equal to entry, -1 when there is none.
+    qsizetype findEntry(int list, const EntryRecord &entry) const;
+    // After every entry of the same or an earlier date; the financial years
+    // grow to cover it. Returns its index.
+    qsizetype insertEntryByDate(int list, const EntryRecord &entry);
+    // In place: the old entry leaves the summary, the new one enters it.
+    void replaceEntry(int list, qsizetype index, const EntryRecord &entry);
+    void removeEntry(int list, qsizetype index);
+
+    // The scheduled items by position, marking the document changed; an index
+    // outside the list throws std::out_of_range and changes nothing.
+    void appendScheduledItem(const ScheduledRecord &record);
+    void insertScheduledItem(qsizetype index, const ScheduledRecord &record);
+    void replaceScheduledItem(qsizetype index, const ScheduledRecord &record);
+    void removeScheduledItem(qsizetype index);
+
+    // Undo and redo (UndoHistory): a command opens its group, the operations
+    // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
+    // the window showing the document or nullptr. A fresh or loaded document
+    // starts with both lists empty.
+    const UndoHistory &undoHistory() const { return m_undoHistory; }
+    void openUndoGroup(const QString &name);
+    void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
+    bool Undo2(UndoView *view = nullptr);
+    bool Redo2(UndoView *view = nullptr);
+
 signals:
     void unsavedChanged(bool unsaved);
     void fileChanged(const QString &file);
     void changed(const DocumentChange &change);
 
 private:
+    EntryList &entryListToChange(int list);
+    // Marks the document changed and announces a change of list in months
+    // (and of the financial years when they are no longer yearsBefore).
+    void entriesChanged(int list, QList<DocumentChange::Month> months, const QString &yearsBefore);
+    void scheduledItemsChanged();
+
     void takeOver(DocumentProperties &&properties, const QString &file, bool unsaved);
     void setFile(const QString &file);
     // What a file's contents still need to be a complete document, in order.
@@ -128,4 +171,5 @@ private:
 
     QString m_file;
     bool m_unsaved = false;
+    UndoHistory m_undoHistory;
 };

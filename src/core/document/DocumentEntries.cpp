@@ -1,0 +1,128 @@
+// Document's elementary changes of its entry lists and scheduled items: the
+// one place where an entry enters or leaves a list together with its
+// yearly-summary cells.
+#include "core/document/Document.h"
+
+#include <stdexcept>
+
+namespace {
+
+void checkIndex(qsizetype index, qsizetype size, const char *what)
+{
+    if (index < 0 || index >= size)
+        throw std::out_of_range(what);
+}
+
+ListKind kindOf(int list)
+{
+    return list == 0 ? ListKind::Expenses : list == 1 ? ListKind::Income : ListKind::BankAccounts;
+}
+
+DocumentChange::Month monthOf(const EntryRecord &entry)
+{
+    return {entry.date.year(), entry.date.month()};
+}
+
+} // namespace
+
+void Document::entriesChanged(int list, QList<DocumentChange::Month> months,
+                              const QString &yearsBefore)
+{
+    setUnsaved(true);
+    emit changed({DocumentChange::Entries, kindOf(list), std::move(months), {}});
+    DocumentChange::Parts summary = DocumentChange::YearlySummary;
+    if (FinYearList != yearsBefore)
+        summary |= DocumentChange::Settings;
+    emit changed({summary, std::nullopt, {}, {}});
+}
+
+void Document::scheduledItemsChanged()
+{
+    setUnsaved(true);
+    emit changed({DocumentChange::ScheduledItems, ListKind::ScheduledItems, {}, {}});
+}
+
+const EntryList &Document::entryList(int list) const
+{
+    return list == 0 ? ArrExpenses : list == 1 ? ArrIncome : ArrBank;
+}
+
+EntryList &Document::entryListToChange(int list)
+{
+    return list == 0 ? ArrExpenses : list == 1 ? ArrIncome : ArrBank;
+}
+
+qsizetype Document::findEntry(int list, const EntryRecord &entry) const
+{
+    const EntryList &entries = entryList(list);
+    // In a list in date order an equal entry can only stand among those of
+    // its own date.
+    qsizetype from = 0;
+    qsizetype to = entries.size();
+    if (entries.isDateOrdered()) {
+        from = entries.lowerBound(entry.date);
+        to = entries.upperBound(entry.date);
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        if (entries.at(i) == entry)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype Document::insertEntryByDate(int list, const EntryRecord &entry)
+{
+    const QString years = FinYearList;
+    const qsizetype index = entryListToChange(list).insertByDate(entry);
+    addToYearSummary(entry, list);
+    entriesChanged(list, {monthOf(entry)}, years);
+    return index;
+}
+
+void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)
+{
+    EntryList &entries = entryListToChange(list);
+    checkIndex(index, entries.size(), "no entry at that index");
+    const DocumentChange::Month before = monthOf(entries.at(index));
+    CalcItemYrSummary(entries.at(index), list, false);
+    entries.replace(index, entry);
+    CalcItemYrSummary(entry, list, true);
+    entriesChanged(list, {before, monthOf(entry)}, FinYearList);
+}
+
+void Document::removeEntry(int list, qsizetype index)
+{
+    EntryList &entries = entryListToChange(list);
+    checkIndex(index, entries.size(), "no entry at that index");
+    const DocumentChange::Month before = monthOf(entries.at(index));
+    removeFromYearSummary(entries.at(index), list);
+    entries.removeAt(index);
+    entriesChanged(list, {before}, FinYearList);
+}
+
+void Document::appendScheduledItem(const ScheduledRecord &record)
+{
+    ArrAutoItems.append(record);
+    scheduledItemsChanged();
+}
+
+void Document::insertScheduledItem(qsizetype index, const ScheduledRecord &record)
+{
+    checkIndex(index, ArrAutoItems.size() + 1, "no scheduled item at that index");
+    ArrAutoItems.insert(index, record);
+    scheduledItemsChanged();
+}
+
+void Document::replaceScheduledItem(qsizetype index, const ScheduledRecord &record)
+{
+    checkIndex(index, ArrAutoItems.size(), "no scheduled item at that index");
+    ArrAutoItems.replace(index, record);
+    scheduledItemsChanged();
+}
+
+void Document::removeScheduledItem(qsizetype index)
+{
+    checkIndex(index, ArrAutoItems.size(), "no scheduled item at that index");
+    ArrAutoItems.removeAt(index);
+    scheduledItemsChanged();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class Document;
+class UndoView;
+
+// The base of every undo item: one elementary change of a document (an entry,
+// a scheduled item, a name, a column width, ...) and how to take it back and
+// make it again. A subclass's constructor stores everything its hooks need,
+// since the document will have changed again by the time they run, and sets
+// Task, the text that tells its hooks which change was made.
+//
+// The four operations forward to the hooks; a hook a subclass does not
+// implement does nothing, answers an empty text or answers false. The
+// operations catch nothing: an exception from a hook reaches their caller.
+// view is the window showing the document, or nullptr (no window, tests).
+class PlimbUndoType_Class
+{
+public:
+    virtual ~PlimbUndoType_Class();
+    PlimbUndoType_Class(const PlimbUndoType_Class &) = delete;
+    PlimbUndoType_Class &operator=(const PlimbUndoType_Class &) = delete;
+
+    void Undo(Document &doc, UndoView *view);
+    void Redo(Document &doc, UndoView *view);
+    // The data after the change (an entry item: the entry line).
+    QString GetNewData() const;
+    // After an undo, puts the selection on what the item touched; true when
+    // it did, which ends the selection pass.
+    bool UpdateSelection(Document &doc, UndoView *view);
+
+    // Items that act on a list by position (scheduled items, graph reports):
+    // several of them in one group are undone from the last recorded to the
+    // first, so every position they stored is the one they left.
+    virtual bool actsByPosition() const { return false; }
+
+    const QString Task;
+
+protected:
+    explicit PlimbUndoType_Class(QString task = QString());
+
+    virtual void UndoItem(Document &doc, UndoView *view);
+    virtual void RedoItem(Document &doc, UndoView *view);
+    virtual QString GetNewItem() const;
+    virtual bool UpdateSelectionItem(Document &doc, UndoView *view);
+};

@@ -1,0 +1,323 @@
+#include "UndoTestSupport.h"
+
+#include "RecordingDisplay.h"
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/undo/UndoNames.h"
+#include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/YearSummary.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using UndoNames::EntryChange;
+
+namespace {
+
+// A budget with financial years from January and a few expenses and incomes
+// over two years.
+class EntryUndo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpBudget(doc, 1);
+        store(doc,
+              {{0, entry(u"EXP"_s, QDate(2023, 3, 1), u"Food"_s, u"10.00"_s, u"1.00"_s)},
+               {0, a},
+               {0, b},
+               {0, c},
+               {0, fuel},
+               {1, entry(u"INC"_s, QDate(2023, 3, 31), u"Salary"_s, u"2000.00"_s)}});
+        doc.CalcSummary(false);
+    }
+
+    // The commands as the register records them: one group, one item each.
+    void add(const EntryRecord &e)
+    {
+        const int list = YearSummary::listOfTag(e.tag);
+        doc.openUndoGroup(UndoNames::entryTask(EntryChange::Add, list));
+        doc.insertEntryByDate(list, e);
+        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(),
+                                                    UndoNames::entryTask(EntryChange::Add, list)));
+    }
+    void edit(const EntryRecord &from, const EntryRecord &to)
+    {
+        doc.openUndoGroup(UndoNames::entryTask(EntryChange::Edit, 0));
+        const qsizetype i = doc.findEntry(0, from);
+        ASSERT_GE(i, 0);
+        if (from.date == to.date) {
+            doc.replaceEntry(0, i, to);
+        } else {
+            doc.removeEntry(0, i);
+            doc.insertEntryByDate(0, to);
+        }
+        doc.recordUndo(
+            std::make_unique<Undo_Entry>(to, from, UndoNames::entryTask(EntryChange::Edit, 0)));
+    }
+    // Deletes the given rows of the expenses, from the highest index down.
+    void remove(QList<qsizetype> rows)
+    {
+        std::sort(rows.begin(), rows.end(), std::greater<>());
+        doc.openUndoGroup(UndoNames::entryTask(EntryChange::Delete, 0));
+        for (const qsizetype row : rows) {
+            const EntryRecord gone = doc.ArrExpenses.at(row);
+            doc.removeEntry(0, row);
+            doc.recordUndo(std::make_unique<Undo_Entry>(
+                gone, EntryRecord(), UndoNames::entryTask(EntryChange::Delete, 0)));
+        }
+    }
+
+    void expectExpenses(const QStringList &expected)
+    {
+        EXPECT_EQ(texts(doc.ArrExpenses), expected);
+        expectSummaryRecalculated(doc);
+    }
+
+    const EntryRecord a = entry(u"EXP"_s, QDate(2023, 6, 15), u"Food"_s, u"12.50"_s, u"1.25"_s);
+    const EntryRecord b =
+        entry(u"EXP"_s, QDate(2023, 6, 15), u"Fuel"_s, u"40.00"_s, u"4.00"_s, u"Car"_s, u"Cash"_s);
+    const EntryRecord c = entry(u"EXP"_s, QDate(2023, 6, 15), u"Food"_s, u"7.25"_s);
+    const EntryRecord fuel =
+        entry(u"EXP"_s, QDate(2024, 2, 9), u"Fuel"_s, u"55.10"_s, u"5.01"_s, u"Car"_s, u"Cash"_s);
+    Document doc;
+};
+
+} // namespace
+
+TEST_F(EntryUndo, EachCommandUndoesAndRedoesWithTheSummaryInStep)
+{
+    const EntryRecord later = entry(u"EXP"_s, QDate(2023, 9, 2), u"Food"_s, u"99.99"_s, u"9.09"_s);
+    EntryRecord dearer = b;
+    dearer.amount = Money::fromText(u"41.30"_s);
+    dearer.category = u"Food"_s;
+    EntryRecord moved = fuel;
+    moved.date = QDate(2023, 4, 10);
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"add",
+         [&] {
+             add(later);
+         }},
+        {"add on a day that has entries",
+         [&] {
+             add(entry(u"EXP"_s, a.date, u"Fuel"_s, u"3"_s));
+         }},
+        {"edit keeping the date",
+         [&] {
+             edit(b, dearer);
+         }},
+        {"edit to a new date",
+         [&] {
+             edit(fuel, moved);
+         }},
+        {"delete",
+         [&] {
+             remove({4});
+         }},
+        {"delete the first entry",
+         [&] {
+             remove({0});
+         }},
+    };
+    for (const auto &[name, command] : commands) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QStringList before = texts(doc.ArrExpenses);
+        const QStringList incomeBefore = texts(doc.ArrIncome);
+        command();
+        const QStringList after = texts(doc.ArrExpenses);
+        ASSERT_NE(after, before);
+        expectSummaryRecalculated(doc);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(doc.Undo2());
+            expectExpenses(before);
+            ASSERT_TRUE(doc.Redo2());
+            expectExpenses(after);
+        }
+        EXPECT_EQ(texts(doc.ArrIncome), incomeBefore);
+    }
+}
+
+TEST_F(EntryUndo, AnEditKeepingTheDateStaysInItsPlace)
+{
+    EntryRecord paid = b;
+    paid.status = u"Paid"_s;
+    edit(b, paid);
+    ASSERT_EQ(doc.ArrExpenses.at(2), paid);
+    doc.Undo2();
+    EXPECT_EQ(doc.ArrExpenses.at(2), b);
+    doc.Redo2();
+    EXPECT_EQ(doc.ArrExpenses.at(2), paid);
+}
+
+TEST_F(EntryUndo, AnEditThatChangedTheDateGoesBackAfterItsDay)
+{
+    EntryRecord moved = a;
+    moved.date = QDate(2023, 3, 1);
+    edit(a, moved);
+    doc.Undo2();
+    // a went back behind the other entries of 15 June.
+    EXPECT_EQ(texts(doc.ArrExpenses).mid(1, 3),
+              (QStringList {b.toRecordText(), c.toRecordText(), a.toRecordText()}));
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(EntryUndo, SameDayDeletionsComeBackAfterTheirDayInReverse)
+{
+    const QStringList before = texts(doc.ArrExpenses);
+    remove({1, 2}); // a and b, the first two of 15 June
+    expectExpenses(QStringList {before[0], before[3], before[4]});
+    doc.Undo2();
+    expectExpenses(
+        QStringList {before[0], c.toRecordText(), b.toRecordText(), a.toRecordText(), before[4]});
+    doc.Redo2();
+    expectExpenses(QStringList {before[0], before[3], before[4]});
+}
+
+TEST_F(EntryUndo, ASameDaySwapIsTwoEditsUndoneInRecordedOrder)
+{
+    // Move Up of b above a: (new a, old b), then (new b, old a).
+    const QString task = UndoNames::entryTask(EntryChange::Edit, 0);
+    doc.openUndoGroup(task);
+    doc.replaceEntry(0, 1, b);
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task));
+    doc.replaceEntry(0, 2, a);
+    doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task));
+    const QStringList swapped = texts(doc.ArrExpenses);
+    ASSERT_EQ(doc.ArrExpenses.at(1), b);
+
+    doc.Undo2();
+    EXPECT_EQ(doc.ArrExpenses.at(1), a);
+    EXPECT_EQ(doc.ArrExpenses.at(2), b);
+    expectSummaryRecalculated(doc);
+    doc.Redo2();
+    expectExpenses(swapped);
+}
+
+TEST_F(EntryUndo, UndoingAnAddInANewFirstYearKeepsTheYears)
+{
+    const EntryRecord old = entry(u"EXP"_s, QDate(2021, 5, 5), u"Food"_s, u"1.00"_s);
+    add(old); // the years now start in 2021: the summary is recalculated whole
+    const QString years = doc.FinYearList;
+    EXPECT_TRUE(years.startsWith(u"2021"_s));
+    expectSummaryRecalculated(doc);
+    doc.Undo2();
+    EXPECT_EQ(doc.FinYearList, years);
+    expectSummaryRecalculated(doc);
+    doc.Redo2();
+    EXPECT_EQ(doc.ArrExpenses.first(), old);
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)
+{
+    const EntryRecord pay = entry(u"INC"_s, QDate(2023, 7, 1), u"Salary"_s, u"2000.00"_s);
+    const EntryRecord save = entry(u"BANK"_s, QDate(2023, 7, 1), u"Savings"_s, u"100.00"_s);
+    doc.openUndoGroup(UndoNames::fillInTask());
+    for (const EntryRecord &e : {pay, save}) {
+        doc.insertEntryByDate(YearSummary::listOfTag(e.tag), e);
+        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask()));
+    }
+    doc.Undo2();
+    EXPECT_EQ(doc.ArrIncome.size(), 1);
+    EXPECT_TRUE(doc.ArrBank.isEmpty());
+    expectSummaryRecalculated(doc);
+    doc.Redo2();
+    EXPECT_EQ(doc.ArrIncome.last(), pay);
+    EXPECT_EQ(doc.ArrBank.last(), save);
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(EntryUndo, AnEntryThatIsGoneIsReportedAndTheRestOfTheGroupRuns)
+{
+    ReportLog reports;
+    const EntryRecord stranger = entry(u"EXP"_s, QDate(2023, 6, 15), u"Food"_s, u"1.11"_s);
+    const EntryRecord later = entry(u"EXP"_s, QDate(2023, 8, 8), u"Food"_s, u"8.00"_s);
+    const QString task = UndoNames::entryTask(EntryChange::Add, 0);
+    doc.openUndoGroup(task);
+    doc.recordUndo(std::make_unique<Undo_Entry>(stranger, EntryRecord(), task));
+    doc.insertEntryByDate(0, later);
+    doc.recordUndo(std::make_unique<Undo_Entry>(later, EntryRecord(), task));
+    const QStringList rows = summaryRows(doc);
+
+    doc.Undo2();
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, u"UndoItem in Undo_Entry"_s);
+    EXPECT_EQ(taken[0].severity, 1);
+    EXPECT_EQ(doc.findEntry(0, later), -1);
+    EXPECT_EQ(doc.ArrExpenses.size(), 5);
+    expectSummaryRecalculated(doc);
+    EXPECT_NE(summaryRows(doc), rows);
+}
+
+TEST_F(EntryUndo, ATaskNamingNoChangeDoesNothing)
+{
+    ReportLog reports;
+    const QStringList before = texts(doc.ArrExpenses);
+    doc.openUndoGroup(u"Sort Column"_s);
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), u"Sort Column"_s));
+    doc.Undo2();
+    doc.Redo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), before);
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
+TEST_F(EntryUndo, GetNewDataIsTheEntryAfterTheChange)
+{
+    Undo_Entry item(b, a, UndoNames::entryTask(EntryChange::Edit, 0));
+    EXPECT_EQ(item.GetNewData(), b.toRecordText());
+    EXPECT_FALSE(item.UpdateSelection(doc, nullptr));
+}
+
+TEST_F(EntryUndo, UndoAndRedoMarkTheDocumentChangedAndAnnounceTheList)
+{
+    const EntryRecord added = entry(u"EXP"_s, QDate(2023, 9, 2), u"Food"_s, u"9.00"_s);
+    add(added);
+    TempFolder folder;
+    ASSERT_TRUE(doc.SaveDocument(folder.filePath(u"budget.fdl"_s)));
+    ASSERT_FALSE(doc.unsaved());
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "redo" : "undo");
+        QSignalSpy unsaved(&doc, &Document::unsavedChanged);
+        QSignalSpy changes(&doc, &Document::changed);
+        redo ? doc.Redo2() : doc.Undo2();
+        EXPECT_TRUE(doc.unsaved());
+        ASSERT_EQ(unsaved.size(), 1);
+        EXPECT_TRUE(unsaved.at(0).at(0).toBool());
+        QList<DocumentChange> announced;
+        for (const QList<QVariant> &signal : changes)
+            announced.append(signal.at(0).value<DocumentChange>());
+        const DocumentChange entries {DocumentChange::Entries, ListKind::Expenses, {{2023, 9}}, {}};
+        EXPECT_TRUE(announced.contains(entries));
+        const bool summary = std::any_of(announced.cbegin(), announced.cend(), [](const auto &c) {
+            return c.parts.testFlag(DocumentChange::YearlySummary);
+        });
+        EXPECT_TRUE(summary);
+        ASSERT_TRUE(doc.SaveDocument(folder.filePath(u"budget.fdl"_s)));
+    }
+}
+
+TEST_F(EntryUndo, ALargeFillInShowsProgressAndRestoresEverything)
+{
+    const QStringList before = texts(doc.ArrExpenses);
+    doc.openUndoGroup(UndoNames::fillInTask());
+    for (int i = 0; i < 102; ++i) {
+        const EntryRecord e = entry(u"EXP"_s, QDate(2023, 1, 1).addDays(i * 3), u"Food"_s,
+                                    QString::number(i) + u".50"_s);
+        doc.insertEntryByDate(0, e);
+        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask()));
+    }
+    const QStringList after = texts(doc.ArrExpenses);
+    RecordingDisplay display;
+    doc.Undo2();
+    expectExpenses(before);
+    ASSERT_FALSE(display.calls.isEmpty());
+    EXPECT_EQ(display.calls.first().state.maximum, 102);
+    doc.Redo2();
+    expectExpenses(after);
+}
