@@ -131,6 +131,10 @@ public:
     qsizetype insertEntryByDate(int list, const EntryRecord &entry);
     // In place: the old entry leaves the summary, the new one enters it.
     void replaceEntry(int list, qsizetype index, const EntryRecord &entry);
+    // The entry at index replaced by one of another date, which then stands
+    // after every entry of the same or an earlier date; the financial years
+    // grow to cover it. Returns its index.
+    qsizetype replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry);
     void removeEntry(int list, qsizetype index);
 
     // The scheduled items by position, marking the document changed; an index

@@ -90,6 +90,17 @@ void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)
     entriesChanged(list, {before, monthOf(entry)}, FinYearList);
 }
 
+qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry)
+{
+    EntryList &entries = entryListToChange(list);
+    checkIndex(index, entries.size(), "no entry at that index");
+    removeFromYearSummary(entries.at(index), list);
+    const qsizetype moved = entries.replaceByDate(index, entry);
+    addToYearSummary(entry, list);
+    unsaved = true;
+    return moved;
+}
+
 void Document::removeEntry(int list, qsizetype index)
 {
     EntryList &entries = entryListToChange(list);

@@ -47,9 +47,26 @@ qsizetype EntryList::insertByDate(EntryRecord entry)
 void EntryList::replace(qsizetype i, EntryRecord entry)
 {
     unlink(i);
-    m_entries.removeAt(i);
-    m_entries.insert(i, std::move(entry));
+    m_entries[i] = std::move(entry);
     link(i);
+}
+
+qsizetype EntryList::replaceByDate(qsizetype i, EntryRecord entry)
+{
+    if (!isDateOrdered()) {
+        removeAt(i);
+        return insertByDate(std::move(entry));
+    }
+    // Where it belongs once entry i has left; only the entries in between
+    // shift, not the rest of the list.
+    qsizetype to = upperBound(entry.date);
+    if (to > i)
+        --to;
+    unlink(i);
+    m_entries[i] = std::move(entry);
+    m_entries.move(i, to);
+    link(to);
+    return to;
 }
 
 void EntryList::removeAt(qsizetype i)
@@ -62,9 +79,9 @@ void EntryList::move(qsizetype from, qsizetype to)
 {
     if (from == to)
         return;
-    EntryRecord entry = m_entries.at(from);
-    removeAt(from);
-    insert(to, std::move(entry));
+    unlink(from);
+    m_entries.move(from, to);
+    link(to);
 }
 
 void EntryList::clear()

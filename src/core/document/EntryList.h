@@ -30,6 +30,9 @@ public:
     // Inserts after every entry of the same or an earlier date; returns its index.
     qsizetype insertByDate(EntryRecord entry);
     void replace(qsizetype i, EntryRecord entry);
+    // Entry i replaced by entry, which then stands where insertByDate would
+    // put it once entry i had left; returns its index.
+    qsizetype replaceByDate(qsizetype i, EntryRecord entry);
     void removeAt(qsizetype i);
     void move(qsizetype from, qsizetype to);
     void clear();

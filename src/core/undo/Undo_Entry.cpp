@@ -66,11 +66,14 @@ Undo_Entry::Change Undo_Entry::change() const
 void Undo_Entry::exchange(Document &doc, const EntryRecord &from, const EntryRecord &into)
 {
     const qsizetype i = indexOf(doc, from);
-    if (from.date == into.date && listOf(from) == listOf(into)) {
-        doc.replaceEntry(listOf(from), i, into);
-    } else {
-        doc.removeEntry(listOf(from), i);
+    const int list = listOf(from);
+    if (list != listOf(into)) {
+        doc.removeEntry(list, i);
         insertEntry(doc, into);
+    } else if (from.date == into.date) {
+        doc.replaceEntry(list, i, into);
+    } else {
+        doc.replaceEntryByDate(list, i, into);
     }
 }
 

@@ -83,7 +83,7 @@ TEST(EntryList, OrderIsTrackedThroughEveryKindOfChange)
     };
     EntryList list;
     for (int step = 0; step < 3000; ++step) {
-        const int action = std::uniform_int_distribution<int>(0, 9)(random);
+        const int action = std::uniform_int_distribution<int>(0, 10)(random);
         if (list.isEmpty() || action < 3) {
             list.append(on(anyDate()));
         } else if (action < 5) {
@@ -94,6 +94,8 @@ TEST(EntryList, OrderIsTrackedThroughEveryKindOfChange)
             list.replace(anyIndex(list), on(anyDate()));
         } else if (action == 7) {
             list.move(anyIndex(list), anyIndex(list));
+        } else if (action == 8) {
+            list.replaceByDate(anyIndex(list), on(anyDate()));
         } else {
             list.removeAt(anyIndex(list));
         }
@@ -101,6 +103,36 @@ TEST(EntryList, OrderIsTrackedThroughEveryKindOfChange)
         const QDate probe = anyDate();
         ASSERT_EQ(list.monthIndexes(probe.year(), probe.month()),
                   scan(list, probe.year(), probe.month()));
+    }
+}
+
+TEST(EntryList, ReplacingByDateIsRemovingAndInsertingByDate)
+{
+    std::mt19937 random(20240611);
+    const auto anyDate = [&random] {
+        return QDate(2010, 1, 1).addDays(std::uniform_int_distribution<int>(0, 40)(random));
+    };
+    for (const bool outOfOrder : {false, true}) {
+        EntryList fast;
+        EntryList plain;
+        for (int i = 0; i < 60; ++i) {
+            const EntryRecord e = on(anyDate(), QString::number(i));
+            fast.insertByDate(e);
+            plain.insertByDate(e);
+        }
+        if (outOfOrder) {
+            fast.append(on(QDate(2009, 1, 1), u"early"_qs));
+            plain.append(on(QDate(2009, 1, 1), u"early"_qs));
+        }
+        for (int step = 0; step < 200; ++step) {
+            const qsizetype i = std::uniform_int_distribution<qsizetype>(0, 59)(random);
+            const EntryRecord e = on(anyDate(), u"step "_qs + QString::number(step));
+            const qsizetype at = fast.replaceByDate(i, e);
+            plain.removeAt(i);
+            EXPECT_EQ(plain.insertByDate(e), at);
+            ASSERT_EQ(fast, plain) << "after step " << step;
+            ASSERT_EQ(fast.isDateOrdered(), ordered(fast));
+        }
     }
 }
 
