@@ -68,7 +68,7 @@ bool replay(Document &doc, UndoView *view, Direction direction,
             return true;
         });
     }
-    progress.Finish();
+    progress.finish();
     return true;
 }
 
