@@ -94,10 +94,12 @@ qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRec
 {
     EntryList &entries = entryListToChange(list);
     checkIndex(index, entries.size(), "no entry at that index");
+    const QString years = FinYearList;
+    const DocumentChange::Month before = monthOf(entries.at(index));
     removeFromYearSummary(entries.at(index), list);
     const qsizetype moved = entries.replaceByDate(index, entry);
     addToYearSummary(entry, list);
-    unsaved = true;
+    entriesChanged(list, {before, monthOf(entry)}, years);
     return moved;
 }
 

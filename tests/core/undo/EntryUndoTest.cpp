@@ -294,9 +294,10 @@ TEST_F(EntryUndo, UndoAndRedoMarkTheDocumentChangedAndAnnounceTheList)
             announced.append(signal.at(0).value<DocumentChange>());
         const DocumentChange entries {DocumentChange::Entries, ListKind::Expenses, {{2023, 9}}, {}};
         EXPECT_TRUE(announced.contains(entries));
-        const bool summary = std::any_of(announced.cbegin(), announced.cend(), [](const auto &c) {
-            return c.parts.testFlag(DocumentChange::YearlySummary);
-        });
+        const bool summary =
+            std::any_of(announced.cbegin(), announced.cend(), [](const auto &change) {
+                return change.parts.testFlag(DocumentChange::YearlySummary);
+            });
         EXPECT_TRUE(summary);
         ASSERT_TRUE(doc.SaveDocument(folder.filePath(u"budget.fdl"_s)));
     }
