@@ -3,16 +3,19 @@
 #include "core/document/DocumentChange.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
+#include "core/document/DocumentTab.h"
 #include "core/undo/UndoHistory.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/SummaryMoves.h"
 
 #include <QDate>
 #include <QObject>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class PlimbUndoType_Class;
 class UndoView;
@@ -153,6 +156,17 @@ public:
     void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
     bool Undo2(UndoView *view = nullptr);
     bool Redo2(UndoView *view = nullptr);
+
+    // Page setups, one per tab, kept as the file holds them.
+    const QByteArray &pageSetupFor(DocumentTab tab) const;
+    // The page layout the tab prints with and its Page Setup dialog starts
+    // from; nullopt (the printer's default) when none was chosen or the
+    // stored bytes cannot be read (they stay stored until replaced).
+    std::optional<QPageLayout> pageLayoutFor(DocumentTab tab) const;
+    // A layout the user confirmed in the Page Setup dialog becomes the tab's
+    // page setup, and the document counts as changed even when the layout is
+    // the one it had.
+    void setPageSetup(DocumentTab tab, const QPageLayout &layout);
 
 signals:
     void unsavedChanged(bool unsaved);

@@ -72,7 +72,7 @@ struct DocumentProperties
     CurrentPosition CurrentRec;
     WindowBounds WindowSize;
 
-    // Page setups (Qt page-layout text, or another platform's, kept as it is).
+    // Page setups (PageSetupText bytes, or another platform's, kept as they are).
     QByteArray pageSetupSettings;
     QByteArray pageSetupSettings_Graph;
     QByteArray pageSetupSettings_YrSum;
