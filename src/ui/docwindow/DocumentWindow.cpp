@@ -11,9 +11,12 @@
 #include "core/texts/Locales.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowUtils.h"
+#include "ui/controls/GridPrinting.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QScreen>
 
 #include <stdexcept>
@@ -52,27 +55,32 @@ void DocumentWindow::AddMenuHandlers()
     MenuBar1 *bar = MenuBar1::instance();
     if (bar == nullptr)
         return;
-    bar->bindWindowHandlers(
-        this,
-        {{QStringLiteral("FileSaveMenu"),
-          [this] {
-              return _FileSaveMenu_Action();
-          }},
-         {QStringLiteral("FileSaveAsMenu"),
-          [this] {
-              return _FileSaveAsMenu_Action();
-          }},
-         {QStringLiteral("FileCloseMenu"),
-          [this] {
-              return _FileCloseMenu_Action();
-          }}},
-        [bar] {
-            // A document in front can always be saved, saved elsewhere and closed.
-            for (const char *name : {"FileSaveMenu", "FileSaveAsMenu", "FileCloseMenu"}) {
-                if (QAction *item = bar->item(QLatin1String(name)))
-                    item->setEnabled(true);
-            }
-        });
+    bar->bindWindowHandlers(this,
+                            {{QStringLiteral("FileSaveMenu"),
+                              [this] {
+                                  return _FileSaveMenu_Action();
+                              }},
+                             {QStringLiteral("FileSaveAsMenu"),
+                              [this] {
+                                  return _FileSaveAsMenu_Action();
+                              }},
+                             {QStringLiteral("FileCloseMenu"),
+                              [this] {
+                                  return _FileCloseMenu_Action();
+                              }},
+                             {QStringLiteral("FilePageSetupMenu"),
+                              [this] {
+                                  return _FilePageSetupMenu_Action();
+                              }}},
+                            [bar] {
+                                // A document in front can always be saved, saved elsewhere and
+                                // closed, and its tab's page set up.
+                                for (const char *name : {"FileSaveMenu", "FileSaveAsMenu",
+                                                         "FileCloseMenu", "FilePageSetupMenu"}) {
+                                    if (QAction *item = bar->item(QLatin1String(name)))
+                                        item->setEnabled(true);
+                                }
+                            });
 }
 
 void DocumentWindow::InitDocument()
@@ -185,4 +193,34 @@ bool DocumentWindow::_FileCloseMenu_Action()
 {
     close();
     return true;
+}
+
+bool DocumentWindow::_FilePageSetupMenu_Action()
+{
+    choosePageSetup(m_tabOnShow);
+    return true;
+}
+
+bool DocumentWindow::choosePageSetup(DocumentTab tab)
+{
+    return reportFailures(QStringLiteral("FilePageSetupMenu MenuHandler"), 1, false, [&] {
+        QPrinter printer;
+        if (const auto stored = MyDocRef()->pageLayoutFor(tab))
+            printer.setPageLayout(*stored);
+        QPageSetupDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        MyDocRef()->setPageSetup(tab, printer.pageLayout());
+        SetUnsaved();
+        return true;
+    });
+}
+
+void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
+{
+    reportFailures(QStringLiteral("Print Method"), 1, false, [&] {
+        if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
+            throw std::runtime_error("The printer could not be opened for printing.");
+        return true;
+    });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/document/DocumentTab.h"
 #include "ui/app/DocWindow_Class.h"
 
 #include <QString>
+
+struct PrintableGrid;
 
 // The window of one open budget document. For now it shows its title, the
 // shared menu bar and an empty body; the tabs, grids and the rest of its
@@ -41,6 +44,14 @@ public:
     // answer came.
     bool ask2Save() override;
 
+    // File > Page Setup for a tab: the dialog starts from the tab's stored
+    // setup (the printer's default when none can be read); a confirmed setup
+    // becomes the tab's and marks the document changed. True when confirmed.
+    bool choosePageSetup(DocumentTab tab);
+    // Prints a grid tab's grid through the print dialog, with that tab's page
+    // setup. Changes neither the setup nor the document.
+    void Print(DocumentTab tab, const PrintableGrid &grid);
+
 private:
     void AddMenuHandlers();
     // The document file keeps the window's frame: applied after a load, taken
@@ -50,4 +61,8 @@ private:
     bool _FileSaveMenu_Action();
     bool _FileSaveAsMenu_Action();
     bool _FileCloseMenu_Action();
+    bool _FilePageSetupMenu_Action();
+
+    // Only the register until the window has its tabs.
+    DocumentTab m_tabOnShow = DocumentTab::Register;
 };

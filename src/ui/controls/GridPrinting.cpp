@@ -1,0 +1,27 @@
+#include "ui/controls/GridPrinting.h"
+
+#include "core/controls/PrintSyleGridModule.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace PrintSyleGridModule {
+
+bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, QWidget *window)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (setup)
+        printer.setPageLayout(*setup);
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+    return printOn(printer, grid);
+}
+
+bool printOn(QPrinter &printer, const PrintableGrid &grid)
+{
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    return printGrid(printer, grid, printer.fromPage(), printer.toPage(), copies);
+}
+
+} // namespace PrintSyleGridModule

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPageLayout>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+struct PrintableGrid;
+
+// Printing a grid on the user's printer: the print dialog, then the pages of
+// PrintSyleGridModule, as many copies as the printer does not make itself.
+namespace PrintSyleGridModule {
+
+// Opens the print dialog, belonging to window, for a printer set up with the
+// page setup (nullopt: the printer's own default) and prints the grid as the
+// user asks; nothing when the dialog is cancelled. False when the printer
+// could not be painted on.
+bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, QWidget *window);
+
+// Prints the grid on the printer within its page range and copy count.
+bool printOn(QPrinter &printer, const PrintableGrid &grid);
+
+} // namespace PrintSyleGridModule

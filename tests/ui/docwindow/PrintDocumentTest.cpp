@@ -1,0 +1,210 @@
+#include "DialogDriver.h"
+#include "QtPrinters.h"
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/controls/GraphicsUtils.h"
+#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/PrintableGrid.h"
+#include "core/document/Document.h"
+#include "ui/controls/GridPrinting.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Grids filled from a document the way its tabs show it: the register's
+// month, the yearly summary of the first financial year, the scheduled items.
+class PrintDocument : public testing::Test
+{
+protected:
+    PrintDocument()
+    {
+        EXPECT_TRUE(doc.LoadFile(TestFiles::dataPath(u"docwindow/Print.fdl"_qs), {}));
+        doc.GenerateFinYear(1);
+        doc.BuildFinYearMenu();
+        doc.CalcSummary(false);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(10);
+        headerFont = font;
+        headerFont.setBold(true);
+        baseGrid.font = font;
+        baseGrid.defaultRowHeight = 20;
+        baseGrid.headerHeight = 18;
+        baseGrid.evenColor = QColor(237, 243, 254);
+        baseGrid.oddColor = Qt::white;
+        const QString kept = qEnvironmentVariable("FUNDLARK_PRINT_DIR");
+        outDir = kept.isEmpty() ? folder.path() : kept;
+    }
+
+    static QList<int> widthsOf(const QStringList &texts)
+    {
+        QList<int> widths;
+        for (const QString &text : texts.mid(1))
+            widths.append(text.toInt());
+        return widths;
+    }
+
+    void setHeaders(QStandardItemModel &model, const QStringList &labels) const
+    {
+        model.setColumnCount(int(labels.size()));
+        for (int column = 0; column < labels.size(); ++column) {
+            auto *header = new QStandardItem(labels.at(column));
+            header->setFont(headerFont);
+            model.setHorizontalHeaderItem(column, header);
+        }
+    }
+
+    PrintableGrid registerGrid()
+    {
+        setHeaders(registerModel,
+                   {u"Date"_qs, u"Category"_qs, u"Item"_qs, u"Amount"_qs, u"Tax"_qs, u"Group"_qs,
+                    u"Payment"_qs, u"Source"_qs, u"Status"_qs, u"Custom 1"_qs});
+        for (const EntryRecord &entry : doc.ArrExpenses) {
+            const QStringList fields = entry.fields();
+            QList<QStandardItem *> row;
+            for (int field = 1; field <= 10; ++field)
+                row.append(new QStandardItem(fields.value(field)));
+            row[3]->setTextAlignment(Qt::AlignRight);
+            row[4]->setTextAlignment(Qt::AlignRight);
+            registerModel.appendRow(row);
+        }
+        PrintableGrid grid = baseGrid;
+        grid.model = &registerModel;
+        grid.columnWidths = widthsOf(doc.ExpensesColWidths);
+        return grid;
+    }
+
+    PrintableGrid summaryGrid()
+    {
+        QStringList labels {u"Category"_qs};
+        for (int month = 1; month <= 12; ++month)
+            labels.append(doc.MonthList.value(month));
+        setHeaders(summaryModel, labels);
+        QSqlQuery query(doc.db->database());
+        EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Month, Tot FROM YrSum WHERE Year = 0 "
+                               "ORDER BY Grp, Type, Cat, Month"_qs));
+        QMap<QString, QStringList> lines;
+        QStringList order;
+        while (query.next()) {
+            const QString name = query.value(0).toString() + u" - "_qs + query.value(1).toString();
+            if (!lines.contains(name)) {
+                lines.insert(name, QStringList(13));
+                lines[name][0] = name;
+                order.append(name);
+            }
+            lines[name][query.value(3).toInt()] =
+                QString::number(query.value(4).toDouble(), 'f', 2);
+        }
+        PrintableGrid::CellBorders totalLine;
+        totalLine.top = true;
+        totalLine.color = QColor(90, 90, 90);
+        for (const QString &name : order) {
+            QList<QStandardItem *> row;
+            for (const QString &text : lines.value(name)) {
+                row.append(new QStandardItem(text));
+                if (row.size() > 1)
+                    row.last()->setTextAlignment(Qt::AlignRight);
+                if (name.startsWith(u"Totals"_qs))
+                    row.last()->setData(QVariant::fromValue(totalLine), PrintableGrid::BorderRole);
+            }
+            summaryModel.appendRow(row);
+        }
+        PrintableGrid grid = baseGrid;
+        grid.model = &summaryModel;
+        grid.columnWidths = widthsOf(doc.YearlySummaryColWidths);
+        return grid;
+    }
+
+    PrintableGrid scheduledGrid()
+    {
+        setHeaders(scheduledModel,
+                   {u"Type"_qs, u"Schedule"_qs, u"Category"_qs, u"Item"_qs, u"Amount"_qs, u"Tax"_qs,
+                    u"Group"_qs, u"Payment"_qs});
+        const QImage label = GraphicsUtils::DrawStringInRoundedRect(
+            u"SCHED"_qs, 0, QColor(70, 110, 190), Qt::white, u"DejaVu Sans"_qs, 8, true);
+        for (const ScheduledRecord &item : doc.ArrAutoItems) {
+            QList<QStandardItem *> row;
+            for (int field = 1; field <= 8; ++field)
+                row.append(new QStandardItem(item.field(field)));
+            row[0]->setData(label, Qt::DecorationRole);
+            row[0]->setData(QPoint(40, 0), PrintableGrid::ImageOffsetRole);
+            scheduledModel.appendRow(row);
+        }
+        PrintableGrid grid = baseGrid;
+        grid.model = &scheduledModel;
+        grid.columnWidths = widthsOf(doc.AutoItemsColWidths);
+        return grid;
+    }
+
+    // Prints to a PDF through a printer, as the print dialog hands it over,
+    // and gives the PDF's number of pages.
+    int printToPdf(const PrintableGrid &grid, const QString &name, int *expectedPages)
+    {
+        const QString path = QDir(outDir).filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+        const QRect printable = printer.pageLayout().paintRectPoints();
+        *expectedPages = int(
+            PrintSyleGridModule::GridCellLoop(grid, {printable.width(), printable.height(), 0, 0})
+                .size());
+        EXPECT_TRUE(PrintSyleGridModule::printOn(printer, grid));
+        static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
+        return int(QString::fromLatin1(TestFiles::readAll(path)).count(page));
+    }
+
+    ReportLog reports;
+    Document doc;
+    QFont headerFont;
+    PrintableGrid baseGrid;
+    QStandardItemModel registerModel;
+    QStandardItemModel summaryModel;
+    QStandardItemModel scheduledModel;
+    TempFolder folder;
+    QString outDir;
+};
+
+TEST_F(PrintDocument, TheRegisterSummaryAndScheduledItemsPrintOnTheirPages)
+{
+    ASSERT_EQ(doc.ArrExpenses.size(), 42);
+    int expected = 0;
+    // Ten columns of 80 are two bands wide on A4; 42 rows make two pages a band.
+    EXPECT_EQ(printToPdf(registerGrid(), u"register.pdf"_qs, &expected), 4);
+    EXPECT_EQ(expected, 4);
+
+    const PrintableGrid summary = summaryGrid();
+    ASSERT_GT(summary.rows(), 10);
+    EXPECT_EQ(printToPdf(summary, u"summary.pdf"_qs, &expected), expected);
+    EXPECT_GE(expected, 2);
+
+    EXPECT_EQ(printToPdf(scheduledGrid(), u"scheduled.pdf"_qs, &expected), 2);
+    EXPECT_EQ(expected, 2);
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
+TEST_F(PrintDocument, CancellingThePrintDialogPrintsNothingAndChangesNothing)
+{
+    DocumentWindow window;
+    window.InitDocument();
+    const PrintableGrid grid = registerGrid();
+    DialogDriver cancel([](QDialog &dialog) { dialog.reject(); });
+    window.Print(DocumentTab::Register, grid);
+    EXPECT_EQ(cancel.answered(), 1);
+    EXPECT_FALSE(window.unsaved());
+    EXPECT_TRUE(window.MyDocRef()->pageSetupSettings.isEmpty());
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
+} // namespace
