@@ -54,6 +54,14 @@ protected:
         return widths;
     }
 
+    PrintableGrid gridOf(const QStandardItemModel &model, const QStringList &widths) const
+    {
+        PrintableGrid grid = baseGrid;
+        grid.model = &model;
+        grid.columnWidths = widthsOf(widths);
+        return grid;
+    }
+
     void setHeaders(QStandardItemModel &model, const QStringList &labels) const
     {
         model.setColumnCount(int(labels.size()));
@@ -78,10 +86,7 @@ protected:
             row[4]->setTextAlignment(Qt::AlignRight);
             registerModel.appendRow(row);
         }
-        PrintableGrid grid = baseGrid;
-        grid.model = &registerModel;
-        grid.columnWidths = widthsOf(doc.ExpensesColWidths);
-        return grid;
+        return gridOf(registerModel, doc.ExpensesColWidths);
     }
 
     PrintableGrid summaryGrid()
@@ -119,10 +124,7 @@ protected:
             }
             summaryModel.appendRow(row);
         }
-        PrintableGrid grid = baseGrid;
-        grid.model = &summaryModel;
-        grid.columnWidths = widthsOf(doc.YearlySummaryColWidths);
-        return grid;
+        return gridOf(summaryModel, doc.YearlySummaryColWidths);
     }
 
     PrintableGrid scheduledGrid()
@@ -140,10 +142,7 @@ protected:
             row[0]->setData(QPoint(40, 0), PrintableGrid::ImageOffsetRole);
             scheduledModel.appendRow(row);
         }
-        PrintableGrid grid = baseGrid;
-        grid.model = &scheduledModel;
-        grid.columnWidths = widthsOf(doc.AutoItemsColWidths);
-        return grid;
+        return gridOf(scheduledModel, doc.AutoItemsColWidths);
     }
 
     // Prints to a PDF through a printer, as the print dialog hands it over,
