@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 
 #include "core/controls/GraphicsUtils.h"
 

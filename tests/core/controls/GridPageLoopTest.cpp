@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "TestFiles.h"
 
 #include "core/controls/PrintSyleGridModule.h"

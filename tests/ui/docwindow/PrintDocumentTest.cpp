@@ -1,5 +1,4 @@
 #include "DialogDriver.h"
-#include "QtPrinters.h"
 #include "ReportLog.h"
 #include "TestFiles.h"
 
