@@ -1,4 +1,3 @@
-
 #include "core/controls/CalendarModel.h"
 #include "core/controls/CalendarPlacement.h"
 

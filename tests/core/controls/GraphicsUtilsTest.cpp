@@ -1,4 +1,3 @@
-
 #include "core/controls/GraphicsUtils.h"
 
 #include <QImage>

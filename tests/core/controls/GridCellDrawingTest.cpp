@@ -1,4 +1,3 @@
-
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"
 

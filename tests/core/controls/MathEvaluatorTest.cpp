@@ -1,4 +1,3 @@
-
 #include "core/controls/MathEvaluator.h"
 
 #include <gtest/gtest.h>
