@@ -1,3 +1,4 @@
+
 #include "core/controls/CalendarModel.h"
 #include "core/controls/CalendarPlacement.h"
 

@@ -1,3 +1,4 @@
+
 #include "core/controls/MathEvaluator.h"
 
 #include <gtest/gtest.h>
