@@ -72,7 +72,7 @@ TEST(DocumentPageSetup, EachTabKeepsItsOwnAndAConfirmedOneMarksTheDocumentChange
     const QPageLayout landscape =
         layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20));
     doc.setPageSetup(DocumentTab::Graph, landscape);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.unsaved());
     ASSERT_TRUE(doc.pageLayoutFor(DocumentTab::Graph).has_value());
     expectSameLayout(*doc.pageLayoutFor(DocumentTab::Graph), landscape);
     EXPECT_EQ(doc.pageSetupSettings_Graph, PageSetupText::toBytes(landscape));
@@ -81,9 +81,9 @@ TEST(DocumentPageSetup, EachTabKeepsItsOwnAndAConfirmedOneMarksTheDocumentChange
     EXPECT_TRUE(doc.pageSetupSettings_AutoItem.isEmpty());
 
     // Confirming the layout it already has still counts as a change.
-    doc.unsaved = false;
+    doc.setUnsaved(false);
     doc.setPageSetup(DocumentTab::Graph, landscape);
-    EXPECT_TRUE(doc.unsaved);
+    EXPECT_TRUE(doc.unsaved());
 }
 
 TEST(DocumentPageSetup, AnUnreadableSetupIsKeptUntilANewOneIsConfirmed)

@@ -45,19 +45,11 @@ protected:
         outDir = kept.isEmpty() ? folder.path() : kept;
     }
 
-    static QList<int> widthsOf(const QStringList &texts)
-    {
-        QList<int> widths;
-        for (const QString &text : texts.mid(1))
-            widths.append(text.toInt());
-        return widths;
-    }
-
-    PrintableGrid gridOf(const QStandardItemModel &model, const QStringList &widths) const
+    PrintableGrid gridOf(const QStandardItemModel &model, const GridLayout &layout) const
     {
         PrintableGrid grid = baseGrid;
         grid.model = &model;
-        grid.columnWidths = widthsOf(widths);
+        grid.columnWidths = layout.widths;
         return grid;
     }
 
@@ -85,7 +77,7 @@ protected:
             row[4]->setTextAlignment(Qt::AlignRight);
             registerModel.appendRow(row);
         }
-        return gridOf(registerModel, doc.ExpensesColWidths);
+        return gridOf(registerModel, doc.ExpensesLayout);
     }
 
     PrintableGrid summaryGrid()
@@ -123,7 +115,7 @@ protected:
             }
             summaryModel.appendRow(row);
         }
-        return gridOf(summaryModel, doc.YearlySummaryColWidths);
+        return gridOf(summaryModel, doc.YearlySummaryLayout);
     }
 
     PrintableGrid scheduledGrid()
@@ -141,7 +133,7 @@ protected:
             row[0]->setData(QPoint(40, 0), PrintableGrid::ImageOffsetRole);
             scheduledModel.appendRow(row);
         }
-        return gridOf(scheduledModel, doc.AutoItemsColWidths);
+        return gridOf(scheduledModel, doc.AutoItemsLayout);
     }
 
     // Prints to a PDF through a printer, as the print dialog hands it over,
