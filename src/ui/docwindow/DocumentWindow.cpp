@@ -218,9 +218,8 @@ bool DocumentWindow::choosePageSetup(DocumentTab tab)
 
 void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
 {
-    reportFailures(QStringLiteral("Print Method"), 1, false, [&] {
+    reportFailures(QStringLiteral("Print Method"), 1, [&] {
         if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
-            throw std::runtime_error("The printer could not be opened for printing.");
-        return true;
+            throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
 }
