@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/controls/CStyleGridExtras.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -23,22 +25,24 @@ class QModelIndex;
 //   Qt::ForegroundRole       the text colour (else black)
 //   Qt::BackgroundRole       data cells: the fill, when it is not white
 //   Qt::TextAlignmentRole    left, centred or right, when TextModeRole is absent
-//   Qt::DecorationRole       a QImage drawn in the cell (data cells: only
-//                            together with a CellBorders value)
-//   and the roles of GridPrintRole below.
+//   Qt::DecorationRole       a QImage or QPixmap drawn in the cell
+//   and the roles of GridPrintRole below; those it shares with the grid
+//   model (CStyleGridExtras) are the model's own.
 struct PrintableGrid
 {
     enum GridPrintRole {
-        // int: the fitted-text mode (0, 1, -1, 10; see GraphicsUtils::DrawString).
-        // A data cell with any other value takes its column's mode.
-        TextModeRole = Qt::UserRole + 0x4600,
+        // int: the fitted-text mode (0, 1, -1, 10; see GraphicsUtils::DrawString),
+        // the grid model's alignment code. A data cell with any other value
+        // takes its column's mode.
+        TextModeRole = CStyleGridExtras::AlignmentCodeRole,
+        LeftIndentRole = CStyleGridExtras::LeftIndentRole, // int
+        // QPoint: where the cell's picture sits.
+        ImageOffsetRole = CStyleGridExtras::ImageOffsetRole,
         // int: 1 an ordinary cell, n > 1 the first of a span over n columns,
         // anything else a cell covered by a span to its left.
-        ColSpanRole,
-        LeftIndentRole, // int
+        ColSpanRole = Qt::UserRole + 0x4600,
         TopIndentRole, // int
         BorderRole, // CellBorders
-        ImageOffsetRole, // QPoint: where the cell's picture sits
         MarkerRole, // CellMarker
     };
 
