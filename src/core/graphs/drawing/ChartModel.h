@@ -48,9 +48,11 @@ struct ChartModel
     StyleRun Title_Main;
     double Ylabel_AxisSpace = 0.0;
     int YscaleTicks = 0;
+    bool Gridlines_Y = false;
     bool YAutoScale = false;
     bool XstartsAtY = false;
     bool XendsAtXmax = false;
+    bool GridLines_X = false;
     int BarBorderWidth = 0;
     bool Ymin_MaxZero = false;
     int Legend_Width = 0;
@@ -58,6 +60,12 @@ struct ChartModel
     StyleRun Legend_Style;
     bool Legend_Show = false;
     int Legend_Location = RightCentre;
+    QColor Gridlines_Color = QColor(0, 0, 0);
+    // Background_Type 1: plain Background_Color1; 2: gradient with
+    // Background_Color2 on top; else no background.
+    QColor Background_Color1 = QColor(0, 0, 0);
+    QColor Background_Color2 = QColor(0, 0, 0);
+    int Background_Type = 0;
     QColor Legend_BackColor1 = QColor(0, 0, 0);
     QColor Legend_BackColor2 = QColor(0, 0, 0);
     // 1 plain Legend_BackColor1, 2 gradient with Legend_BackColor2 on top,
@@ -67,6 +75,8 @@ struct ChartModel
     bool Legend_BorderShow = false;
     int Legend_ItemsInTotalWidth = 0;
     int Legend_ItemWidth = 0;
+    bool DataCaptions_Show = false;
+    StyleRun DataCaptions_Style;
     int Legend_ColorWidth = 14;
     int BarSpacing = 0;
 

@@ -1,5 +1,6 @@
 #include "core/graphs/drawing/FontTextMetrics.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
@@ -10,8 +11,9 @@ QFont FontTextMetrics::fontOf(const StyleRun &style)
     QFont font = QGuiApplication::font();
     if (!style.Font.isEmpty())
         font.setFamily(style.Font);
-    if (style.Size > 0)
-        font.setPixelSize(style.Size);
+    // Always in pixels: a point size would grow again with a printer's
+    // resolution, on top of the scaling that maps chart pixels onto paper.
+    font.setPixelSize(style.Size > 0 ? style.Size : qMax(1, QFontInfo(font).pixelSize()));
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
     font.setUnderline(style.Underline);

@@ -13,6 +13,7 @@ public:
     int stringWidth(const StyleRun &style, const QString &text) const override;
     int stringHeight(const StyleRun &style, const QString &text, int wrapWidth) const override;
 
-    // The font a style run stands for.
+    // The font a style run stands for, always sized in pixels (a Size of 0:
+    // the application font's size on screen).
     static QFont fontOf(const StyleRun &style);
 };

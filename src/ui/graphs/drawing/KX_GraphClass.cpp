@@ -1,0 +1,46 @@
+#include "ui/graphs/drawing/KX_GraphClass.h"
+
+#include "core/graphs/drawing/ChartFailures.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <stdexcept>
+
+KX_GraphClass::KX_GraphClass(QWidget *parent) : QWidget(parent), m_chart(new GraphChart(this))
+{
+    connect(m_chart, &GraphChart::ExceptionHandler, this, &KX_GraphClass::ExceptionHandler);
+}
+
+void KX_GraphClass::paintEvent(QPaintEvent *)
+{
+    const QImage picture = m_chart->picture(size(), devicePixelRatioF());
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void KX_GraphClass::Print(const std::optional<QPageLayout> &setup, QWidget *window)
+{
+    const auto reporter = [this](const QString &where, const QString &error) {
+        emit ExceptionHandler(where, error, QString());
+    };
+    ChartFailures::step(reporter, QStringLiteral("Print"), [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        if (setup)
+            printer.setPageLayout(*setup);
+        QPrintDialog dialog(&printer, window);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (!printOn(printer))
+            throw std::runtime_error("The printer could not be opened; nothing was printed.");
+    });
+}
+
+bool KX_GraphClass::printOn(QPrinter &printer)
+{
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    return m_chart->printOn(printer, copies);
+}
