@@ -1,5 +1,6 @@
 #include "ScriptedPrompter.h"
 
+#include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/groups/AddEditCGP_Window.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@ namespace {
 const char *kindName(int kind)
 {
     static const char *const names[] = {"an alert", "an open-file dialog", "a save-file dialog",
-                                        "a group, category or payment dialog"};
+                                        "a group, category or payment dialog",
+                                        "a date-range dialog"};
     return names[kind];
 }
 
@@ -27,25 +29,31 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
 {
-    m_script.push_back({Kind::Alert, result, {}, {}});
+    m_script.push_back({Kind::Alert, result, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
 {
-    m_script.push_back({Kind::OpenFile, 0, path, {}});
+    m_script.push_back({Kind::OpenFile, 0, path, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
-    m_script.push_back({Kind::SaveFile, 0, path, {}});
+    m_script.push_back({Kind::SaveFile, 0, path, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
 {
-    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts)});
+    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerDateSelector(DateSelectorActs acts)
+{
+    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts)});
     return *this;
 }
 
@@ -94,6 +102,19 @@ void ScriptedPrompter::runCGPDialog(AddEditCGP_Window &dialog)
     Answer answer;
     if (take(Kind::CGPDialog, dialog.title(), answer) && answer.acts)
         answer.acts(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the dialog \"" << dialog.title().toStdString()
+                      << "\" open";
+        dialog.closeBox();
+    }
+}
+
+void ScriptedPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
+{
+    m_dateSelectorTitles.append(dialog.title());
+    Answer answer;
+    if (take(Kind::DateSelector, dialog.title(), answer) && answer.dateActs)
+        answer.dateActs(dialog);
     if (!dialog.isClosed()) {
         ADD_FAILURE() << "the script left the dialog \"" << dialog.title().toStdString()
                       << "\" open";

@@ -29,26 +29,34 @@ public:
     // A dialog that the acts leave open fails the test.
     using CGPDialogActs = std::function<void(AddEditCGP_Window &)>;
     ScriptedPrompter &answerCGPDialog(CGPDialogActs acts);
+    // The user's acts on the date-range dialog (set dates, choose rows, press
+    // OK or Cancel). A dialog that the acts leave open fails the test.
+    using DateSelectorActs = std::function<void(AutoItemDateSelectorX &)>;
+    ScriptedPrompter &answerDateSelector(DateSelectorActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
     // The titles of the group, category and payment dialogs shown, in order.
     const QStringList &cgpDialogTitles() const { return m_cgpDialogTitles; }
+    // The titles of the date-range dialogs shown, in order.
+    const QStringList &dateSelectorTitles() const { return m_dateSelectorTitles; }
     bool finished() const { return m_script.empty(); }
 
     int standardAlert(const AlertRequest &request) override;
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
     void runCGPDialog(AddEditCGP_Window &dialog) override;
+    void runDateSelector(AutoItemDateSelectorX &dialog) override;
 
 private:
-    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog };
+    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog, DateSelector };
     struct Answer
     {
         Kind kind;
         int result = 0;
         QString path;
         CGPDialogActs acts;
+        DateSelectorActs dateActs;
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
@@ -56,5 +64,6 @@ private:
     QList<AlertRequest> m_alerts;
     QList<FileRequest> m_fileRequests;
     QStringList m_cgpDialogTitles;
+    QStringList m_dateSelectorTitles;
     Prompter *m_previous = nullptr;
 };

@@ -1,32 +1,15 @@
 #include "core/importexport/ImportText.h"
 
+#include "core/importexport/Windows1252.h"
+
 #include <QStringConverter>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 
 namespace ImportText {
 
 namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; the five the code page leaves unassigned
-// keep their Latin-1 (control) meaning.
-constexpr std::array<char16_t, 32> kWindows1252High {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString fromWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kWindows1252High[b - 0x80]) : QChar(char16_t(b));
-    }
-    return text;
-}
 
 bool isControl(QChar c)
 {
@@ -45,14 +28,14 @@ QString decode(const QByteArray &bytes)
             QString text = decoder.decode(bytes);
             if (!decoder.hasError() || *encoding != QStringConverter::Utf8)
                 return text;
-            return fromWindows1252(QByteArrayView(bytes).sliced(3));
+            return Windows1252::decode(QByteArrayView(bytes).sliced(3));
         }
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return fromWindows1252(bytes);
+    return Windows1252::decode(bytes);
 }
 
 QStringList lines(const QString &text)

@@ -1,5 +1,6 @@
 #include "core/platform/Prompter.h"
 
+#include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
 
@@ -22,6 +23,11 @@ public:
         qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
         dialog.closeBox();
     }
+    void runDateSelector(AutoItemDateSelectorX &dialog) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
+        dialog.closeBox();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -34,6 +40,11 @@ InstalledService<Prompter> &service()
 } // namespace
 
 void Prompter::runCGPDialog(AddEditCGP_Window &dialog)
+{
+    dialog.closeBox();
+}
+
+void Prompter::runDateSelector(AutoItemDateSelectorX &dialog)
 {
     dialog.closeBox();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class AddEditCGP_Window;
+class AutoItemDateSelectorX;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -45,6 +46,9 @@ public:
     // the dialog's ReturnData. A prompter that cannot show it closes it
     // unanswered, as the close box would.
     virtual void runCGPDialog(AddEditCGP_Window &dialog);
+    // The same for the date-range dialog (filling in scheduled items, export
+    // options); its answer is then in the dialog's ReturnArray.
+    virtual void runDateSelector(AutoItemDateSelectorX &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

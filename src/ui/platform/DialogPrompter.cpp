@@ -1,6 +1,8 @@
 #include "ui/platform/DialogPrompter.h"
 
+#include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 
 #include <QApplication>
@@ -72,6 +74,17 @@ void DialogPrompter::runCGPDialog(AddEditCGP_Window &dialog)
     AddEditCatGroupPay window(dialog, QApplication::activeWindow());
     window.exec();
     // Whatever ended the loop without an answer counts as the close box.
+    if (!dialog.isClosed())
+        dialog.closeBox();
+}
+
+void DialogPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
+{
+    QWidget *parent = asWidget(dialog.parentWindow());
+    AutoItemDateSelector window(dialog, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
+    window.exec();
     if (!dialog.isClosed())
         dialog.closeBox();
 }

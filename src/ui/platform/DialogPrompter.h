@@ -4,7 +4,8 @@
 
 // Answers core questions with real dialogs: alerts as QMessageBox (window-modal
 // on their parent window), files through QFileDialog, the group, category and
-// payment dialog as AddEditCatGroupPay.
+// payment dialog as AddEditCatGroupPay, the date-range dialog as
+// AutoItemDateSelector.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -13,4 +14,6 @@ public:
     QString chooseSaveFile(const FileRequest &request) override;
     // Modal over the active window.
     void runCGPDialog(AddEditCGP_Window &dialog) override;
+    // Window-modal on the dialog's parent window, else modal over the active window.
+    void runDateSelector(AutoItemDateSelectorX &dialog) override;
 };

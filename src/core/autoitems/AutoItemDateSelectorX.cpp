@@ -1,0 +1,191 @@
+#include "core/autoitems/AutoItemDateSelectorX.h"
+
+#include "core/app/App.h"
+#include "core/app/ReportFailures.h"
+#include "core/platform/Prompter.h"
+#include "core/texts/App_Locales.h"
+
+#include <QLocale>
+
+namespace {
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString exportTitle(const char *prefix)
+{
+    return QLatin1StringView(prefix) + App_Locales::kLabelExportOptions();
+}
+
+QString rowLabel(const QString &text)
+{
+    return text + u':';
+}
+
+} // namespace
+
+QStringList AutoItemDateSelectorX::Setup(const QString &title, const QDate &start, const QDate &end,
+                                         QObject *parent)
+{
+    return reportFailures(QStringLiteral("Setup Method in AutoItemDateSelectorX"), 1, QStringList(),
+                          [&] {
+                              AutoItemDateSelectorX dialog(title, start, end);
+                              dialog.setParentWindow(parent);
+                              Prompter::current().runDateSelector(dialog);
+                              // Whatever ended the showing without OK is Cancel.
+                              if (!dialog.isClosed())
+                                  dialog.closeBox();
+                              return dialog.ReturnArray();
+                          });
+}
+
+AutoItemDateSelectorX::AutoItemDateSelectorX(const QString &title, const QDate &start,
+                                             const QDate &end)
+    : m_title(title), m_mode(modeOf(title)), m_start(start), m_end(end)
+{
+}
+
+AutoItemDateSelectorX::Mode AutoItemDateSelectorX::modeOf(const QString &title)
+{
+    if (sameText(title, App_Locales::kLabelChooseStartEndDates()))
+        return Mode::FillIn;
+    if (sameText(title, exportTitle("QIF ")))
+        return Mode::QIF;
+    if (sameText(title, exportTitle("CSV ")))
+        return Mode::CSV;
+    if (sameText(title, exportTitle("TAB ")))
+        return Mode::TAB;
+    if (sameText(title, exportTitle("OFX ")))
+        return Mode::OFX;
+    if (sameText(title, exportTitle("OFC ")))
+        return Mode::OFC;
+    return Mode::Other;
+}
+
+bool AutoItemDateSelectorX::headingShown() const
+{
+    return App::IsMacOSX();
+}
+
+QString AutoItemDateSelectorX::checkBoxCaption() const
+{
+    return m_mode == Mode::QIF ? App_Locales::kLabelIncludeCategories()
+                               : App_Locales::kLabelConfirmEachItem();
+}
+
+QStringList AutoItemDateSelectorX::qifKindRows()
+{
+    return {App_Locales::kLabelBank(), App_Locales::kCashAccount(),
+            App_Locales::kCreditCardAccount(), App_Locales::kAssetAccount(),
+            App_Locales::kLiabilityAccount()};
+}
+
+QStringList AutoItemDateSelectorX::sourceRows()
+{
+    return {App_Locales::kLabelExpInc(), App_Locales::kLabelBank()};
+}
+
+QString AutoItemDateSelectorX::kindLabel()
+{
+    return rowLabel(App_Locales::kLabelType());
+}
+
+QString AutoItemDateSelectorX::sourceLabel()
+{
+    return rowLabel(App_Locales::kLabelSource());
+}
+
+QString AutoItemDateSelectorX::startLabel()
+{
+    return rowLabel(App_Locales::kLabelStart());
+}
+
+QString AutoItemDateSelectorX::endLabel()
+{
+    return rowLabel(App_Locales::kLabelEnd());
+}
+
+QString AutoItemDateSelectorX::accountLabel()
+{
+    return rowLabel(App_Locales::kLabelAccountID());
+}
+
+void AutoItemDateSelectorX::setStart(const QDate &date)
+{
+    if (!m_closed && date.isValid())
+        m_start = date;
+}
+
+void AutoItemDateSelectorX::setEnd(const QDate &date)
+{
+    if (!m_closed && date.isValid())
+        m_end = date;
+}
+
+void AutoItemDateSelectorX::setTicked(bool ticked)
+{
+    if (!m_closed)
+        m_ticked = ticked;
+}
+
+void AutoItemDateSelectorX::chooseQifKind(int row)
+{
+    if (!m_closed && row >= 0 && row < qifKindRows().size())
+        m_qifKind = row;
+}
+
+void AutoItemDateSelectorX::chooseSource(int row)
+{
+    if (!m_closed && row >= 0 && row < sourceRows().size())
+        m_source = row;
+}
+
+void AutoItemDateSelectorX::setAccount(const QString &account)
+{
+    if (!m_closed)
+        m_account = account;
+}
+
+void AutoItemDateSelectorX::pressOk()
+{
+    if (m_closed)
+        return;
+    QStringList answer(AnswerSize);
+    answer[StartDate] = shortDateText(m_start);
+    answer[EndDate] = shortDateText(m_end);
+    switch (m_mode) {
+    case Mode::FillIn:
+        answer[ChoiceOrAccount] = m_ticked ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case Mode::QIF:
+        answer[ChoiceOrAccount] = m_ticked ? QStringLiteral("true") : QStringLiteral("false");
+        answer[QifAccountKind] = QString::number(m_qifKind);
+        answer[QifSource] = QString::number(m_source);
+        break;
+    case Mode::OFX:
+    case Mode::OFC:
+        answer[ChoiceOrAccount] = m_account;
+        break;
+    case Mode::CSV:
+    case Mode::TAB:
+    case Mode::Other:
+        break;
+    }
+    m_returnArray = answer;
+    m_closed = true;
+}
+
+void AutoItemDateSelectorX::pressCancel()
+{
+    if (m_closed)
+        return;
+    m_returnArray.clear();
+    m_closed = true;
+}
+
+QString AutoItemDateSelectorX::shortDateText(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}

@@ -1,0 +1,157 @@
+#include "core/importexport/DocumentExport.h"
+
+#include "core/app/App.h"
+#include "core/app/FileTypes.h"
+#include "core/app/ReportFailures.h"
+#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/document/DocumentLineWriter.h"
+#include "core/document/DocumentProperties.h"
+#include "core/importexport/ExportOptions.h"
+#include "core/importexport/ExportWriters.h"
+#include "core/importexport/Windows1252.h"
+#include "core/platform/Prompter.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "core/yearsummary/DateLookups.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace DocumentExport {
+
+namespace {
+
+void take(const EntryList &list, const ExportOptions &options, Gathered &gathered)
+{
+    for (const EntryRecord &entry : list) {
+        if (!entry.date.isValid())
+            ++gathered.leftOut;
+        else if (options.covers(entry.date))
+            gathered.entries.append(entry);
+    }
+}
+
+QByteArray fileBytes(const QStringList &lines, ExportKind kind)
+{
+    QString text = lines.join(u'\n');
+    if (!lines.isEmpty())
+        text += u'\n';
+    return kind == ExportKind::OFX || kind == ExportKind::OFC ? Windows1252::encode(text)
+                                                              : text.toUtf8();
+}
+
+QString displayName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void refuseKind(const QString &path, QObject *window)
+{
+    App::StandardAlert(1, App_Locales::kAlertExportKindTitle(),
+                       Locales::TextReplace(App_Locales::kAlertExportKindInfo(), displayName(path)),
+                       Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
+}
+
+void announce(const Gathered &done, const QString &path, QObject *window)
+{
+    QString explanation =
+        Locales::TextReplace(App_Locales::kAlertExportCompleteInfo(),
+                             QString::number(done.entries.size()), displayName(path));
+    if (done.leftOut > 0)
+        explanation += u'\r'
+            + Locales::TextReplace(App_Locales::kAlertExportLeftOutInfo(),
+                                   QString::number(done.leftOut));
+    App::StandardAlert(0, App_Locales::kAlertExportCompleteTitle(), explanation,
+                       Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
+}
+
+} // namespace
+
+Gathered gather(const DocumentProperties &doc, ExportKind kind, const ExportOptions &options)
+{
+    Gathered gathered;
+    const bool qif = kind == ExportKind::QIF;
+    const bool delimited = kind == ExportKind::CSV || kind == ExportKind::Tab;
+    if (kind != ExportKind::None && !(qif && options.bankSource)) {
+        take(doc.ArrExpenses, options, gathered);
+        take(doc.ArrIncome, options, gathered);
+    }
+    if ((qif && options.bankSource) || delimited)
+        take(doc.ArrBank, options, gathered);
+    return gathered;
+}
+
+Gathered writeFile(const DocumentProperties &doc, const QString &path, ExportKind kind,
+                   const ExportOptions &options, const QDate &today)
+{
+    Gathered gathered = gather(doc, kind, options);
+    QStringList lines;
+    switch (kind) {
+    case ExportKind::QIF:
+        lines = ImportExportData::ExportLines_QIF(gathered.entries, options);
+        break;
+    case ExportKind::CSV:
+        lines = ImportExportData::ExportLines_Delimited(gathered.entries, QStringLiteral(","));
+        break;
+    case ExportKind::Tab:
+        lines = ImportExportData::ExportLines_Delimited(gathered.entries, QStringLiteral("\t"));
+        break;
+    case ExportKind::OFX:
+    case ExportKind::OFC: {
+        const QDate start =
+            options.start.isValid() ? options.start : DateLookups::GetFirstDate(doc, today);
+        const QDate end =
+            options.end.isValid() ? options.end : DateLookups::GetLastDate(doc, today);
+        lines = ImportExportData::ExportCreateFile_OFX(
+            gathered.entries, start, end, options.accountId, today,
+            QLocale().currencySymbol(QLocale::CurrencyIsoCode));
+        break;
+    }
+    case ExportKind::None:
+        throw std::invalid_argument("the file's name names no kind of export");
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
+                                     .arg(path, out.errorString())
+                                     .toStdString());
+    const QByteArray bytes = fileBytes(lines, kind);
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
+    return gathered;
+}
+
+bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &today)
+{
+    return reportFailures(QStringLiteral("ExportData Method"), 1, false, [&] {
+        const QDate first = DateLookups::GetFirstDate(doc, today);
+        const QDate last = DateLookups::GetLastDate(doc, today);
+
+        FileRequest request;
+        request.title = Locales::RemoveSpecialChars(App_Locales::kMenuFileExportText());
+        request.filters = FileTypes::filters(FileTypes::ExportTypes());
+        request.parentWindow = window;
+        const QString path = Prompter::current().chooseSaveFile(request);
+        if (path.isEmpty())
+            return false;
+        const ExportKind kind = ExportKinds::ofFile(path);
+        if (kind == ExportKind::None) {
+            refuseKind(path, window);
+            return false;
+        }
+
+        const auto options = ExportOptions::fromAnswer(
+            AutoItemDateSelectorX::Setup(ExportKinds::optionsTitle(kind), first, last, window));
+        if (!options)
+            return false;
+        const Gathered done = writeFile(doc, path, kind, *options, today);
+        announce(done, path, window);
+        return true;
+    });
+}
+
+} // namespace DocumentExport

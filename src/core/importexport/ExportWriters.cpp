@@ -1,0 +1,186 @@
+#include "core/importexport/ExportWriters.h"
+
+#include "core/app/StringUtils.h"
+#include "core/document/NumberText.h"
+#include "core/importexport/ExportOptions.h"
+
+#include <QLocale>
+
+namespace ImportExportData {
+
+namespace {
+
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const char16_t lineBreak : {u'\r', u'\n', u'\u2028', u'\u2029'})
+        text.replace(QChar(lineBreak), u' ');
+    return text;
+}
+
+QString shortDate(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+// The amount as money going out: negated, as plain number text.
+QString debitAmount(const Money &amount)
+{
+    return NumberText::formatTenThousandths(-amount.value());
+}
+
+QString signedAmount(const EntryRecord &entry)
+{
+    return isDebitTag(entry.tag) ? debitAmount(entry.amount) : entry.amount.text();
+}
+
+QString qifHeader(const QString &kind)
+{
+    static const char *const headers[] = {"!Type:Bank", "!Type:Cash", "!Type:CCard", "!Type:Oth A",
+                                          "!Type:Oth L"};
+    for (int i = 0; i < 5; ++i) {
+        if (kind == QString::number(i))
+            return QLatin1StringView(headers[i]);
+    }
+    return QString();
+}
+
+QString ofxDate(const QDate &date)
+{
+    return date.toString(u"yyyyMMdd");
+}
+
+QString ofxText(const QString &text)
+{
+    QString escaped = oneLine(text);
+    escaped.replace(u'&', QStringLiteral("&amp;"));
+    escaped.replace(u'<', QStringLiteral("&lt;"));
+    escaped.replace(u'>', QStringLiteral("&gt;"));
+    return escaped;
+}
+
+} // namespace
+
+bool isDebitTag(const QString &tag)
+{
+    QStringView bare(tag);
+    if (bare.startsWith(u'#'))
+        bare = bare.sliced(1);
+    return bare.compare(u"EXP", Qt::CaseInsensitive) == 0
+        || bare.compare(u"Expenses", Qt::CaseInsensitive) == 0;
+}
+
+QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options)
+{
+    QStringList lines;
+    lines.reserve(entries.size() * 12 + 1);
+    const QString header = qifHeader(options.qifKind);
+    if (!header.isEmpty())
+        lines.append(header);
+    const QString noAddress = QStringLiteral("A");
+    for (const EntryRecord &entry : entries) {
+        lines.append(u'D' + shortDate(entry.date));
+        lines.append(u'P' + oneLine(entry.item));
+        lines.append(QStringLiteral("M"));
+        lines.append(u'T' + signedAmount(entry));
+        for (int i = 0; i < 6; ++i)
+            lines.append(noAddress);
+        if (options.includeCategories)
+            lines.append(u'L' + oneLine(entry.category));
+        lines.append(QStringLiteral("^"));
+    }
+    return lines;
+}
+
+QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator)
+{
+    QStringList lines;
+    lines.reserve(entries.size() + 1);
+    lines.append(QStringLiteral("I,Type,Date,Category,Item,Cost,Tax,Group,Payment,Display_Icon")
+                     .replace(u',', separator));
+    for (const EntryRecord &entry : entries) {
+        QStringList fields = entry.fields();
+        // A record that ends early gives only the fields it has.
+        if (entry.fieldCount < 12)
+            fields = fields.mid(0, qMax(entry.fieldCount, 2));
+        fields[0] = entry.tag;
+        for (QString &field : fields) {
+            if (field.contains(u'\r') || field.contains(u'\n'))
+                field = oneLine(field);
+        }
+        fields.prepend(QStringLiteral("D"));
+        lines.append(StringUtils::JoinQuoted(fields, separator));
+    }
+    return lines;
+}
+
+QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate &start,
+                                 const QDate &end, const QString &accountId, const QDate &today,
+                                 const QString &currencyCode)
+{
+    const QString now = ofxDate(today);
+    QStringList lines {
+        QStringLiteral("OFXHEADER:100"),
+        QStringLiteral("DATA:OFXSGML"),
+        QStringLiteral("VERSION:102"),
+        QStringLiteral("SECURITY:NONE"),
+        QStringLiteral("ENCODING:USASCII"),
+        QStringLiteral("CHARSET:1252"),
+        QStringLiteral("COMPRESSION:NONE"),
+        QStringLiteral("OLDFILEUID:NONE"),
+        QStringLiteral("NEWFILEUID:NONE"),
+        QStringLiteral("<OFX>"),
+        QStringLiteral("<SIGNONMSGSRSV1>"),
+        QStringLiteral("<SONRS>"),
+        QStringLiteral("<STATUS>"),
+        QStringLiteral("<CODE>0"),
+        QStringLiteral("<SEVERITY>INFO"),
+        QStringLiteral("</STATUS>"),
+        QStringLiteral("<DTSERVER>") + now,
+        QStringLiteral("<LANGUAGE>ENG"),
+        QStringLiteral("<DTPROFUP>") + now,
+        QStringLiteral("<DTACCTUP>") + now,
+        QStringLiteral("</SONRS>"),
+        QStringLiteral("</SIGNONMSGSRSV1>"),
+        QStringLiteral("<BANKMSGSRSV1>"),
+        QStringLiteral("<STMTTRNRS>"),
+        QStringLiteral("<TRNUID>1"),
+        QStringLiteral("<STATUS>"),
+        QStringLiteral("<CODE>0"),
+        QStringLiteral("<SEVERITY>INFO"),
+        QStringLiteral("</STATUS>"),
+        QStringLiteral("<STMTRS>"),
+        QStringLiteral("<CURDEF>")
+            + (currencyCode.isEmpty() ? QStringLiteral("USD") : ofxText(currencyCode)),
+        QStringLiteral("<BANKACCTFROM>"),
+        QStringLiteral("<BANKID>Download"),
+        QStringLiteral("<ACCTID>") + ofxText(accountId),
+        QStringLiteral("<ACCTTYPE>SAVINGS"),
+        QStringLiteral("</BANKACCTFROM>"),
+        QStringLiteral("<BANKTRANLIST>"),
+        QStringLiteral("<DTSTART>") + ofxDate(start),
+        QStringLiteral("<DTEND>") + ofxDate(end),
+    };
+    lines.reserve(lines.size() + entries.size() * 7 + 9);
+    QString asOf = now;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const EntryRecord &entry = entries.at(i);
+        const bool debit = isDebitTag(entry.tag);
+        asOf = ofxDate(entry.date);
+        lines.append(QStringLiteral("<STMTTRN>"));
+        lines.append(debit ? QStringLiteral("<TRNTYPE>DEBIT") : QStringLiteral("<TRNTYPE>CREDIT"));
+        lines.append(QStringLiteral("<DTPOSTED>") + asOf);
+        lines.append(QStringLiteral("<TRNAMT>") + ofxText(signedAmount(entry)));
+        lines.append(QStringLiteral("<FITID>") + QString::number(i));
+        lines.append(QStringLiteral("<MEMO>") + ofxText(entry.item));
+        lines.append(QStringLiteral("</STMTTRN>"));
+    }
+    lines << QStringLiteral("</BANKTRANLIST>") << QStringLiteral("<LEDGERBAL>")
+          << QStringLiteral("<BALAMT>0") << QStringLiteral("<DTASOF>") + asOf
+          << QStringLiteral("</LEDGERBAL>") << QStringLiteral("</STMTRS>")
+          << QStringLiteral("</STMTTRNRS>") << QStringLiteral("</BANKMSGSRSV1>")
+          << QStringLiteral("</OFX>");
+    return lines;
+}
+
+} // namespace ImportExportData

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/document/EntryRecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ExportOptions;
+
+// The export writers: pure functions from the entries to export (in the
+// order they are to appear) to the file's lines. Dates are written as the
+// user's locale writes short dates (QIF, CSV, TSV) or as yyyymmdd (OFX).
+// A line break inside an entry's text would break the line structure of every
+// kind, so each one is written as a blank.
+namespace ImportExportData {
+
+// QIF: the account-kind header ("!Type:Bank" .. "!Type:Oth L") unless the
+// options name no kind, then per entry D, P, M, T, six A, L (with
+// includeCategories) and "^". Expenses are written with their amount negated.
+QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options);
+
+// CSV (separator ",") or tab-separated text: the header row, then per entry
+// "D", the list tag and the entry's fields as held. A field holding the
+// separator or a double quote is wrapped in double quotes, with quotes inside
+// doubled (StringUtils::JoinQuoted).
+QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator);
+
+// An OFX 1.02 statement (SGML) for one savings account, also the text of an
+// OFC export. DTSTART and DTEND are the range given; DTSERVER, DTPROFUP and
+// DTACCTUP are today; each transaction carries its own entry's date; DTASOF is
+// the date of the last transaction, or today for none. Expenses are debits
+// with negated amounts, everything else credits as held. FITIDs count from 0.
+// Texts have "&", "<" and ">" escaped. currencyCode empty: "USD". The caller
+// writes the lines in the character set the header names (Windows-1252).
+QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate &start,
+                                 const QDate &end, const QString &accountId, const QDate &today,
+                                 const QString &currencyCode);
+
+// Whether an entry of this list tag is written as money going out.
+bool isDebitTag(const QString &tag);
+
+} // namespace ImportExportData

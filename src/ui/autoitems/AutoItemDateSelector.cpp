@@ -1,0 +1,159 @@
+#include "ui/autoitems/AutoItemDateSelector.h"
+
+#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "ui/controls/DateControlUtils.h"
+#include "ui/controls/calWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit *dateField(const QDate &date, const char *name, QWidget *parent)
+{
+    auto *field = new QDateEdit(date, parent);
+    field->setObjectName(QLatin1StringView(name));
+    // The locale's short form, but with the whole year: an edit field reads a
+    // two-digit year in the 1900s.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    field->setDisplayFormat(format);
+    return field;
+}
+
+} // namespace
+
+AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget *parent)
+    : QDialog(parent), m_state(state)
+{
+    setWindowTitle(state.title());
+    auto *layout = new QVBoxLayout(this);
+
+    auto *heading = new QLabel(state.title(), this);
+    heading->setObjectName(QStringLiteral("StaticText1"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setVisible(state.headingShown());
+    layout->addWidget(heading);
+
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    layout->addLayout(form);
+
+    auto *kind = new QComboBox(this);
+    kind->setObjectName(QStringLiteral("QIFTypePopupMenu"));
+    kind->addItems(AutoItemDateSelectorX::qifKindRows());
+    kind->setCurrentIndex(state.qifKind());
+    form->addRow(AutoItemDateSelectorX::kindLabel(), kind);
+    form->setRowVisible(kind, state.qifRowsShown());
+
+    auto *source = new QComboBox(this);
+    source->setObjectName(QStringLiteral("SourcePopupMenu"));
+    source->addItems(AutoItemDateSelectorX::sourceRows());
+    source->setCurrentIndex(state.source());
+    form->addRow(AutoItemDateSelectorX::sourceLabel(), source);
+    form->setRowVisible(source, state.qifRowsShown());
+
+    m_start = dateField(state.start(), "Start_DateControl", this);
+    auto *startRow = new QHBoxLayout;
+    startRow->addWidget(m_start, 1);
+    startRow->addWidget(calendarButton(m_start, "StartDateControl_ShowCal"));
+    form->addRow(AutoItemDateSelectorX::startLabel(), startRow);
+
+    m_end = dateField(state.end(), "End_DateControl", this);
+    auto *endRow = new QHBoxLayout;
+    endRow->addWidget(m_end, 1);
+    endRow->addWidget(calendarButton(m_end, "EndDateControl_ShowCal"));
+    form->addRow(AutoItemDateSelectorX::endLabel(), endRow);
+
+    auto *check = new QCheckBox(state.checkBoxCaption(), this);
+    check->setObjectName(QStringLiteral("ConfirmCB"));
+    check->setChecked(state.ticked());
+    form->addRow(QString(), check);
+    form->setRowVisible(check, state.checkBoxShown());
+
+    auto *account = new QLineEdit(state.account(), this);
+    account->setObjectName(QStringLiteral("AccountField"));
+    form->addRow(AutoItemDateSelectorX::accountLabel(), account);
+    form->setRowVisible(account, state.accountShown());
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(Locales::kButtonOKCaption(), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OKbutton"));
+    ok->setDefault(true);
+    QPushButton *cancel =
+        buttons->addButton(Locales::kButtonCancelCaption(), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    layout->addWidget(buttons);
+
+    connect(kind, &QComboBox::currentIndexChanged, this,
+            [this](int row) { m_state.chooseQifKind(row); });
+    connect(source, &QComboBox::currentIndexChanged, this,
+            [this](int row) { m_state.chooseSource(row); });
+    connect(m_start, &QDateEdit::dateChanged, this,
+            [this](const QDate &date) { m_state.setStart(date); });
+    connect(m_end, &QDateEdit::dateChanged, this,
+            [this](const QDate &date) { m_state.setEnd(date); });
+    connect(check, &QCheckBox::toggled, this, [this](bool ticked) { m_state.setTicked(ticked); });
+    connect(account, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_state.setAccount(text); });
+    connect(ok, &QPushButton::clicked, this, &AutoItemDateSelector::accept);
+    connect(cancel, &QPushButton::clicked, this, &AutoItemDateSelector::reject);
+
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AutoItemDateSelector::accept()
+{
+    m_state.pressOk();
+    QDialog::accept();
+}
+
+void AutoItemDateSelector::reject()
+{
+    m_state.pressCancel();
+    QDialog::reject();
+}
+
+QToolButton *AutoItemDateSelector::calendarButton(QDateEdit *field, const char *name)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(QLatin1StringView(name));
+    button->setText(QStringLiteral("..."));
+    button->setCheckable(true);
+    button->setToolTip(App_Locales::kHelpTagShowCalendar());
+    connect(button, &QToolButton::toggled, this, [this, button, field](bool pressed) {
+        if (pressed)
+            showCalendar(button, field);
+        else
+            button->setToolTip(App_Locales::kHelpTagShowCalendar());
+    });
+    return button;
+}
+
+void AutoItemDateSelector::showCalendar(QToolButton *button, QDateEdit *field)
+{
+    button->setToolTip(App_Locales::kHelpTagHideCalendar());
+    calWindow calendar(this);
+    DateControlUtils::UpdateCalWindowLocation(&calendar, field, nullptr, this);
+    const QDate shown = field->date();
+    const QDate picked =
+        calendar.SetupCalendar(shown.day(), shown.month(), shown.year(), font().pointSize());
+    if (picked.isValid())
+        field->setDate(picked);
+    button->setChecked(false);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class AutoItemDateSelectorX;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QToolButton;
+
+// The date-range dialog on screen: the heading, the QIF kind and source
+// popups, the start and end dates each with a "..." button that shows the
+// pop-up calendar, the check box and the account field, each row shown as the
+// mode of its AutoItemDateSelectorX says. It only shows that state and passes
+// the user's acts to it. OK is the default button; Escape and the close box
+// close without an answer.
+class AutoItemDateSelector final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget *parent = nullptr);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    QToolButton *calendarButton(QDateEdit *field, const char *name);
+    void showCalendar(QToolButton *button, QDateEdit *field);
+
+    AutoItemDateSelectorX &m_state;
+    QDateEdit *m_start = nullptr;
+    QDateEdit *m_end = nullptr;
+};

@@ -1,0 +1,200 @@
+#include "ExportFixture.h"
+#include "TestFiles.h"
+
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/app/StringUtils.h"
+#include "core/document/DocumentProperties.h"
+#include "core/importexport/DocumentExport.h"
+#include "core/importexport/ExportOptions.h"
+#include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportText.h"
+#include "core/importexport/Windows1252.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using ExportFixture::kToday;
+
+// An entry as it comes back: list tag, date, item, amount in ten-thousandths.
+struct Back
+{
+    QString tag;
+    QDate date;
+    QString item;
+    qint64 amount = 0;
+
+    friend bool operator==(const Back &, const Back &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const Back &b)
+    {
+        return out << b.tag.toStdString() << ' ' << b.date.toString(Qt::ISODate).toStdString()
+                   << ' ' << b.item.toStdString() << ' ' << b.amount;
+    }
+};
+
+QList<Back> imported(const QString &path, const ImportSettings &settings)
+{
+    const auto result = ImportExportData::ImportParser(QFileInfo(path).fileName(),
+                                                       TestFiles::readAll(path), settings, 0.1);
+    EXPECT_TRUE(result);
+    QList<Back> back;
+    for (const QString &line : result ? result->DataArray : QStringList()) {
+        const QStringList fields = StringUtils::SplitQuoted(line, u","_s, true);
+        QDate date;
+        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date));
+        back.append(
+            {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
+    }
+    return back;
+}
+
+// What an import into expenses and income should give back for the entries:
+// money going out as an expense of its size, the rest as income; item texts
+// as the importer keeps them.
+QList<Back> expected(const QList<EntryRecord> &entries, bool byList, bool ofx)
+{
+    QList<Back> back;
+    for (const EntryRecord &e : entries) {
+        const bool out = byList ? e.tag == u"EXP" : e.amount.value() < 0;
+        QString item = ofx ? Windows1252::decode(Windows1252::encode(e.item)) : e.item;
+        back.append({out ? u"EXP"_s : u"INC"_s, e.date, ImportText::cleanItem(item),
+                     qAbs(e.amount.value())});
+    }
+    return back;
+}
+
+ImportSettings intoExpensesAndIncome()
+{
+    ImportSettings settings = ImportSettings::blank();
+    settings.setText(ImportSettings::Destination, u"1"_s);
+    settings.setText(ImportSettings::Group, u"Home"_s);
+    settings.setText(ImportSettings::ExpenseCategory, u"Food"_s);
+    settings.setText(ImportSettings::IncomeCategory, u"Salary"_s);
+    settings.setFlag(ImportSettings::CalculateTax, false);
+    return settings;
+}
+
+// The export's rows: D, tag, date, category, item, amount.
+ImportSettings delimitedColumns()
+{
+    ImportSettings settings = intoExpensesAndIncome();
+    settings.setText(ImportSettings::DateColumn, ImportSettings::columnEntry(3));
+    settings.setText(ImportSettings::ItemColumn, ImportSettings::columnEntry(5));
+    settings.setText(ImportSettings::AmountColumn, ImportSettings::columnEntry(6));
+    settings.setText(ImportSettings::TaxColumn, u"Calculate Tax"_s);
+    return settings;
+}
+
+struct RoundTrip
+{
+    const char *file;
+    bool byList; // the kind writes expenses as money going out
+    bool ofx;
+};
+
+class ExportRoundTrip : public ::testing::TestWithParam<RoundTrip>
+{
+};
+
+TEST_P(ExportRoundTrip, ImportGivesBackItemsAmountsAndDates)
+{
+    const RoundTrip &c = GetParam();
+    TempFolder folder;
+    const QString path = folder.filePath(QString::fromLatin1(c.file));
+    const auto options =
+        ExportOptions::fromAnswer({u"1/1/24"_s, u"12/31/24"_s, u"A1"_s, u"0"_s, u"0"_s});
+    ASSERT_TRUE(options);
+    const auto done = DocumentExport::writeFile(ExportFixture::budget(), path,
+                                                ExportKinds::ofFile(path), *options, kToday);
+    const bool delimited = !c.byList;
+    EXPECT_EQ(imported(path, delimited ? delimitedColumns() : intoExpensesAndIncome()),
+              expected(done.entries, c.byList, c.ofx));
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportRoundTrip,
+                         ::testing::Values(RoundTrip {"a.qif", true, false},
+                                           RoundTrip {"a.ofx", true, true},
+                                           RoundTrip {"a.ofc", true, true},
+                                           RoundTrip {"a.csv", false, false},
+                                           RoundTrip {"a.tsv", false, false}),
+                         [](const auto &testCase) { return std::string(testCase.param.file + 2); });
+
+#ifndef FUNDLARK_PYTHON3
+#define FUNDLARK_PYTHON3 ""
+#endif
+
+// Other programs read the files: ofxparse the OFX statement, Python's csv
+// module the CSV and tab-separated rows.
+TEST(ExportReadBack, WidelyUsedParsersReadTheFiles)
+{
+    const QString python = QString::fromUtf8(FUNDLARK_PYTHON3);
+    if (python.isEmpty() || !QFileInfo(python).isExecutable())
+        GTEST_SKIP() << "python3 is not installed";
+    TempFolder folder;
+    const DocumentProperties doc = ExportFixture::budget();
+    const auto range = [](const QString &account) {
+        return *ExportOptions::fromAnswer({u"1/1/24"_s, u"1/31/24"_s, account, {}, {}});
+    };
+    const QString ofx = folder.filePath(u"a.ofx"_s);
+    const QString csv = folder.filePath(u"a.csv"_s);
+    const QString tsv = folder.filePath(u"a.tsv"_s);
+    DocumentExport::writeFile(doc, ofx, ExportKind::OFX, range(u"AC-1 & <2>"_s), kToday);
+    const auto rows = DocumentExport::writeFile(doc, csv, ExportKind::CSV, range({}), kToday);
+    DocumentExport::writeFile(doc, tsv, ExportKind::Tab, range({}), kToday);
+
+    QProcess process;
+    process.start(python, {QString::fromUtf8(FUNDLARK_EXPORT_CHECK_SCRIPT), ofx, csv, tsv});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    const QByteArray errors = process.readAllStandardError();
+    ASSERT_EQ(process.exitCode(), 0) << errors.toStdString();
+    QJsonParseError error;
+    const QJsonObject seen =
+        QJsonDocument::fromJson(process.readAllStandardOutput(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+    EXPECT_EQ(seen[u"account"].toString(), u"AC-1 & <2>"_s);
+    EXPECT_EQ(seen[u"currency"].toString().toUpper(), u"USD"_s);
+    EXPECT_EQ(seen[u"start"].toString(), u"2024-01-01"_s);
+    EXPECT_EQ(seen[u"end"].toString(), u"2024-01-31"_s);
+    const QJsonArray transactions = seen[u"transactions"].toArray();
+    const QStringList expected[] = {
+        {u"0"_s, u"debit"_s, u"2024-01-03"_s, u"-2.5"_s, u"Bread, white"_s},
+        {u"1"_s, u"debit"_s, u"2024-01-15"_s, u"-40"_s, u"12\" tyre & <valve>"_s},
+        {u"2"_s, u"debit"_s, u"2024-01-31"_s, u"-12.5"_s, u"Crème brûlée € ?"_s},
+        {u"3"_s, u"credit"_s, u"2024-01-01"_s, u"1500.00"_s, u"January"_s},
+    };
+    ASSERT_EQ(transactions.size(), std::size(expected));
+    for (qsizetype i = 0; i < transactions.size(); ++i) {
+        QStringList got;
+        for (const QJsonValue &v : transactions.at(i).toArray())
+            got.append(v.toString());
+        EXPECT_EQ(got, expected[i]);
+    }
+
+    // Every row reads back as the fields written, the header first.
+    for (const char *kind : {"csv", "tsv"}) {
+        const QJsonArray table = seen[QLatin1StringView(kind)].toArray();
+        ASSERT_EQ(table.size(), rows.entries.size() + 1) << kind;
+        EXPECT_EQ(table.at(0).toArray().size(), 10);
+        for (qsizetype i = 0; i < rows.entries.size(); ++i) {
+            const EntryRecord &e = rows.entries.at(i);
+            QStringList fields = e.fields().mid(0, e.fieldCount < 12 ? e.fieldCount : 12);
+            fields[0] = e.tag;
+            fields.prepend(u"D"_s);
+            QStringList got;
+            for (const QJsonValue &v : table.at(i + 1).toArray())
+                got.append(v.toString());
+            EXPECT_EQ(got, fields) << kind << " row " << i;
+        }
+    }
+}
+
+} // namespace

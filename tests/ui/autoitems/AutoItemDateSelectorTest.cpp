@@ -1,0 +1,163 @@
+#include "TestFiles.h"
+
+#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "ui/autoitems/AutoItemDateSelector.h"
+#include "ui/controls/calWindow.h"
+#include "ui/platform/DialogPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kStart(2024, 1, 5);
+const QDate kEnd(2024, 12, 31);
+
+template<typename T> T *child(const QWidget &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+bool rowShown(const QWidget &dialog, const char *name)
+{
+    const QWidget *field = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+    return field && field->isVisibleTo(&dialog);
+}
+
+QString labelOf(const QWidget &dialog, const char *name)
+{
+    const auto *form = dialog.findChild<QFormLayout *>();
+    QWidget *field = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+    const auto *label =
+        form && field ? qobject_cast<QLabel *>(form->labelForField(field)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// The rows each mode shows, as the dialog lays them out.
+struct RowsCase
+{
+    const char *title;
+    bool qif;
+    bool check;
+    bool account;
+};
+
+class DateSelectorRows : public ::testing::TestWithParam<RowsCase>
+{
+};
+
+TEST_P(DateSelectorRows, FollowTheMode)
+{
+    const RowsCase &c = GetParam();
+    AutoItemDateSelectorX state(QString::fromUtf8(c.title), kStart, kEnd);
+    AutoItemDateSelector dialog(state);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+    EXPECT_EQ(rowShown(dialog, "QIFTypePopupMenu"), c.qif);
+    EXPECT_EQ(rowShown(dialog, "SourcePopupMenu"), c.qif);
+    EXPECT_EQ(rowShown(dialog, "ConfirmCB"), c.check);
+    EXPECT_EQ(rowShown(dialog, "AccountField"), c.account);
+    EXPECT_TRUE(rowShown(dialog, "Start_DateControl"));
+    EXPECT_TRUE(rowShown(dialog, "End_DateControl"));
+    EXPECT_EQ(child<QDateEdit>(dialog, "Start_DateControl")->date(), kStart);
+    EXPECT_EQ(child<QDateEdit>(dialog, "End_DateControl")->date(), kEnd);
+    EXPECT_EQ(labelOf(dialog, "QIFTypePopupMenu"), u"Type:"_s);
+    EXPECT_EQ(labelOf(dialog, "AccountField"), u"Account ID:"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DateSelectorRows,
+                         ::testing::Values(RowsCase {"Choose start and end dates", false, true,
+                                                     false},
+                                           RowsCase {"QIF Export Options", true, true, false},
+                                           RowsCase {"Tab Export Options", false, false, false},
+                                           RowsCase {"OFC Export Options", false, false, true}),
+                         [](const auto &testCase) { return std::to_string(testCase.index); });
+
+TEST(DateSelectorDialog, PassesTheUsersActsToItsStateAndAnswersOnOk)
+{
+    AutoItemDateSelectorX state(u"QIF Export Options"_s, kStart, kEnd);
+    AutoItemDateSelector dialog(state);
+    dialog.show();
+    EXPECT_EQ(child<QCheckBox>(dialog, "ConfirmCB")->text(), u"Include Categories"_s);
+    child<QComboBox>(dialog, "QIFTypePopupMenu")->setCurrentIndex(2);
+    child<QComboBox>(dialog, "SourcePopupMenu")->setCurrentIndex(1);
+    QTest::mouseClick(child<QCheckBox>(dialog, "ConfirmCB"), Qt::LeftButton);
+    child<QDateEdit>(dialog, "End_DateControl")->setDate(QDate(2024, 6, 30));
+    QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
+    EXPECT_TRUE(state.isClosed());
+    EXPECT_EQ(state.ReturnArray(),
+              (QStringList {u"1/5/24"_s, u"6/30/24"_s, u"true"_s, u"2"_s, u"1"_s}));
+}
+
+TEST(DateSelectorDialog, EscapeAnswersNothing)
+{
+    AutoItemDateSelectorX state(u"OFX Export Options"_s, kStart, kEnd);
+    AutoItemDateSelector dialog(state);
+    dialog.show();
+    QTest::keyClicks(child<QLineEdit>(dialog, "AccountField"), u"123"_s);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(state.isClosed());
+    EXPECT_TRUE(state.ReturnArray().isEmpty());
+}
+
+TEST(DateSelectorDialog, TheCalendarButtonSetsTheDatePicked)
+{
+    AutoItemDateSelectorX state(u"CSV Export Options"_s, kStart, kEnd);
+    AutoItemDateSelector dialog(state);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *button = child<QToolButton>(dialog, "StartDateControl_ShowCal");
+    EXPECT_EQ(button->toolTip(), u"Click to show calendar"_s);
+    bool picked = false;
+    QTimer::singleShot(0, [&picked, button] {
+        auto *calendar = qobject_cast<calWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(button->toolTip(), u"Click to hide calendar"_s);
+        child<QPushButton>(*calendar, "TodayButton")->click();
+        picked = true;
+    });
+    button->click();
+    EXPECT_TRUE(picked);
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(button->toolTip(), u"Click to show calendar"_s);
+    EXPECT_EQ(child<QDateEdit>(dialog, "Start_DateControl")->date(), QDate::currentDate());
+    EXPECT_EQ(state.start(), QDate::currentDate());
+
+    TempFolder folder;
+    dialog.grab().save(TestFiles::screenshotPath(folder.path(), u"date-selector.png"_s));
+}
+
+TEST(DateSelectorDialog, DialogPrompterShowsItForSetup)
+{
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    bool driven = false;
+    QTimer::singleShot(0, [&driven] {
+        auto *dialog = qobject_cast<AutoItemDateSelector *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(child<QLineEdit>(*dialog, "AccountField"), u"AC-9"_s);
+        QTest::mouseClick(child<QPushButton>(*dialog, "OKbutton"), Qt::LeftButton);
+        driven = true;
+    });
+    const QStringList answer = AutoItemDateSelectorX::Setup(u"OFX Export Options"_s, kStart, kEnd);
+    Prompter::install(previous);
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(answer, (QStringList {u"1/5/24"_s, u"12/31/24"_s, u"AC-9"_s, {}, {}}));
+}
+
+} // namespace
