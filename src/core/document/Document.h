@@ -129,6 +129,9 @@ public:
     const EntryList &entryList(int list) const;
     // The first index holding an entry equal to entry, -1 when there is none.
     qsizetype findEntry(int list, const EntryRecord &entry) const;
+    // Before the entry at index (-1 or the list's size: at the end); the
+    // financial years grow to cover it. Returns its index.
+    qsizetype insertEntry(int list, qsizetype index, const EntryRecord &entry);
     // After every entry of the same or an earlier date; the financial years
     // grow to cover it. Returns its index.
     qsizetype insertEntryByDate(int list, const EntryRecord &entry);
@@ -139,6 +142,24 @@ public:
     // grow to cover it. Returns its index.
     qsizetype replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry);
     void removeEntry(int list, qsizetype index);
+
+    // The register's entry lines (core/register/DocumentEntryLines.cpp).
+    // The fields of a record text ("#" in front), split where its quoting
+    // allows and padded with empty texts to at least n + 1.
+    static QStringList SplitIntoArray(const QString &line, int n);
+    // The first index of list whose field (counted from 1, the tag being 1)
+    // equals value, or with field below 0 whose whole record text does;
+    // letter case ignored; -1 when none. Field 0 and fields beyond the
+    // record's read as empty.
+    static qsizetype FindInArray(const EntryList &list, int field, const QString &value);
+    // Stores entry in the list its tag names, before position (-1: at the
+    // end), keeping financial years and summary in step, and with record
+    // true adds its Undo_Entry (task undoTitle) to the last undo group,
+    // opening one of that name when there is none. Returns the index; a
+    // failure (an unknown tag, a position outside the list) changes nothing,
+    // is reported ("InsertEntry Method", severity 1) and gives -1.
+    qsizetype InsertEntry(const EntryRecord &entry, qsizetype position, const QString &undoTitle,
+                          bool record);
 
     // The scheduled items by position, marking the document changed; an index
     // outside the list throws std::out_of_range and changes nothing.

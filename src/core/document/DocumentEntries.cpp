@@ -70,13 +70,24 @@ qsizetype Document::findEntry(int list, const EntryRecord &entry) const
     return -1;
 }
 
-qsizetype Document::insertEntryByDate(int list, const EntryRecord &entry)
+qsizetype Document::insertEntry(int list, qsizetype index, const EntryRecord &entry)
 {
+    EntryList &entries = entryListToChange(list);
+    if (index == -1)
+        index = entries.size();
+    checkIndex(index, entries.size() + 1, "no place at that index");
     const QString years = FinYearList;
-    const qsizetype index = entryListToChange(list).insertByDate(entry);
+    entries.insert(index, entry);
     addToYearSummary(entry, list);
     entriesChanged(list, {monthOf(entry)}, years);
     return index;
+}
+
+qsizetype Document::insertEntryByDate(int list, const EntryRecord &entry)
+{
+    const EntryList &entries = entryList(list);
+    return insertEntry(
+        list, entries.isDateOrdered() ? entries.upperBound(entry.date) : entries.size(), entry);
 }
 
 void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)

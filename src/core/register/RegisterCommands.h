@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/document/DocumentTab.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class Document;
+class MoveUpDownMenu;
+class RegisterView;
+
+// The register's commands on the entries and scheduled items a window shows:
+// Delete, Remove Icon(s), Modify Status and Move Up / Move Down. Each acts on
+// the selection of the view's grids, changes the document through its
+// operations inside one undo group named by the command's title, and leaves
+// the grid showing the change with the selection the command gives. No
+// command gives the event loop a turn while it changes the document.
+//
+// Failures are reported through App::HandleException with severity 1 under
+// the command's label; what was done before stays done and stays recorded.
+class RegisterCommands
+{
+public:
+    RegisterCommands(Document &doc, RegisterView &view);
+
+    // Delete on a tab: the selected entries of the register, or the selected
+    // scheduled items. False on the other tabs, whose deletes are not the
+    // register's. Nothing selected: nothing happens, no undo group.
+    bool EntryDelete(DocumentTab tab);
+
+    // Tools > Remove Icon(s) (mode 1: the selected entries lose their source
+    // code) and Tools > Modify Status (mode 2: the status asked for through
+    // the status dialog is written into them). Cancel records nothing.
+    void ModifyItems(int mode);
+    // Whether the entry of the register's first selected row carries a
+    // source code; false when there is none or on any failure.
+    bool ImageInRowCheck() const;
+
+    // The move items the register's contextual menu offers for its one
+    // selected row: Up when the entry before it in its list has its date,
+    // Down when the entry after it has; none unless exactly one row is
+    // selected.
+    std::vector<MoveUpDownMenu> MoveUpDown();
+    // Exchanges the selected entry with the entry before (step -1) or after
+    // (+1) it in its list, which must have the same date; the moved entry
+    // stays selected. Anything else is reported ("MoveUpDown Method") and
+    // changes nothing.
+    void moveEntry(int step);
+
+    Document &document() const { return m_doc; }
+
+private:
+    void deleteEntries();
+    void deleteScheduledItems();
+    // The register list shown as a list number (0 expenses, 1 income, 2 bank
+    // accounts).
+    int shownList() const;
+    // The list indexes of the register's selected rows, ascending.
+    QList<qsizetype> selectedEntries() const;
+
+    Document &m_doc;
+    RegisterView &m_view;
+};
