@@ -92,13 +92,7 @@ protected:
         doc.CalcSummary(false);
     }
 
-    QStringList items() const
-    {
-        QStringList result;
-        for (const EntryRecord &e : doc.ArrExpenses)
-            result << e.item;
-        return result;
-    }
+    QStringList items() const { return itemsOf(doc.ArrExpenses); }
 
     const EntryRecord first = expense(QDate(2024, 3, 1), u"first"_s, u"1"_s);
     const EntryRecord second = expense(QDate(2024, 3, 1), u"second"_s, u"2"_s);

@@ -52,13 +52,7 @@ protected:
         doc.setUnsaved(false);
     }
 
-    QStringList items() const
-    {
-        QStringList result;
-        for (const EntryRecord &e : doc.ArrExpenses)
-            result << e.item;
-        return result;
-    }
+    QStringList items() const { return itemsOf(doc.ArrExpenses); }
     // The items of the register's rows.
     QStringList rowItems() const
     {

@@ -63,3 +63,12 @@ inline EntryRecord expense(const QDate &date, const QString &item, const QString
     e.item = item;
     return e;
 }
+
+// The item texts of a list, in list order.
+inline QStringList itemsOf(const EntryList &list)
+{
+    QStringList result;
+    for (const EntryRecord &e : list)
+        result << e.item;
+    return result;
+}

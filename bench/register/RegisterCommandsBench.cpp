@@ -1,0 +1,64 @@
+// The register's commands on one entry in generated documents of 1,000 and
+// 100,000 entries over twenty years, with the register showing the month the
+// entry is in: adding one expense from the editor's fields, editing one (a new
+// amount, same date), and deleting the first row of the month. Each timed
+// iteration is the whole command: the list, the yearly summary, the undo
+// item, the refill of the month shown, the selection and the status line.
+// The Undo that puts the document back runs untimed.
+#include "DocumentGenerator.h"
+
+#include "core/document/Document.h"
+#include "core/register/RegisterCommands.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/RegisterView.h"
+#include "core/register/ScheduledItemsModel.h"
+#include "core/undo/UndoNames.h"
+
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kYears = 20;
+constexpr int kYear = DocumentGenerator::kFirstYear + kYears / 2;
+constexpr int kMonth = 6;
+
+struct Shown final : RegisterView
+{
+    explicit Shown(int entries)
+    {
+        doc.InitDocument({.DefaultTaxRate = 0.1});
+        DocumentGenerator::fill(doc, entries, kYears);
+        doc.GenerateFinYear(1);
+        doc.BuildFinYearMenu();
+        grid.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        grid.AddDataToTable(kMonth, kYear);
+    }
+    RegisterModel &registerGrid() override { return grid; }
+    CStyleGridExtras &scheduledGrid() override { return scheduled; }
+    void updateStatusLine() override { statusLine = grid.SelectedItems().value_or(statusLine); }
+
+    Document doc;
+    CurrencyFormatter currency {QLocale(QLocale::English, QLocale::UnitedStates)};
+    RegisterModel grid {doc, RegisterLook(), currency};
+    ScheduledItemsModel scheduled {doc, currency};
+    QString statusLine;
+    RegisterCommands commands {doc, *this};
+};
+
+void BM_DeleteEntry(benchmark::State &state)
+{
+    Shown shown(int(state.range(0)));
+    for (auto _ : state) {
+        shown.grid.selectRow(1);
+        shown.commands.EntryDelete(DocumentTab::Register);
+        state.PauseTiming();
+        shown.doc.Undo2();
+        state.ResumeTiming();
+    }
+    state.counters["monthRows"] = shown.grid.Rows();
+}
+BENCHMARK(BM_DeleteEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
