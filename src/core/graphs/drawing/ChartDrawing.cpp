@@ -128,18 +128,21 @@ void drawFrame(QPainter &g, const QRect &rect, int width, const QColor &colour)
     g.fillRect(QRect(rect.right() - across + 1, rect.top(), across, rect.height()), colour);
 }
 
-void drawAnchoredText(QPainter &g, const TextAnchor &text, const StyleRun &style)
+void drawAnchoredTexts(QPainter &g, const QList<TextAnchor> &texts, const StyleRun &style)
 {
-    if (text.text.isEmpty())
-        return;
     const QFont font = FontTextMetrics::fontOf(style);
-    QPointF at = text.point;
-    if (text.origin == TextAnchor::Origin::BaselineCentre)
-        at.rx() -= QFontMetrics(font).horizontalAdvance(text.text) / 2.0;
+    const QFontMetrics metrics(font);
     g.save();
     g.setFont(font);
     g.setPen(style.TextColor);
-    g.drawText(at, text.text);
+    for (const TextAnchor &text : texts) {
+        if (text.text.isEmpty())
+            continue;
+        QPointF at = text.point;
+        if (text.origin == TextAnchor::Origin::BaselineCentre)
+            at.rx() -= metrics.horizontalAdvance(text.text) / 2.0;
+        g.drawText(at, text.text);
+    }
     g.restore();
 }
 
@@ -185,8 +188,7 @@ void drawCaptions(QPainter &g, const DataSeriesClass &series, const QSize &surfa
         captions = area->captions(surface.height(), metrics, captionStyle);
     else if (const auto *pie = dynamic_cast<const PieGraph *>(&series))
         captions = pie->captions(surface, metrics, captionStyle);
-    for (const TextAnchor &caption : std::as_const(captions))
-        drawAnchoredText(g, caption, captionStyle);
+    drawAnchoredTexts(g, captions, captionStyle);
 }
 
 void drawLegend(QPainter &g, const ChartModel &chart, const QSize &surface,
@@ -201,10 +203,12 @@ void drawLegend(QPainter &g, const ChartModel &chart, const QSize &surface,
     fillLegendGround(g, chart, layout.box.size());
     if (chart.Legend_BorderShow)
         drawFrame(g, QRect(QPoint(0, 0), layout.box.size()), 1, chart.Legend_BorderColor);
+    QList<TextAnchor> texts;
     for (const ChartLegend::Item &item : layout.items) {
         drawSwatch(g, item.swatchRect.topLeft(), item.swatch);
-        drawAnchoredText(g, item.text, chart.Legend_Style);
+        texts.append(item.text);
     }
+    drawAnchoredTexts(g, texts, chart.Legend_Style);
     g.restore();
 }
 

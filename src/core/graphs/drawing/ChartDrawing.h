@@ -16,8 +16,8 @@ namespace ChartDrawing {
 
 // A frame width pixels thick lying inside rect's outline.
 void drawFrame(QPainter &g, const QRect &rect, int width, const QColor &colour);
-// A text at its anchor in the look of style (its own Text is not used).
-void drawAnchoredText(QPainter &g, const TextAnchor &text, const StyleRun &style);
+// Texts at their anchors in the look of style (its own Text is not used).
+void drawAnchoredTexts(QPainter &g, const QList<TextAnchor> &texts, const StyleRun &style);
 // A swatch with its top-left corner at origin.
 void drawSwatch(QPainter &g, const QPoint &origin, const LegendSwatch &swatch);
 

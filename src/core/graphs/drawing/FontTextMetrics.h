@@ -3,10 +3,13 @@
 #include "core/graphs/drawing/ChartTextMetrics.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 
 // Chart text measurement with the platform's fonts. A style's Size is in
 // pixels, so that the layout's pixel figures hold on any surface. Needs the
-// application object (fonts).
+// application object (fonts). Keeps the metrics of the styles it has seen,
+// since a painting measures every caption and label in a handful of styles.
 class FontTextMetrics : public ChartTextMetrics
 {
 public:
@@ -16,4 +19,15 @@ public:
     // The font a style run stands for, always sized in pixels (a Size of 0:
     // the application font's size on screen).
     static QFont fontOf(const StyleRun &style);
+
+private:
+    struct Measure
+    {
+        QFontMetrics metrics;
+        // The height of one line of any text.
+        int lineHeight;
+    };
+    const Measure &measureOf(const StyleRun &style) const;
+
+    mutable QHash<QString, Measure> m_measures;
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -105,8 +106,12 @@ TEST_P(ChartRenders, EachKindOfTheFixtureHouseholdIsPainted)
         // Areas are painted in list order: the largest first keeps the
         // others in sight.
         QList<std::pair<QString, QList<double>>> series(totals.cbegin(), totals.cend());
+        const auto sum = [](const QList<double> &months) {
+            return std::accumulate(months.cbegin(), months.cend(), 0.0);
+        };
         if (c.kind == KXGraphClass_Locales::kGraphArea())
-            std::reverse(series.begin(), series.end());
+            std::sort(series.begin(), series.end(),
+                      [&](const auto &a, const auto &b) { return sum(a.second) > sum(b.second); });
         int i = 0;
         for (const auto &[category, months] : series)
             chart.addDataSeries(c.kind, std::make_shared<QList<double>>(months), {category},
