@@ -1,6 +1,7 @@
 #include "ScriptedPrompter.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/groups/AddEditCGP_Window.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,12 @@ namespace {
 
 const char *kindName(int kind)
 {
-    static const char *const names[] = {"an alert", "an open-file dialog", "a save-file dialog",
+    static const char *const names[] = {"an alert",
+                                        "an open-file dialog",
+                                        "a save-file dialog",
                                         "a group, category or payment dialog",
-                                        "a date-range dialog"};
+                                        "a date-range dialog",
+                                        "an entry editor"};
     return names[kind];
 }
 
@@ -29,31 +33,37 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
 {
-    m_script.push_back({Kind::Alert, result, {}, {}, {}});
+    m_script.push_back({Kind::Alert, result, {}, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
 {
-    m_script.push_back({Kind::OpenFile, 0, path, {}, {}});
+    m_script.push_back({Kind::OpenFile, 0, path, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
-    m_script.push_back({Kind::SaveFile, 0, path, {}, {}});
+    m_script.push_back({Kind::SaveFile, 0, path, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
 {
-    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}});
+    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerDateSelector(DateSelectorActs acts)
 {
-    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts)});
+    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts), {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerEntryEditor(EntryEditorActs acts)
+{
+    m_script.push_back({Kind::EntryEditor, 0, {}, {}, {}, std::move(acts)});
     return *this;
 }
 
@@ -119,5 +129,18 @@ void ScriptedPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
         ADD_FAILURE() << "the script left the dialog \"" << dialog.title().toStdString()
                       << "\" open";
         dialog.closeBox();
+    }
+}
+
+void ScriptedPrompter::runEntryEditor(EditCreateAutoItem &editor)
+{
+    const QString title = editor.controls().title;
+    m_entryEditorTitles.append(title);
+    Answer answer;
+    if (take(Kind::EntryEditor, title, answer) && answer.editorActs)
+        answer.editorActs(editor);
+    if (!editor.isClosed()) {
+        ADD_FAILURE() << "the script left the entry editor \"" << title.toStdString() << "\" open";
+        editor.pressCancel();
     }
 }

@@ -33,6 +33,10 @@ public:
     // OK or Cancel). A dialog that the acts leave open fails the test.
     using DateSelectorActs = std::function<void(AutoItemDateSelectorX &)>;
     ScriptedPrompter &answerDateSelector(DateSelectorActs acts);
+    // The user's acts on the entry editor, run on its own state. An editor
+    // that the acts leave open fails the test.
+    using EntryEditorActs = std::function<void(EditCreateAutoItem &)>;
+    ScriptedPrompter &answerEntryEditor(EntryEditorActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
@@ -40,6 +44,8 @@ public:
     const QStringList &cgpDialogTitles() const { return m_cgpDialogTitles; }
     // The titles of the date-range dialogs shown, in order.
     const QStringList &dateSelectorTitles() const { return m_dateSelectorTitles; }
+    // The titles of the entry editors shown, in order.
+    const QStringList &entryEditorTitles() const { return m_entryEditorTitles; }
     bool finished() const { return m_script.empty(); }
 
     int standardAlert(const AlertRequest &request) override;
@@ -47,9 +53,10 @@ public:
     QString chooseSaveFile(const FileRequest &request) override;
     void runCGPDialog(AddEditCGP_Window &dialog) override;
     void runDateSelector(AutoItemDateSelectorX &dialog) override;
+    void runEntryEditor(EditCreateAutoItem &editor) override;
 
 private:
-    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog, DateSelector };
+    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog, DateSelector, EntryEditor };
     struct Answer
     {
         Kind kind;
@@ -57,6 +64,7 @@ private:
         QString path;
         CGPDialogActs acts;
         DateSelectorActs dateActs;
+        EntryEditorActs editorActs;
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
@@ -65,5 +73,6 @@ private:
     QList<FileRequest> m_fileRequests;
     QStringList m_cgpDialogTitles;
     QStringList m_dateSelectorTitles;
+    QStringList m_entryEditorTitles;
     Prompter *m_previous = nullptr;
 };

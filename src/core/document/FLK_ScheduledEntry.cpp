@@ -92,7 +92,8 @@ QString FLK_ScheduledEntry::buildDetails()
         return any ? text : QString();
     }
     case 1: {
-        if (DayField <= 0)
+        // No period row chosen yet: nothing to describe.
+        if (DayField <= 0 || Period < 0)
             return QString();
         const QString day = GetDayDetails();
         const QString month = locale.monthName(StartMonthIndex + 1, QLocale::LongFormat);

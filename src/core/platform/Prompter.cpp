@@ -1,6 +1,7 @@
 #include "core/platform/Prompter.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
 
@@ -28,6 +29,12 @@ public:
         qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
         dialog.closeBox();
     }
+    void runEntryEditor(EditCreateAutoItem &editor) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s",
+                 qUtf8Printable(editor.controls().title));
+        editor.pressCancel();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -47,6 +54,11 @@ void Prompter::runCGPDialog(AddEditCGP_Window &dialog)
 void Prompter::runDateSelector(AutoItemDateSelectorX &dialog)
 {
     dialog.closeBox();
+}
+
+void Prompter::runEntryEditor(EditCreateAutoItem &editor)
+{
+    editor.pressCancel();
 }
 
 Prompter &Prompter::current()

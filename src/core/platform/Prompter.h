@@ -5,6 +5,7 @@
 
 class AddEditCGP_Window;
 class AutoItemDateSelectorX;
+class EditCreateAutoItem;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -49,6 +50,9 @@ public:
     // The same for the date-range dialog (filling in scheduled items, export
     // options); its answer is then in the dialog's ReturnArray.
     virtual void runDateSelector(AutoItemDateSelectorX &dialog);
+    // The same for the entry editor: the result is then in its ReturnArray.
+    // A prompter that cannot show it cancels it.
+    virtual void runEntryEditor(EditCreateAutoItem &editor);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

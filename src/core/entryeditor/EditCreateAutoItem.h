@@ -1,0 +1,227 @@
+#pragma once
+
+#include "core/document/FLK_Entry.h"
+#include "core/document/FLK_ScheduledEntry.h"
+#include "core/entryeditor/EntryEditorResult.h"
+#include "core/yearsummary/PopupRows.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Document;
+class PrefsClass;
+class QObject;
+
+// What the entry editor shows, as data. The ui dialog draws it; tests read it.
+struct EntryEditorControls
+{
+    QString title; // also the heading
+    QString okCaption;
+    QString cancelCaption;
+
+    PopupRows TypeMenu;
+    bool typeEnabled = true;
+    PopupRows
+        FrequencyMenu; // rows: weekly, every 2/3/4 weeks, monthly, carried on a day, at month end
+    int page =
+        0; // schedule page: 0 weekdays, 1 period and start month, 2 carried total, 3 date and weeks
+    std::array<bool, 7> weekdays {}; // Monday to Sunday
+    PopupRows PeriodPopupMenu;
+    PopupRows StartingMonthPopupMenu;
+    bool startingMonthEnabled = false;
+    PopupRows TotalFwdGroupPopupMenu;
+    PopupRows TotalFwdCategoryPopupMenu;
+    bool totalFwdCategoryEnabled = false;
+    PopupRows PeriodWeekPopupMenu;
+    QDate date;
+    QString day; // DayField
+    QString description; // the schedule in words
+
+    QStringList nameRows; // recent item names, sorted
+    bool autocomplete = false;
+    QString name;
+    PopupRows GroupPopupMenu;
+    PopupRows CategoryPopupMenu;
+    bool categoryEnabled = false;
+    PopupRows PaymentPopupMenu;
+    bool paymentEnabled = false;
+    QString amount;
+    QString tax;
+    bool taxEnabled = false;
+    bool calcTax = true;
+    PopupRows StatusPopupMenu;
+    QString custom1;
+    QString custom2;
+
+    // What is shown. The schedule blocks (frequency, pages, type) only in
+    // scheduled mode; the date page alone in entry mode.
+    bool scheduleShown = true;
+    bool weeksShown = true; // the weeks row of the date page
+    bool dayShown = false;
+    bool paymentShown = true;
+    bool amountShown = true;
+    bool calcTaxShown = true;
+    bool taxShown = true;
+    bool optionalItemsShown = true; // the disclosure row
+    bool optionalItemsOpen = false;
+
+    bool okEnabled = false;
+};
+
+// The entry editor without a window: it adds, edits or confirms a register
+// entry, or adds, edits or derives a scheduled item, and hands the fields
+// back as one string array (EntryResult / ScheduledResult). It never writes
+// to the document: names created in its popups come back in the result. It
+// writes to the preferences only the recent item names (at OK) and the open
+// state of the optional items per type (when the user toggles them).
+//
+// The label decides the mode: entry mode when it holds the Add Entry, Edit
+// Entry or Confirm Scheduled Entry text and not the Add Scheduled Entry text
+// (letter case ignored), scheduled mode otherwise; confirm mode when it holds
+// the confirm text. The fields are an entry record split into its fields, or
+// a scheduled-item record split at ";" (with or without its tag), or the
+// empty arrays of the add commands.
+//
+// Every act runs the handlers a widget's change would run. Acts on a closed
+// editor change nothing.
+class EditCreateAutoItem
+{
+public:
+    // Sets a fresh editor up, shows it through the installed prompter and
+    // returns its result once it has closed: empty when cancelled, declined
+    // or after a failure, which is reported. parentWindow: the document
+    // window the ui places it over.
+    static QStringList Setup(const QString &label, const QStringList &fields, QObject *parentWindow,
+                             const Document &doc);
+
+    // The set-up of Setup without showing anything. prefs may be null: no
+    // recent names then, and nothing is stored.
+    EditCreateAutoItem(const QString &label, const QStringList &fields, const Document &doc,
+                       PrefsClass *prefs, QObject *parentWindow = nullptr);
+    ~EditCreateAutoItem();
+    EditCreateAutoItem(const EditCreateAutoItem &) = delete;
+    EditCreateAutoItem &operator=(const EditCreateAutoItem &) = delete;
+
+    const EntryEditorControls &controls() const { return m_c; }
+    QObject *parentWindow() const { return m_parentWindow; }
+    bool AddEdit_Entry() const { return m_entryMode; }
+    bool isConfirm() const { return m_confirm; }
+    QString EntryType() const { return m_entryType; }
+    const EditorNewNames &newNames() const { return m_new; }
+    bool isClosed() const { return m_closed; }
+    // Empty unless OK closed the editor.
+    const QStringList &ReturnArray() const { return m_returnArray; }
+
+    // The user's acts.
+    void chooseType(int row);
+    void chooseFrequency(int row);
+    void setWeekday(int index, bool ticked); // 0 Monday … 6 Sunday
+    void choosePeriod(int row);
+    void chooseStartMonth(int row);
+    void chooseTotalFwdGroup(int row);
+    void chooseTotalFwdCategory(int row);
+    void choosePeriodWeek(int row);
+    void setDate(const QDate &date);
+    // The day field after a change: kept from 1 to 31 at once.
+    void setDay(const QString &text);
+    void IncreaseDay();
+    void DecreaseDay();
+    void setName(const QString &name);
+    void chooseGroup(int row);
+    void chooseCategory(int row);
+    void choosePayment(int row);
+    // The amount's text changed (typing, or an evaluation's result).
+    void setAmount(const QString &text);
+    // The amount was evaluated or left: written as "-,###.00", so what the
+    // user typed, sign included, is what is shown and stored.
+    void amountEvaluated();
+    void setTax(const QString &text);
+    // The tax was evaluated or left: written as "#.00".
+    void taxEvaluated();
+    void setCalcTax(bool ticked);
+    void chooseStatus(int row);
+    void setCustom1(const QString &text);
+    void setCustom2(const QString &text);
+    void setOptionalItemsOpen(bool open);
+    // OK while enabled: fills ReturnArray, records the name as used and
+    // closes. An item or custom field holding ";" or a double quote (pasted:
+    // typing cannot bring them) is cleaned instead, and the editor stays
+    // open showing it; false then.
+    bool pressOk();
+    void pressCancel();
+
+    // The keys the item name and the custom fields refuse: ";" and '"'.
+    static bool refusesKey(const QString &key);
+    static QString withoutRefusedCharacters(const QString &text);
+
+    // The result OK would give now.
+    QStringList resultArray() const;
+
+private:
+    struct Lists
+    {
+        QStringList categoryTotals;
+        QStringList groups;
+        QStringList allGroups;
+        QStringList payments;
+    };
+    using Handler = void (EditCreateAutoItem::*)();
+
+    void PopulateData(const QString &label, const QStringList &fields);
+    void fillEntryValues(const QStringList &fields, QString &group, QString &payment);
+    void fillScheduledValues(const QStringList &fields, QString &group, QString &payment);
+    void Error_NotFoundInArray(const QString &title, const QString &group, const QString &payment);
+
+    // Code acting on a popup runs its change handler as a widget would.
+    void select(PopupRows &popup, int row, Handler handler);
+    void fill(PopupRows &popup, const QStringList &items, const QStringList &bottom,
+              const QString &selected, Handler handler, const QStringList &top = {});
+
+    void TypeMenu_Change();
+    void FrequencyMenu_Change();
+    void PeriodPopupMenu_Change();
+    void GroupPopupMenu_Change();
+    void CategoryPopupMenu_Change();
+    void PaymentPopupMenu_Change();
+    void TotalFwdGroupPopupMenu_Change();
+    void AmountField_TextChange();
+    void CalcTax_Action();
+    void UpdateDetails();
+    void noHandler() { }
+
+    void UpdateControlPositions();
+    void Validate();
+    void UpdateCategoryMenu(const QString &selected);
+    void PopulateAllCategoriesPopup(const QString &selected);
+    void TaxCalc();
+
+    int frequencyCode() const;
+    bool isCarriedForward() const;
+    bool isExpenseType() const { return m_c.TypeMenu.chosen == 0; }
+    bool labelHas(const QString &text) const;
+    // The dialog for a new name; its answer line, "" when it gave none.
+    QString askName(int mode, int typeIndex, const QStringList &list, const QString &group);
+
+    const Document &m_doc;
+    PrefsClass *m_prefs;
+    QObject *m_parentWindow;
+    QString m_label;
+    EntryEditorControls m_c;
+    Lists m_lists;
+    EditorNewNames m_new;
+    QString m_entryType;
+    QString m_cat;
+    QString m_originalTaxVal;
+    bool m_entryMode = false;
+    bool m_confirm = false;
+    bool m_dontUpdate = false;
+    bool m_closed = false;
+    std::unique_ptr<FLK_Entry> m_entryInfo;
+    std::unique_ptr<FLK_ScheduledEntry> m_schedItem;
+    QStringList m_returnArray;
+};

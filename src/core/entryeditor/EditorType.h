@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The three lists an entry can belong to, as the editor's type popup offers
+// them (rows 0 expenses, 1 income, 2 bank accounts) and as results carry them.
+namespace EditorType {
+
+// The popup's rows: the localised list labels.
+QStringList rows();
+// An entry result's type word: "Expenses", "Income", "Accounts" (bank and no
+// row alike give "Accounts").
+QString entryWord(int row);
+// A scheduled item's stored type: the English list label ("Expenses",
+// "Income", "Bank Account") whatever the user's language, so a document
+// reads the same in every language.
+QString storedWord(int row);
+// The row a type text names: a list tag ("#EXP", "#INC", "#BANK"), a stored
+// word or the localised label, letter case ignored; -1 for anything else.
+int rowOf(const QString &text);
+
+} // namespace EditorType
