@@ -1,8 +1,10 @@
 #include "ui/platform/DialogPrompter.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
+#include "ui/entryeditor/EntryEditorDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 
 #include <QApplication>
@@ -87,4 +89,15 @@ void DialogPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
     window.exec();
     if (!dialog.isClosed())
         dialog.closeBox();
+}
+
+void DialogPrompter::runEntryEditor(EditCreateAutoItem &editor)
+{
+    QWidget *parent = asWidget(editor.parentWindow());
+    EntryEditorDialog window(editor, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
+    window.exec();
+    if (!editor.isClosed())
+        editor.pressCancel();
 }

@@ -5,7 +5,7 @@
 // Answers core questions with real dialogs: alerts as QMessageBox (window-modal
 // on their parent window), files through QFileDialog, the group, category and
 // payment dialog as AddEditCatGroupPay, the date-range dialog as
-// AutoItemDateSelector.
+// AutoItemDateSelector, the entry editor as EntryEditorDialog.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -16,4 +16,7 @@ public:
     void runCGPDialog(AddEditCGP_Window &dialog) override;
     // Window-modal on the dialog's parent window, else modal over the active window.
     void runDateSelector(AutoItemDateSelectorX &dialog) override;
+    // Window-modal over the editor's parent window, else modal over the
+    // active window.
+    void runEntryEditor(EditCreateAutoItem &editor) override;
 };

@@ -1,0 +1,280 @@
+
+#include "ui/entryeditor/EntryEditorDialog.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "ui/controls/MathField.h"
+#include "ui/controls/PopupMenu_Populate.h"
+
+#include "NamesDocument.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString withList(const QString &menuText, const QString &list)
+{
+    return Locales::RemoveSpecialChars(menuText) + u" ("_s + list + u')';
+}
+
+class EntryEditorDialogTest : public testing::Test
+{
+protected:
+    EntryEditorDialogTest()
+    {
+        doc.TaxRate = 0.1;
+        QSqlQuery(doc.db->database()).exec(u"INSERT INTO Payment_List (Payment) VALUES ('Cash')"_s);
+        QSqlQuery(doc.db->database()).exec(u"INSERT INTO Payment_List (Payment) VALUES ('Card')"_s);
+    }
+
+    // The editor's state and its dialog, shown.
+    void open(const QString &label, const QStringList &fields)
+    {
+        state = std::make_unique<EditCreateAutoItem>(label, fields, doc, &prefs);
+        dialog = std::make_unique<EntryEditorDialog>(*state);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    template<typename T> T *find(const char *name) const
+    {
+        T *widget = dialog->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // The user picks the row showing text.
+    void pick(const char *popup, const QString &text)
+    {
+        auto *box = find<PopupMenu_Populate>(popup);
+        const int row = box->findText(text);
+        ASSERT_GE(row, 0) << popup << ": " << text.toStdString();
+        box->setCurrentIndex(row);
+        emit box->activated(row);
+    }
+
+    void type(QWidget *field, const QString &text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+    QLineEdit *nameField() const { return find<QComboBox>("Name_ComboBox")->lineEdit(); }
+
+    void clickOk() { QTest::mouseClick(find<QPushButton>("OKbutton"), Qt::LeftButton); }
+
+    TempFolder folder;
+    PrefsClass prefs {folder.path()};
+    NamesDocument doc;
+    std::unique_ptr<EditCreateAutoItem> state;
+    std::unique_ptr<EntryEditorDialog> dialog;
+};
+
+QStringList addFields()
+{
+    QStringList fields(8);
+    fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
+    return fields;
+}
+
+TEST_F(EntryEditorDialogTest, AddsAnEntry)
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    EXPECT_FALSE(find<QWidget>("FrequencyMenu")->isVisible());
+    EXPECT_TRUE(find<QDateEdit>("DateControl1")->isVisible());
+    EXPECT_EQ(find<QDateEdit>("DateControl1")->date(), QDate(2009, 3, 5));
+    auto *ok = find<QPushButton>("OKbutton");
+    EXPECT_FALSE(ok->isEnabled());
+
+    type(nameField(), u"Bre;a\"d"_s); // ";" and '"' are refused as typed
+    EXPECT_EQ(nameField()->text(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    EXPECT_EQ(find<QComboBox>("CategoryPopupMenu")->currentText(), u"Food"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    type(find<MathField>("AmountField"), u"100+10"_s);
+    // The tax follows each keystroke; the sum counts once evaluated.
+    EXPECT_EQ(find<MathField>("TaxField")->text(), u"9.09"_s);
+    EXPECT_FALSE(find<MathField>("TaxField")->isEnabled());
+    QTest::keyClick(find<MathField>("AmountField"), Qt::Key_Tab);
+    EXPECT_EQ(find<MathField>("AmountField")->text(), u"110.00"_s);
+    EXPECT_EQ(find<MathField>("TaxField")->text(), u"10.00"_s);
+    ASSERT_TRUE(ok->isEnabled());
+
+    clickOk();
+    EXPECT_TRUE(state->isClosed());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const QStringList result = state->ReturnArray();
+    ASSERT_EQ(result.size(), 15);
+    EXPECT_EQ(result.mid(0, 8),
+              (QStringList {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Bread"_s, u"110.00"_s,
+                            u"10.00"_s, u"Home"_s, u"Cash"_s}));
+}
+
+TEST_F(EntryEditorDialogTest, EditsAnEntry)
+{
+    const QStringList record {
+        u"#INC"_s,   QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+        u"Salary"_s, u"Pay"_s,
+        u"-20.00"_s, u""_s,
+        u"Home"_s,   u"Card"_s,
+        u""_s,       u""_s,
+        u"c1"_s,     u"c2"_s};
+    open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelIncome()), record);
+    EXPECT_EQ(nameField()->text(), u"Pay"_s);
+    EXPECT_EQ(find<MathField>("AmountField")->text(), u"-20.00"_s);
+    EXPECT_FALSE(find<QCheckBox>("CheckBox1_7")->isVisible());
+    EXPECT_FALSE(find<MathField>("TaxField")->isVisible());
+    EXPECT_EQ(find<QLineEdit>("CustomField1")->text(), u"c1"_s);
+
+    auto *amount = find<MathField>("AmountField");
+    amount->selectAll();
+    type(amount, u"25"_s);
+    clickOk();
+    const QStringList result = state->ReturnArray();
+    ASSERT_EQ(result.size(), 15);
+    EXPECT_EQ(result.at(0), u"Income"_s);
+    EXPECT_EQ(result.at(4), u"25.00"_s);
+    EXPECT_TRUE(result.at(5).isEmpty());
+    EXPECT_EQ(result.mid(12), (QStringList {QString(), u"c1"_s, u"c2"_s}));
+}
+
+TEST_F(EntryEditorDialogTest, DeclineInConfirmModeGivesNothing)
+{
+    QStringList fields {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Rent"_s, u"5.00"_s,
+                        u".45"_s,      u"Home"_s,         u"Cash"_s, u"0"_s};
+    while (fields.size() < 18)
+        fields.append(QString());
+    open(App_Locales::kLabelConfirmAutoItem() + u" ("_s + App_Locales::kLabelExpenses() + u')',
+         fields);
+    EXPECT_EQ(find<QPushButton>("OKbutton")->text(), App_Locales::kButtonConfirm());
+    auto *decline = find<QPushButton>("cancelButton");
+    EXPECT_EQ(decline->text(), App_Locales::kButtonDecline());
+    EXPECT_TRUE(find<QPushButton>("OKbutton")->isEnabled());
+    QTest::mouseClick(decline, Qt::LeftButton);
+    EXPECT_TRUE(state->isClosed());
+    EXPECT_TRUE(state->ReturnArray().isEmpty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+struct KindCase
+{
+    const char *name;
+    int row;
+    const char *code;
+};
+
+class ScheduledKinds : public EntryEditorDialogTest, public testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(ScheduledKinds, AreAdded)
+{
+    const KindCase &c = GetParam();
+    open(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText()), QStringList(18));
+    EXPECT_TRUE(find<QWidget>("FrequencyMenu")->isVisible());
+    type(nameField(), u"Rent"_s);
+    pick("TypeMenu", App_Locales::kLabelExpenses());
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Card"_s);
+    type(find<MathField>("AmountField"), u"50"_s);
+    pick("FrequencyMenu", state->controls().FrequencyMenu.rows.at(c.row));
+    switch (c.row) {
+    case 0:
+        QTest::mouseClick(find<QCheckBox>("CheckBox1_2"), Qt::LeftButton);
+        break;
+    case 1:
+        find<QDateEdit>("DateControl1")->setDate(QDate(2009, 3, 5));
+        pick("PeriodWeekPopupMenu", state->controls().PeriodWeekPopupMenu.rows.at(1));
+        break;
+    case 2:
+        find<QLineEdit>("DayField")->clear();
+        type(find<QLineEdit>("DayField"), u"4x5"_s); // letters are refused; 45 is kept at 31
+        EXPECT_EQ(find<QLineEdit>("DayField")->text(), u"31"_s);
+        pick("PeriodPopupMenu", state->controls().PeriodPopupMenu.rows.at(0));
+        break;
+    default:
+        EXPECT_FALSE(find<MathField>("AmountField")->isVisible());
+        pick("TotalFwdGroupPopupMenu", u"Totals"_s);
+        pick("TotalFwdCategoryPopupMenu", App_Locales::kLabelTotalExpenses());
+        break;
+    }
+    EXPECT_FALSE(find<QLabel>("StaticText1_14")->text().isEmpty());
+    ASSERT_TRUE(find<QPushButton>("OKbutton")->isEnabled());
+    clickOk();
+    const QStringList result = state->ReturnArray();
+    ASSERT_EQ(result.size(), 21);
+    EXPECT_EQ(result.at(8), QString::fromLatin1(c.code));
+    EXPECT_EQ(result.at(1), find<QLabel>("StaticText1_14")->text());
+    if (c.row == 1) {
+        EXPECT_EQ(result.mid(14, 2), (QStringList {u"5,3,2009"_s, u"3"_s}));
+    }
+    if (c.row == 2) {
+        EXPECT_EQ(result.at(16), u"31"_s);
+    }
+    if (c.row >= 3) {
+        EXPECT_EQ(result.at(10), u"Total Expenses"_s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScheduledKinds,
+                         testing::Values(KindCase {"Weekly", 0, "0"}, KindCase {"Weeks", 1, "4"},
+                                         KindCase {"Monthly", 2, "1"},
+                                         KindCase {"CarriedOnDay", 3, "2"},
+                                         KindCase {"CarriedAtMonthEnd", 4, "3"}),
+                         [](const testing::TestParamInfo<KindCase> &tested) {
+                             return tested.param.name;
+                         });
+
+TEST_F(EntryEditorDialogTest, ShowsTheNotFoundAlertBeforeOpening)
+{
+    const QStringList record {u"#EXP"_s, addFields().at(1), u"Lost"_s, u"Cake"_s,
+                              u"1.00"_s, u".09"_s,          u"Gone"_s, u"Cash"_s};
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelExpenses()), record);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().at(0).explanation.startsWith(
+        u"The Group \"Gone\" & Category \"Lost\" cannot be located"_s));
+    EXPECT_EQ(find<QComboBox>("GroupPopupMenu")->currentIndex(), -1);
+    EXPECT_EQ(nameField()->text(), u"Cake"_s);
+}
+
+TEST_F(EntryEditorDialogTest, OptionalItemsOpenPerType)
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    auto *items = find<QWidget>("Canvas_OptionalItems");
+    EXPECT_FALSE(items->isVisible());
+    QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+    EXPECT_TRUE(items->isVisible());
+    EXPECT_TRUE(prefs.OptionalItemsExp_Status);
+    EXPECT_FALSE(prefs.OptionalItemsInc_Status);
+
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelIncome()), addFields());
+    EXPECT_FALSE(find<QWidget>("Canvas_OptionalItems")->isVisible());
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    EXPECT_TRUE(find<QWidget>("Canvas_OptionalItems")->isVisible());
+
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelBank()), addFields());
+    EXPECT_FALSE(find<QWidget>("DisclosureTriangle1")->isVisible());
+    EXPECT_FALSE(find<QWidget>("PaymentPopupMenu")->isVisible());
+}
+
+} // namespace
