@@ -385,6 +385,14 @@ void EditCreateAutoItem::fill(PopupRows &popup, const QStringList &items, const 
 
 // ---- The user's acts ----
 
+void EditCreateAutoItem::userChoice(PopupRows &popup, int row, Handler handler)
+{
+    if (m_closed)
+        return;
+    popup.chosen = row;
+    (this->*handler)();
+}
+
 void EditCreateAutoItem::chooseType(int row)
 {
     if (m_closed || !m_c.typeEnabled)
@@ -395,10 +403,7 @@ void EditCreateAutoItem::chooseType(int row)
 
 void EditCreateAutoItem::chooseFrequency(int row)
 {
-    if (m_closed)
-        return;
-    m_c.FrequencyMenu.chosen = row;
-    FrequencyMenu_Change();
+    userChoice(m_c.FrequencyMenu, row, &EditCreateAutoItem::FrequencyMenu_Change);
 }
 
 void EditCreateAutoItem::setWeekday(int index, bool ticked)
@@ -411,42 +416,27 @@ void EditCreateAutoItem::setWeekday(int index, bool ticked)
 
 void EditCreateAutoItem::choosePeriod(int row)
 {
-    if (m_closed)
-        return;
-    m_c.PeriodPopupMenu.chosen = row;
-    PeriodPopupMenu_Change();
+    userChoice(m_c.PeriodPopupMenu, row, &EditCreateAutoItem::PeriodPopupMenu_Change);
 }
 
 void EditCreateAutoItem::chooseStartMonth(int row)
 {
-    if (m_closed)
-        return;
-    m_c.StartingMonthPopupMenu.chosen = row;
-    UpdateDetails();
+    userChoice(m_c.StartingMonthPopupMenu, row, &EditCreateAutoItem::UpdateDetails);
 }
 
 void EditCreateAutoItem::chooseTotalFwdGroup(int row)
 {
-    if (m_closed)
-        return;
-    m_c.TotalFwdGroupPopupMenu.chosen = row;
-    TotalFwdGroupPopupMenu_Change();
+    userChoice(m_c.TotalFwdGroupPopupMenu, row, &EditCreateAutoItem::TotalFwdGroupPopupMenu_Change);
 }
 
 void EditCreateAutoItem::chooseTotalFwdCategory(int row)
 {
-    if (m_closed)
-        return;
-    m_c.TotalFwdCategoryPopupMenu.chosen = row;
-    UpdateDetails();
+    userChoice(m_c.TotalFwdCategoryPopupMenu, row, &EditCreateAutoItem::UpdateDetails);
 }
 
 void EditCreateAutoItem::choosePeriodWeek(int row)
 {
-    if (m_closed)
-        return;
-    m_c.PeriodWeekPopupMenu.chosen = row;
-    UpdateDetails();
+    userChoice(m_c.PeriodWeekPopupMenu, row, &EditCreateAutoItem::UpdateDetails);
 }
 
 void EditCreateAutoItem::setDate(const QDate &date)
@@ -485,10 +475,7 @@ void EditCreateAutoItem::setName(const QString &name)
 
 void EditCreateAutoItem::chooseGroup(int row)
 {
-    if (m_closed)
-        return;
-    m_c.GroupPopupMenu.chosen = row;
-    GroupPopupMenu_Change();
+    userChoice(m_c.GroupPopupMenu, row, &EditCreateAutoItem::GroupPopupMenu_Change);
 }
 
 void EditCreateAutoItem::chooseCategory(int row)

@@ -177,6 +177,8 @@ private:
     void fillScheduledValues(const QStringList &fields, QString &group, QString &payment);
     void Error_NotFoundInArray(const QString &title, const QString &group, const QString &payment);
 
+    // The user chose a row (or none): the popup's change handler runs.
+    void userChoice(PopupRows &popup, int row, Handler handler);
     // Code acting on a popup runs its change handler as a widget would.
     void select(PopupRows &popup, int row, Handler handler);
     void fill(PopupRows &popup, const QStringList &items, const QStringList &bottom,

@@ -1,6 +1,7 @@
 #include "core/entryeditor/EditorType.h"
 
 #include "core/texts/App_Locales.h"
+#include "core/yearsummary/SummaryMoves.h"
 
 namespace EditorType {
 
@@ -11,14 +12,7 @@ QStringList rows()
 
 QString entryWord(int row)
 {
-    switch (row) {
-    case 0:
-        return QStringLiteral("Expenses");
-    case 1:
-        return QStringLiteral("Income");
-    default:
-        return QStringLiteral("Accounts");
-    }
+    return SummaryMoves::listType(row);
 }
 
 QString storedWord(int row)
