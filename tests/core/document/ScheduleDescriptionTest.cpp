@@ -77,6 +77,7 @@ TEST(ScheduleDescription, AnIncompleteScheduleHasNoDescription)
         {.code = 0},
         {.code = 1, .period = 0, .day = 0},
         {.code = 1, .period = 2, .day = -1},
+        {.code = 1, .period = -1, .day = 5}, // no period row chosen yet
         {.code = 2, .day = 0, .group = "Totals", .category = "Total Expenses"},
         {.code = 2, .day = 5, .group = "", .category = "Food"},
         {.code = 3, .group = "Home", .category = ""},
