@@ -400,6 +400,10 @@ void EntryEditorDialog::refresh()
     m_dayBlock->setVisible(c.dayShown);
     showText(m_day, c.day);
     m_pages->setCurrentIndex(c.page);
+    // Only the page shown takes room.
+    for (int page = 0; page < m_pages->count(); ++page)
+        m_pages->widget(page)->setSizePolicy(
+            QSizePolicy::Preferred, page == c.page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     for (int i = 0; i < 7; ++i)
         m_weekdays[i]->setChecked(c.weekdays.at(i));
     showIn(m_period, c.PeriodPopupMenu);

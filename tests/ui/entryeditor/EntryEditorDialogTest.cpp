@@ -78,6 +78,13 @@ protected:
 
     void clickOk() { QTest::mouseClick(find<QPushButton>("OKbutton"), Qt::LeftButton); }
 
+    // The dialog as it looks now, kept as a picture.
+    void shoot(const QString &name)
+    {
+        const QString path = TestFiles::screenshotPath(folder.path(), name + u".png"_s);
+        EXPECT_TRUE(dialog->grab().save(path)) << path.toStdString();
+    }
+
     TempFolder folder;
     PrefsClass prefs {folder.path()};
     NamesDocument doc;
@@ -115,6 +122,7 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     EXPECT_EQ(find<MathField>("AmountField")->text(), u"110.00"_s);
     EXPECT_EQ(find<MathField>("TaxField")->text(), u"10.00"_s);
     ASSERT_TRUE(ok->isEnabled());
+    shoot(u"entry-editor-add-entry"_s);
 
     clickOk();
     EXPECT_TRUE(state->isClosed());
@@ -216,6 +224,7 @@ TEST_P(ScheduledKinds, AreAdded)
     }
     EXPECT_FALSE(find<QLabel>("StaticText1_14")->text().isEmpty());
     ASSERT_TRUE(find<QPushButton>("OKbutton")->isEnabled());
+    shoot(u"entry-editor-"_s + QString::fromLatin1(c.name));
     clickOk();
     const QStringList result = state->ReturnArray();
     ASSERT_EQ(result.size(), 21);
