@@ -4,6 +4,7 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
 #include "core/document/DocumentTab.h"
+#include "core/groups/NameChange.h"
 #include "core/undo/UndoHistory.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/SummaryMoves.h"
@@ -161,12 +162,40 @@ public:
     qsizetype InsertEntry(const EntryRecord &entry, qsizetype position, const QString &undoTitle,
                           bool record);
 
+    // The entry at index replaced in place by one of the same date, the
+    // yearly summary left as it is (the find engine's replacements: their
+    // caller moves the summary). Another date throws std::invalid_argument.
+    void replaceEntryKeepingSummary(int list, qsizetype index, const EntryRecord &entry);
+
     // The scheduled items by position, marking the document changed; an index
     // outside the list throws std::out_of_range and changes nothing.
     void appendScheduledItem(const ScheduledRecord &record);
     void insertScheduledItem(qsizetype index, const ScheduledRecord &record);
     void replaceScheduledItem(qsizetype index, const ScheduledRecord &record);
     void removeScheduledItem(qsizetype index);
+
+    // Groups, categories and payments in the working database (GroupStore):
+    // the one operation that adds, renames and deletes them with their
+    // yearly-summary rows, in one transaction that a failure takes back
+    // whole; the failure is reported ("AddEditDeleteGroupCatPayment Method",
+    // severity 1) and the answer is false. With recordUndo the change's undo
+    // items join the open undo group once it is made (one per group a
+    // category went to; a group item keeps selectedRows, the summary grid's
+    // view state). Entries and scheduled items are not touched. Marks the
+    // document changed and announces the names.
+    bool AddEditDeleteGroupCatPayment(const NameChange &change, bool recordUndo,
+                                      const QString &selectedRows = QString());
+    // Several changes applied in order as one: all of them or, when one
+    // fails, none (it throws then). Records nothing.
+    void changeNames(const QList<NameChange> &changes);
+    // The number of financial years the summary holds rows for (at least 1).
+    int summaryYears() const;
+
+    // Counting and renaming a name in the entry lists and scheduled items
+    // (core/find/NameSearch).
+    QString FindInAllArrays(int kind, const QString &value, int field, const QString &replacement,
+                            bool replaceAll, bool recordUndo, const QString &group);
+    static QString FindReturnMessage(const QString &result);
 
     // Undo and redo (UndoHistory): a command opens its group, the operations
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view

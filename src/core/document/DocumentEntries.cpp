@@ -101,6 +101,17 @@ void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)
     entriesChanged(list, {before, monthOf(entry)}, FinYearList);
 }
 
+void Document::replaceEntryKeepingSummary(int list, qsizetype index, const EntryRecord &entry)
+{
+    EntryList &entries = entryListToChange(list);
+    checkIndex(index, entries.size(), "no entry at that index");
+    if (entries.at(index).date != entry.date)
+        throw std::invalid_argument("an entry keeps its date when a name in it changes");
+    entries.replace(index, entry);
+    setUnsaved(true);
+    emit changed({DocumentChange::Entries, kindOf(list), {monthOf(entry)}, {}});
+}
+
 qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry)
 {
     EntryList &entries = entryListToChange(list);

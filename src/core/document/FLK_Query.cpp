@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include <exception>
+#include <stdexcept>
 
 namespace FLK_Query {
 
@@ -78,16 +79,22 @@ void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group)
         if (!db.isOpen())
             return;
         SqlSavepoint savepoint(db);
-        SqlStatement insert(
-            db,
-            QStringLiteral("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) "
-                           "SELECT ?, 'Totals', ?, ? WHERE NOT EXISTS (SELECT 1 FROM Category_List "
-                           "WHERE Grp = ? AND Type = 'Totals' AND Cat = ?)"));
-        for (int i = 0; i < TotalLabels::kCount; ++i) {
-            const QString label = TotalLabels::shownLabel(i);
-            insert.exec({group, label, i, group, label});
-        }
+        addGroupTotalLabels(db, group);
     });
+}
+
+void addGroupTotalLabels(const QSqlDatabase &db, const QString &group)
+{
+    SqlStatement insert(
+        db,
+        QStringLiteral("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) "
+                       "SELECT ?, 'Totals', ?, ? WHERE NOT EXISTS (SELECT 1 FROM Category_List "
+                       "WHERE Grp = ? AND Type = 'Totals' AND Cat = ?)"));
+    for (int i = 0; i < TotalLabels::kCount; ++i) {
+        const QString label = TotalLabels::shownLabel(i);
+        if (!insert.exec({group, label, i, group, label}))
+            throw std::runtime_error("the total lines of a group could not be stored");
+    }
 }
 
 void Temp_AddYrSum(const QSqlDatabase &db, int year)

@@ -55,6 +55,9 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 void Temp_InsertBalances(const QSqlDatabase &db, int unused = 0);
 // The group's five total labels (shown labels), each unless already there.
 void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group);
+// The same for an operation that checks its statements: throws
+// std::runtime_error when one fails.
+void addGroupTotalLabels(const QSqlDatabase &db, const QString &group);
 
 // Names for popups and lists, in display order. kind (letter case ignored):
 // "Group", "Group + Total", "Group - Remove Item", "Payments",

@@ -13,3 +13,12 @@ SqlSavepoint::~SqlSavepoint()
     if (m_open)
         QSqlQuery(m_db).exec(QStringLiteral("RELEASE fundlark"));
 }
+
+void SqlSavepoint::rollback()
+{
+    if (!m_open)
+        return;
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK TO fundlark"));
+    QSqlQuery(m_db).exec(QStringLiteral("RELEASE fundlark"));
+    m_open = false;
+}

@@ -315,10 +315,13 @@ void AddEditCGP_Window::OKvalidation()
     } else {
         kindLabel = m_catGroupPayType;
         // The working database always holds the group of the total lines, so
-        // no other group may take its name, whatever list the caller gave.
+        // no other group may take its name, whatever list the caller gave;
+        // nor may a group take the name the payments' summary rows are filed
+        // under.
         if (m_catGroupPayType == App_Locales::kLabelGroup()
             && (sameText(m_name, TotalLabels::totalsGroup())
-                || sameText(m_name, TotalLabels::shownTotalsGroup())))
+                || sameText(m_name, TotalLabels::shownTotalsGroup())
+                || sameText(m_name, QStringLiteral("Payment"))))
             found = reserved = true;
     }
 

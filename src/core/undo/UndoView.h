@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The document window's side of undo and redo: what only a window can do.
 // Core declares it, the window implements it and hands itself to Undo2 and
 // Redo2; without a window (tests, a document not shown) nullptr is passed and
@@ -15,4 +17,18 @@ public:
     // popup and grid).
     virtual void refreshAfterUndo() = 0;
     virtual void refreshAfterRedo() = 0;
+
+    // The selection step of the group, category and payment items, after the
+    // whole group was undone. reselectGroup: the yearly summary's group popup
+    // is refilled and shows group (or keeps its current group when that one
+    // is gone), the grid is refilled for it and gets back viewState (the
+    // summary grid's scroll positions and selected rows, "," after each).
+    // refillSummary: the grid is refilled for the group shown and gets back
+    // viewState. A window without a yearly summary does nothing.
+    virtual void reselectGroup(const QString &group, const QString &viewState)
+    {
+        Q_UNUSED(group)
+        Q_UNUSED(viewState)
+    }
+    virtual void refillSummary(const QString &viewState) { Q_UNUSED(viewState) }
 };

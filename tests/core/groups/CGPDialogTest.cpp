@@ -134,6 +134,14 @@ TEST_F(CGPDialog, OkRefusesClashesAndReservedNamesAndStaysOpen)
          "Home|Work", "", "TOTALS", -2, false, 1, nullptr, "Duplicate Group",
          "The Group \"TOTALS\" already exists. Please edit it so it no longer matches another "
          "Group."},
+        {"Payment as a new group", Mode::AddGroup, 0, "", "Home|Work", "", "payment", -2, false, 1,
+         nullptr, "Duplicate Group",
+         "The Group \"payment\" already exists. Please edit it so it no longer matches another "
+         "Group."},
+        {"Payment as a renamed group: no merge", Mode::EditGroup, 0, "Home", "Home|Work", "",
+         "Payment", -2, false, 1, nullptr, "Duplicate Group",
+         "The Group \"Payment\" already exists. Please edit it so it no longer matches another "
+         "Group."},
         {"an existing payment", Mode::AddPayment, 0, "", "Cash|Visa", "", "CASH", -2, false, 1,
          nullptr, "Duplicate Payment",
          "The Payment \"CASH\" already exists. Please edit it so it no longer matches another "
