@@ -63,7 +63,8 @@ int scanEntries(Document &doc, int list, const QString &value, int field,
         if (!tested || (!group.isEmpty() && !same(entry.group, group)) || !same(*tested, value))
             continue;
         ++count;
-        if (!replaceAll)
+        // A use already spelt as the replacement stays as it is.
+        if (!replaceAll || *tested == replacement)
             continue;
         *tested = replacement;
         if (recordUndo)

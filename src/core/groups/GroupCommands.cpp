@@ -241,6 +241,8 @@ QString EntryDelete_Group(Document &doc, const SummaryPosition &at)
         if (group.isEmpty())
             return QString();
         const QString usage = doc.FindInAllArrays(10, group, 7, QString(), false, false, QString());
+        if (usage.isEmpty())
+            return QString(); // the search failed and was reported: nothing is deleted
         if (NameSearch::isUsed(usage)) {
             const QString explanation =
                 Locales::TextReplace(App_Locales::kAlertDeleteGroupPay(), labelOf(Kind::Group),
@@ -280,6 +282,8 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
             const QString type = typeWord(typeIndex);
             const QString usage = doc.FindInAllArrays(typeIndex + 11, at.rowName, 3, QString(),
                                                       false, false, at.shownGroup);
+            if (usage.isEmpty())
+                return QString();
             if (!NameSearch::isUsed(usage))
                 return deletedAlone(
                     doc, Command::DeleteCategory,
@@ -299,6 +303,8 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
             return QString();
         const QString usage =
             doc.FindInAllArrays(10, at.rowName, 8, QString(), false, false, QString());
+        if (usage.isEmpty())
+            return QString();
         if (!NameSearch::isUsed(usage))
             return deletedAlone(doc, Command::DeletePayment,
                                 NameChange::remove(Kind::Payment, at.rowName), at);

@@ -4,6 +4,7 @@
 #include "core/document/SqlStatement.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_GroupCatPay.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,13 @@ CategoryRows missingIn(const Document &doc, const QString &from, const QString &
                                        "Type <> 'Totals' EXCEPT SELECT Cat, Type FROM "
                                        "Category_List WHERE Grp = ? AND Type <> 'Totals'"),
                         {from, to});
+}
+
+const QString &nameIn(const EntryRecord &entry, Kind kind)
+{
+    return kind == Kind::Group   ? entry.group
+        : kind == Kind::Category ? entry.category
+                                 : entry.payment;
 }
 
 int typeIndexOf(const QString &type)
@@ -138,10 +146,17 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
     QList<EntryRecord> refiled;
     const auto &array = groups.back()->UndoItem_Array;
     for (std::size_t i = recorded; i < array.size(); ++i) {
-        if (const auto *entry = dynamic_cast<const Undo_Entry *>(array[i].get()))
-            refiled.append(entry->NewEntryCSV);
+        const auto *entry = dynamic_cast<const Undo_Entry *>(array[i].get());
+        if (!entry)
+            continue;
+        refiled.append(entry->NewEntryCSV);
+        // The source's cells went with it; an entry spelt otherwise (another
+        // letter case) counted where its own spelling has cells, if anywhere.
+        const EntryRecord &old = entry->OldEntryCSV;
+        const int list = YearSummary::listOfTag(old.tag);
+        if (list >= 0 && nameIn(old, f.kind) != f.from)
+            doc.CalcItemYrSummary(old, list, false, parts);
     }
-    // The source's cells went with it; the refiled amounts go to the target.
     doc.CalcSummary_Select(true, refiled, parts);
     doc.setUnsaved(true);
     return result;

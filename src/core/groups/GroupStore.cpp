@@ -152,6 +152,8 @@ QStringList targets(const QSqlDatabase &db, const NameChange &change)
     }
     if (!change.catGroup.isEmpty())
         return {change.catGroup};
+    if (change.action != NameChange::Action::Add)
+        return {};
     QStringList groups;
     // A group that has the category already keeps its one row of it.
     for (const QString &group : FLK_Query::Generate_GroupCatPayArray(

@@ -243,6 +243,25 @@ TEST_F(NameCommands, AUsedCategoryIsRefusedAndMergedWithinItsTypeOnMerge)
     expectUndoAndRedo(u"Merge Category"_s, {u"rows 0,0,3,"_s});
 }
 
+TEST_F(NameCommands, AMergeTakesEntriesSpeltInAnotherLetterCaseFromTheirOwnCells)
+{
+    // An old file may hold the same category in two letter cases.
+    ASSERT_TRUE(QSqlQuery(doc.db->database())
+                    .exec(u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'food', 10)"_s));
+    doc.CalcSummary(false);
+    before = Snapshot::of(doc);
+    ASSERT_EQ(cell(doc, u"Home"_s, u"food"_s, u"Expenses"_s, 0, 2), 200000);
+
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+    GroupCommands::EntryEdit_CategoryMerge(doc, categoryRow(u"Food"_s), u"Food"_s, u"Fuel"_s, 0,
+                                           u"Home"_s);
+    EXPECT_EQ(cell(doc, u"Home"_s, u"food"_s, u"Expenses"_s, 0, 2), 0);
+    EXPECT_EQ(cell(doc, u"Home"_s, u"Fuel"_s, u"Expenses"_s, 0, 2), 200000);
+    expectSummaryFresh(doc);
+    expectUndoAndRedo(u"Merge Category"_s, {u"rows 0,0,3,"_s});
+}
+
 TEST_F(NameCommands, AUsedCategoryWithoutAnotherOfItsTypeIsOnlyRefused)
 {
     ScriptedPrompter prompter;
