@@ -1,0 +1,79 @@
+// Renaming and merging names in generated documents of 1,000 to 100,000
+// entries over twenty years, the yearly summary included: renaming the
+// expense category Food of the group Home (one entry in thirty), merging the
+// payment Cash into Card (one entry in four, every list and group), and
+// undoing that merge. The step that gives the document back runs untimed.
+#include "DocumentGenerator.h"
+
+#include "core/document/Document.h"
+#include "core/groups/GroupCommands.h"
+#include "core/groups/GroupMerges.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kYears = 20;
+
+std::unique_ptr<Document> generated(int entries)
+{
+    auto doc = std::make_unique<Document>();
+    doc->InitDocument({.DefaultTaxRate = 0.1});
+    DocumentGenerator::fill(*doc, entries, kYears);
+    doc->GenerateFinYear(1);
+    doc->BuildFinYearMenu();
+    return doc;
+}
+
+const SummaryPosition kPosition {false,
+                                 QStringLiteral("Home"),
+                                 QStringLiteral("Expenses"),
+                                 QStringLiteral("Food"),
+                                 QStringLiteral("0,0,1,"),
+                                 nullptr};
+
+void BM_RenameCategory(benchmark::State &state)
+{
+    const auto doc = generated(int(state.range(0)));
+    const GroupMerges::Fold rename {NameChange::Kind::Category, QStringLiteral("Food"),
+                                    QStringLiteral("Meals"),    true,
+                                    QStringLiteral("Expenses"), QStringLiteral("Home")};
+    for (auto _ : state) {
+        GroupMerges::fold(*doc, kPosition, rename, QStringLiteral("Edit Category"));
+        state.PauseTiming();
+        doc->Undo2();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RenameCategory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_MergePayment(benchmark::State &state)
+{
+    const auto doc = generated(int(state.range(0)));
+    for (auto _ : state) {
+        GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
+                                              QStringLiteral("Card"));
+        state.PauseTiming();
+        doc->Undo2();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MergePayment)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_UndoPaymentMerge(benchmark::State &state)
+{
+    const auto doc = generated(int(state.range(0)));
+    GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
+                                          QStringLiteral("Card"));
+    for (auto _ : state) {
+        doc->Undo2();
+        state.PauseTiming();
+        doc->Redo2();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoPaymentMerge)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
