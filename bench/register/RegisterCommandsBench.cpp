@@ -1,10 +1,10 @@
 // The register's commands on one entry in generated documents of 1,000 and
 // 100,000 entries over twenty years, with the register showing the month the
 // entry is in: adding one expense from the editor's fields, editing one (a new
-// amount, same date), and deleting the first row of the month. Each timed
-// iteration is the whole command: the list, the yearly summary, the undo
-// item, the refill of the month shown, the selection and the status line.
-// The Undo that puts the document back runs untimed.
+// amount, same date; the fields are prepared untimed), and deleting the first row of the month.
+// Each timed iteration is the whole command: the list, the yearly summary, the undo item, the
+// refill of the month shown, the selection and the status line. The Undo that puts the document
+// back runs untimed.
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
@@ -60,5 +60,64 @@ void BM_DeleteEntry(benchmark::State &state)
     state.counters["monthRows"] = shown.grid.Rows();
 }
 BENCHMARK(BM_DeleteEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The editor's fields of an expense on the 15th of the month shown.
+QStringList editorFields(const QString &amount)
+{
+    return {QStringLiteral("Expenses"),
+            QLocale().toString(QDate(kYear, kMonth, 15), QLocale::ShortFormat),
+            QStringLiteral("Food"),
+            QStringLiteral("Market"),
+            amount,
+            QString(),
+            QStringLiteral("Home"),
+            QStringLiteral("Cash"),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString()};
+}
+
+void BM_AddEntry(benchmark::State &state)
+{
+    Shown shown(int(state.range(0)));
+    const QString title = UndoNames::entryTask(UndoNames::EntryChange::Add, 0);
+    const QStringList fields = editorFields(QStringLiteral("12.34"));
+    for (auto _ : state) {
+        shown.doc.openUndoGroup(title);
+        shown.commands.EntryAddEdit(title, fields, -1, 0, true, false);
+        state.PauseTiming();
+        shown.doc.Undo2();
+        state.ResumeTiming();
+    }
+    state.counters["monthRows"] = shown.grid.Rows();
+}
+BENCHMARK(BM_AddEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A new amount for the entry of the month's first row, the date kept.
+void BM_EditEntry(benchmark::State &state)
+{
+    Shown shown(int(state.range(0)));
+    const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
+    const QStringList fields = editorFields(QStringLiteral("56.78"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.grid.selectRow(1);
+        const qsizetype index = shown.grid.row(1).tag;
+        QStringList edited = fields;
+        edited[1] = QLocale().toString(shown.doc.ArrExpenses.at(index).date, QLocale::ShortFormat);
+        state.ResumeTiming();
+        shown.doc.openUndoGroup(title);
+        shown.commands.EntryAddEdit(title, edited, index, 0, false, false);
+        state.PauseTiming();
+        shown.doc.Undo2();
+        state.ResumeTiming();
+    }
+    state.counters["monthRows"] = shown.grid.Rows();
+}
+BENCHMARK(BM_EditEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "core/document/DocumentTab.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -12,7 +14,8 @@ class MoveUpDownMenu;
 class RegisterView;
 
 // The register's commands on the entries and scheduled items a window shows:
-// Delete, Remove Icon(s), Modify Status and Move Up / Move Down. Each acts on
+// Add and Edit through the entry editor, Delete, Remove Icon(s), Modify
+// Status and Move Up / Move Down. Each acts on
 // the selection of the view's grids, changes the document through its
 // operations inside one undo group named by the command's title, and leaves
 // the grid showing the change with the selection the command gives. No
@@ -24,6 +27,27 @@ class RegisterCommands
 {
 public:
     RegisterCommands(Document &doc, RegisterView &view);
+
+    // Add and Edit on the register tab: the entry editor (through the
+    // prompter) for a new entry of the list and month shown or for the entry
+    // of the first selected row; what it returns is stored by EntryAddEdit in
+    // an undo group named by the command's title ("Add Entry (Expenses)").
+    // Cancel changes nothing. False on the other tabs, whose add and edit
+    // are not the register's.
+    bool EntryAdd(DocumentTab tab);
+    bool EntryEdit(DocumentTab tab);
+    // The date Add proposes: today in the month shown, else that month's first day.
+    QDate proposedDate(const QDate &today) const;
+    // Stores the editor's entry fields (12 or 15; any other count does
+    // nothing) in the open undo group, task title: the names made in the
+    // editor first (group, category, payment), then the entry, added by date
+    // (isAdd), filled in with source code "1" (isFill) or in place of the
+    // entry at index of list, moved when its date or list changed. An add or
+    // edit then shows the entry's list and month with its row selected and
+    // rewrites the status line; a fill-in leaves the register alone. A date
+    // that cannot be read is reported before anything changes.
+    void EntryAddEdit(const QString &title, const QStringList &fields, qsizetype index, int list,
+                      bool isAdd, bool isFill);
 
     // Delete on a tab: the selected entries of the register, or the selected
     // scheduled items. False on the other tabs, whose deletes are not the

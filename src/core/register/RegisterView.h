@@ -1,6 +1,7 @@
 #pragma once
 
 class CStyleGridExtras;
+class QObject;
 class RegisterModel;
 
 // What the register's commands need of the window showing a document: its
@@ -17,4 +18,6 @@ public:
     // Rewrites the status line from the register grid's selection
     // (RegisterModel::SelectedItems).
     virtual void updateStatusLine() = 0;
+    // The window the entry editor is placed over; none without a window.
+    virtual QObject *parentWindow() { return nullptr; }
 };
