@@ -39,13 +39,13 @@ public:
     // The date Add proposes: today in the month shown, else that month's first day.
     QDate proposedDate(const QDate &today) const;
     // Stores the editor's entry fields (12 or 15; any other count does
-    // nothing) in the open undo group, task title: the entry, added by date
+    // nothing) in the open undo group, task title: the names made in the
+    // editor first (group, category, payment), then the entry, added by date
     // (isAdd), filled in with source code "1" (isFill) or in place of the
     // entry at index of list, moved when its date or list changed. An add or
     // edit then shows the entry's list and month with its row selected and
     // rewrites the status line; a fill-in leaves the register alone. A date
-    // that cannot be read, or fields naming names made in the editor, are
-    // reported before anything changes.
+    // that cannot be read is reported before anything changes.
     void EntryAddEdit(const QString &title, const QStringList &fields, qsizetype index, int list,
                       bool isAdd, bool isFill);
 

@@ -5,6 +5,7 @@
 #include "core/document/Document.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/groups/NameChange.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
@@ -33,14 +34,21 @@ ListKind kindOf(int list)
     return list == 0 ? ListKind::Expenses : list == 1 ? ListKind::Income : ListKind::BankAccounts;
 }
 
-// The names made in the editor must exist before the entry can be stored
-// under them. Until the name store is reached from here such a result is
-// refused whole, so no entry is filed under a name without summary rows.
-void addNewNames(const EntryResult &result)
+// The names made in the editor, group first so a new category can join it.
+void addNewNames(Document &doc, const EntryResult &result)
 {
-    if (result.newNames != EditorNewNames())
-        throw std::runtime_error("the group, category or payment made in the editor cannot be "
-                                 "added with the entry");
+    const EditorNewNames &names = result.newNames;
+    const auto add = [&doc](const NameChange &change) {
+        if (!doc.AddEditDeleteGroupCatPayment(change, true))
+            throw std::runtime_error("a new name could not be added");
+    };
+    if (!names.group.isEmpty())
+        add(NameChange::add(NameChange::Kind::Group, names.group));
+    if (!names.category.isEmpty())
+        add(NameChange::add(NameChange::Kind::Category, names.category, result.typeWord,
+                            names.categoryGroup));
+    if (!names.payment.isEmpty())
+        add(NameChange::add(NameChange::Kind::Payment, names.payment));
 }
 
 EntryRecord entryOf(const EntryResult &result, const QDate &date, bool isFill)
@@ -131,7 +139,7 @@ void RegisterCommands::EntryAddEdit(const QString &title, const QStringList &fie
         // Checked before anything changes, so a bad date leaves no new name behind.
         if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !date.isValid())
             throw std::invalid_argument("the entry's date cannot be read");
-        addNewNames(*result);
+        addNewNames(m_doc, *result);
         const EntryRecord entry = entryOf(*result, date, isFill);
         const int entryList = listOfTypeWord(result->typeWord);
 

@@ -7,6 +7,7 @@
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/undo/Undo_GroupCatPay.h"
 
 #include <QLocale>
 
@@ -224,18 +225,38 @@ TEST_F(EntryStore, EditOfTheOnlyEntryOverwritesIt)
     EXPECT_EQ(view.grid.selectedRows(), QList<int> {1});
 }
 
-TEST_F(EntryStore, AResultNamingNewNamesIsRefusedWhole)
+TEST_F(EntryStore, NewNamesComeFirstInTheSameUndoGroup)
 {
-    ReportLog reports;
-    const EntryList before = doc.ArrExpenses;
-    add(result(u"Expenses"_s, QDate(2024, 3, 4), u"Seeds"_s, u"5"_s, u"Pets"_s,
-               {u"Pets"_s, QString(), u"Garden"_s, u"Voucher"_s}, u"Garden"_s, u"Voucher"_s));
-    const QList<ReportLog::Report> taken = reports.take();
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.front().where, u"EntryAddEdit Method"_s);
-    EXPECT_EQ(taken.front().severity, 1);
-    EXPECT_EQ(texts(doc.ArrExpenses), texts(before));
-    EXPECT_TRUE(doc.undoHistory().UndoItems().back()->UndoItem_Array.empty());
+    // The fresh budget of expectSummaryRecalculated lacks the new names: the
+    // summary is checked against the document's own recalculation.
+    const auto expectRecalculated = [this] {
+        const QStringList rows = summaryRows(doc);
+        doc.CalcSummary(false);
+        EXPECT_EQ(summaryRows(doc), rows);
+    };
+    const QStringList names {u"Pets"_s, QString(), u"Garden"_s, u"Voucher"_s};
+    const QString title = UndoNames::entryTask(EntryChange::Add, 0);
+    doc.openUndoGroup(title);
+    commands.EntryAddEdit(title,
+                          result(u"Expenses"_s, QDate(2024, 3, 4), u"Seeds"_s, u"5"_s, u"Pets"_s,
+                                 names, u"Garden"_s, u"Voucher"_s),
+                          -1, 0, true, false);
+    expectRecalculated();
+    const auto &items = doc.undoHistory().UndoItems().back()->UndoItem_Array;
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_NE(dynamic_cast<const Undo_Group *>(items.front().get()), nullptr);
+    for (std::size_t i = 1; i + 2 < items.size(); ++i)
+        EXPECT_NE(dynamic_cast<const Undo_Category *>(items.at(i).get()), nullptr) << i;
+    EXPECT_NE(dynamic_cast<const Undo_Payment *>(items.at(items.size() - 2).get()), nullptr);
+    EXPECT_NE(dynamic_cast<const Undo_Entry *>(items.back().get()), nullptr);
+    EXPECT_EQ(cell(doc, u"Garden"_s, u"Pets"_s, u"Expenses"_s, 0, 3), 50000);
+
+    ASSERT_TRUE(doc.Undo2());
+    EXPECT_EQ(doc.ArrExpenses.size(), 3);
+    EXPECT_EQ(cell(doc, u"Garden"_s, u"Pets"_s, u"Expenses"_s, 0, 3), std::nullopt);
+    ASSERT_TRUE(doc.Redo2());
+    EXPECT_EQ(doc.ArrExpenses.size(), 4);
+    expectRecalculated();
 }
 
 TEST_F(EntryStore, AnUnreadableDateIsReportedAndAddsNothing)
