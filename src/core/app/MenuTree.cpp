@@ -138,7 +138,8 @@ QList<MenuEntry> buildEntries()
         command("ViewOptionalItems", "ViewMenu", &App_Locales::kMenuShowOptionalItems, "", off,
                 doc),
         separator("UntitledMenu4", "ViewMenu", on),
-        command("ViewHideToolbar", "ViewMenu", &ToolbarLocales::kMenuToolbarHide, "Cmd+Option+T",
+        // Ctrl+Alt+T opens a terminal on common Linux desktops.
+        command("ViewHideToolbar", "ViewMenu", &ToolbarLocales::kMenuToolbarHide, "Cmd+Shift+T",
                 off, doc),
         submenu("ViewToolbarMode", "ViewMenu", &ToolbarLocales::kMenuToolbarMode),
         command("ViewMode_IconandText", "ViewToolbarMode", &ToolbarLocales::kMenuToolbarIconText,

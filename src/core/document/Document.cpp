@@ -90,6 +90,17 @@ void Document::setWindowSize(const WindowBounds &bounds)
     WindowSize = bounds;
 }
 
+void Document::setOptionalItems(ListKind list, bool shown)
+{
+    if (list == ListKind::Expenses)
+        OptionalItems_Expenses = shown;
+    else if (list == ListKind::Income)
+        OptionalItems_Income = shown;
+    else
+        return;
+    emit changed({DocumentChange::Layout, list, {}, {}});
+}
+
 void Document::takeOver(DocumentProperties &&properties, const QString &file, bool unsaved)
 {
     static_cast<DocumentProperties &>(*this) = std::move(properties);

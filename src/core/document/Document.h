@@ -47,6 +47,10 @@ public:
     void setUnsaved(bool unsaved);
     // The window's frame, kept for the file.
     void setWindowSize(const WindowBounds &bounds);
+    // Whether the register shows the optional status and custom columns for
+    // expenses or income (other lists have none); a view setting, so the
+    // document stays as saved or unsaved as it was.
+    void setOptionalItems(ListKind list, bool shown);
 
     // The data half of the new-document set-up: no file, the preferred tax
     // rate, a fresh working database (group "Totals", its total labels, zero

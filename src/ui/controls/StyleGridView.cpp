@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
 #include "ui/controls/StyleGridDelegate.h"
 
@@ -211,4 +212,23 @@ void StyleGridView::showSortIndicator()
         horizontalHeader()->setSortIndicator(m_grid->SortIndicatorColumn() - 1,
                                              m_grid->SortedBackwardsFlag ? Qt::DescendingOrder
                                                                          : Qt::AscendingOrder);
+}
+
+PrintableGrid StyleGridView::printable() const
+{
+    PrintableGrid printed;
+    printed.model = m_grid;
+    printed.font = font();
+    printed.horizontalGrid = false;
+    if (m_grid == nullptr)
+        return printed;
+    if (!m_grid->defaultFont.family().isEmpty())
+        printed.font = m_grid->defaultFont;
+    for (int column = 1; column <= m_grid->Cols(); ++column)
+        printed.columnWidths.append(m_grid->column(column).width);
+    printed.defaultRowHeight = m_grid->DefaultRowHeight();
+    for (int row = 1; row <= m_grid->Rows(); ++row)
+        printed.rowHeights.append(m_grid->RowHeight(row));
+    printed.headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    return printed;
 }

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 class CStyleGridExtras;
+struct PrintableGrid;
 
 // Shows a CStyleGridExtras and turns the user's acts into its operations: a
 // header click sorts (Alt-click fits the column's width, Ctrl-click fits the
@@ -29,6 +30,9 @@ public:
     void setVScrollValue(int row);
     // Brings a row into view as the register does after selecting it.
     void revealRow(int row);
+    // The grid as printing reads it: its model, widths, row heights, header
+    // and font as shown. Valid while the grid lives.
+    PrintableGrid printable() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -3,23 +3,43 @@
 #include "core/app/App.h"
 #include "core/app/DocumentNames.h"
 #include "core/app/FileTypes.h"
+#include "core/app/Pictures.h"
 #include "core/app/ReportFailures.h"
+#include "core/app/Shared_Methods.h"
 #include "core/app/WindowLayout.h"
 #include "core/document/Document.h"
+#include "core/docwindow/MenuEnabling.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/ScheduledItemsModel.h"
+#include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/texts/ToolbarLocales.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/app/Toolbar1.h"
 #include "ui/app/WindowUtils.h"
 #include "ui/controls/GridPrinting.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,55 +52,336 @@ DocumentSettings currentSettings()
     return settings;
 }
 
+PrefsClass *preferences()
+{
+    App *app = App::instance();
+    return app != nullptr ? app->Prefs.get() : nullptr;
+}
+
+RegisterLook preferredLook()
+{
+    const PrefsClass *prefs = preferences();
+    return prefs != nullptr ? RegisterLook::fromPrefs(*prefs) : RegisterLook();
+}
+
 class SaveQuestionStopped final : public std::runtime_error
 {
 public:
     SaveQuestionStopped() : std::runtime_error("the document was not closed") { }
 };
 
+QAction *menuItem(const char *name)
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    return bar != nullptr ? bar->item(QLatin1String(name)) : nullptr;
+}
+
 } // namespace
 
-DocumentWindow::DocumentWindow(QWidget *parent) : DocWindow_Class(parent)
+DocumentWindow::DocumentWindow(QWidget *parent) : DocWindow_Class(parent), m_look(preferredLook())
 {
+    // Layout: the window's own properties.
     setTitle(Locales::kDefaultFilename());
     if (MenuBar1 *bar = MenuBar1::instance())
         setMenuBar(bar->createMenuBar(this));
+    resize(700, 543);
+    setMinimumSize(64, 64);
+    CreateControls();
     AddMenuHandlers();
+    Open();
 }
 
 DocumentWindow::~DocumentWindow() = default;
+
+const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
+{
+    // In the order the window binds them. A null handler: the command's work
+    // is not part of the program yet.
+    static const QList<Command> table {
+        {"EditAddEntryMenu", nullptr},
+        {"EditDeleteEntryMenu", nullptr},
+        {"EditEditEntryMenu", nullptr},
+        {"EditUndoMenu", &DocumentWindow::_EditUndoMenu_Action},
+        {"FileCloseMenu", &DocumentWindow::_FileCloseMenu_Action},
+        {"FilePageSetupMenu", &DocumentWindow::_FilePageSetupMenu_Action},
+        {"FilePrintMenu", &DocumentWindow::_FilePrintMenu_Action},
+        {"FileSaveMenu", &DocumentWindow::_FileSaveMenu_Action},
+        {"FileSaveAsMenu", &DocumentWindow::_FileSaveAsMenu_Action},
+        {"ToolsIncludeWishlistMenu", &DocumentWindow::_ToolsIncludeWishlistMenu_Action},
+        {"ToolsIncludeAutoMenu", &DocumentWindow::_ToolsIncludeAutoMenu_Action},
+        {"ToolsFillInAutomaticItemsMenu", nullptr},
+        {"EditFindMenu", nullptr},
+        {"EditFindNextMenu", nullptr},
+        {"EditReplaceMenu", nullptr},
+        {"EditReplaceFindNextMenu", nullptr},
+        {"EditReplaceAllMenu", nullptr},
+        {"ToolsDefaultColWidth", nullptr},
+        {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
+        {"FileImportMenu", nullptr},
+        {"ToolsMakeAutoItem", nullptr},
+        {"ToolsRemoveIcon", nullptr},
+        {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
+        {"EditAddGroupMenu", nullptr},
+        {"EditEditGroupMenu", nullptr},
+        {"EditDeleteGroupMenu", nullptr},
+        {"ViewHideToolbar", &DocumentWindow::_ViewHideToolbar_Action},
+        {"ViewUseSmallIcons", &DocumentWindow::_ViewUseSmallIcons_Action},
+        {"ViewMode_IconandText", &DocumentWindow::_ViewMode_IconandText_Action},
+        {"ViewMode_IconOnly", &DocumentWindow::_ViewMode_IconOnly_Action},
+        {"ViewMode_TextOnly", &DocumentWindow::_ViewMode_TextOnly_Action},
+        {"FileExportMenu", nullptr},
+        {"ToolsDefaultRowHeights", nullptr},
+        {"ToolsGraphEditDefaults", nullptr},
+        {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
+        {"ToolsModifyStatus", nullptr},
+        {"ToolsDebugInfo", &DocumentWindow::_ToolsDebugInfo_Action},
+    };
+    return table;
+}
+
+const DocumentWindow::Command *DocumentWindow::findCommand(const QString &name)
+{
+    const QList<Command> &table = commandTable();
+    const auto found = std::find_if(table.cbegin(), table.cend(), [&](const Command &command) {
+        return name == QLatin1String(command.name);
+    });
+    return found != table.cend() ? &*found : nullptr;
+}
+
+void DocumentWindow::CreateControls()
+{
+    m_controls = std::make_unique<DocumentControls>(*this);
+    const DocumentControls &c = *m_controls;
+
+    m_register = new RegisterModel(*MyDocRef(), m_look, m_currency, this);
+    m_register->HeaderClick_Sort = true;
+    c.FundbookGrid->setGrid(m_register);
+    m_summary = new CStyleGridExtras(13, this);
+    m_summary->setRowCount(4);
+    m_summary->setDefaultRowHeight(16);
+    c.YearlySumGrid->setGrid(m_summary);
+    m_scheduled = new ScheduledItemsModel(*MyDocRef(), m_currency, this);
+    m_scheduled->HeaderClick_Sort = true;
+    c.AutoItemsGrid->setGrid(m_scheduled);
+    for (CStyleGridExtras *grid : {static_cast<CStyleGridExtras *>(m_register), m_summary,
+                                   static_cast<CStyleGridExtras *>(m_scheduled)}) {
+        grid->HeaderCommandClick_RowResize = true;
+        grid->HeaderOptionClick_ColumnResize = true;
+        grid->HandleCornerButtonClicks = false;
+        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &DocumentWindow::requestEnabling);
+    }
+    connect(m_register->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DocumentWindow::showRegisterStatus);
+    connect(m_register, &RegisterModel::revealRow, c.FundbookGrid, &StyleGridView::revealRow);
+
+    connect(c.TabPanel1, &QTabWidget::currentChanged, this, [this] {
+        refillTabShown();
+        requestEnabling();
+    });
+    connect(c.Fundbook_TypePopupMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::registerListChosen);
+    connect(c.Fundbook_MonthPopupMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::registerMonthChosen);
+    connect(c.Fundbook_YearPopupMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::registerYearChosen);
+    connect(c.ShowOnYrSumMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::requestEnabling);
+    connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
+            &DocumentWindow::requestEnabling);
+
+    Toolbar11 = new Toolbar1(this);
+    Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
+    addToolBar(Toolbar11);
+    // The window's own fifth button.
+    ToolItem_Print = new QAction(Toolbar11);
+    ToolItem_Print->setObjectName(QStringLiteral("ToolItem_Print"));
+    ToolItem_Print->setText(Locales::RemoveEllipsis(Locales::kMenuFilePrintText()));
+    ToolItem_Print->setIcon(QIcon(QPixmap::fromImage(Pictures::PrinterIcon())));
+    Toolbar11->addAction(ToolItem_Print);
+    // A button runs the command of the menu item whose state it shows.
+    const QList<QAction *> buttons = Toolbar11->actions();
+    for (int i = 0; i < buttons.size() && i < int(MenuEnabling::kToolbarItems.size()); ++i) {
+        const QString item = QLatin1String(MenuEnabling::kToolbarItems[std::size_t(i)]);
+        connect(buttons.at(i), &QAction::triggered, this, [this, item] {
+            reportFailures(QStringLiteral("Toolbar1 Action Event"), 1, [&] {
+                if (const Command *command = findCommand(item); command && command->handler)
+                    (this->*(command->handler))();
+            });
+            requestEnabling();
+        });
+    }
+
+    TB_Fun.Setup(0, this, menuItem("ViewHideToolbar"), menuItem("ViewMode_IconandText"),
+                 menuItem("ViewMode_IconOnly"), menuItem("ViewMode_TextOnly"),
+                 menuItem("ViewUseSmallIcons"));
+    TB_Fun.ExceptionHandler = [](const QString &where, const std::exception &error,
+                                 const QString &extra) {
+        App::HandleException(where, error, extra, 1);
+    };
+}
+
+void DocumentWindow::Open()
+{
+    reportFailures(QStringLiteral("Document Open Event"), 1, [&] {
+        const DocumentControls &c = *m_controls;
+        if (!App::IsMacOSX()) {
+            for (const char *name : {"ViewHideToolbar", "ViewMode_IconandText", "ViewMode_IconOnly",
+                                     "ViewMode_TextOnly", "ViewToolbarMode", "ViewUseSmallIcons"}) {
+                if (QAction *item = menuItem(name))
+                    item->setVisible(false);
+            }
+        }
+        const auto labelText = [](const QString &text) {
+            return text + u':';
+        };
+        c.StaticText1(2)->setText(labelText(App_Locales::kLabelType()));
+        c.StaticText1(0)->setText(labelText(App_Locales::kLabelMonth()));
+        c.StaticText1(7)->setText(labelText(App_Locales::kLabelYear()));
+
+        TypeMenuChangeAllowed = false;
+        c.Fundbook_TypePopupMenu->addItems({App_Locales::kLabelExpenses(),
+                                            App_Locales::kLabelIncome(),
+                                            App_Locales::kLabelBank()});
+        c.Fundbook_TypePopupMenu->setCurrentIndex(0);
+        TypeMenuChangeAllowed = true;
+
+        const QStringList graphLabels {App_Locales::kLabelMonth(), App_Locales::kLabelYear(),
+                                       App_Locales::kLabelGroup(), App_Locales::kLabelCategory(),
+                                       App_Locales::kLabelGraph()};
+        for (int i = 0; i < graphLabels.size(); ++i)
+            c.Graph_StaticText(i)->setText(labelText(graphLabels.at(i)));
+        c.StaticText1(4)->setText(labelText(App_Locales::kLabelShow()));
+        c.StaticText1(5)->setText(labelText(App_Locales::kLabelGroup()));
+        c.StaticText1(1)->setText(labelText(App_Locales::kLabelYear()));
+
+        // A doubled ampersand is a menu's mark; a popup row shows the text as it is.
+        c.ShowOnYrSumMenu->addItems({Locales::RemoveAmpersand(App_Locales::kLabelGroupCat()),
+                                     App_Locales::kLabelPayments()});
+        c.ShowOnYrSumMenu->setCurrentIndex(0);
+
+        // Each label alone, so no two are made equally wide.
+        for (int i = 0; i <= 4; ++i)
+            WindowUtils::ResizeControls(this, {c.Graph_StaticText(i)});
+        for (int index : {2, 0, 7, 4, 5, 1})
+            WindowUtils::ResizeControls(this, {c.StaticText1(index)});
+
+        // Each control behind the one before it: 5 pixels after a label, 12
+        // after a popup; the row's first label keeps its place.
+        for (const QList<QWidget *> &row : {c.registerRow(), c.summaryRow()}) {
+            for (qsizetype i = 1; i < row.size(); ++i) {
+                const QWidget *before = row.at(i - 1);
+                const int gap = i % 2 == 1 ? 5 : 12;
+                row.at(i)->move(before->x() + before->width() + gap, row.at(i)->y());
+            }
+        }
+    });
+}
 
 void DocumentWindow::AddMenuHandlers()
 {
     MenuBar1 *bar = MenuBar1::instance();
     if (bar == nullptr)
         return;
-    bar->bindWindowHandlers(this,
-                            {{QStringLiteral("FileSaveMenu"),
-                              [this] {
-                                  return _FileSaveMenu_Action();
-                              }},
-                             {QStringLiteral("FileSaveAsMenu"),
-                              [this] {
-                                  return _FileSaveAsMenu_Action();
-                              }},
-                             {QStringLiteral("FileCloseMenu"),
-                              [this] {
-                                  return _FileCloseMenu_Action();
-                              }},
-                             {QStringLiteral("FilePageSetupMenu"),
-                              [this] {
-                                  return _FilePageSetupMenu_Action();
-                              }}},
-                            [bar] {
-                                // A document in front can always be saved, saved elsewhere and
-                                // closed, and its tab's page set up.
-                                for (const char *name : {"FileSaveMenu", "FileSaveAsMenu",
-                                                         "FileCloseMenu", "FilePageSetupMenu"}) {
-                                    if (QAction *item = bar->item(QLatin1String(name)))
-                                        item->setEnabled(true);
-                                }
-                            });
+    QHash<QString, MenuBar1::Handler> handlers;
+    for (const Command &command : commandTable()) {
+        if (command.handler == nullptr)
+            continue;
+        const auto handler = command.handler;
+        handlers.insert(QLatin1String(command.name), [this, handler] {
+            const bool handled = (this->*handler)();
+            requestEnabling();
+            return handled;
+        });
+    }
+    bar->bindWindowHandlers(this, std::move(handlers), [this] { EnableMenuItems(); });
+}
+
+void DocumentWindow::requestEnabling()
+{
+    if (MenuBar1 *bar = MenuBar1::instance())
+        bar->EnableMenuItems();
+}
+
+EnablingSnapshot DocumentWindow::enablingSnapshot() const
+{
+    const DocumentControls &c = *m_controls;
+    const Document &doc = *MyDocRef();
+    EnablingSnapshot s;
+    s.tab = c.TabPanel1->currentIndex();
+    s.list = c.Fundbook_TypePopupMenu->currentIndex();
+    s.summaryView = c.ShowOnYrSumMenu->currentIndex();
+    s.summaryGroupRows = c.YrSum_GroupPopupMenu->count();
+    const auto selection = [](const CStyleGridExtras &grid) {
+        return EnablingSnapshot::GridSelection {grid.FirstSelectedRow(),
+                                                int(grid.selectedRows().size()), grid.Rows()};
+    };
+    s.registerGrid = selection(*m_register);
+    s.scheduledGrid = selection(*m_scheduled);
+    s.summaryGrid = selection(*m_summary);
+    if (const EntryRecord *entry = m_register->entryOfRow(s.registerGrid.firstRow))
+        s.registerRowHasSourceMark = !entry->sourceCode.isEmpty();
+    if (const QTreeWidgetItem *report = c.Graph_ReportList->currentItem();
+        report != nullptr && report->isSelected()) {
+        s.reportRow = c.Graph_ReportList->indexFromItem(report).row();
+        s.reportRowText = report->text(0);
+        const QVariant tag = report->data(0, Qt::UserRole);
+        s.reportRowTag = tag.isValid() ? tag.toLongLong() : -1;
+    }
+    s.unsaved = doc.unsaved();
+    s.hasFile = !doc.file().isEmpty();
+    s.expensesEmpty = doc.ArrExpenses.isEmpty();
+    s.incomeEmpty = doc.ArrIncome.isEmpty();
+    s.bankEmpty = doc.ArrBank.isEmpty();
+    s.scheduledEmpty = doc.ArrAutoItems.isEmpty();
+    s.firstScheduledBlank = !s.scheduledEmpty
+        && std::all_of(doc.ArrAutoItems.front().fields.cbegin(),
+                       doc.ArrAutoItems.front().fields.cend(),
+                       [](const QString &field) { return field.isEmpty(); });
+    s.undo = doc.undoHistory().undoMenuItem();
+    s.redo = doc.undoHistory().redoMenuItem();
+    s.FindText = doc.FindText;
+    s.ReplaceWithText = doc.ReplaceWithText;
+    s.CurrentArrayNum = doc.CurrentArrayNum;
+    s.OptionalItems_Expenses = doc.OptionalItems_Expenses;
+    s.OptionalItems_Income = doc.OptionalItems_Income;
+    s.isMacOSX = App::IsMacOSX();
+    for (const Command &command : commandTable()) {
+        if (command.handler == nullptr)
+            s.unavailableCommands.insert(QLatin1String(command.name));
+    }
+    // The chart prints with the graph tab's own work.
+    if (s.tab == EnablingSnapshot::Graph)
+        s.unavailableCommands.insert(QStringLiteral("FilePrintMenu"));
+    return s;
+}
+
+void DocumentWindow::EnableMenuItems()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    if (bar == nullptr)
+        return;
+    const MenuEnabling::Result result = MenuEnabling::EnableMenuItems(enablingSnapshot());
+    for (auto it = result.items.cbegin(); it != result.items.cend(); ++it) {
+        QAction *item = bar->item(it.key());
+        if (item == nullptr)
+            continue;
+        const MenuEnabling::ItemState &state = it.value();
+        if (state.enabled)
+            item->setEnabled(*state.enabled);
+        if (state.text)
+            item->setText(*state.text);
+        if (state.checked) {
+            item->setCheckable(true);
+            item->setChecked(*state.checked);
+        }
+        if (state.visible)
+            item->setVisible(*state.visible);
+    }
+    const QList<QAction *> buttons = Toolbar11->actions();
+    for (int i = 0; i < buttons.size() && i < int(result.toolbar.size()); ++i)
+        buttons.at(i)->setEnabled(result.toolbar.at(std::size_t(i)));
+    TB_Fun.UpdateMenus();
 }
 
 void DocumentWindow::InitDocument()
@@ -91,10 +392,14 @@ void DocumentWindow::InitDocument()
         MyDocRef()->InitDocument(currentSettings());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
+        if (const PrefsClass *prefs = preferences())
+            TB_Fun.SetToolbarStatus(prefs->DocWindow_Toolbar);
+        TB_Fun.UpdateMenus();
         if (const QScreen *shown = screen()) {
             const QRect available = shown->availableGeometry();
             resize(available.width() - 15, available.height() - 27);
         }
+        showDocument();
     });
 }
 
@@ -117,6 +422,7 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
         // The document reports its own failure and stays as set up.
         if (!MyDocRef()->LoadFile(file, currentSettings()))
             return false;
+        showDocument();
         applyWindowSize();
         WindowUtils::SetWindowProxyIcon_File(this, file);
         // A file from an older version may come in changed.
@@ -128,6 +434,105 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
         show();
         return true;
     });
+}
+
+void DocumentWindow::showDocument()
+{
+    Document &doc = *MyDocRef();
+    const DocumentControls &c = *m_controls;
+    const PrefsClass *prefs = preferences();
+    doc.GenerateFinYear(prefs != nullptr ? prefs->FinYearStarts : 1);
+    doc.BuildFinYearMenu();
+
+    // The register shows the month the document was left at.
+    m_month = doc.CurrentRec.month;
+    m_year = doc.CurrentRec.year;
+    YearPopups &popups = doc.popups;
+    for (PopupRows *years : {&popups.Fundbook_YearPopupMenu, &popups.YrSum_YearPopupMenu}) {
+        const int position = doc.FindYrSumIndex(m_month, m_year, *years);
+        if (position > 0)
+            years->chosen = position - 1;
+    }
+    doc.AddMonths();
+    const qsizetype monthIndex = doc.MonthNumLookup.indexOf(m_month, 1);
+    if (monthIndex > 0)
+        popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
+    DocumentControls::showRows(c.Fundbook_YearPopupMenu, popups.Fundbook_YearPopupMenu);
+    DocumentControls::showRows(c.Fundbook_MonthPopupMenu, popups.Fundbook_MonthPopupMenu);
+    DocumentControls::showRows(c.YrSum_YearPopupMenu, popups.YrSum_YearPopupMenu);
+    DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
+
+    TypeMenuChangeAllowed = false;
+    c.Fundbook_TypePopupMenu->setCurrentIndex(
+        std::clamp(ListKinds::toNumber(doc.CurrentRec.list), 0, 2));
+    TypeMenuChangeAllowed = true;
+    {
+        const QSignalBlocker quiet(c.ShowOnYrSumMenu);
+        c.ShowOnYrSumMenu->setCurrentIndex(doc.CurrentRec.summaryMode == 0 ? 0 : 1);
+    }
+    m_register->UpdateColsAndHeaders_FundbookGrid(
+        *ListKinds::fromNumber(c.Fundbook_TypePopupMenu->currentIndex()));
+    fillRegister();
+    m_scheduled->AddDataToTable();
+    requestEnabling();
+}
+
+void DocumentWindow::fillRegister()
+{
+    m_register->AddDataToTable(m_month, m_year);
+    showRegisterStatus();
+}
+
+void DocumentWindow::showRegisterStatus()
+{
+    if (const std::optional<QString> line = m_register->SelectedItems())
+        m_controls->StaticText1(3)->setText(*line);
+}
+
+void DocumentWindow::refillTabShown()
+{
+    switch (m_controls->TabPanel1->currentIndex()) {
+    case EnablingSnapshot::Register:
+        fillRegister();
+        break;
+    case EnablingSnapshot::ScheduledEntries:
+        m_scheduled->AddDataToTable();
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentWindow::registerListChosen(int index)
+{
+    if (!TypeMenuChangeAllowed || index < 0)
+        return;
+    m_register->UpdateColsAndHeaders_FundbookGrid(*ListKinds::fromNumber(index));
+    fillRegister();
+    requestEnabling();
+}
+
+void DocumentWindow::registerMonthChosen(int index)
+{
+    Document &doc = *MyDocRef();
+    doc.popups.Fundbook_MonthPopupMenu.chosen = index;
+    const qsizetype position = doc.MonthList.indexOf(doc.popups.Fundbook_MonthPopupMenu.text(), 1);
+    if (position <= 0)
+        return; // a neighbouring year's month: stepping into it is the popups' own work
+    m_month = doc.MonthNumLookup.value(position);
+    m_year = doc.YearSearch(m_month, doc.popups.Fundbook_YearPopupMenu);
+    fillRegister();
+    requestEnabling();
+}
+
+void DocumentWindow::registerYearChosen(int index)
+{
+    Document &doc = *MyDocRef();
+    doc.popups.Fundbook_YearPopupMenu.chosen = index;
+    doc.AddMonths();
+    DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu,
+                               doc.popups.Fundbook_MonthPopupMenu);
+    registerMonthChosen(doc.popups.Fundbook_MonthPopupMenu.chosen);
 }
 
 bool DocumentWindow::SaveDocument(const QString &file)
@@ -177,28 +582,89 @@ bool DocumentWindow::ask2Save()
     });
 }
 
+void DocumentWindow::closeEvent(QCloseEvent *event)
+{
+    DocWindow_Class::closeEvent(event);
+    if (event->isAccepted())
+        storeToolbarStatus();
+}
+
+void DocumentWindow::changeEvent(QEvent *event)
+{
+    DocWindow_Class::changeEvent(event);
+    // The window in front decides what the menus and its toolbar offer.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        requestEnabling();
+}
+
+void DocumentWindow::storeToolbarStatus()
+{
+    PrefsClass *prefs = preferences();
+    if (prefs == nullptr)
+        return;
+    // A status that could not be read would give the next window an undefined
+    // toolbar: the last one stored stays instead.
+    const QString status = TB_Fun.GetToolbarStatus();
+    if (!status.isEmpty())
+        prefs->DocWindow_Toolbar = status;
+}
+
+void DocumentWindow::toolbarChanged()
+{
+    TB_Fun.UpdateMenus();
+    storeToolbarStatus();
+}
+
+void DocumentWindow::refreshAfterUndo()
+{
+    refillTabShown();
+}
+
+void DocumentWindow::refreshAfterRedo()
+{
+    refillTabShown();
+}
+
+bool DocumentWindow::_EditUndoMenu_Action()
+{
+    MyDocRef()->Undo2(this);
+    return false;
+}
+
+bool DocumentWindow::_EditRedoMenu_Action()
+{
+    MyDocRef()->Redo2(this);
+    return false;
+}
+
 bool DocumentWindow::_FileSaveMenu_Action()
 {
-    SaveDocument(file());
-    return true;
+    reportFailures(QStringLiteral("FileSaveMenu MenuHandler"), 1, [&] { SaveDocument(file()); });
+    return false;
 }
 
 bool DocumentWindow::_FileSaveAsMenu_Action()
 {
-    SaveDocument(QString());
-    return true;
+    reportFailures(QStringLiteral("FileSaveAsMenu MenuHandler"), 1,
+                   [&] { SaveDocument(QString()); });
+    return false;
 }
 
 bool DocumentWindow::_FileCloseMenu_Action()
 {
     close();
-    return true;
+    return false;
+}
+
+DocumentTab DocumentWindow::tabOnShow() const
+{
+    return static_cast<DocumentTab>(std::clamp(m_controls->TabPanel1->currentIndex(), 0, 3));
 }
 
 bool DocumentWindow::_FilePageSetupMenu_Action()
 {
-    choosePageSetup(m_tabOnShow);
-    return true;
+    choosePageSetup(tabOnShow());
+    return false;
 }
 
 bool DocumentWindow::choosePageSetup(DocumentTab tab)
@@ -216,10 +682,119 @@ bool DocumentWindow::choosePageSetup(DocumentTab tab)
     });
 }
 
+bool DocumentWindow::_FilePrintMenu_Action()
+{
+    const DocumentControls &c = *m_controls;
+    const DocumentTab tab = tabOnShow();
+    switch (tab) {
+    case DocumentTab::Register:
+        Print(tab, c.FundbookGrid->printable());
+        break;
+    case DocumentTab::YearlySummary:
+        Print(tab, c.YearlySumGrid->printable());
+        break;
+    case DocumentTab::ScheduledEntries:
+        Print(tab, c.AutoItemsGrid->printable());
+        break;
+    case DocumentTab::Graph:
+        break; // not offered: the chart prints with the graph tab's own work
+    }
+    return false;
+}
+
 void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
 {
     reportFailures(QStringLiteral("Print Method"), 1, [&] {
         if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
+}
+
+bool DocumentWindow::_ToolsIncludeWishlistMenu_Action()
+{
+    return false;
+}
+
+bool DocumentWindow::_ToolsIncludeAutoMenu_Action()
+{
+    return false;
+}
+
+bool DocumentWindow::_ToolsUpdateMenu_Action()
+{
+    // The yearly summary's grid refills itself once it shows the summary.
+    MyDocRef()->CalcSummary(true);
+    return false;
+}
+
+bool DocumentWindow::_ViewHideToolbar_Action()
+{
+    const QAction *item = menuItem("ViewHideToolbar");
+    const bool hide = item != nullptr && item->text() == ToolbarLocales::kMenuToolbarHide();
+    TB_Fun.ShowHideToolbar(!hide, true);
+    toolbarChanged();
+    return false;
+}
+
+bool DocumentWindow::_ViewUseSmallIcons_Action()
+{
+    const QAction *item = menuItem("ViewUseSmallIcons");
+    TB_Fun.SetToolbarDisplaySize(item != nullptr && item->isChecked() ? 1 : 2);
+    toolbarChanged();
+    return false;
+}
+
+bool DocumentWindow::_ViewMode_IconandText_Action()
+{
+    TB_Fun.SetToolbarDisplayMode(1);
+    toolbarChanged();
+    return false;
+}
+
+bool DocumentWindow::_ViewMode_IconOnly_Action()
+{
+    TB_Fun.SetToolbarDisplayMode(2);
+    toolbarChanged();
+    return false;
+}
+
+bool DocumentWindow::_ViewMode_TextOnly_Action()
+{
+    TB_Fun.SetToolbarDisplayMode(3);
+    toolbarChanged();
+    return false;
+}
+
+bool DocumentWindow::_ViewOptionalItems_Action()
+{
+    Document &doc = *MyDocRef();
+    const int list = m_controls->Fundbook_TypePopupMenu->currentIndex();
+    if (list == 0)
+        doc.setOptionalItems(ListKind::Expenses, !doc.OptionalItems_Expenses);
+    else if (list == 1)
+        doc.setOptionalItems(ListKind::Income, !doc.OptionalItems_Income);
+    m_register->UpdateColsAndHeaders_FundbookGrid(m_register->list());
+    fillRegister();
+    m_register->selectRow(0);
+    showRegisterStatus();
+    return false;
+}
+
+bool DocumentWindow::_ToolsDebugInfo_Action()
+{
+    const QString edit = App_Locales::kMenuEditEditGroupText();
+    const QStringList lines {
+        u"Font: "_s + Shared_Methods::GetSystemFontName(),
+        u"Font Size: "_s + QString::number(Shared_Methods::GetSystemFontSize()),
+        u"Constant: "_s + edit,
+        u"Remove Ampersand: "_s + Locales::RemoveAmpersand(edit),
+        u"Remove Special Chars: "_s + Locales::RemoveSpecialChars(edit),
+        u"Platform: MacOS"_s,
+    };
+    AlertRequest message;
+    message.message = lines.join(u'\n');
+    message.actionCaption = QStringLiteral("OK");
+    message.parentWindow = this;
+    App::StandardAlert(message);
+    return false;
 }

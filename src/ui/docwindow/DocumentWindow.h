@@ -1,28 +1,45 @@
 #pragma once
 
+#include "core/document/CurrencyFormatter.h"
 #include "core/document/DocumentTab.h"
+#include "core/docwindow/EnablingSnapshot.h"
+#include "core/register/RegisterLook.h"
+#include "core/undo/UndoView.h"
 #include "ui/app/DocWindow_Class.h"
+#include "ui/app/PlimbToolbarFun.h"
 
+#include <QList>
 #include <QString>
 
+#include <memory>
+
+class CStyleGridExtras;
+class DocumentControls;
+class QAction;
+class RegisterModel;
+class ScheduledItemsModel;
+class Toolbar1;
 struct PrintableGrid;
 
-// The window of one open budget document. For now it shows its title, the
-// shared menu bar and an empty body; the tabs, grids and the rest of its
-// commands come with the document window's own work. It carries the window
-// side of the document store: setting a document up, the open dialog,
-// loading and saving a file, and the save question of its close check, and it
-// answers File > Save, Save As and Close.
+// The window of one open budget document: its tab panel with the register,
+// the graph page, the yearly summary and the scheduled entries (controls
+// found by name, DocumentControls), its toolbar, its window events, the
+// commands of the menu bar it binds by item name, and the menu enabling that
+// keeps the shared menu bar and its toolbar in step with what can be done.
+// It carries the window side of the document store: setting a document up,
+// the open dialog, loading and saving a file, and the save question of its
+// close check.
 //
 // Failures are reported through App::HandleException under the labels the
-// program uses ("LoadFile method", "SaveDocument method", ...), and the
+// program uses ("LoadFile method", "FileSaveMenu MenuHandler", ...), and the
 // operation answers with its failure result.
-class DocumentWindow final : public DocWindow_Class
+class DocumentWindow final : public DocWindow_Class, public UndoView
 {
     Q_OBJECT
 
 public:
-    // A hidden window titled untitled with the shared menu bar; no document set up.
+    // A hidden 700 × 543 window titled untitled, with its controls, toolbar
+    // and the shared menu bar, past its Open event; no document set up.
     explicit DocumentWindow(QWidget *parent = nullptr);
     ~DocumentWindow() override;
 
@@ -51,18 +68,90 @@ public:
     // Prints a grid tab's grid through the print dialog, with that tab's page
     // setup. Changes neither the setup nor the document.
     void Print(DocumentTab tab, const PrintableGrid &grid);
+    // The tab on show.
+    DocumentTab tabOnShow() const;
+
+    const DocumentControls &controls() const { return *m_controls; }
+    Toolbar1 *toolbar() const { return Toolbar11; }
+
+    // One row of the command table: a menu item's name and the window's
+    // handler for it; nullptr while the work behind the command is not part
+    // of the program yet (the item then stays disabled).
+    struct Command
+    {
+        const char *name;
+        bool (DocumentWindow::*handler)();
+    };
+    // The window's 37 commands in the order it binds them.
+    static const QList<Command> &commandTable();
+    static const Command *findCommand(const QString &name);
+
+    // What the menu enabling reads, as the window stands now.
+    EnablingSnapshot enablingSnapshot() const;
+    // The menu enabling for this window: applies the pass to the shared menu
+    // items and to the toolbar buttons. The menu bar runs it for the front
+    // window; the window asks the menu bar for a pass after each change.
+    void EnableMenuItems();
+
+    // UndoView
+    void refreshAfterUndo() override;
+    void refreshAfterRedo() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void CreateControls();
+    void Open();
     void AddMenuHandlers();
+    void requestEnabling();
+    // Shows what the document holds: its popups, the register month, the
+    // scheduled entries; after a set-up or a load.
+    void showDocument();
+    void fillRegister();
+    void showRegisterStatus();
+    void refillTabShown();
+    void registerListChosen(int index);
+    void registerMonthChosen(int index);
+    void registerYearChosen(int index);
     // The document file keeps the window's frame: applied after a load, taken
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
     void recordWindowSize();
-    bool _FileSaveMenu_Action();
-    bool _FileSaveAsMenu_Action();
+    void storeToolbarStatus();
+    void toolbarChanged();
+
+    bool _EditUndoMenu_Action();
+    bool _EditRedoMenu_Action();
     bool _FileCloseMenu_Action();
     bool _FilePageSetupMenu_Action();
+    bool _FilePrintMenu_Action();
+    bool _FileSaveMenu_Action();
+    bool _FileSaveAsMenu_Action();
+    bool _ToolsIncludeWishlistMenu_Action();
+    bool _ToolsIncludeAutoMenu_Action();
+    bool _ToolsUpdateMenu_Action();
+    bool _ViewHideToolbar_Action();
+    bool _ViewUseSmallIcons_Action();
+    bool _ViewMode_IconandText_Action();
+    bool _ViewMode_IconOnly_Action();
+    bool _ViewMode_TextOnly_Action();
+    bool _ViewOptionalItems_Action();
+    bool _ToolsDebugInfo_Action();
 
-    // Only the register until the window has its tabs.
-    DocumentTab m_tabOnShow = DocumentTab::Register;
+    RegisterLook m_look;
+    CurrencyFormatter m_currency;
+    std::unique_ptr<DocumentControls> m_controls;
+    RegisterModel *m_register = nullptr;
+    ScheduledItemsModel *m_scheduled = nullptr;
+    CStyleGridExtras *m_summary = nullptr;
+    Toolbar1 *Toolbar11 = nullptr;
+    QAction *ToolItem_Print = nullptr;
+    PlimbToolbarFun TB_Fun;
+    // The register's month as calendar month and year.
+    int m_month = 0;
+    int m_year = 0;
+    // False while the window sets the list popup itself.
+    bool TypeMenuChangeAllowed = true;
 };

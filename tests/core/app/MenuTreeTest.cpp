@@ -96,6 +96,22 @@ TEST(MenuTree, TwentyFiveShortcutsNoneUsedTwice)
     EXPECT_EQ(MenuTree::find(QStringLiteral("EditPrefsMenu"))->shortcut, QStringLiteral("Cmd+,"));
 }
 
+// Keys the common Linux desktops keep for themselves never reach a window.
+TEST(MenuTree, NoShortcutIsADesktopKey)
+{
+    const QList<QKeySequence> desktopKeys {
+        QKeySequence(QStringLiteral("Ctrl+Alt+T")), QKeySequence(QStringLiteral("Ctrl+Alt+L")),
+        QKeySequence(QStringLiteral("Ctrl+Alt+D")), QKeySequence(QStringLiteral("Ctrl+Alt+Del"))};
+    for (const MenuEntry &entry : MenuTree::entries()) {
+        if (entry.shortcut.isEmpty())
+            continue;
+        const QKeySequence key(MenuTree::qtShortcut(entry.shortcut));
+        EXPECT_FALSE(desktopKeys.contains(key)) << qPrintable(entry.name);
+    }
+    EXPECT_EQ(MenuTree::find(QStringLiteral("ViewHideToolbar"))->shortcut,
+              QStringLiteral("Cmd+Shift+T"));
+}
+
 TEST(MenuTree, ShortcutsBecomeQtFormWithCtrlAndAlt)
 {
     const struct

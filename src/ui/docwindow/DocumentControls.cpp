@@ -1,0 +1,254 @@
+#include "ui/docwindow/DocumentControls.h"
+
+#include "core/texts/App_Locales.h"
+#include "core/yearsummary/PopupRows.h"
+#include "ui/controls/StyleGridView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char kIndexProperty[] = "controlIndex";
+// A row of labels and popups: the Part's lefts, and a height that holds the
+// style's popups.
+constexpr int kRowMargin = 4;
+
+QWidget *pixelRow(QWidget *parent, const char *name)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QLatin1String(name));
+    return row;
+}
+
+// Gives a row of pixel-placed controls the height of its tallest control.
+void fitRowHeight(QWidget *row)
+{
+    int height = 0;
+    for (const QWidget *child : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        height = std::max(height, child->height());
+    row->setFixedHeight(height + 2 * kRowMargin);
+    for (QWidget *child : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), kRowMargin + (height - child->height()) / 2);
+}
+
+StyleGridView *grid(QWidget *parent, const char *name)
+{
+    auto *view = new StyleGridView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setShowGrid(true);
+    return view;
+}
+
+} // namespace
+
+DocumentControls::DocumentControls(QMainWindow &window)
+{
+    TabPanel1 = new QTabWidget(&window);
+    TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
+    TabPanel1->setDocumentMode(true);
+    TabPanel1->addTab(registerPage(), App_Locales::kLabelFundbook());
+    TabPanel1->addTab(graphPage(), App_Locales::kLabelGraph());
+    TabPanel1->addTab(summaryPage(), App_Locales::kLabelYrSum());
+    TabPanel1->addTab(scheduledPage(), App_Locales::kLabelAutoItems());
+    TabPanel1->setCurrentIndex(0);
+    window.setCentralWidget(TabPanel1);
+}
+
+QWidget *DocumentControls::find(const QWidget *window, const QString &name, int index)
+{
+    if (window == nullptr)
+        return nullptr;
+    const QList<QWidget *> named = window->findChildren<QWidget *>(name);
+    for (QWidget *control : named) {
+        const QVariant member = control->property(kIndexProperty);
+        if (index < 0 ? !member.isValid() : member.isValid() && member.toInt() == index)
+            return control;
+    }
+    return nullptr;
+}
+
+QLabel *DocumentControls::label(QWidget *parent, const char *array, int index, const char *text,
+                                int left, int width, QMap<int, QLabel *> &members)
+{
+    auto *made = new QLabel(QLatin1String(text), parent);
+    made->setObjectName(QLatin1String(array));
+    made->setProperty(kIndexProperty, index);
+    made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    made->setGeometry(left, 0, width, 20);
+    members.insert(index, made);
+    return made;
+}
+
+QComboBox *DocumentControls::popup(QWidget *parent, const char *name, int left, int width)
+{
+    auto *made = new QComboBox(parent);
+    made->setObjectName(QLatin1String(name));
+    made->setGeometry(left, 0, width, made->sizeHint().height());
+    return made;
+}
+
+QWidget *DocumentControls::registerPage()
+{
+    auto *page = new QWidget;
+    QWidget *row = pixelRow(page, "Fundbook_Row");
+    label(row, "StaticText1", 2, "Type:", 15, 40, m_staticText1);
+    Fundbook_TypePopupMenu = popup(row, "Fundbook_TypePopupMenu", 60, 140);
+    label(row, "StaticText1", 0, "Month:", 212, 45, m_staticText1);
+    Fundbook_MonthPopupMenu = popup(row, "Fundbook_MonthPopupMenu", 262, 120);
+    label(row, "StaticText1", 7, "Year:", 394, 31, m_staticText1);
+    Fundbook_YearPopupMenu = popup(row, "Fundbook_YearPopupMenu", 430, 120);
+    fitRowHeight(row);
+
+    QLabel *status = label(page, "StaticText1", 3, "x of y items selected, Total = $4.40", 0, 700,
+                           m_staticText1);
+    status->setAlignment(Qt::AlignCenter);
+    // A size smaller than the other labels', as the program's small system font.
+    QFont small = status->font();
+    if (small.pointSizeF() > 1)
+        small.setPointSizeF(small.pointSizeF() - 1);
+    else if (small.pixelSize() > 1)
+        small.setPixelSize(small.pixelSize() - 1);
+    status->setFont(small);
+
+    FundbookGrid = grid(page, "FundbookGrid");
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(row);
+    layout->addWidget(status);
+    layout->addWidget(FundbookGrid, 1);
+    return page;
+}
+
+QWidget *DocumentControls::graphPage()
+{
+    auto *page = new QWidget;
+    Graph_Splitter = new QSplitter(Qt::Horizontal, page);
+    Graph_Splitter->setObjectName(QStringLiteral("Graph_Splitter"));
+    Graph_Splitter->setChildrenCollapsible(false);
+
+    auto *left = new QWidget(Graph_Splitter);
+    left->setMinimumWidth(35);
+    Graph_ReportList = new QTreeWidget(left);
+    Graph_ReportList->setObjectName(QStringLiteral("Graph_ReportList"));
+    Graph_ReportList->setColumnCount(1);
+    Graph_ReportList->setHeaderLabels({App_Locales::kLabelGraphReports()});
+    Graph_ReportList->setSelectionMode(QAbstractItemView::SingleSelection);
+    Graph_ReportList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Graph_ReportList->header()->setSectionsClickable(false);
+    // The add and remove halves of one segmented pair: they share a pixel.
+    auto *buttons = new QWidget(left);
+    buttons->setFixedHeight(20);
+    Graph_AddCustomButton = new QToolButton(buttons);
+    Graph_AddCustomButton->setObjectName(QStringLiteral("Graph_AddCustomButton"));
+    Graph_AddCustomButton->setText(QStringLiteral("+"));
+    Graph_AddCustomButton->setGeometry(0, 0, 23, 20);
+    Graph_RemoveCustomButton = new QToolButton(buttons);
+    Graph_RemoveCustomButton->setObjectName(QStringLiteral("Graph_RemoveCustomButton"));
+    Graph_RemoveCustomButton->setText(QString(QChar(0x2212)));
+    Graph_RemoveCustomButton->setGeometry(22, 0, 23, 20);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(15, 4, 0, 16);
+    leftLayout->addWidget(Graph_ReportList, 1);
+    leftLayout->addWidget(buttons);
+
+    auto *right = new QWidget(Graph_Splitter);
+    right->setMinimumWidth(35);
+    // Where the graph page's rows start; arranging them belongs to the graph tab.
+    QWidget *rows = pixelRow(right, "Graph_Rows");
+    label(rows, "Graph_StaticText", 0, "Month:", 0, 48, m_graphStaticText);
+    Graph_MonthPopupMenu = popup(rows, "Graph_MonthPopupMenu", 48, 120);
+    label(rows, "Graph_StaticText", 1, "Year:", 180, 35, m_graphStaticText);
+    Graph_YearPopupMenu = popup(rows, "Graph_YearPopupMenu", 215, 120);
+    label(rows, "Graph_StaticText", 2, "Group:", 347, 45, m_graphStaticText);
+    Graph_GroupPopupMenu = popup(rows, "Graph_GroupPopupMenu", 392, 120);
+    fitRowHeight(rows);
+    QWidget *rows2 = pixelRow(right, "Graph_Rows2");
+    label(rows2, "Graph_StaticText", 3, "Category:", 0, 62, m_graphStaticText);
+    Graph_CatPayPopupMenu = popup(rows2, "Graph_CatPayPopupMenu", 62, 170);
+    label(rows2, "Graph_StaticText", 4, "Graph:", 244, 45, m_graphStaticText);
+    Graph_TypePopupMenu = popup(rows2, "Graph_TypePopupMenu", 289, 120);
+    fitRowHeight(rows2);
+    Graph_Canvas = new QWidget(right);
+    Graph_Canvas->setObjectName(QStringLiteral("Graph_Canvas"));
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 20, 16);
+    rightLayout->setSpacing(4);
+    rightLayout->addWidget(rows);
+    rightLayout->addWidget(rows2);
+    rightLayout->addWidget(Graph_Canvas, 1);
+
+    Graph_Splitter->addWidget(left);
+    Graph_Splitter->addWidget(right);
+    Graph_Splitter->setStretchFactor(1, 1);
+    Graph_Splitter->setSizes({155, 545});
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Graph_Splitter);
+    return page;
+}
+
+QWidget *DocumentControls::summaryPage()
+{
+    auto *page = new QWidget;
+    QWidget *row = pixelRow(page, "YrSum_Row");
+    label(row, "StaticText1", 4, "Show:", 15, 45, m_staticText1);
+    ShowOnYrSumMenu = popup(row, "ShowOnYrSumMenu", 65, 170);
+    label(row, "StaticText1", 5, "Group:", 250, 45, m_staticText1);
+    YrSum_GroupPopupMenu = popup(row, "YrSum_GroupPopupMenu", 300, 140);
+    label(row, "StaticText1", 1, "Year:", 452, 31, m_staticText1);
+    YrSum_YearPopupMenu = popup(row, "YrSum_YearPopupMenu", 488, 120);
+    fitRowHeight(row);
+    YearlySumGrid = grid(page, "YearlySumGrid");
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(row);
+    layout->addWidget(YearlySumGrid, 1);
+    return page;
+}
+
+QWidget *DocumentControls::scheduledPage()
+{
+    auto *page = new QWidget;
+    AutoItemsGrid = grid(page, "AutoItemsGrid");
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(AutoItemsGrid);
+    return page;
+}
+
+QList<QWidget *> DocumentControls::registerRow() const
+{
+    return {StaticText1(2),          Fundbook_TypePopupMenu, StaticText1(0),
+            Fundbook_MonthPopupMenu, StaticText1(7),         Fundbook_YearPopupMenu};
+}
+
+QList<QWidget *> DocumentControls::summaryRow() const
+{
+    return {StaticText1(4),       ShowOnYrSumMenu, StaticText1(5),
+            YrSum_GroupPopupMenu, StaticText1(1),  YrSum_YearPopupMenu};
+}
+
+void DocumentControls::showRows(QComboBox *popup, const PopupRows &rows)
+{
+    const QSignalBlocker quiet(popup);
+    popup->clear();
+    for (const QString &text : rows.rows) {
+        if (text == PopupRows::separator())
+            popup->insertSeparator(popup->count());
+        else
+            popup->addItem(text);
+    }
+    popup->setCurrentIndex(rows.chosen < popup->count() ? rows.chosen : -1);
+}
