@@ -7,6 +7,7 @@
 #include "core/app/ReportFailures.h"
 #include "core/app/Shared_Methods.h"
 #include "core/app/WindowLayout.h"
+#include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "core/docwindow/MenuEnabling.h"
 #include "core/platform/Prompter.h"
