@@ -3,6 +3,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/PopupRows.h"
 #include "ui/controls/StyleGridView.h"
+#include "ui/graphs/drawing/KX_GraphClass.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -179,7 +180,7 @@ QWidget *DocumentControls::graphPage()
     label(rows2, "Graph_StaticText", 4, "Graph:", 244, 45, m_graphStaticText);
     Graph_TypePopupMenu = popup(rows2, "Graph_TypePopupMenu", 289, 120);
     fitRowHeight(rows2);
-    Graph_Canvas = new QWidget(right);
+    Graph_Canvas = new KX_GraphClass(right);
     Graph_Canvas->setObjectName(QStringLiteral("Graph_Canvas"));
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 20, 16);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class CStyleGridExtras;
+class KX_GraphClass;
 class QComboBox;
 class QLabel;
 class QMainWindow;
@@ -52,7 +53,7 @@ public:
     QComboBox *Graph_GroupPopupMenu = nullptr;
     QComboBox *Graph_CatPayPopupMenu = nullptr;
     QComboBox *Graph_TypePopupMenu = nullptr;
-    QWidget *Graph_Canvas = nullptr;
+    KX_GraphClass *Graph_Canvas = nullptr;
     QToolButton *Graph_AddCustomButton = nullptr;
     QToolButton *Graph_RemoveCustomButton = nullptr;
 

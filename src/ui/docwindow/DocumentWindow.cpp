@@ -10,6 +10,7 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "core/docwindow/MenuEnabling.h"
+#include "core/importexport/DocumentExport.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/register/RegisterModel.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/GridPrinting.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
+#include "ui/graphs/drawing/KX_GraphClass.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,7 +132,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ViewMode_IconandText", &DocumentWindow::_ViewMode_IconandText_Action},
         {"ViewMode_IconOnly", &DocumentWindow::_ViewMode_IconOnly_Action},
         {"ViewMode_TextOnly", &DocumentWindow::_ViewMode_TextOnly_Action},
-        {"FileExportMenu", nullptr},
+        {"FileExportMenu", &DocumentWindow::_FileExportMenu_Action},
         {"ToolsDefaultRowHeights", nullptr},
         {"ToolsGraphEditDefaults", nullptr},
         {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
@@ -190,6 +192,10 @@ void DocumentWindow::CreateControls()
             &DocumentWindow::requestEnabling);
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
             &DocumentWindow::requestEnabling);
+    connect(c.Graph_Canvas, &KX_GraphClass::ExceptionHandler, this,
+            [](const QString &where, const QString &error, const QString &extra) {
+                App::HandleException(where, error, extra, 1);
+            });
 
     Toolbar11 = new Toolbar1(this);
     Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
@@ -351,9 +357,6 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
         if (command.handler == nullptr)
             s.unavailableCommands.insert(QLatin1String(command.name));
     }
-    // The chart prints with the graph tab's own work.
-    if (s.tab == EnablingSnapshot::Graph)
-        s.unavailableCommands.insert(QStringLiteral("FilePrintMenu"));
     return s;
 }
 
@@ -698,7 +701,8 @@ bool DocumentWindow::_FilePrintMenu_Action()
         Print(tab, c.AutoItemsGrid->printable());
         break;
     case DocumentTab::Graph:
-        break; // not offered: the chart prints with the graph tab's own work
+        c.Graph_Canvas->Print(MyDocRef()->pageLayoutFor(tab), this);
+        break;
     }
     return false;
 }
@@ -709,6 +713,12 @@ void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
         if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
+}
+
+bool DocumentWindow::_FileExportMenu_Action()
+{
+    DocumentExport::ExportData(*MyDocRef(), this);
+    return false;
 }
 
 bool DocumentWindow::_ToolsIncludeWishlistMenu_Action()

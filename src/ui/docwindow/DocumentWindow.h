@@ -127,6 +127,7 @@ private:
     bool _FileCloseMenu_Action();
     bool _FilePageSetupMenu_Action();
     bool _FilePrintMenu_Action();
+    bool _FileExportMenu_Action();
     bool _FileSaveMenu_Action();
     bool _FileSaveAsMenu_Action();
     bool _ToolsIncludeWishlistMenu_Action();

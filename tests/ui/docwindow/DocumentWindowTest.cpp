@@ -217,8 +217,8 @@ TEST_F(DocumentWindowTest, TabsAndListsShowTheirGridsAndTheMenusFollow)
     c.TabPanel1->setCurrentIndex(1);
     EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Graph Report..."_s);
     EXPECT_FALSE(enabled("ToolsDefaultRowHeights"));
-    EXPECT_FALSE(enabled("FilePrintMenu")) << "the chart prints with the graph tab's own work";
-    EXPECT_FALSE(window->toolbar()->actions().at(4)->isEnabled());
+    EXPECT_TRUE(enabled("FilePrintMenu")) << "the chart prints";
+    EXPECT_TRUE(window->toolbar()->actions().at(4)->isEnabled());
     EXPECT_TRUE(enabled("FilePageSetupMenu"));
 
     c.TabPanel1->setCurrentIndex(2);
@@ -317,6 +317,19 @@ TEST_F(DocumentWindowTest, SaveSaveAsAndCloseGoThroughThePrompter)
     EXPECT_EQ(prompter.alerts().size(), 2);
     EXPECT_TRUE(run.app().Prefs->DocWindow_Toolbar.startsWith(u"Visible,"_s))
         << "the closing window's toolbar is kept for the next";
+}
+
+TEST_F(DocumentWindowTest, ExportAsksForItsFileAndWritesNothingWhenNoneIsChosen)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(QString());
+    ASSERT_TRUE(enabled("FileExportMenu"));
+    item("FileExportMenu")->trigger();
+    EXPECT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_TRUE(prompter.alerts().isEmpty());
+    EXPECT_FALSE(window->unsaved());
 }
 
 TEST_F(DocumentWindowTest, AClosingWindowWhoseToolbarCannotBeReadKeepsTheStoredStatus)
