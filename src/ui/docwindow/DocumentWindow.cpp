@@ -13,6 +13,7 @@
 #include "core/importexport/DocumentExport.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/texts/App_Locales.h"
@@ -102,7 +103,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
     // is not part of the program yet.
     static const QList<Command> table {
         {"EditAddEntryMenu", nullptr},
-        {"EditDeleteEntryMenu", nullptr},
+        {"EditDeleteEntryMenu", &DocumentWindow::_EditDeleteEntryMenu_Action},
         {"EditEditEntryMenu", nullptr},
         {"EditUndoMenu", &DocumentWindow::_EditUndoMenu_Action},
         {"FileCloseMenu", &DocumentWindow::_FileCloseMenu_Action},
@@ -122,7 +123,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
         {"FileImportMenu", nullptr},
         {"ToolsMakeAutoItem", nullptr},
-        {"ToolsRemoveIcon", nullptr},
+        {"ToolsRemoveIcon", &DocumentWindow::_ToolsRemoveIcon_Action},
         {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
         {"EditAddGroupMenu", nullptr},
         {"EditEditGroupMenu", nullptr},
@@ -136,7 +137,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ToolsDefaultRowHeights", nullptr},
         {"ToolsGraphEditDefaults", nullptr},
         {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
-        {"ToolsModifyStatus", nullptr},
+        {"ToolsModifyStatus", &DocumentWindow::_ToolsModifyStatus_Action},
         {"ToolsDebugInfo", &DocumentWindow::_ToolsDebugInfo_Action},
     };
     return table;
@@ -166,6 +167,7 @@ void DocumentWindow::CreateControls()
     m_scheduled = new ScheduledItemsModel(*MyDocRef(), m_currency, this);
     m_scheduled->HeaderClick_Sort = true;
     c.AutoItemsGrid->setGrid(m_scheduled);
+    m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
     for (CStyleGridExtras *grid : {static_cast<CStyleGridExtras *>(m_register), m_summary,
                                    static_cast<CStyleGridExtras *>(m_scheduled)}) {
         grid->HeaderCommandClick_RowResize = true;
@@ -326,8 +328,7 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
     s.registerGrid = selection(*m_register);
     s.scheduledGrid = selection(*m_scheduled);
     s.summaryGrid = selection(*m_summary);
-    if (const EntryRecord *entry = m_register->entryOfRow(s.registerGrid.firstRow))
-        s.registerRowHasSourceMark = !entry->sourceCode.isEmpty();
+    s.registerRowHasSourceMark = m_registerCommands->ImageInRowCheck();
     if (const QTreeWidgetItem *report = c.Graph_ReportList->currentItem();
         report != nullptr && report->isSelected()) {
         s.reportRow = c.Graph_ReportList->indexFromItem(report).row();
@@ -357,6 +358,9 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
         if (command.handler == nullptr)
             s.unavailableCommands.insert(QLatin1String(command.name));
     }
+    // The deletes of the graph and yearly-summary tabs are not the register's.
+    if (s.tab == EnablingSnapshot::Graph || s.tab == EnablingSnapshot::YearlySummary)
+        s.unavailableCommands.insert(QStringLiteral("EditDeleteEntryMenu"));
     return s;
 }
 
@@ -713,6 +717,29 @@ void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
         if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
+}
+
+CStyleGridExtras &DocumentWindow::scheduledGrid()
+{
+    return *m_scheduled;
+}
+
+bool DocumentWindow::_EditDeleteEntryMenu_Action()
+{
+    m_registerCommands->EntryDelete(tabOnShow());
+    return false;
+}
+
+bool DocumentWindow::_ToolsRemoveIcon_Action()
+{
+    m_registerCommands->ModifyItems(1);
+    return false;
+}
+
+bool DocumentWindow::_ToolsModifyStatus_Action()
+{
+    m_registerCommands->ModifyItems(2);
+    return false;
 }
 
 bool DocumentWindow::_FileExportMenu_Action()

@@ -4,6 +4,7 @@
 #include "core/document/DocumentTab.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/register/RegisterLook.h"
+#include "core/register/RegisterView.h"
 #include "core/undo/UndoView.h"
 #include "ui/app/DocWindow_Class.h"
 #include "ui/app/PlimbToolbarFun.h"
@@ -16,6 +17,7 @@
 class CStyleGridExtras;
 class DocumentControls;
 class QAction;
+class RegisterCommands;
 class RegisterModel;
 class ScheduledItemsModel;
 class Toolbar1;
@@ -33,7 +35,7 @@ struct PrintableGrid;
 // Failures are reported through App::HandleException under the labels the
 // program uses ("LoadFile method", "FileSaveMenu MenuHandler", ...), and the
 // operation answers with its failure result.
-class DocumentWindow final : public DocWindow_Class, public UndoView
+class DocumentWindow final : public DocWindow_Class, public UndoView, public RegisterView
 {
     Q_OBJECT
 
@@ -97,6 +99,11 @@ public:
     void refreshAfterUndo() override;
     void refreshAfterRedo() override;
 
+    // RegisterView
+    RegisterModel &registerGrid() override { return *m_register; }
+    CStyleGridExtras &scheduledGrid() override;
+    void updateStatusLine() override { showRegisterStatus(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -124,6 +131,9 @@ private:
 
     bool _EditUndoMenu_Action();
     bool _EditRedoMenu_Action();
+    bool _EditDeleteEntryMenu_Action();
+    bool _ToolsRemoveIcon_Action();
+    bool _ToolsModifyStatus_Action();
     bool _FileCloseMenu_Action();
     bool _FilePageSetupMenu_Action();
     bool _FilePrintMenu_Action();
@@ -147,6 +157,7 @@ private:
     RegisterModel *m_register = nullptr;
     ScheduledItemsModel *m_scheduled = nullptr;
     CStyleGridExtras *m_summary = nullptr;
+    std::unique_ptr<RegisterCommands> m_registerCommands;
     Toolbar1 *Toolbar11 = nullptr;
     QAction *ToolItem_Print = nullptr;
     PlimbToolbarFun TB_Fun;

@@ -319,6 +319,30 @@ TEST_F(DocumentWindowTest, SaveSaveAsAndCloseGoThroughThePrompter)
         << "the closing window's toolbar is kept for the next";
 }
 
+TEST_F(DocumentWindowTest, DeleteThroughTheMenuAndUndoBringsTheEntryBack)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    c.FundbookGrid->grid()->selectRow(1);
+    ASSERT_TRUE(enabled("EditDeleteEntryMenu"));
+    item("EditDeleteEntryMenu")->trigger();
+    EXPECT_EQ(window->MyDocRef()->ArrExpenses.size(), 1);
+    EXPECT_EQ(c.FundbookGrid->grid()->Rows(), 1);
+    EXPECT_TRUE(window->unsaved());
+    EXPECT_TRUE(window->toolbar()->actions().at(1)->isEnabled()) << "Save follows the change";
+    ASSERT_TRUE(enabled("EditUndoMenu"));
+    EXPECT_TRUE(item("EditUndoMenu")->text().startsWith(u"&Undo \""_s));
+    item("EditUndoMenu")->trigger();
+    EXPECT_EQ(window->MyDocRef()->ArrExpenses.size(), 2);
+    EXPECT_EQ(c.FundbookGrid->grid()->Rows(), 2);
+    EXPECT_TRUE(enabled("EditRedoMenu"));
+
+    // The yearly summary's and the graph tab's deletes are not the register's.
+    c.TabPanel1->setCurrentIndex(2);
+    EXPECT_FALSE(enabled("EditDeleteEntryMenu"));
+}
+
 TEST_F(DocumentWindowTest, ExportAsksForItsFileAndWritesNothingWhenNoneIsChosen)
 {
     DocumentWindow *window = openFixture();
