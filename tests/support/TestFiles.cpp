@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include <random>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,25 @@ QString screenshotPath(const QString &scratchFolder, const QString &name)
         folder = scratchFolder;
     EXPECT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
     return QDir(folder).filePath(name);
+}
+
+QByteArray noise(unsigned seed, int size)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = char(std::uniform_int_distribution<int>(0, 255)(random));
+    return bytes;
+}
+
+QByteArray utf16WithMark(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xFF);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
 }
 
 } // namespace TestFiles

@@ -16,6 +16,10 @@ void write(const QString &path, const QByteArray &bytes);
 // Where a test keeps the pictures it takes: the folder named by
 // FUNDLARK_SCREENSHOTS (made when missing), else the given scratch folder.
 QString screenshotPath(const QString &scratchFolder, const QString &name);
+// Bytes for files that are not what they claim: random bytes, the same for
+// the same seed, and a text in UTF-16 (little-endian, with its byte-order mark).
+QByteArray noise(unsigned seed, int size);
+QByteArray utf16WithMark(const QString &text);
 
 } // namespace TestFiles
 

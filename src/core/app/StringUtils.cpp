@@ -9,17 +9,6 @@ namespace {
 
 const QChar kQuote = u'"';
 
-QString stripField(const QString &field)
-{
-    if (!field.startsWith(kQuote))
-        return field;
-    QString inner = field.mid(1);
-    if (inner.endsWith(kQuote))
-        inner.chop(1);
-    inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return inner;
-}
-
 // Quoting any element that holds a character of a longer separator keeps a
 // separator from being matched across the edge of an element (":" before "::").
 bool needsQuotes(const QString &element, const QString &separator)
@@ -34,6 +23,17 @@ bool needsQuotes(const QString &element, const QString &separator)
 }
 
 } // namespace
+
+QString StripQuotes(QStringView field)
+{
+    if (!field.startsWith(kQuote))
+        return field.toString();
+    QString inner = field.sliced(1).toString();
+    if (inner.endsWith(kQuote))
+        inner.chop(1);
+    inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return inner;
+}
 
 QString ThousandsSeparator()
 {
@@ -86,7 +86,7 @@ QStringList SplitQuoted(const QString &text, const QString &separator, bool stri
     }
     if (stripQuotes) {
         for (QString &field : fields)
-            field = stripField(field);
+            field = StripQuotes(field);
     }
     return fields;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The user's number separators, and splitting and joining of delimited text
 // whose fields may be wrapped in double quotes (entry records, delimited import
@@ -35,6 +36,9 @@ int InStrQuoted(int start, const QString &text, const QString &find);
 // Fields of `text` at every separator outside double quotes (n separators give
 // n + 1 fields; the empty text gives one empty field).
 QStringList SplitQuoted(const QString &text, const QString &separator, bool stripQuotes);
+
+// One field as SplitQuoted with stripping gives it.
+QString StripQuotes(QStringView field);
 
 // The elements joined by the separator, quoted as described above.
 QString JoinQuoted(const QStringList &elements, const QString &separator);

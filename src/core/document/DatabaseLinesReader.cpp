@@ -1,5 +1,6 @@
 #include "core/document/DatabaseLinesReader.h"
 
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
@@ -8,9 +9,8 @@
 
 namespace {
 
-// Yearly-summary lines hold twelve month totals per financial year; more
-// years than any document spans are not read.
-constexpr qsizetype kMaxMonthFields = 12 * 1000;
+// Yearly-summary lines hold twelve month totals per financial year.
+constexpr qsizetype kMaxMonthFields = 12 * DocumentFileFormat::kMaxSummaryYears;
 constexpr qsizetype kBatch = 120;
 
 QString key3(const QString &a, const QString &b, const QString &c)

@@ -1,6 +1,7 @@
 #include "core/document/Document.h"
 
 #include "core/app/App.h"
+#include "core/app/DocumentNames.h"
 #include "core/app/FileTypes.h"
 #include "core/app/ReportFailures.h"
 #include "core/document/DocumentFileError.h"
@@ -13,6 +14,8 @@
 #include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,62 +150,119 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
     });
 }
 
-bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version)
+bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
+                              const DocumentSettings &settings)
 {
     bool changedByLoad = false;
     if (version.isBelow(1, 8)) {
         FLK_Query::Temp_InsertBalances(staged.db->database());
         changedByLoad = true;
     }
+    if (!staged.UnreadLines.isEmpty()) {
+        FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
+        FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
+                                      FinYearMenu::ViewStates::AsLoaded);
+        YearSummary::CalcSummary(staged, false); // reports its own failure
+        changedByLoad = true;
+    }
     return changedByLoad;
 }
 
 void Document::readDocument(const QByteArray &bytes, const QString &path,
-                            const DocumentSettings &settings, QList<qsizetype> *skippedLines)
+                            const DocumentSettings &settings, QList<qsizetype> *unreadLines)
 {
     DocumentProperties staged;
     setUp(staged, settings);
     // The file's own yearly-summary rows replace the set-up's zero rows.
     FLK_Query::Temp_EmptyYrSum(staged.db->database(), 0);
     DocumentFileReader reader(staged);
+    bool changedByLoad = false;
     try {
         reader.read(bytes);
+        changedByLoad = completeLoaded(staged, reader.version(), settings);
     } catch (const DocumentFileError &error) {
         throw error.inFile(path);
     }
-    const bool changedByLoad = completeLoaded(staged, reader.version());
     staged.LoadedVersion = reader.version();
-    if (skippedLines != nullptr)
-        *skippedLines = reader.skippedLines();
+    if (unreadLines != nullptr)
+        *unreadLines = reader.unreadLines();
     takeOver(std::move(staged), path, changedByLoad);
 }
 
+namespace {
+
+// The file's bytes; a refusal for what is no document file, checked before it
+// is opened, as a pipe would wait for a writer and a device never end.
+QByteArray readDocumentFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw DocumentFileError(DocumentFileError::Refusal::NotAFile).inFile(path);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw DocumentFileError(QStringLiteral("The file cannot be opened: ") + in.errorString())
+            .inFile(path);
+    if (in.size() > Document::kMaxFileSize)
+        throw DocumentFileError(DocumentFileError::Refusal::TooLarge).inFile(path);
+    // Never more than the limit, even from a file that grows while it is read.
+    const QByteArray bytes = in.read(Document::kMaxFileSize + 1);
+    if (in.error() != QFileDevice::NoError)
+        throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString())
+            .inFile(path);
+    if (bytes.size() > Document::kMaxFileSize)
+        throw DocumentFileError(DocumentFileError::Refusal::TooLarge).inFile(path);
+    return bytes;
+}
+
+void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)
+{
+    const QString file = DocumentNames::absolutePath(path);
+    QString info;
+    if (lines.size() == 1) {
+        info = Locales::TextReplace(App_Locales::kAlertUnreadLineInfo(),
+                                    QString::number(lines.front()), file);
+    } else {
+        // The first lines tell where to look; a long list would hide the rest of the text.
+        constexpr qsizetype kShown = 20;
+        QStringList numbers;
+        for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
+            numbers.append(QString::number(lines.at(i)));
+        if (lines.size() > kShown)
+            numbers.append(QStringLiteral("…"));
+        info = Locales::TextReplace(App_Locales::kAlertUnreadLinesInfo(),
+                                    QString::number(lines.size()), file,
+                                    numbers.join(QStringLiteral(", ")));
+    }
+    App::StandardAlert({.icon = 1,
+                        .message = App_Locales::kAlertUnreadLinesTitle(),
+                        .explanation = info,
+                        .actionCaption = Locales::kButtonOKCaption()});
+}
+
+} // namespace
+
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
 {
-    QList<qsizetype> skipped;
+    QList<qsizetype> unread;
+    QString refusal;
     const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            throw DocumentFileError(QStringLiteral("The file cannot be opened: ")
-                                    + in.errorString())
-                .inFile(path);
-        const QByteArray bytes = in.readAll();
-        if (in.error() != QFileDevice::NoError)
-            throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString())
-                .inFile(path);
-        readDocument(bytes, path, settings, &skipped);
+        try {
+            readDocument(readDocumentFile(path), path, settings, &unread);
+        } catch (const DocumentFileError &error) {
+            if (error.refusal() == DocumentFileError::Refusal::None)
+                throw;
+            refusal = QString::fromUtf8(error.what());
+            return false;
+        }
         return true;
     });
-    if (loaded && !skipped.isEmpty()) {
-        QStringList numbers;
-        for (const qsizetype line : skipped)
-            numbers.append(QString::number(line));
-        App::HandleException(QStringLiteral("ImportData_FLK_DateConvert Method"),
-                             QStringLiteral("Entries without a valid date were left out "
-                                            "(lines %1 of %2).")
-                                 .arg(numbers.join(QStringLiteral(", ")), path),
-                             QString(), 1);
-    }
+    if (!refusal.isEmpty())
+        App::StandardAlert({.icon = 1,
+                            .message = App_Locales::kAlertFileNotOpenedTitle(),
+                            .explanation = refusal,
+                            .actionCaption = Locales::kButtonOKCaption()});
+    if (loaded && !unread.isEmpty())
+        tellUnreadLines(unread, path);
     return loaded;
 }
 

@@ -72,16 +72,21 @@ public:
     // when all of it succeeded: a file that cannot be read, or a damaged line
     // the load cannot go on from, is reported ("LoadFile method", naming the
     // file, the line and why) and leaves this document exactly as it was.
-    // Entry lines whose date names no calendar date are skipped and reported
-    // once. What is left for the window: its popups and graph tab.
+    // What is no document file at all (a folder or device, a file above
+    // kMaxFileSize, a file none of whose lines a document holds) is refused
+    // the same way but told in a plain alert naming it. Entry lines whose date
+    // names no calendar date are kept unread (UnreadLines) and an alert says
+    // how many. What is left for the window: its popups and graph tab.
     bool LoadFile(const QString &path, const DocumentSettings &settings);
+    // No document comes near this size; a larger file is not read.
+    static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
     // LoadFile's work on the file's bytes, without reporting: throws
     // DocumentFileError (naming path) for a file the load cannot go on from,
-    // and then leaves the document as it was. Lines skipped for want of a
-    // date are given back in skippedLines when asked for.
+    // and then leaves the document as it was. The numbers of the lines kept
+    // unread are given back in unreadLines when asked for.
     void readDocument(const QByteArray &bytes, const QString &path,
-                      const DocumentSettings &settings, QList<qsizetype> *skippedLines = nullptr);
+                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
     // date + "," + the fields after the date. A line without a usable date is
@@ -236,10 +241,14 @@ private:
 
     void takeOver(DocumentProperties &&properties, const QString &file, bool unsaved);
     void setFile(const QString &file);
-    // What a file's contents still need to be a complete document, in order.
-    // Financial years, the yearly-summary rebuild of files below 1.2 and the
+    // What a file's contents still need to be a complete document, in order;
+    // true when that changed them. With lines kept unread the file's yearly
+    // summary still counts their amounts, so the financial years are built and
+    // the summary recalculated from the entries shown. Financial years for
+    // every file, the yearly-summary rebuild of files below 1.2 and the
     // fill-in of scheduled items due since the last save belong here too.
-    static bool completeLoaded(DocumentProperties &staged, const FileVersion &version);
+    static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
+                               const DocumentSettings &settings);
 
     QString m_file;
     bool m_unsaved = false;

@@ -1,5 +1,9 @@
 #include "core/document/DocumentFileError.h"
 
+#include "core/app/DocumentNames.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
 namespace {
 
 QString describe(qsizetype line, const QString &key, const QString &reason)
@@ -8,6 +12,18 @@ QString describe(qsizetype line, const QString &key, const QString &reason)
     if (key.size() > 40)
         shownKey += QStringLiteral("…");
     return QStringLiteral("Line %1 (%2): %3").arg(line).arg(shownKey, reason);
+}
+
+QString refusalText(DocumentFileError::Refusal refusal)
+{
+    switch (refusal) {
+    case DocumentFileError::Refusal::NotAFile:
+        return App_Locales::kAlertNotAFileInfo();
+    case DocumentFileError::Refusal::TooLarge:
+        return App_Locales::kAlertFileTooLargeInfo();
+    default:
+        return App_Locales::kAlertNotADocumentInfo();
+    }
 }
 
 } // namespace
@@ -22,8 +38,22 @@ DocumentFileError::DocumentFileError(const QString &message)
 {
 }
 
+DocumentFileError::DocumentFileError(Refusal refusal)
+    : DocumentFileError(refusal, Locales::TextReplace(refusalText(refusal), QStringLiteral("?")))
+{
+}
+
+DocumentFileError::DocumentFileError(Refusal refusal, const QString &message)
+    : std::runtime_error(message.toStdString()), m_refusal(refusal)
+{
+}
+
 DocumentFileError DocumentFileError::inFile(const QString &path) const
 {
+    if (m_refusal != Refusal::None)
+        return DocumentFileError(
+            m_refusal,
+            Locales::TextReplace(refusalText(m_refusal), DocumentNames::absolutePath(path)));
     return DocumentFileError(QStringLiteral("The file \"%1\" could not be opened. %2")
                                  .arg(path, QString::fromUtf8(what())));
 }

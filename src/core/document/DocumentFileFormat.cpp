@@ -2,6 +2,9 @@
 
 #include "core/BuildConfig.h"
 #include "core/document/FileVersion.h"
+#include "core/importexport/Windows1252.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -58,7 +61,24 @@ QString decode(const QByteArray &bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    return QString::fromUtf8(view);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(view);
+    if (!utf8.hasError())
+        return text;
+    // Line by line, each line end kept, so only the lines in another code
+    // page are read as one.
+    text.clear();
+    text.reserve(view.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= view.size(); ++i) {
+        if (i < view.size() && view[i] != '\n' && view[i] != '\r')
+            continue;
+        text += Windows1252::decodeUnlessUtf8(view.sliced(start, i - start));
+        if (i < view.size())
+            text += QLatin1Char(view[i]);
+        start = i + 1;
+    }
+    return text;
 }
 
 QList<QStringView> splitLines(const QString &text)
@@ -79,6 +99,20 @@ QList<QStringView> splitLines(const QString &text)
     if (start < n)
         lines.append(all.sliced(start));
     return lines;
+}
+
+QStringList splitFields(QStringView line, qsizetype most)
+{
+    QStringList fields;
+    qsizetype start = 0;
+    while (fields.size() < most) {
+        const qsizetype comma = line.indexOf(u',', start);
+        fields.append(line.sliced(start, (comma < 0 ? line.size() : comma) - start).toString());
+        if (comma < 0)
+            break;
+        start = comma + 1;
+    }
+    return fields;
 }
 
 } // namespace DocumentFileFormat

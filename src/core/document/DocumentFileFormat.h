@@ -41,10 +41,21 @@ QString escapeLineBreaks(const QString &text);
 // Each U+2028 back to "\n".
 QString unescapeLineBreaks(QString text);
 
-// The file's bytes as text: UTF-8, a leading byte-order mark dropped.
+// The yearly summary's lines hold at most this many financial years of month
+// totals: far more than any household's records span, and few enough that a
+// file cannot make the summary outgrow memory.
+constexpr int kMaxSummaryYears = 200;
+
+// The file's bytes as text, a leading byte-order mark dropped: UTF-8, but a
+// line that is not valid UTF-8 (a file of older versions, which wrote the
+// system's western code page) is read as Windows-1252, so its characters
+// survive the next save.
 QString decode(const QByteArray &bytes);
 // The text's lines, as views into it: split at CRLF, CR or LF. A line break at
 // the very end does not start another line.
 QList<QStringView> splitLines(const QString &text);
+// The line's first fields at ",", at most `most` of them; the rest of the line
+// is not split, so a line of a known kind costs only the fields it uses.
+QStringList splitFields(QStringView line, qsizetype most);
 
 } // namespace DocumentFileFormat

@@ -45,10 +45,14 @@ void DocumentFileReader::read(const QByteArray &bytes)
     DatabaseLinesReader database(db);
     ViewLinesReader view(m_doc);
 
+    // Lines read into the document, and lines that hold anything at all.
+    qsizetype read = 0;
+    qsizetype written = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         QStringView line = lines.at(n);
         if (line.isEmpty())
             continue;
+        ++written;
         QString unescaped; // only a line that carries a line break is copied
         if (line.contains(QChar(u'\u2028'))) {
             unescaped = DocumentFileFormat::unescapeLineBreaks(line.toString());
@@ -59,6 +63,7 @@ void DocumentFileReader::read(const QByteArray &bytes)
                 .compare(u"AUTO", Qt::CaseInsensitive)
             == 0) {
             m_doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(line.toString()));
+            ++read;
             continue;
         }
         const qsizetype comma = line.indexOf(u',');
@@ -68,38 +73,48 @@ void DocumentFileReader::read(const QByteArray &bytes)
         };
         // Entry lines split their own fields, quotes and all.
         if (is("EXP") || is("INC") || is("BANK")) {
+            const int number = is("EXP") ? 0 : is("INC") ? 1 : 2;
+            EntryList &list = number == 0 ? m_doc.ArrExpenses
+                : number == 1             ? m_doc.ArrIncome
+                                          : m_doc.ArrBank;
             auto entry = EntryRecord::fromFileLine(line);
             if (!entry) {
-                m_skipped.append(n + 1);
+                // Kept as the file holds it, to be written back in its place.
+                m_doc.UnreadLines.append({number, list.size(), lines.at(n).toString()});
+                m_unread.append(n + 1);
                 continue;
             }
-            EntryList &list = is("EXP") ? m_doc.ArrExpenses
-                : is("INC")             ? m_doc.ArrIncome
-                                        : m_doc.ArrBank;
             list.append(std::move(*entry));
+            ++read;
             continue;
         }
-        const QString whole = line.toString();
-        const QStringList fields = whole.split(u',');
+        const auto fields = [line](qsizetype most) {
+            return DocumentFileFormat::splitFields(line, most);
+        };
         try {
             if (is("FB_VERSION")) {
-                m_version = FileVersion::parse(fields.value(1));
+                m_version = FileVersion::parse(fields(2).value(1));
                 database.setTotalLabelCount(m_version.isBelow(1, 8) ? TotalLabels::kCountBefore18
                                                                     : TotalLabels::kCount);
                 view.setVersion(m_version);
             } else if (is("GROUP")) {
-                database.readGroup(fields);
+                database.readGroup(fields(2));
             } else if (is("CAT1")) {
-                database.readCategory(fields);
+                database.readCategory(fields(4));
             } else if (is("PAYMENT")) {
-                database.readPayment(fields);
+                database.readPayment(fields(2));
             } else if (is("YRSUM")) {
-                database.readSummary(fields);
-            } else {
-                view.read(fields.at(0), whole, fields); // anything else is passed over
+                database.readSummary(fields(2 + 12 * DocumentFileFormat::kMaxSummaryYears));
+            } else if (!view.read(key, line)) {
+                continue; // anything else is passed over
             }
+            ++read;
         } catch (const std::invalid_argument &damage) {
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
+    // An empty file is an empty document; one that holds only what no
+    // document holds is another kind of file, which a save would overwrite.
+    if (read == 0 && written > 0)
+        throw DocumentFileError(DocumentFileError::Refusal::NotADocument);
 }

@@ -12,11 +12,14 @@ struct DocumentProperties;
 // emptied). Each line is dispatched on its key, letter case ignored: AUTO
 // (text before the first ";"), FB_VERSION, EXP / INC / BANK, the database
 // lines, the view and layout lines; WISH and CAT lines, the header and unknown
-// keys are passed over. Entry lines keep the file's order.
+// keys are passed over. Entry lines keep the file's order. The key is found
+// before anything is copied, and each kind splits only the fields it reads.
 //
 // A line the load cannot go on from throws DocumentFileError naming the line;
 // the properties are then half filled and must be thrown away. An entry line
-// whose date names no calendar date is skipped and its number kept.
+// whose date names no calendar date is kept unread in UnreadLines and its
+// number noted. A file with lines of which none could be read (another
+// program's file, a picture) is no document: DocumentFileError::notADocument.
 class DocumentFileReader
 {
 public:
@@ -25,11 +28,11 @@ public:
     void read(const QByteArray &bytes);
 
     const FileVersion &version() const { return m_version; }
-    // Lines (counted from 1) skipped for want of a date.
-    const QList<qsizetype> &skippedLines() const { return m_skipped; }
+    // Lines (counted from 1) kept unread.
+    const QList<qsizetype> &unreadLines() const { return m_unread; }
 
 private:
     DocumentProperties &m_doc;
     FileVersion m_version;
-    QList<qsizetype> m_skipped;
+    QList<qsizetype> m_unread;
 };

@@ -7,16 +7,32 @@
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace DocumentFileWriter {
 
 namespace {
 
-void writeEntries(const EntryList &list, const QString &key, DocumentLineWriter &out)
+// The list's entries, each line the load could not read back in its place
+// (or last, when the list has since become shorter).
+void writeEntries(const EntryList &list, int number, const QList<UnreadLine> &unread,
+                  const QString &key, DocumentLineWriter &out)
 {
-    for (const EntryRecord &entry : list)
-        out.writeLine(entry.toFileLine(key));
+    auto next = unread.cbegin();
+    const auto writeUnread = [&](qsizetype position) {
+        for (; next != unread.cend(); ++next) {
+            if (next->list == number && next->position <= position)
+                out.writeLine(next->text);
+            else if (next->list == number)
+                break;
+        }
+    };
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        writeUnread(i);
+        out.writeLine(list.at(i).toFileLine(key));
+    }
+    writeUnread(std::numeric_limits<qsizetype>::max());
 }
 
 // key + "," + each field (fields from position 1 on), as the line was read.
@@ -68,10 +84,10 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(DocumentFileFormat::header());
     out.writeLine(QStringLiteral("FB_VERSION,") + DocumentFileFormat::writerVersion());
 
-    writeEntries(doc.ArrExpenses, QStringLiteral("EXP"), out);
-    writeEntries(doc.ArrIncome, QStringLiteral("INC"), out);
-    writeEntries(doc.ArrBank, QStringLiteral("BANK"), out);
-    writeEntries(doc.ArrWish, QStringLiteral("WISH"), out);
+    writeEntries(doc.ArrExpenses, 0, doc.UnreadLines, QStringLiteral("EXP"), out);
+    writeEntries(doc.ArrIncome, 1, doc.UnreadLines, QStringLiteral("INC"), out);
+    writeEntries(doc.ArrBank, 2, doc.UnreadLines, QStringLiteral("BANK"), out);
+    writeEntries(doc.ArrWish, -1, {}, QStringLiteral("WISH"), out);
     for (const ScheduledRecord &item : doc.ArrAutoItems)
         out.writeLine(item.toFileLine());
 

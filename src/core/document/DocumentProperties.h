@@ -6,6 +6,7 @@
 #include "core/document/GridLayout.h"
 #include "core/document/ListKind.h"
 #include "core/document/ScheduledRecord.h"
+#include "core/document/UnreadLine.h"
 #include "core/document/WindowBounds.h"
 #include "core/document/WorkingDatabase.h"
 
@@ -29,6 +30,7 @@ struct DocumentProperties
     EntryList ArrBank;
     EntryList ArrWish; // never filled; WISH lines are not read
     QList<ScheduledRecord> ArrAutoItems; // in the order of the Scheduled Entries grid
+    QList<UnreadLine> UnreadLines; // file order
 
     double TaxRate = 0.0; // fraction
 

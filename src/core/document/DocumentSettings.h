@@ -5,4 +5,5 @@
 struct DocumentSettings
 {
     double DefaultTaxRate = 0.0; // fraction: 0.1 is ten per cent
+    int FinYearStarts = 1; // calendar month 1-12
 };

@@ -7,12 +7,14 @@
 
 #include <QLocale>
 
+#include <tuple>
+
 namespace {
 
 const QString kComma = QStringLiteral(",");
+constexpr int kNamedFields = 12;
 
-// Position i (from 2) of the record as text; the fields beyond the twelfth
-// come from extraFields.
+// Position i (2 to 11) of the record as text.
 const QString &tailField(const EntryRecord &entry, int i)
 {
     static const QString none;
@@ -38,55 +40,183 @@ const QString &tailField(const EntryRecord &entry, int i)
     case 11:
         return entry.custom2;
     default:
-        return i - 12 < entry.extraFields.size() ? entry.extraFields.at(i - 12) : none;
+        return none;
     }
 }
 
-// Positions 2 onward, exactly fieldCount - 2 of them, joined by
-// StringUtils::JoinQuoted. Most records hold no "," or double quote, which
-// JoinQuoted would leave as they are: those are joined in place.
-QString withTail(QString head, const EntryRecord &entry)
+// One field as JoinQuoted writes it; with bareQuotes a double quote that does
+// not begin the field stays bare, which the file reader takes as it is.
+void appendField(QString &out, const QString &field, bool bareQuotes)
 {
-    if (entry.fieldCount <= 2)
-        return head;
-    bool quoting = false;
-    for (int i = 2; i < entry.fieldCount && !quoting; ++i) {
-        const QString &field = tailField(entry, i);
-        quoting = field.contains(u',') || field.contains(u'"');
+    const bool quoted =
+        field.contains(u',') || (bareQuotes ? field.startsWith(u'"') : field.contains(u'"'));
+    if (!quoted) {
+        out += field;
+        return;
     }
-    head += u',';
-    if (quoting) {
-        QStringList tail;
-        for (int i = 2; i < entry.fieldCount; ++i)
-            tail.append(tailField(entry, i));
-        head += StringUtils::JoinQuoted(tail, kComma);
-        return head;
+    out += u'"';
+    for (const QChar c : field) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
     }
-    for (int i = 2; i < entry.fieldCount; ++i) {
-        if (i > 2)
-            head += u',';
-        head += tailField(entry, i);
+    out += u'"';
+}
+
+// One field of a file line from start, as written, and where the next field
+// begins (-1 after the last). A field that begins with a double quote is
+// quoted: quotes pair up from there and a "," between a pair is text. A double
+// quote anywhere else is an ordinary character.
+struct RawField
+{
+    QStringView text;
+    qsizetype next = -1;
+};
+
+RawField rawField(QStringView line, qsizetype start)
+{
+    qsizetype end = start;
+    if (start < line.size() && line[start] == u'"') {
+        bool quoted = false;
+        for (; end < line.size(); ++end) {
+            if (line[end] == u'"')
+                quoted = !quoted;
+            else if (line[end] == u',' && !quoted)
+                break;
+        }
+    } else {
+        end = line.indexOf(u',', start);
+        if (end < 0)
+            end = line.size();
+    }
+    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1};
+}
+
+// The fields of an unsplit text of file fields, quotes taken off.
+QStringList splitRaw(QStringView text)
+{
+    QStringList fields;
+    for (qsizetype at = 0; at >= 0;) {
+        const RawField field = rawField(text, at);
+        fields.append(StringUtils::StripQuotes(field.text));
+        at = field.next;
+    }
+    return fields;
+}
+
+// Positions 2 onward: the named ones quoted as needed, then the extra fields.
+QString withTail(QString head, const EntryRecord &entry, bool bareQuotes, const QString &extras)
+{
+    const int named = qMin(entry.fieldCount, kNamedFields);
+    for (int i = 2; i < named; ++i) {
+        head += u',';
+        appendField(head, tailField(entry, i), bareQuotes);
+    }
+    if (entry.fieldCount > kNamedFields) {
+        head += u',';
+        head += extras;
     }
     return head;
 }
 
+// day;month;year, read in place: this runs once per entry of a file.
+std::optional<QDate> fileDate(QStringView dateField, const char **reason)
+{
+    const qsizetype first = dateField.indexOf(u';');
+    const qsizetype second = first < 0 ? -1 : dateField.indexOf(u';', first + 1);
+    if (second < 0) {
+        *reason = "the date is not written as day;month;year";
+        return std::nullopt;
+    }
+    const qsizetype third = dateField.indexOf(u';', second + 1);
+    const int day = NumberText::toWhole(dateField.first(first));
+    const int month = NumberText::toWhole(dateField.sliced(first + 1, second - first - 1));
+    const int year = NumberText::toWhole(
+        dateField.sliced(second + 1, (third < 0 ? dateField.size() : third) - second - 1));
+    const QDate date =
+        year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(day, month, year) : QDate();
+    if (!date.isValid()) {
+        *reason = "the date is not a calendar date";
+        return std::nullopt;
+    }
+    return date;
+}
+
+void setField(EntryRecord &entry, int i, QString text)
+{
+    switch (i) {
+    case 0:
+        entry.tag = std::move(text);
+        if (entry.tag.startsWith(u'#'))
+            entry.tag.remove(0, 1);
+        break;
+    case 2:
+        entry.category = std::move(text);
+        break;
+    case 3:
+        entry.item = std::move(text);
+        break;
+    case 4:
+        entry.amount = Money::fromText(text);
+        break;
+    case 5:
+        entry.tax = Money::fromText(text);
+        break;
+    case 6:
+        entry.group = std::move(text);
+        break;
+    case 7:
+        entry.payment = std::move(text);
+        break;
+    case 8:
+        entry.sourceCode = std::move(text);
+        break;
+    case 9:
+        entry.status = std::move(text);
+        break;
+    case 10:
+        entry.custom1 = std::move(text);
+        break;
+    case 11:
+        entry.custom2 = std::move(text);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
+
+bool operator==(const EntryRecord &a, const EntryRecord &b)
+{
+    const auto fields = [](const EntryRecord &e) {
+        return std::tie(e.tag, e.date, e.category, e.item, e.amount, e.tax, e.group, e.payment,
+                        e.sourceCode, e.status, e.custom1, e.custom2, e.fieldCount, e.extraText);
+    };
+    return fields(a) == fields(b);
+}
 
 QStringList EntryRecord::fields() const
 {
     QStringList result;
-    result.reserve(qMax(fieldCount, 12));
+    result.reserve(qMax(fieldCount, kNamedFields));
     result << u'#' + tag << QLocale().toString(date, QLocale::ShortFormat);
     result << category << item << amount.text() << tax.text() << group << payment;
     result << (fieldCount > 8 ? sourceCode : QString()) << (fieldCount > 9 ? status : QString())
            << (fieldCount > 10 ? custom1 : QString()) << (fieldCount > 11 ? custom2 : QString());
-    result << extraFields;
+    if (fieldCount > kNamedFields)
+        result << splitRaw(extraText);
     return result;
 }
 
 QString EntryRecord::toRecordText() const
 {
-    return withTail(u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat), *this);
+    // Record texts are read by SplitQuoted, to which every double quote is a quote.
+    const QString extras = fieldCount > kNamedFields
+        ? StringUtils::JoinQuoted(splitRaw(extraText), kComma)
+        : QString();
+    return withTail(u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat), *this,
+                    false, extras);
 }
 
 QString EntryRecord::toFileLine(const QString &key) const
@@ -102,7 +232,7 @@ QString EntryRecord::toFileLine(const QString &key) const
     head += QString::number(month);
     head += u';';
     head += QString::number(year);
-    return withTail(std::move(head), *this);
+    return withTail(std::move(head), *this, bareQuotes, extraText);
 }
 
 std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
@@ -114,84 +244,52 @@ std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
     return fromFields(fields, date);
 }
 
-namespace {
-
-QString text(const QString &field)
-{
-    return field;
-}
-
-QString text(QStringView field)
-{
-    return field.toString();
-}
-
-// Both file-line forms, split by StringUtils::SplitQuoted (quoted fields) or
-// as views into the line (no quote: nothing to strip, no list of copies).
-template<typename Fields> EntryRecord entryFrom(const Fields &fields, const QDate &date)
-{
-    const auto at = [&fields](qsizetype i) {
-        return i < fields.size() ? text(fields.at(i)) : QString();
-    };
-    EntryRecord entry;
-    entry.tag = at(0);
-    if (entry.tag.startsWith(u'#'))
-        entry.tag.remove(0, 1);
-    entry.date = date;
-    entry.category = at(2);
-    entry.item = at(3);
-    entry.amount = Money::fromText(at(4));
-    entry.tax = Money::fromText(at(5));
-    entry.group = at(6);
-    entry.payment = at(7);
-    entry.sourceCode = at(8);
-    entry.status = at(9);
-    entry.custom1 = at(10);
-    entry.custom2 = at(11);
-    entry.fieldCount = static_cast<int>(qMax<qsizetype>(fields.size(), 2));
-    for (qsizetype i = 12; i < fields.size(); ++i)
-        entry.extraFields.append(at(i));
-    return entry;
-}
-
-template<typename Fields>
-std::optional<EntryRecord> fromSplitLine(const Fields &fields, QString *error)
+std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error)
 {
     const auto fail = [error](const char *reason) -> std::optional<EntryRecord> {
         if (error)
             *error = QString::fromLatin1(reason);
         return std::nullopt;
     };
-    if (fields.size() < 2)
+    const RawField key = rawField(line, 0);
+    if (key.next < 0)
         return fail("the entry has no date");
-    // day;month;year, read in place: this runs once per entry of a file.
-    const QStringView dateField(fields.at(1));
-    const qsizetype first = dateField.indexOf(u';');
-    const qsizetype second = first < 0 ? -1 : dateField.indexOf(u';', first + 1);
-    if (second < 0)
-        return fail("the date is not written as day;month;year");
-    const qsizetype third = dateField.indexOf(u';', second + 1);
-    const int day = NumberText::toWhole(dateField.first(first));
-    const int month = NumberText::toWhole(dateField.sliced(first + 1, second - first - 1));
-    const int year = NumberText::toWhole(
-        dateField.sliced(second + 1, (third < 0 ? dateField.size() : third) - second - 1));
-    const QDate date =
-        year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(day, month, year) : QDate();
-    if (!date.isValid())
-        return fail("the date is not a calendar date");
-    return entryFrom(fields, date);
-}
+    // The date first: a line without one is not split any further.
+    const RawField dateField = rawField(line, key.next);
+    const char *reason = nullptr;
+    const auto date = fileDate(StringUtils::StripQuotes(dateField.text), &reason);
+    if (!date)
+        return fail(reason);
 
-} // namespace
-
-std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error)
-{
-    if (line.contains(u'"'))
-        return fromSplitLine(StringUtils::SplitQuoted(line.toString(), kComma, true), error);
-    return fromSplitLine(line.split(u','), error);
+    EntryRecord entry;
+    entry.date = *date;
+    setField(entry, 0, StringUtils::StripQuotes(key.text));
+    int count = 2;
+    qsizetype at = dateField.next;
+    for (; at >= 0 && count < kNamedFields; ++count) {
+        const RawField field = rawField(line, at);
+        if (!field.text.startsWith(u'"') && field.text.contains(u'"'))
+            entry.bareQuotes = true;
+        setField(entry, count, StringUtils::StripQuotes(field.text));
+        at = field.next;
+    }
+    if (at >= 0) {
+        entry.extraText = line.sliced(at).toString();
+        for (; at >= 0; ++count)
+            at = rawField(line, at).next;
+    }
+    entry.fieldCount = count;
+    return entry;
 }
 
 EntryRecord EntryRecord::fromFields(const QStringList &fields, const QDate &date)
 {
-    return entryFrom(fields, date);
+    EntryRecord entry;
+    entry.date = date;
+    for (int i = 0; i < kNamedFields && i < fields.size(); ++i)
+        setField(entry, i, fields.at(i));
+    entry.fieldCount = static_cast<int>(qMax<qsizetype>(fields.size(), 2));
+    if (fields.size() > kNamedFields)
+        entry.extraText = StringUtils::JoinQuoted(fields.mid(kNamedFields), kComma);
+    return entry;
 }

@@ -16,8 +16,11 @@
 //                 source,status,custom 1,custom 2" (short date in the user's
 //                 locale: the form the program's operations speak of);
 //   file line    "EXP,<day>;<month>;<year>,category,…" (the document file).
-// The fields after the date are joined with StringUtils::JoinQuoted, so a text
-// holding "," or a double quote is quoted and reads back exactly.
+// The fields after the date are quoted as StringUtils::JoinQuoted quotes them,
+// so a text holding "," or a double quote reads back exactly. In a file line a
+// double quote opens a quoted field only at the field's start; anywhere else
+// it is the character itself, as older versions wrote it (12" pizza), and
+// such a line is written back the way it was read.
 struct EntryRecord
 {
     QString tag; // list tag without "#", as written: "EXP", "INC", "BANK", "WISH"
@@ -33,10 +36,15 @@ struct EntryRecord
     QString custom1;
     QString custom2;
     // How many fields the record carries (a record may end after the payment
-    // or the source code; missing fields read as empty); fields beyond the
-    // twelfth, which no producer writes, are kept in extraFields.
+    // or the source code; missing fields read as empty). The fields beyond the
+    // twelfth, which no producer writes, are kept unsplit in extraText, quoted
+    // as read and without the "," before the first, to be written back as
+    // they were; it means something only when fieldCount is above 12.
     int fieldCount = 12;
-    QStringList extraFields;
+    QString extraText;
+    // The file line held a double quote bare inside a field; fields that need
+    // no quotes for the reader are written back bare too.
+    bool bareQuotes = false;
 
     // The record split into its fields as texts, positions 0 to
     // max(fieldCount, 12) - 1 (tag with "#", date in the user's short form,
@@ -56,7 +64,8 @@ struct EntryRecord
     // is not read) and the date.
     static EntryRecord fromFields(const QStringList &fields, const QDate &date);
 
-    friend bool operator==(const EntryRecord &, const EntryRecord &) = default;
+    // Equal in every field; how a line wrote its quotes does not count.
+    friend bool operator==(const EntryRecord &a, const EntryRecord &b);
 };
 
 // Made of Qt values only: lists of entries grow by copying bytes.

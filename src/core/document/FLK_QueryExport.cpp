@@ -8,6 +8,7 @@
 #include "core/document/FLK_Query.h"
 
 #include "core/app/DatabaseUtils.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/NumberText.h"
 #include "core/document/SqlStatement.h"
@@ -25,10 +26,6 @@
 namespace FLK_Query {
 
 namespace {
-
-// More financial years than any document spans; keeps a damaged table from
-// making lines without end.
-constexpr int kMaxYears = 1000;
 
 struct Category
 {
@@ -146,7 +143,8 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         QStringLiteral("SELECT MAX(Year) FROM YrSum WHERE Year >= 0 AND Month BETWEEN 1 AND 12"));
     if (!lastYear.query().next() || lastYear.query().isNull(0))
         return;
-    const int years = qMin(lastYear.query().value(0).toInt() + 1, kMaxYears);
+    const int years =
+        qMin(lastYear.query().value(0).toInt() + 1, DocumentFileFormat::kMaxSummaryYears);
     const int months = 12 * years;
 
     // Every row's total by its key, in ten-thousandths, month by month.

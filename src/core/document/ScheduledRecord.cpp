@@ -11,16 +11,27 @@ QString joined(QString head, const QStringList &fields)
     return head;
 }
 
-// The text after the tag and its ";", split into fields.
-ScheduledRecord afterTag(const QString &text)
+// The text after the tag and its ";", split into fields. Every field is
+// followed by ";", so the text after the last one is not a field. Fields past
+// the seventeenth, which nothing reads, stay one text, ";" and all: written
+// back they give the same line, and a line of any length costs one copy.
+ScheduledRecord afterTag(QStringView text)
 {
     const qsizetype semicolon = text.indexOf(u';');
-    if (semicolon < 0)
-        return ScheduledRecord::fromFields({});
-    QStringList fields = text.mid(semicolon + 1).split(u';');
-    // Every field is followed by ";", so the text after the last one is not a field.
-    if (!fields.isEmpty() && fields.last().isEmpty())
-        fields.removeLast();
+    QStringList fields;
+    if (semicolon >= 0 && semicolon + 1 < text.size()) {
+        QStringView body = text.sliced(semicolon + 1);
+        if (body.endsWith(u';'))
+            body.chop(1);
+        for (qsizetype start = 0;;) {
+            const qsizetype end =
+                fields.size() < ScheduledRecord::kFieldCount ? body.indexOf(u';', start) : -1;
+            fields.append(body.sliced(start, (end < 0 ? body.size() : end) - start).toString());
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+    }
     return ScheduledRecord::fromFields(std::move(fields));
 }
 

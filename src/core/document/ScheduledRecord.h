@@ -6,12 +6,13 @@
 // One scheduled (automatic) item as the document keeps it: its 17 fields,
 // type, schedule description, category, item, amount, tax, group, payment,
 // frequency code, schedule fields and day of month (see FLK_ScheduledEntry for
-// what they mean). No field holds ";" and none is quoted. Its two text forms
+// what they mean). None of the 17 holds ";" and none is quoted. Its two text forms
 // are made and read here and nowhere else:
 //   record text  "#AUTO;" + every field followed by ";"
 //   file line    "AUTO;"  + every field followed by ";"
 // A record read with fewer than 17 fields is padded with empty ones; one with
-// more keeps them, so nothing a file held is dropped.
+// more keeps them as one more text, ";" and all, so nothing a file held is
+// dropped.
 struct ScheduledRecord
 {
     static constexpr int kFieldCount = 17;

@@ -2,6 +2,7 @@
 
 #include "core/app/Shared_Methods.h"
 #include "core/app/StringUtils.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/NumberText.h"
 
@@ -39,10 +40,10 @@ void readFlags(const QStringList &fields, GridLayout &grid, qsizetype limit)
     }
 }
 
-QString afterFirstComma(const QString &line)
+QString afterFirstComma(QStringView line)
 {
     const qsizetype comma = line.indexOf(u',');
-    return comma < 0 ? QString() : line.mid(comma + 1);
+    return comma < 0 ? QString() : line.sliced(comma + 1).toString();
 }
 
 } // namespace
@@ -77,43 +78,63 @@ void ViewLinesReader::readRegisterWidths(GridLayout &grid, const QStringList &fi
     }
 }
 
-bool ViewLinesReader::read(const QString &key, const QString &line, const QStringList &fields)
+bool ViewLinesReader::read(QStringView key, QStringView line)
 {
-    const auto is = [&key](const char *name) {
-        return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    const auto is = [key](const char *name) {
+        return key.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
     };
+    // Each kind splits only the fields it reads (key included), so a line of
+    // any length costs no more than that.
+    const auto split = [line](qsizetype most) {
+        return DocumentFileFormat::splitFields(line, most);
+    };
+    // A fitted-row line: one field past the flags it may hold shows it holds too many.
+    const auto flags = [&split](qsizetype limit) {
+        return split(limit + 3);
+    };
+    // A register's widths in any layout: ten columns at most, or the older
+    // layouts' values at positions up to 8.
+    constexpr qsizetype kRegisterWidths = 12;
+    // One view state per month of the years a document may span.
+    constexpr qsizetype kStates = 2 + 12 * DocumentFileFormat::kMaxSummaryYears;
     DocumentProperties &d = m_doc;
     if (is("CURRENTREC")) {
-        d.CurrentRec = CurrentPosition::fromFields(fields.mid(1));
+        d.CurrentRec = CurrentPosition::fromFields(split(8).mid(1));
     } else if (is("SELECTION_EXPENSES")) {
-        d.Selection_Expenses = fields.mid(1);
+        d.Selection_Expenses = split(kStates).mid(1);
     } else if (is("SELECTION_INCOME")) {
-        d.Selection_Income = fields.mid(1);
+        d.Selection_Income = split(kStates).mid(1);
     } else if (is("SELECTION_BANK")) {
-        d.Selection_BankAccount = fields.mid(1);
+        d.Selection_BankAccount = split(kStates).mid(1);
     } else if (is("SELECTION_YRSUM")) {
+        const QStringList fields = split(3);
         need(fields, 2, "the line needs two view states");
         d.Selection_YrSum = {fields.at(1), fields.at(2)};
     } else if (is("SELECTION_AUTO")) {
+        const QStringList fields = split(2);
         need(fields, 1, "the line needs a view state");
         d.Selection_AutoItems = fields.at(1);
     } else if (is("WINDOWSIZE")) {
+        const QStringList fields = split(5);
         need(fields, 4, "the line needs height, width, left and top");
         d.WindowSize = {NumberText::toWhole(fields.at(1)), NumberText::toWhole(fields.at(2)),
                         NumberText::toWhole(fields.at(3)), NumberText::toWhole(fields.at(4))};
     } else if (is("EXPENSESCOL")) {
-        readRegisterWidths(d.ExpensesLayout, fields, 0);
+        readRegisterWidths(d.ExpensesLayout, split(kRegisterWidths), 0);
     } else if (is("INCOMECOL")) {
-        readRegisterWidths(d.IncomeLayout, fields, 1);
+        readRegisterWidths(d.IncomeLayout, split(kRegisterWidths), 1);
     } else if (is("BANKACCOUNTCOL")) {
-        readRegisterWidths(d.BankAccountLayout, fields, 2);
+        readRegisterWidths(d.BankAccountLayout, split(kRegisterWidths), 2);
     } else if (is("YRSUMMARYCOL")) {
+        const QStringList fields = split(14);
         need(fields, 13, "the line needs 13 column widths");
         readWidths(d.YearlySummaryLayout, fields, 13);
     } else if (is("AUTOITEMSCOL")) {
+        const QStringList fields = split(9);
         need(fields, 8, "the line needs 8 column widths");
         readWidths(d.AutoItemsLayout, fields, 8);
     } else if (is("GRIDCOLSORT")) {
+        const QStringList fields = split(5);
         need(fields, 4, "the line needs four sort columns");
         GridLayout *const sorted[] = {&d.ExpensesLayout, &d.IncomeLayout, &d.BankAccountLayout,
                                       &d.AutoItemsLayout};
@@ -122,23 +143,24 @@ bool ViewLinesReader::read(const QString &key, const QString &line, const QStrin
                 sorted[n]->sortColumn = NumberText::toWhole(fields.at(n + 1));
         }
     } else if (is("EXPENSES_ROWHEIGHT")) {
-        readFlags(fields, d.ExpensesLayout, 10);
+        readFlags(flags(10), d.ExpensesLayout, 10);
     } else if (is("INCOME_ROWHEIGHT")) {
-        readFlags(fields, d.IncomeLayout, 10);
+        readFlags(flags(10), d.IncomeLayout, 10);
     } else if (is("BANKACCOUNT_ROWHEIGHT")) {
-        readFlags(fields, d.BankAccountLayout, 10);
+        readFlags(flags(10), d.BankAccountLayout, 10);
     } else if (is("YRSUM_ROWHEIGHT")) {
-        readFlags(fields, d.YearlySummaryLayout, 13);
+        readFlags(flags(13), d.YearlySummaryLayout, 13);
     } else if (is("AUTOITEMS_ROWHEIGHT")) {
-        readFlags(fields, d.AutoItemsLayout, 8);
+        readFlags(flags(8), d.AutoItemsLayout, 8);
     } else if (is("OPTIONALITEMS")) {
+        const QStringList fields = split(3);
         need(fields, 2, "the line needs two settings");
         d.OptionalItems_Expenses = Shared_Methods::StrBool(fields.at(1));
         d.OptionalItems_Income = Shared_Methods::StrBool(fields.at(2));
     } else if (is("GRAPH_SETTINGS")) {
-        d.Graph_Sett = StringUtils::SplitQuoted(line, QStringLiteral(","), true);
+        d.Graph_Sett = StringUtils::SplitQuoted(line.toString(), QStringLiteral(","), true);
     } else if (is("GRAPH_FONTSTYLES")) {
-        d.GraphFontStylesLine = line;
+        d.GraphFontStylesLine = line.toString();
     } else if (is("GRAPH_DEFAULTS")) {
         d.GraphDefaultsText = afterFirstComma(line);
     } else if (is("GRAPH_REPORTS")) {
@@ -148,9 +170,9 @@ bool ViewLinesReader::read(const QString &key, const QString &line, const QStrin
             : is("PGSET_GRAPH")         ? d.pageSetupSettings_Graph
             : is("PGSET_YRSUM")         ? d.pageSetupSettings_YrSum
                                         : d.pageSetupSettings_AutoItem;
-        setup = QByteArray::fromBase64(fields.value(1).toLatin1());
+        setup = QByteArray::fromBase64(split(2).value(1).toLatin1());
     } else if (is("TAXRATE")) {
-        d.TaxRate = NumberText::toDouble(fields.value(1));
+        d.TaxRate = NumberText::toDouble(split(2).value(1));
     } else {
         return false;
     }

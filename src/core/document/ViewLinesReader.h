@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 struct DocumentProperties;
 struct GridLayout;
@@ -27,9 +28,10 @@ public:
     explicit ViewLinesReader(DocumentProperties &doc);
 
     void setVersion(const FileVersion &version) { m_version = version; }
-    // True when the key is one of these line kinds (letter case ignored); the
-    // line has then been read. fields: the line split at every ",".
-    bool read(const QString &key, const QString &line, const QStringList &fields);
+    // True when the key (the line's text before its first ",") is one of these
+    // line kinds, letter case ignored; the line has then been read. Any other
+    // line is left alone, not even copied.
+    bool read(QStringView key, QStringView line);
 
 private:
     void readRegisterWidths(GridLayout &grid, const QStringList &fields, int list);

@@ -31,11 +31,7 @@ QString decode(const QByteArray &bytes)
             return Windows1252::decode(QByteArrayView(bytes).sliced(3));
         }
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return Windows1252::decode(bytes);
+    return Windows1252::decodeUnlessUtf8(bytes);
 }
 
 QStringList lines(const QString &text)

@@ -1,5 +1,7 @@
 #include "core/importexport/Windows1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace Windows1252 {
@@ -34,6 +36,13 @@ QString decode(QByteArrayView bytes)
         *out++ = (b >= 0x80 && b <= 0x9F) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
     }
     return text;
+}
+
+QString decodeUnlessUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decode(bytes) : text;
 }
 
 QByteArray encode(const QString &text)

@@ -6,12 +6,16 @@
 
 // The Windows-1252 character set older banking programs read and write: the
 // importer's fallback when a file is not UTF-8, and the set an exported OFX
-// file declares (CHARSET:1252).
+// file declares (CHARSET:1252). Older versions of this program wrote their
+// documents and preferences in it too.
 namespace Windows1252 {
 
 // Every byte gives a character; the five bytes the code page leaves unassigned
 // keep their Latin-1 (control) meaning.
 QString decode(QByteArrayView bytes);
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252: text that declares
+// no character set, read so that no byte is lost.
+QString decodeUnlessUtf8(QByteArrayView bytes);
 
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray encode(const QString &text);

@@ -1,26 +1,17 @@
 #include "core/prefs/LegacyPrefsImport.h"
 
 #include "core/app/StringUtils.h"
+#include "core/importexport/Windows1252.h"
 #include "core/prefs/LegacyPrefsStream.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsKeys.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <optional>
 
 namespace {
-
-// The file declares no character set: UTF-8 when the bytes are valid UTF-8,
-// else one character per byte, so no byte is ever lost.
-QString decode(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
 
 // A path names a usable file when it exists and is no folder.
 bool isUsableFile(const QString &path)
@@ -104,20 +95,21 @@ private:
         colour(OverSpendColor, 1.0);
         boolean(ShowMonthlyTotals, 1.0);
         // Stored as the text it holds; the row writer makes the colour.
-        write(WishlistColor, TypeColor, 1.0, decode(m_in.readShortString()));
+        write(WishlistColor, TypeColor, 1.0, Windows1252::decodeUnlessUtf8(m_in.readShortString()));
         boolean(FillInAutoItemsConfirm, 1.0);
         boolean(ColorRows, 1.0);
         colour(RowColor, 1.0);
-        write(DefaultStyleGridFont, TypeString, 1.1, decode(m_in.readShortString()));
+        write(DefaultStyleGridFont, TypeString, 1.1,
+              Windows1252::decodeUnlessUtf8(m_in.readShortString()));
         shortInteger(DefaultStyleGridFontSize, 1.1);
 
-        const QString startupFile = decode(m_in.readLongText());
+        const QString startupFile = Windows1252::decodeUnlessUtf8(m_in.readLongText());
         if (startupFile != QStringLiteral(" ") && isUsableFile(startupFile))
             write(DefaultFile, TypeFolderItem, 1.1, startupFile);
 
-        m_recentPaths = resolveRecentList(decode(m_in.readLongText()));
+        m_recentPaths = resolveRecentList(Windows1252::decodeUnlessUtf8(m_in.readLongText()));
         boolean(DisableAutocomplete, 1.2);
-        const QStringList names = entryNames(decode(m_in.readLongText()));
+        const QStringList names = entryNames(Windows1252::decodeUnlessUtf8(m_in.readLongText()));
         if (!names.isEmpty())
             m_prefs.WritePref_Array(AutocompleteList.toString(), TypeString.toString(), ListVersion,
                                     names);
@@ -127,10 +119,12 @@ private:
             m_in.readShortString();
         boolean(YrSumAbbreviatedMonths, 1.4);
 
-        const RecentList references = resolveRecentList(decode(m_in.readLongText()));
+        const RecentList references =
+            resolveRecentList(Windows1252::decodeUnlessUtf8(m_in.readLongText()));
         writeRecentList(m_recentPaths->count > references.count ? *m_recentPaths : references);
 
-        write(ToolbarSettings, TypeString, 1.5, decode(m_in.readShortString()));
+        write(ToolbarSettings, TypeString, 1.5,
+              Windows1252::decodeUnlessUtf8(m_in.readShortString()));
         boolean(OptionalItemsExp, 1.6);
         boolean(OptionalItemsInc, 1.6);
         boolean(CheckVersionOnStartup, 1.8);
@@ -143,7 +137,8 @@ private:
     void colour(QStringView key, double version)
     {
         write(key, PrefsKeys::TypeColor, version,
-              QVariant::fromValue(PrefsDB_Class::StringToRGBColor(decode(m_in.readShortString()))));
+              QVariant::fromValue(PrefsDB_Class::StringToRGBColor(
+                  Windows1252::decodeUnlessUtf8(m_in.readShortString()))));
     }
     void boolean(QStringView key, double version)
     {

@@ -51,8 +51,10 @@ namespace {
 DocumentSettings currentSettings()
 {
     DocumentSettings settings;
-    if (const App *app = App::instance(); app != nullptr && app->Prefs)
+    if (const App *app = App::instance(); app != nullptr && app->Prefs) {
         settings.DefaultTaxRate = app->Prefs->DefaultTaxRate;
+        settings.FinYearStarts = app->Prefs->FinYearStarts;
+    }
     return settings;
 }
 

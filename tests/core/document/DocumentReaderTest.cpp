@@ -1,12 +1,11 @@
 #include "DocumentDump.h"
 #include "DocumentTestSupport.h"
 #include "ReportLog.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
 #include "core/document/FileVersion.h"
-
-#include <random>
 
 namespace {
 
@@ -88,20 +87,28 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
         QStringList {u"0"_qs});
 }
 
-TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndReportedOnce)
+TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
 {
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,31;2;2009,Food,Bad,1,,Home,Cash",
                       "EXP,1;3;2009,Food,Good,1,,Home,Cash", "INC,5;11,Salary,Short,1,,Home,Cash",
                       "BANK", "EXP,x;y;z,Food,Worse,1,,Home,Cash"}));
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.ArrExpenses.at(0).item, u"Good"_qs);
     EXPECT_TRUE(doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty());
-    const auto taken = reports.take();
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.at(0).where, u"ImportData_FLK_DateConvert Method"_qs);
-    EXPECT_TRUE(taken.at(0).error.contains(u"lines 2, 4, 5, 6"_qs))
-        << taken.at(0).error.toStdString();
-    EXPECT_EQ(taken.at(0).severity, 1);
+    EXPECT_TRUE(reports.take().isEmpty()) << "told in an alert, not reported";
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 6)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    QStringList kept;
+    for (const UnreadLine &line : doc.UnreadLines)
+        kept.append(u"%1 after %2: %3"_qs.arg(line.list).arg(line.position).arg(line.text));
+    EXPECT_EQ(
+        kept,
+        (QStringList {u"0 after 0: EXP,31;2;2009,Food,Bad,1,,Home,Cash"_qs,
+                      u"1 after 0: INC,5;11,Salary,Short,1,,Home,Cash"_qs, u"2 after 0: BANK"_qs,
+                      u"0 after 1: EXP,x;y;z,Food,Worse,1,,Home,Cash"_qs}));
 }
 
 // The example of the file format: GROUP lines Home then Car, categories Food
@@ -279,6 +286,7 @@ struct DamagedCase
     const char *name;
     QByteArray text;
     const char *message; // part of the error, or "" when the file loads
+    bool unreadLines = false; // an alert then says lines are kept unread
 };
 
 class DamagedFiles : public ::testing::TestWithParam<DamagedCase>
@@ -303,12 +311,14 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
     const QString damaged = folder.filePath(u"damaged.fdl"_qs);
     TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text);
     ReportLog reports;
+    ScriptedPrompter prompter;
+    if (c.unreadLines)
+        prompter.answerAlert(Prompter::ActionButton);
     const bool loaded = doc.LoadFile(damaged, {});
     const auto taken = reports.take();
     if (*c.message == 0) {
         EXPECT_TRUE(loaded);
-        for (const auto &report : taken)
-            EXPECT_EQ(report.where, u"ImportData_FLK_DateConvert Method"_qs);
+        EXPECT_TRUE(taken.isEmpty());
         return;
     }
     EXPECT_FALSE(loaded);
@@ -326,15 +336,6 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
 QByteArray hugeLine()
 {
     return "EXP,1;2;2010,Food," + QByteArray(4 << 20, 'x') + ",1,,Home,Cash\n";
-}
-
-QByteArray noise(unsigned seed, int size)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, '\0');
-    for (char &b : bytes)
-        b = char(std::uniform_int_distribution<int>(0, 255)(random));
-    return bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -363,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "TAXRATE,abc\nWINDOWSIZE,a,b,c,d\nGRIDCOLSORT,x,,y,\n"
                      "YRSUM,GROUPx;CATy,1e5,--,9999999999999999999\n",
                      ""},
-        DamagedCase {"bad dates", "EXP,99;99;99,Food\nINC,,\nBANK,1;1;0\n", ""},
+        DamagedCase {"bad dates", "EXP,99;99;99,Food\nINC,,\nBANK,1;1;0\n", "", true},
         DamagedCase {"quotes left open",
                      "EXP,1;2;2010,Food,\"Tea, \"hot,1,,Home,Cash\n"
                      "GRAPH_SETTINGS,\"open,1,2\n",
@@ -373,7 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase {"huge line", hugeLine(), ""},
         DamagedCase {"huge summary line", "YRSUM,GROUP0;CAT0" + QByteArray(200000, ',') + "\n", ""},
         DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", ""},
-        DamagedCase {"noise 1", noise(1, 3000), ""}, DamagedCase {"noise 2", noise(2, 3000), ""},
+        DamagedCase {"noise 1", TestFiles::noise(1, 3000), ""},
+        DamagedCase {"noise 2", TestFiles::noise(2, 3000), ""},
         DamagedCase {"invalid UTF-8",
                      "GROUP,\xC3\x28\xFF,\nEXP,1;2;2010,\xE2\x82,Tea,1,,Home,Cash\n", ""}),
     [](const ::testing::TestParamInfo<DamagedCase> &param) {

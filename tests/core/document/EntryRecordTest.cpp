@@ -20,6 +20,9 @@ TEST(EntryRecord, FileLinesReadBackExactly)
         "EXP,5;11;2009,Food,Bread,2.50,0.25,Home,Cash,,Cleared,note,other",
         "EXP,5;11;2009,Food,QBread, whiteQ,2.50,0.25,Home,Cash,,,Qa,bQ,", // commas quoted
         "EXP,1;1;2020,Food,Q12QQ pizzaQ,10,,Home,Cash", // a quote doubled
+        "EXP,1;2;2007,Food,12Q pizza,5,,Home,Cash", // a quote bare, as older versions wrote it
+        "EXP,3;2;2007,Food,a QbQ c,1,,Home,Cash,,,xQy,", // quotes bare in two fields
+        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,Qx,yQ,12Q,", // extra fields as written
         "INC,29;2;2008,Salary,June,1000,,Work,Bank", // ends after payment
         "BANK,31;12;1999,Accounts,Transfer,-50.00,,Home,Card,3", // ends after source
         "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,Cleared", // ends after status
@@ -35,6 +38,21 @@ TEST(EntryRecord, FileLinesReadBackExactly)
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->toFileLine(line.section(u',', 0, 0)), line);
     }
+}
+
+// A double quote opens a quoted field only at the field's start.
+TEST(EntryRecord, ALoneQuoteInsideAFieldIsTheCharacterItself)
+{
+    const auto entry = EntryRecord::fromFileLine(q("EXP,1;2;2007,Food,12Q pizza,5,,Home,Cash"));
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->item, q("12Q pizza"));
+    EXPECT_EQ(entry->amount.value(), 50000);
+    EXPECT_EQ(entry->group, u"Home"_qs);
+    EXPECT_EQ(entry->payment, u"Cash"_qs);
+    EXPECT_EQ(entry->fieldCount, 8);
+    // Its record text quotes it as every record text does, and reads back.
+    EXPECT_EQ(entry->toRecordText(), q("#EXP,2/1/07,Food,Q12QQ pizzaQ,5,,Home,Cash"));
+    EXPECT_EQ(EntryRecord::fromRecordText(entry->toRecordText()), entry);
 }
 
 TEST(EntryRecord, EverySourceCodeRoundTrips)

@@ -1,6 +1,6 @@
-#include "core/importexport/ImportExportData.h"
+#include "TestFiles.h"
 
-#include <random>
+#include "core/importexport/ImportExportData.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +18,6 @@ ImportSettings everyList()
     settings.setText(ImportSettings::ItemColumn, ImportSettings::columnEntry(2));
     settings.setText(ImportSettings::AmountColumn, ImportSettings::columnEntry(3));
     return settings;
-}
-
-QByteArray noise(unsigned seed, int size)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, '\0');
-    for (char &b : bytes)
-        b = char(std::uniform_int_distribution<int>(0, 255)(random));
-    return bytes;
-}
-
-QByteArray utf16WithMark(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE");
-    for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
 }
 
 const char *const kNames[] = {"a.csv", "a.tsv", "a.qif", "a.ofx", "a.ofc", "a.qfx", "a.fdl"};
@@ -82,10 +63,10 @@ TEST_P(HostileInput, GivesAClearResultForEveryKind)
 INSTANTIATE_TEST_SUITE_P(
     Import, HostileInput,
     ::testing::Values(HostileCase {"empty", QByteArray()},
-                      HostileCase {"noise", noise(1, 64 << 10)},
+                      HostileCase {"noise", TestFiles::noise(1, 64 << 10)},
                       HostileCase {"noise_with_markers",
-                                   "!Type:Bank\n<STMTTRN><DTPOSTED>2008" + noise(2, 4096)
-                                       + "^\n,\"\n" + noise(3, 4096)},
+                                   "!Type:Bank\n<STMTTRN><DTPOSTED>2008" + TestFiles::noise(2, 4096)
+                                       + "^\n,\"\n" + TestFiles::noise(3, 4096)},
                       HostileCase {"nul_bytes", QByteArray(1000, '\0')},
                       HostileCase {"lone_quotes", "\"\n\"\"\"\n,\",\n\"a,b"},
                       HostileCase {
@@ -110,7 +91,7 @@ TEST(HostileImport, AFiftyMegabyteLineIsOneRefusalOrNothing)
 TEST(HostileImport, Utf16WithAByteOrderMarkIsReadAsText)
 {
     const auto data = ImportExportData::ImportParser(
-        u"a.csv"_s, utf16WithMark(u"1/5/2008,Café,-5\n"_s), everyList(), 0.1);
+        u"a.csv"_s, TestFiles::utf16WithMark(u"1/5/2008,Café,-5\n"_s), everyList(), 0.1);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->DataArray,
               (QStringList {u"BANK,1/5/2008,,Café,-5,,Home,,4"_s,

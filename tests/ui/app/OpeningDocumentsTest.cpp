@@ -317,3 +317,69 @@ TEST(OpeningDocuments, TheWindowFromTheFileIsFittedToTheScreen)
         << shown.x() << "," << shown.y() << " on " << available.width() << "x"
         << available.height();
 }
+
+// A picture opened by mistake is said to be no document, by name, in a plain
+// alert: no window, no error report, nothing a save could write over it.
+TEST(OpeningDocuments, AFileThatIsNoDocumentIsRefusedByNameAndOpensNoWindow)
+{
+    Desktop run;
+    run.app().NewDocument(App::NewDocumentRequest::Launch);
+    const QString picture = run.files.filePath(QStringLiteral("Photo.fdl"));
+    QByteArray bytes("\x89PNG\r\n\x1A\n");
+    for (int i = 0; i < 4000; ++i)
+        bytes += char((i * 37) % 256);
+    TestFiles::write(picture, bytes);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+
+    run.app().OpenDocument(picture);
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("The file cannot be opened"));
+    EXPECT_EQ(prompter.alerts().front().explanation,
+              u'"' + picture
+                  + QStringLiteral("\" is not a Fundlark document: none of its lines could be "
+                                   "read. Nothing was opened."));
+    EXPECT_TRUE(run.app().errorArray.isEmpty());
+    ASSERT_EQ(run.app().openWindows().size(), 1);
+    EXPECT_EQ(frontDocument(run)->Title(), QStringLiteral("untitled")) << "the first window stays";
+    EXPECT_EQ(TestFiles::readAll(picture), bytes);
+}
+
+// An entry line whose date cannot be read: the user is told how many lines
+// and that they are kept, and Save writes them back where they were.
+TEST(OpeningDocuments, UnreadableLinesAreToldAndSaveWritesThemBack)
+{
+    Desktop run;
+    QByteArray text = TestFiles::readAll(TestFiles::dataPath(QStringLiteral("app/Household.fdl")));
+    const QByteArray unreadable = "EXP,30;2;2009,Food,Lost,5,,Home,Cash";
+    const qsizetype at = text.indexOf("\nEXP,") + 1;
+    ASSERT_GT(at, 0);
+    text.insert(at, unreadable + '\n');
+    const QString path = run.files.filePath(QStringLiteral("Damaged.fdl"));
+    TestFiles::write(path, text);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+
+    run.app().OpenDocument(path);
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("Some lines could not be read"));
+    const QString explanation = prompter.alerts().front().explanation;
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("Line %1 of \"%2\" holds an entry")
+                                           .arg(text.left(at).count('\n') + 1)
+                                           .arg(path)))
+        << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains(QStringLiteral("kept as it is")));
+    EXPECT_TRUE(run.app().errorArray.isEmpty());
+    auto *window = frontDocument(run);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->unsaved());
+
+    ASSERT_TRUE(window->SaveDocument(path));
+    const QByteArray saved = TestFiles::readAll(path);
+    EXPECT_TRUE(saved.contains("\n" + unreadable + "\n"));
+    EXPECT_EQ(saved.indexOf(unreadable), saved.indexOf("\nEXP,") + 1) << "in its place";
+}

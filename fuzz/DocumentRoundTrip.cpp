@@ -1,0 +1,59 @@
+#include "DocumentRoundTrip.h"
+
+#include "core/document/Document.h"
+#include "core/document/DocumentFileError.h"
+#include "core/document/DocumentFileWriter.h"
+#include "core/document/DocumentLineWriter.h"
+
+#include <QBuffer>
+
+#include <memory>
+
+namespace {
+
+// A fresh document holding the file's contents, or nullptr when the load
+// refused the file.
+std::unique_ptr<Document> load(const QByteArray &bytes)
+{
+    auto doc = std::make_unique<Document>();
+    try {
+        doc->readDocument(bytes, QStringLiteral("fuzz.fdl"), {});
+    } catch (const DocumentFileError &) {
+        return nullptr;
+    }
+    return doc;
+}
+
+QByteArray save(const Document &doc)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    DocumentLineWriter lines(buffer);
+    DocumentFileWriter::write(doc, lines);
+    lines.flush();
+    return buffer.data();
+}
+
+} // namespace
+
+QString documentRoundTripFailure(const QByteArray &input)
+{
+    const auto doc = load(input);
+    if (!doc)
+        return QString();
+    const QByteArray saved = save(*doc);
+    const QString savedText = QString::fromUtf8(saved);
+    for (const UnreadLine &line : doc->UnreadLines) {
+        if (!savedText.contains(line.text))
+            return QStringLiteral("a line kept unread is missing from the saved file:\n%1\n")
+                .arg(line.text);
+    }
+    const auto again = load(saved);
+    if (!again)
+        return QStringLiteral("a saved file does not load again:\n%1\n").arg(savedText);
+    const QByteArray savedAgain = save(*again);
+    if (savedAgain != saved)
+        return QStringLiteral("saving a loaded file changed it:\n--- first\n%1\n--- second\n%2\n")
+            .arg(savedText, QString::fromUtf8(savedAgain));
+    return QString();
+}
