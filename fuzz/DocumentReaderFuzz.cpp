@@ -4,15 +4,18 @@
 
 #include "core/app/App.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The SQL driver needs an application object; it lives for the whole run.
-    static QCoreApplication application(*argc, *argv);
+    // The SQL driver needs an application object, a new document's graph look
+    // the system font; it lives for the whole run.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
     App::installExceptionHandler([](const QString &, const QString &, const QString &, int) {});
     return 0;
 }

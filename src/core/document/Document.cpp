@@ -11,6 +11,7 @@
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
+#include "core/graphs/reports/BuiltInReports.h"
 #include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -53,6 +54,8 @@ void setUp(DocumentProperties &doc, const DocumentSettings &settings)
     doc.CurrentRec = CurrentPosition {};
     doc.CurrentRec.month = today.month();
     doc.CurrentRec.year = today.year();
+    doc.DefaultGraphReport = BuiltInReports::defaultLook();
+    BuiltInReports::Graph_BuiltInReports_Init(doc.ArrGraphReports, doc.DefaultGraphReport);
 }
 
 // A file or folder the program may not write to counts as locked: the user is
@@ -169,7 +172,8 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
 }
 
 void Document::readDocument(const QByteArray &bytes, const QString &path,
-                            const DocumentSettings &settings, QList<qsizetype> *unreadLines)
+                            const DocumentSettings &settings, QList<qsizetype> *unreadLines,
+                            QList<qsizetype> *unreadReportLines)
 {
     DocumentProperties staged;
     setUp(staged, settings);
@@ -186,6 +190,8 @@ void Document::readDocument(const QByteArray &bytes, const QString &path,
     staged.LoadedVersion = reader.version();
     if (unreadLines != nullptr)
         *unreadLines = reader.unreadLines();
+    if (unreadReportLines != nullptr)
+        *unreadReportLines = reader.unreadReportLines();
     takeOver(std::move(staged), path, changedByLoad);
 }
 
@@ -244,10 +250,11 @@ void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
 {
     QList<qsizetype> unread;
+    QList<qsizetype> unreadReports;
     QString refusal;
     const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         try {
-            readDocument(readDocumentFile(path), path, settings, &unread);
+            readDocument(readDocumentFile(path), path, settings, &unread, &unreadReports);
         } catch (const DocumentFileError &error) {
             if (error.refusal() == DocumentFileError::Refusal::None)
                 throw;
@@ -263,6 +270,17 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
                             .actionCaption = Locales::kButtonOKCaption()});
     if (loaded && !unread.isEmpty())
         tellUnreadLines(unread, path);
+    // Graph reports that could not be read are left out and reported once.
+    if (loaded && !unreadReports.isEmpty()) {
+        QStringList numbers;
+        for (const qsizetype line : std::as_const(unreadReports))
+            numbers.append(QString::number(line));
+        App::HandleException(
+            QStringLiteral("Graph_StringToGraphReport Method"),
+            QStringLiteral("Graph reports that could not be read were left out (lines %1 of %2).")
+                .arg(numbers.join(QStringLiteral(", ")), path),
+            QString(), 1);
+    }
     return loaded;
 }
 

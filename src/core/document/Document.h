@@ -76,7 +76,9 @@ public:
     // kMaxFileSize, a file none of whose lines a document holds) is refused
     // the same way but told in a plain alert naming it. Entry lines whose date
     // names no calendar date are kept unread (UnreadLines) and an alert says
-    // how many. What is left for the window: its popups and graph tab.
+    // how many. Graph report lines that cannot be read are left out and
+    // reported once (the built-in reports keep the default look when it is the
+    // GRAPH_DEFAULTS line). What is left for the window: its popups and graph tab.
     bool LoadFile(const QString &path, const DocumentSettings &settings);
     // No document comes near this size; a larger file is not read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
@@ -84,9 +86,11 @@ public:
     // LoadFile's work on the file's bytes, without reporting: throws
     // DocumentFileError (naming path) for a file the load cannot go on from,
     // and then leaves the document as it was. The numbers of the lines kept
-    // unread are given back in unreadLines when asked for.
+    // unread are given back in unreadLines, graph report lines that could not
+    // be read (and were left out) in unreadReportLines, when asked for.
     void readDocument(const QByteArray &bytes, const QString &path,
-                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr);
+                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr,
+                      QList<qsizetype> *unreadReportLines = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
     // date + "," + the fields after the date. A line without a usable date is

@@ -7,6 +7,8 @@
 #include "core/document/SqlSavepoint.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
+#include "core/graphs/reports/DefaultStyles.h"
+#include "core/graphs/reports/GraphReportText.h"
 
 #include <stdexcept>
 
@@ -18,6 +20,25 @@ bool startsWithKey(QStringView line, QLatin1StringView key)
 {
     return line.size() > key.size() && line[key.size()] == u','
         && line.first(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+}
+
+// A GRAPH_REPORTS line appends its report, the GRAPH_DEFAULTS line becomes the
+// default look of every built-in report; false when the line holds no report.
+bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults)
+{
+    auto report = GraphReportText::Graph_StringToGraphReport(line, false);
+    if (!report)
+        return false;
+    if (!defaults) {
+        doc.ArrGraphReports.append(std::move(*report));
+        return true;
+    }
+    doc.DefaultGraphReport = std::move(*report);
+    for (GraphReports &builtIn : doc.ArrGraphReports) {
+        if (builtIn.BuiltIn)
+            builtIn.CopySettings(doc.DefaultGraphReport);
+    }
+    return true;
 }
 
 } // namespace
@@ -85,6 +106,19 @@ void DocumentFileReader::read(const QByteArray &bytes)
                 continue;
             }
             list.append(std::move(*entry));
+            ++read;
+            continue;
+        }
+        if (is("GRAPH_REPORTS") || is("GRAPH_DEFAULTS")) {
+            if (!readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS")))
+                m_unreadReports.append(n + 1);
+            else
+                ++read;
+            continue;
+        }
+        if (is("GRAPH_FONTSTYLES")) {
+            DefaultStyles::LoadDefaultStyles(line.toString(), m_doc.DefaultGraphReport,
+                                             m_doc.ArrGraphReports);
             ++read;
             continue;
         }

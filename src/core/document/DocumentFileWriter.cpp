@@ -6,6 +6,7 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
+#include "core/graphs/reports/GraphReportText.h"
 
 #include <limits>
 #include <stdexcept>
@@ -68,6 +69,25 @@ QString widthsLine(const QString &key, const GridLayout &grid)
     return line;
 }
 
+// The graph tab of a document that has not stored one: the first report
+// selected, the splitter where the window puts it, the month popup without a
+// row (the first built-in report fixes all months), the year popup's first
+// row, the All Groups row, the first total line and the first chart type.
+QStringList newGraphTab(const DocumentProperties &doc)
+{
+    const QString first =
+        doc.ArrGraphReports.isEmpty() ? QString() : doc.ArrGraphReports.first().Name;
+    return {QStringLiteral("GRAPH_SETTINGS"),
+            first,
+            QStringLiteral("157"),
+            QStringLiteral("-1"),
+            QString(),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QString()};
+}
+
 QString quoted(QString text)
 {
     text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -126,15 +146,12 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
                   + Shared_Methods::BoolStr(doc.OptionalItems_Expenses) + u','
                   + Shared_Methods::BoolStr(doc.OptionalItems_Income));
 
-    if (doc.Graph_Sett.size() >= 2)
-        out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(doc.Graph_Sett.at(1))
-                      + fieldsLine(QString(), doc.Graph_Sett.mid(1)));
-    for (const QString &report : doc.GraphReportTexts)
-        out.writeLine(QStringLiteral("GRAPH_REPORTS,") + report);
-    if (!doc.GraphFontStylesLine.isEmpty())
-        out.writeLine(doc.GraphFontStylesLine);
-    if (!doc.GraphDefaultsText.isEmpty())
-        out.writeLine(QStringLiteral("GRAPH_DEFAULTS,") + doc.GraphDefaultsText);
+    const QStringList graphTab = doc.Graph_Sett.size() >= 2 ? doc.Graph_Sett : newGraphTab(doc);
+    out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(graphTab.at(1))
+                  + fieldsLine(QString(), graphTab.mid(1)));
+    GraphReportText::SaveCustomReports(doc.ArrGraphReports, out);
+    out.writeLine(QStringLiteral("GRAPH_DEFAULTS,")
+                  + GraphReportText::Graph_GraphReportToString(doc.DefaultGraphReport));
 
     const auto base64 = [](const QByteArray &bytes) {
         return QString::fromLatin1(bytes.toBase64());

@@ -9,6 +9,7 @@
 #include "core/document/UnreadLine.h"
 #include "core/document/WindowBounds.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/graphs/reports/GraphReports.h"
 
 #include <QByteArray>
 #include <QList>
@@ -80,14 +81,14 @@ struct DocumentProperties
     QByteArray pageSetupSettings_YrSum;
     QByteArray pageSetupSettings_AutoItem;
 
-    // Graph tab and reports, kept as their file texts until the graph reports
-    // are built: Graph_Sett the GRAPH_SETTINGS fields (key first, report name
-    // unquoted), the custom reports' one-line texts, the default look's text,
-    // and an older default-styles line.
+    // Graph tab state as the GRAPH_SETTINGS fields (key first, report name
+    // unquoted), empty when the file had none.
     QStringList Graph_Sett;
-    QStringList GraphReportTexts;
-    QString GraphDefaultsText;
-    QString GraphFontStylesLine;
+    // Graph reports: the twelve built-in ones first, then the custom ones in
+    // the order read or added; DefaultGraphReport the look new and built-in
+    // reports take.
+    QList<GraphReports> ArrGraphReports;
+    GraphReports DefaultGraphReport;
 
     QStringList ArrStatus; // status choices offered for entries
 

@@ -40,12 +40,6 @@ void readFlags(const QStringList &fields, GridLayout &grid, qsizetype limit)
     }
 }
 
-QString afterFirstComma(QStringView line)
-{
-    const qsizetype comma = line.indexOf(u',');
-    return comma < 0 ? QString() : line.sliced(comma + 1).toString();
-}
-
 } // namespace
 
 ViewLinesReader::ViewLinesReader(DocumentProperties &doc) : m_doc(doc) { }
@@ -159,12 +153,6 @@ bool ViewLinesReader::read(QStringView key, QStringView line)
         d.OptionalItems_Income = Shared_Methods::StrBool(fields.at(2));
     } else if (is("GRAPH_SETTINGS")) {
         d.Graph_Sett = StringUtils::SplitQuoted(line.toString(), QStringLiteral(","), true);
-    } else if (is("GRAPH_FONTSTYLES")) {
-        d.GraphFontStylesLine = line.toString();
-    } else if (is("GRAPH_DEFAULTS")) {
-        d.GraphDefaultsText = afterFirstComma(line);
-    } else if (is("GRAPH_REPORTS")) {
-        d.GraphReportTexts.append(afterFirstComma(line));
     } else if (is("PGSET") || is("PGSET_GRAPH") || is("PGSET_YRSUM") || is("PGSET_AUTOITEM")) {
         QByteArray &setup = is("PGSET") ? d.pageSetupSettings
             : is("PGSET_GRAPH")         ? d.pageSetupSettings_Graph

@@ -2,7 +2,11 @@
 
 #include "DocumentTestSupport.h"
 
+#include "core/app/Shared_Methods.h"
 #include "core/document/Document.h"
+#include "core/graphs/reports/GraphReportText.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +25,17 @@ QString widths(const GridLayout &grid)
     for (const int width : grid.widths)
         text += u'|' + QString::number(width);
     return text;
+}
+
+// A report's file text with the system font's name and size (which differ
+// between machines) named, not spelt out.
+QString reportText(const GraphReports &report)
+{
+    static const QRegularExpression systemFont(
+        u","_qs + QRegularExpression::escape(Shared_Methods::GetSystemFontName())
+        + u",(true|false),"_qs + QString::number(Shared_Methods::GetSystemFontSize()) + u","_qs);
+    return GraphReportText::Graph_GraphReportToString(report).replace(
+        systemFont, u",<system font>,\\1,<system size>,"_qs);
 }
 
 void entries(QStringList &out, const char *name, const EntryList &list)
@@ -99,10 +114,10 @@ QString dumpDocument(const Document &doc)
     out.append(u"fitted rows scheduled "_qs + flags(doc.AutoItemsLayout.fittedRows, 0));
     out.append(u"optional %1 %2"_qs.arg(doc.OptionalItems_Expenses).arg(doc.OptionalItems_Income));
     out.append(u"graph settings "_qs + doc.Graph_Sett.join(u'|'));
-    for (const QString &report : doc.GraphReportTexts)
-        out.append(u"graph report "_qs + report);
-    out.append(u"graph defaults "_qs + doc.GraphDefaultsText);
-    out.append(u"graph font styles "_qs + doc.GraphFontStylesLine);
+    for (const GraphReports &report : doc.ArrGraphReports)
+        out.append((report.BuiltIn ? u"graph report built in "_qs : u"graph report "_qs)
+                   + reportText(report));
+    out.append(u"graph defaults "_qs + reportText(doc.DefaultGraphReport));
     out.append(u"page setups "_qs + QString::fromLatin1(doc.pageSetupSettings.toBase64()) + u'|'
                + QString::fromLatin1(doc.pageSetupSettings_Graph.toBase64()) + u'|'
                + QString::fromLatin1(doc.pageSetupSettings_YrSum.toBase64()) + u'|'

@@ -111,6 +111,34 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
                       u"0 after 1: EXP,x;y;z,Food,Worse,1,,Home,Cash"_qs}));
 }
 
+// A graph report line from which no report can be read is left out and the
+// lines are reported once; the reports after it are read, and the default
+// look stays the new document's when it is the defaults line.
+TEST_F(Reading, GraphReportsThatCannotBeReadAreLeftOutAndReportedOnce)
+{
+    const char *good = "GRAPH_REPORT;Settings;%1;;;0;;;;false;;;false;0,0,0;0;;;0;0;0,0,0;false;"
+                       "false;false;;GRAPH_REPORT;Series;%1;Bar;;-2;-1;-1;-1;-2;";
+    const QByteArray first = QString::fromLatin1(good).arg(u"First"_qs).toUtf8();
+    const QByteArray second = QString::fromLatin1(good).arg(u"Second"_qs).toUtf8();
+    ASSERT_TRUE(load("FB_VERSION,1.8.0\nGRAPH_REPORTS,My report;1;Bar;Home\nGRAPH_REPORTS," + first
+                     + "\nGRAPH_DEFAULTS,Default;look\nGRAPH_REPORTS,\nGRAPH_REPORTS," + second
+                     + "\n"));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"Graph_StringToGraphReport Method"_qs);
+    EXPECT_TRUE(taken.at(0).error.contains(u"lines 2, 4, 5 of"_qs))
+        << taken.at(0).error.toStdString();
+    EXPECT_EQ(taken.at(0).severity, 1);
+    ASSERT_EQ(doc.ArrGraphReports.size(), 14);
+    EXPECT_EQ(doc.ArrGraphReports.at(12).Name, u"First"_qs);
+    EXPECT_EQ(doc.ArrGraphReports.at(13).Name, u"Second"_qs);
+    EXPECT_FALSE(doc.ArrGraphReports.at(13).ArrGraph.at(0).GraphColor.has_value());
+    Document fresh;
+    fresh.InitDocument({});
+    EXPECT_EQ(doc.DefaultGraphReport, fresh.DefaultGraphReport);
+    EXPECT_EQ(doc.ArrGraphReports.first(12), fresh.ArrGraphReports);
+}
+
 // The example of the file format: GROUP lines Home then Car, categories Food
 // and Salary of Home and Fuel of Car, payments Cash then Card.
 TEST_F(Reading, SummaryRowsAreNamedByTheirGroupsBlockAndPosition)
@@ -226,14 +254,20 @@ TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
     EXPECT_TRUE(doc.pageSetupSettings.isEmpty());
 
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXPENSESCOL,90,,91,92,93,94,95,96,97,98,99",
-                      "GRAPH_SETTINGS,\"A, \"\"B\"\"\",10,2,2009,1,0,3,", "GRAPH_REPORTS,one;1",
-                      "GRAPH_REPORTS,two;2", "TAXRATE,0.175"}));
+                      "GRAPH_SETTINGS,\"A, \"\"B\"\"\",10,2,2009,1,0,3,",
+                      "GRAPH_REPORTS,GRAPH_REPORT;Settings;one;;;0;;;;false;;;false;0,0,0;0;;;0;0;"
+                      "0,0,0;false;false;false;;",
+                      "GRAPH_REPORTS,GRAPH_REPORT;Settings;two;;;0;;;;false;;;false;0,0,0;0;;;0;0;"
+                      "0,0,0;false;false;false;;",
+                      "TAXRATE,0.175"}));
     // Every width of the list is read; an empty one keeps its value; extra ones are ignored.
     EXPECT_EQ(doc.ExpensesLayout.widths, (QList<int> {90, 80, 91, 92, 93, 94, 95, 96, 97, 98}));
     EXPECT_EQ(doc.Graph_Sett,
               (QStringList {u"GRAPH_SETTINGS"_qs, u"A, \"B\""_qs, u"10"_qs, u"2"_qs, u"2009"_qs,
                             u"1"_qs, u"0"_qs, u"3"_qs, QString()}));
-    EXPECT_EQ(doc.GraphReportTexts, (QStringList {u"one;1"_qs, u"two;2"_qs}));
+    ASSERT_EQ(doc.ArrGraphReports.size(), 14);
+    EXPECT_EQ(doc.ArrGraphReports.at(12).Name, u"one"_qs);
+    EXPECT_EQ(doc.ArrGraphReports.at(13).Name, u"two"_qs);
     EXPECT_EQ(doc.TaxRate, 0.175);
 }
 

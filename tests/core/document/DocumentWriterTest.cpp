@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/app/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/FLK_Query.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,11 +106,52 @@ void fillEveryKind(Document &doc)
                       u"0"_qs,
                       u"2"_qs,
                       QString()};
-    doc.GraphReportTexts = {u"Custom one;1;2;3"_qs, u"Custom two;4;5;6"_qs};
-    doc.GraphFontStylesLine = u"GRAPH_FONTSTYLES,x:a;b"_qs;
-    doc.GraphDefaultsText = u"Default;look"_qs;
+    // Custom reports between and behind built-in ones; names, titles and
+    // series that hold the file's separators.
+    GraphReports custom = GraphReports::withLookOf(doc.DefaultGraphReport);
+    custom.Name = u"Fuel, oil; gas"_qs;
+    custom.GraphTitleStyle.Text = u"Costs; per litre, 100%"_qs;
+    custom.ArrGraph.append(GraphSettings(u"Bar"_qs, QColor(0, 128, 0), u"-2"_qs, u"-1"_qs,
+                                         u"Home; car"_qs, u"Fuel, oil"_qs, u"-2"_qs));
+    custom.ArrGraph.append(
+        GraphSettings(u"-1"_qs, std::nullopt, u"-1"_qs, u"-2"_qs, QString(), u"-2"_qs, QString()));
+    doc.ArrGraphReports.insert(3, custom);
+    GraphReports second = GraphReports::withLookOf(doc.DefaultGraphReport);
+    second.Name = u"Second"_qs;
+    second.DefaultGraphColors.clear();
+    second.X_Rotation = -30;
+    doc.ArrGraphReports.append(second);
+    doc.DefaultGraphReport.LegendLocation = 5;
+    doc.DefaultGraphReport.DefaultGraphColors.removeLast();
+    for (GraphReports &report : doc.ArrGraphReports) {
+        if (report.BuiltIn)
+            report.CopySettings(doc.DefaultGraphReport);
+    }
     doc.pageSetupSettings = QByteArray("\x00\x01\xFEregister\n", 12);
     doc.pageSetupSettings_AutoItem = "scheduled";
+}
+
+// The default look's text: every style in the system font at its size, the
+// main title bold and underlined, Y axis title "Amount", legend shown with a
+// border on white, a gradient background, the twelve palette colours.
+QString defaultLookText()
+{
+    const QString font = Shared_Methods::GetSystemFontName();
+    const QString size = QString::number(Shared_Methods::GetSystemFontSize());
+    const auto style = [&](const char *bold, const QString &text, const char *underline) {
+        return QString::fromLatin1(bold) + u',' + font + u",false,"_qs + size + u',' + text
+            + u",0:0:0,"_qs + QString::fromLatin1(underline) + u',';
+    };
+    QString palette;
+    for (int i = 0; i < 12; ++i) {
+        const QColor c = QColor::fromHsvF(float(i) / 12.0f, 1.0f, 1.0f).toRgb();
+        palette += u"%1,%2,%3:"_qs.arg(c.red()).arg(c.green()).arg(c.blue());
+    }
+    return u"GRAPH_REPORT;Settings;;"_qs + style("false", QString(), "false") + u';'
+        + style("true", QString(), "true") + u";0;235,235,255;100,100,255;"_qs
+        + style("false", QString(), "false") + u";true;255,255,255;;true;0,0,0;0;"_qs
+        + style("false", QString(), "false") + u';' + style("false", u"Amount"_qs, "false")
+        + u";0;0;0,0,0;false;false;false;"_qs + palette + u';';
 }
 
 class Writing : public ::testing::Test
@@ -152,8 +196,10 @@ TEST_F(Writing, ANewDocumentWritesEveryLineKindItHas)
         "false,\n"
         "AUTOITEMS_ROWHEIGHT,false,false,false,false,false,false,false,false,\n"
         "OPTIONALITEMS,false,false\n"
+        "GRAPH_SETTINGS,\"Total Expenses\",157,-1,,0,0,0,\n"
+        "GRAPH_DEFAULTS,%2\n"
         "PGSET,\nPGSET_GRAPH,\nPGSET_YRSUM,\nPGSET_AUTOITEM,\n"
-        "TAXRATE,0\n"_qs.arg(twelve);
+        "TAXRATE,0\n"_qs.arg(twelve, defaultLookText());
     EXPECT_EQ(QString::fromUtf8(TestFiles::readAll(path)), expected);
     EXPECT_EQ(doc.file(), path);
     EXPECT_FALSE(doc.unsaved());
@@ -179,6 +225,9 @@ TEST_F(Writing, SaveLoadSaveGivesTheSameBytesAndTheSameDocument)
     normalised.custom1 = u"a\nb"_qs; // a CRLF inside a text comes back as LF
     saved.ArrExpenses.replace(1, normalised);
     saved.LoadedVersion = loaded.LoadedVersion;
+    // Custom reports come back behind the built-in ones, in their order.
+    std::stable_partition(saved.ArrGraphReports.begin(), saved.ArrGraphReports.end(),
+                          [](const GraphReports &report) { return report.BuiltIn; });
     saved.setUnsaved(false); // its edits are what the file now holds
     EXPECT_EQ(dumpDocument(loaded), dumpDocument(saved));
     EXPECT_EQ(loaded.ArrExpenses.at(1).item, u"first line\nsecond line"_qs);
@@ -228,7 +277,20 @@ TEST_F(Writing, LinesFollowTheFileFormat)
     EXPECT_EQ(
         starting(u"GRAPH_SETTINGS,"_qs),
         QStringList {u"GRAPH_SETTINGS,\"Costs, \"\"real\"\" ones\",250,3,2009 - 2010,1,0,2,"_qs});
-    EXPECT_EQ(starting(u"GRAPH_"_qs).size(), 5);
+    // The settings, the two custom reports in their order, the defaults; the
+    // older styles line is never written.
+    const QStringList graph = starting(u"GRAPH_"_qs);
+    ASSERT_EQ(graph.size(), 4);
+    EXPECT_TRUE(
+        graph.at(1).startsWith(u"GRAPH_REPORTS,GRAPH_REPORT;Settings;Fuel, oil%3B gas;false,"_qs));
+    EXPECT_TRUE(graph.at(1).contains(u",Costs%3B per litre%2C 100%,"_qs));
+    EXPECT_TRUE(graph.at(1).endsWith(
+        u"GRAPH_REPORT;Series;Fuel, oil%3B gas;Bar;0,128,0;-2;-1;Home%3B car;Fuel, oil;-2;"
+        "GRAPH_REPORT;Series;Fuel, oil%3B gas;-1;;-1;-2;;-2;;"_qs))
+        << graph.at(1).toStdString();
+    EXPECT_TRUE(graph.at(2).startsWith(u"GRAPH_REPORTS,GRAPH_REPORT;Settings;Second;"_qs));
+    EXPECT_TRUE(graph.at(2).endsWith(u";-30;0;0,0,0;false;false;false;;"_qs));
+    EXPECT_TRUE(graph.at(3).startsWith(u"GRAPH_DEFAULTS,GRAPH_REPORT;Settings;;"_qs));
     EXPECT_EQ(starting(u"TAXRATE,"_qs), QStringList {u"TAXRATE,0.175"_qs});
     EXPECT_EQ(starting(u"GRIDCOLSORT,"_qs), QStringList {u"GRIDCOLSORT,-2,1,3,-1,"_qs});
     EXPECT_TRUE(lines.last().isEmpty()); // every line ends with a line break, the last too
@@ -308,6 +370,60 @@ TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_EQ(TestFiles::readAll(path), before);
     EXPECT_TRUE(doc.unsaved());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs});
+}
+
+TEST_F(Writing, AReportThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
+{
+    Document doc;
+    fillEveryKind(doc);
+    const QString path = save(doc, u"budget.fdl"_qs);
+    const QByteArray before = TestFiles::readAll(path);
+    doc.ArrGraphReports.last().DefaultGraphColors.append(QColor()); // a slot without a colour
+    doc.setUnsaved(true);
+    ReportLog reports;
+    EXPECT_FALSE(doc.SaveDocument(path));
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
+    EXPECT_EQ(TestFiles::readAll(path), before);
+    EXPECT_TRUE(doc.unsaved());
+}
+
+// A file of an earlier version with the older default-styles line and no
+// graph settings or defaults: its styles reach the default look, and the next
+// save writes the lines a current file has, not the older one.
+TEST_F(Writing, AnOlderFileIsSavedWithTheCurrentGraphLines)
+{
+    const QString input = folder.filePath(u"old.fdl"_qs);
+    TestFiles::write(input,
+                     "FB_VERSION,1.4.0\n"
+                     "GRAPH_FONTSTYLES,:true;Geneva;false;14;Title;255,0,0;true:\n");
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(input, {}));
+    EXPECT_EQ(doc.DefaultGraphReport.GraphTitleStyle.Font, u"Geneva"_qs);
+    EXPECT_EQ(doc.ArrGraphReports.at(0).GraphTitleStyle.Font, u"Geneva"_qs);
+    const QStringList lines =
+        QString::fromUtf8(TestFiles::readAll(save(doc, u"saved.fdl"_qs))).split(u'\n');
+    QStringList graph;
+    for (const QString &line : lines) {
+        if (line.startsWith(u"GRAPH_"_qs))
+            graph.append(line);
+    }
+    ASSERT_EQ(graph.size(), 2) << graph.join(u'\n').toStdString();
+    EXPECT_EQ(graph.at(0), u"GRAPH_SETTINGS,\"Total Expenses\",157,-1,,0,0,0,"_qs);
+    EXPECT_TRUE(graph.at(1).startsWith(u"GRAPH_DEFAULTS,GRAPH_REPORT;Settings;;"_qs + u"false,"_qs
+                                       + Shared_Methods::GetSystemFontName() + u",false,"_qs));
+    EXPECT_TRUE(graph.at(1).contains(u";true,Geneva,false,14,,255:0:0,true,;"_qs))
+        << graph.at(1).toStdString();
+
+    // Read again, the file gives the same look and is written the same.
+    Document again;
+    ASSERT_TRUE(again.LoadFile(folder.filePath(u"saved.fdl"_qs), {}));
+    GraphReports carried = doc.DefaultGraphReport;
+    carried.DataCaptions_Style = StyleRun(); // the file does not carry it
+    EXPECT_EQ(again.DefaultGraphReport, carried);
+    EXPECT_EQ(TestFiles::readAll(save(again, u"again.fdl"_qs)),
+              TestFiles::readAll(folder.filePath(u"saved.fdl"_qs)));
 }
 
 // A write that the disk refuses says what the user can do about it, not

@@ -15,4 +15,6 @@ struct StyleRun
     bool Italic = false;
     bool Underline = false;
     QColor TextColor = QColor(0, 0, 0);
+
+    bool operator==(const StyleRun &) const = default;
 };
