@@ -77,8 +77,8 @@ public:
     // the same way but told in a plain alert naming it. Entry lines whose date
     // names no calendar date are kept unread (UnreadLines) and an alert says
     // how many. Graph report lines that cannot be read are left out and
-    // reported once (the built-in reports keep the default look when it is the
-    // GRAPH_DEFAULTS line). What is left for the window: its popups and graph tab.
+    // reported once (an unreadable GRAPH_DEFAULTS line leaves the new document's
+    // default look). What is left for the window: its popups and graph tab.
     bool LoadFile(const QString &path, const DocumentSettings &settings);
     // No document comes near this size; a larger file is not read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;

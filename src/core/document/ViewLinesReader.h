@@ -9,7 +9,7 @@
 struct DocumentProperties;
 struct GridLayout;
 
-// Reads a document file's view, layout, graph, page-setup and tax lines into
+// Reads a document file's view, layout, graph-tab, page-setup and tax lines into
 // the document's properties, converting the file's positional texts into the
 // typed view state (GridLayout, CurrentPosition); nothing is applied to a
 // window here.

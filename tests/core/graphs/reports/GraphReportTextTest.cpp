@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -386,6 +387,42 @@ TEST(GraphReportText, StyleAndColourTexts)
     EXPECT_EQ(StringToColor(u"7"_qs, u","_qs), QColor(7, 0, 0));
     EXPECT_EQ(ColorToString(QColor(0, 128, 0), u","_qs), u"0,128,0"_qs);
     EXPECT_EQ(ColorToString(QColor(0, 128, 0), u":"_qs), u"0:128:0"_qs);
+}
+
+// Whatever text a report is read from, the report's own text reads back to
+// the same report and is written the same from then on.
+TEST(GraphReportText, AReadTextIsWrittenTheSameEverAfter)
+{
+    const QString base = fuelLine() + u"GRAPH_REPORT;Series;x;-1;;-1;-2;;Totals;;"_qs;
+    const QString pieces[] = {u";"_qs,       u","_qs,
+                              u":"_qs,       u"%"_qs,
+                              u"%3B"_qs,     u"%2C"_qs,
+                              u"%25"_qs,     u"-"_qs,
+                              u"9"_qs,       u"999999999999"_qs,
+                              QString(),     u"true"_qs,
+                              u"TRUE"_qs,    u"GRAPH_REPORT;"_qs,
+                              u"Settings"_qs};
+    std::mt19937 random(36);
+    int read = 0;
+    for (int round = 0; round < 1000; ++round) {
+        QString text = base;
+        const int edits = 1 + int(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(random() % quint32(text.size()));
+            const qsizetype length = qsizetype(random() % 4);
+            text.replace(at, length, pieces[random() % std::size(pieces)]);
+        }
+        const auto first = Graph_StringToGraphReport(text, false);
+        if (!first)
+            continue;
+        ++read;
+        const QString written = textOf(*first);
+        const auto again = Graph_StringToGraphReport(written, false);
+        ASSERT_TRUE(again.has_value()) << text.toStdString();
+        EXPECT_EQ(*again, *first) << text.toStdString();
+        EXPECT_EQ(textOf(*again), written) << text.toStdString();
+    }
+    EXPECT_GT(read, 300) << "most changed texts still read";
 }
 
 } // namespace
