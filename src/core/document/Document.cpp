@@ -193,6 +193,10 @@ void Document::readDocument(const QByteArray &bytes, const QString &path,
     if (unreadReportLines != nullptr)
         *unreadReportLines = reader.unreadReportLines();
     takeOver(std::move(staged), path, changedByLoad);
+    // After the take-over, so the fill-in's undo group is the loaded
+    // document's first.
+    if (settings.FillInAutoItems)
+        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate());
 }
 
 namespace {

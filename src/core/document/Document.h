@@ -88,6 +88,8 @@ public:
     // and then leaves the document as it was. The numbers of the lines kept
     // unread are given back in unreadLines, graph report lines that could not
     // be read (and were left out) in unreadReportLines, when asked for.
+    // Once taken over, the document fills in its scheduled items due from the
+    // day after its last entry to today when settings ask for it.
     void readDocument(const QByteArray &bytes, const QString &path,
                       const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr,
                       QList<qsizetype> *unreadReportLines = nullptr);
@@ -210,6 +212,19 @@ public:
                             bool replaceAll, bool recordUndo, const QString &group);
     static QString FindReturnMessage(const QString &result);
 
+    // Fills in the scheduled items due on every day from `from` to `to`, both
+    // included, days in ascending order and within a day the items in list
+    // order (core/autoitems): each becomes an entry of the list its type
+    // ("Expenses", "Income", "Bank Account", or their labels in the user's
+    // language) names, dated that day, with source code "1". All entries of a
+    // run are one undo group ("Fill In Scheduled Entry"), opened at the first
+    // entry: a run that fills in nothing records nothing and leaves the
+    // unsaved mark alone. An item whose schedule cannot be read
+    // ("InsertItems_Decipher Method") or whose type names no list
+    // ("InsertAutoItems Method") is reported once and skipped. Returns the
+    // number of entries filled in.
+    int InsertAutoItems(const QDate &from, const QDate &to);
+
     // Undo and redo (UndoHistory): a command opens its group, the operations
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
     // the window showing the document or nullptr. A fresh or loaded document
@@ -249,8 +264,9 @@ private:
     // true when that changed them. With lines kept unread the file's yearly
     // summary still counts their amounts, so the financial years are built and
     // the summary recalculated from the entries shown. Financial years for
-    // every file, the yearly-summary rebuild of files below 1.2 and the
-    // fill-in of scheduled items due since the last save belong here too.
+    // every file and the yearly-summary rebuild of files below 1.2 belong here
+    // too; the fill-in of scheduled items comes after the take-over
+    // (readDocument), as it records undo.
     static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
                                const DocumentSettings &settings);
 

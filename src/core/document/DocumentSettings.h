@@ -6,4 +6,7 @@ struct DocumentSettings
 {
     double DefaultTaxRate = 0.0; // fraction: 0.1 is ten per cent
     int FinYearStarts = 1; // calendar month 1-12
+    // A loaded document fills in the scheduled items due from the day after
+    // its last entry to today.
+    bool FillInAutoItems = false;
 };

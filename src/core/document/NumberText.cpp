@@ -143,6 +143,18 @@ QString formatTenThousandths(qint64 value)
     return negative ? u'-' + text : text;
 }
 
+QString taxText(qint64 amount, double rate)
+{
+    const double gross = double(amount) / 10000.0;
+    const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
+    if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
+        return {};
+    const auto whole = qint64(cents) / 100;
+    const auto fraction = qint64(cents) % 100;
+    return (whole != 0 ? QString::number(whole) : QString()) + u'.'
+        + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+}
+
 QString formatDouble(double value)
 {
     if (!std::isfinite(value) || value == 0.0)

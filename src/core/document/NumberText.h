@@ -30,6 +30,12 @@ std::optional<qint64> leadingTenThousandths(QStringView text);
 // as the point: 125000 gives "12.5", -30000 gives "-3", 0 gives "0" (never "-0").
 QString formatTenThousandths(qint64 value);
 
+// The tax included in amount (ten-thousandths) at rate r, amount - amount /
+// (1 + r), rounded to cents and written "#.00": no digit before the point when
+// the whole part is 0 (".08"). Empty when the tax would be negative or beyond
+// what can be written.
+QString taxText(qint64 amount, double rate);
+
 // A double as the shortest decimal text that reads back to the same value,
 // "." as the point and never an exponent; non-finite values give "0".
 QString formatDouble(double value);

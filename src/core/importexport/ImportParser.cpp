@@ -10,7 +10,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace ImportExportData {
@@ -40,20 +39,6 @@ std::optional<ImportData> readKind(ImportKind kind, const QString &text,
         break;
     }
     return ImportData();
-}
-
-// The tax in money going out of `amount` (ten-thousandths) at rate r, written
-// "#.00": no digit before the point when the whole part is 0 (".08").
-QString taxText(qint64 amount, double rate)
-{
-    const double gross = double(amount) / 10000.0;
-    const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
-    if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
-        return {};
-    const auto whole = qint64(cents) / 100;
-    const auto fraction = qint64(cents) % 100;
-    return (whole != 0 ? QString::number(whole) : QString()) + u'.'
-        + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
 }
 
 // Makes the import lines of the reader's rows.
@@ -134,7 +119,8 @@ void LineMaker::add(const RawRow &row)
         : NumberText::formatTenThousandths(*amount);
     const QString unsignedAmount = NumberText::formatTenThousandths(qAbs(*amount));
     const bool goingOut = *amount < 0;
-    const QString tax = m_calculateTax && goingOut ? taxText(-*amount, m_taxRate) : QString();
+    const QString tax =
+        m_calculateTax && goingOut ? NumberText::taxText(-*amount, m_taxRate) : QString();
 
     using S = ImportSettings;
     if (m_destination == ImportDestination::FileCategories) {

@@ -54,6 +54,7 @@ DocumentSettings currentSettings()
     if (const App *app = App::instance(); app != nullptr && app->Prefs) {
         settings.DefaultTaxRate = app->Prefs->DefaultTaxRate;
         settings.FinYearStarts = app->Prefs->FinYearStarts;
+        settings.FillInAutoItems = app->Prefs->FillInAutoItems;
     }
     return settings;
 }

@@ -1,0 +1,108 @@
+// Document's filling in of scheduled items.
+#include "core/app/App.h"
+#include "core/app/ReportFailures.h"
+#include "core/app/Shared_Methods.h"
+#include "core/autoitems/AutoItemSchedule.h"
+#include "core/document/Document.h"
+#include "core/document/NumberText.h"
+#include "core/undo/UndoNames.h"
+#include "core/undo/Undo_Entry.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The record's type stores the English label; a record written while the
+// program ran in another language holds that language's label.
+int listOfType(const QString &type)
+{
+    static const char16_t *const stored[] = {u"Expenses", u"Income", u"Bank Account"};
+    for (int list = 0; list < 3; ++list) {
+        if (type.compare(QStringView(stored[list]), Qt::CaseInsensitive) == 0
+            || type.compare(UndoNames::listLabel(list), Qt::CaseInsensitive) == 0)
+            return list;
+    }
+    return -1;
+}
+
+const QString kTags[] = {QStringLiteral("EXP"), QStringLiteral("INC"), QStringLiteral("BANK")};
+
+// The entry an item fills in on day: its type's list tag, the day, its
+// category, item, amount, tax, group and payment, source code "1". A total
+// carried forward (codes "2" and "3") takes no stored tax: an expense whose
+// tax is to be calculated gets the tax of its amount at rate.
+EntryRecord filledInEntry(const ScheduledRecord &item, int list, const QDate &day, double rate)
+{
+    const QString code = item.field(9);
+    QString tax = item.field(6);
+    if (code == u"2" || code == u"3") {
+        const bool calculate = Shared_Methods::StrBool(item.field(12)) && list == 0;
+        tax = calculate ? NumberText::taxText(Money::fromText(item.field(5)).value(), rate)
+                        : QString();
+    }
+    const QStringList fields {kTags[list],         QString(), item.field(3), item.field(4),
+                              item.field(5),       tax,       item.field(7), item.field(8),
+                              QStringLiteral("1"), QString(), QString(),     QString()};
+    return EntryRecord::fromFields(fields, day);
+}
+
+// One item over a run: its schedule and list, read when first needed; an
+// item that cannot be filled in is reported once and then left alone.
+struct RunItem
+{
+    bool read = false;
+    std::optional<AutoItemSchedule> schedule;
+    int list = -1;
+    bool typeChecked = false;
+};
+
+} // namespace
+
+int Document::InsertAutoItems(const QDate &from, const QDate &to)
+{
+    int count = 0;
+    reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
+        if (!from.isValid() || !to.isValid() || from > to)
+            return;
+        std::vector<RunItem> items(ArrAutoItems.size());
+        for (QDate day = from; day <= to; day = day.addDays(1)) {
+            for (qsizetype i = 0; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
+                RunItem &item = items[i];
+                const ScheduledRecord &record = ArrAutoItems.at(i);
+                if (!item.read) {
+                    item.read = true;
+                    QString error;
+                    item.schedule = AutoItemSchedule::read(record, &error);
+                    if (!item.schedule)
+                        App::HandleException(QStringLiteral("InsertItems_Decipher Method"), error,
+                                             QString(), 1);
+                }
+                if (!item.schedule || !item.schedule->fallsDue(day))
+                    continue;
+                if (!item.typeChecked) {
+                    item.typeChecked = true;
+                    item.list = listOfType(record.field(1));
+                    if (item.list < 0)
+                        App::HandleException(
+                            QStringLiteral("InsertAutoItems Method"),
+                            QStringLiteral("The scheduled item \"%1\" was not filled in: its "
+                                           "type \"%2\" names no list.")
+                                .arg(record.field(4), record.field(1)),
+                            QString(), 1);
+                }
+                if (item.list < 0)
+                    continue;
+                const EntryRecord entry = filledInEntry(record, item.list, day, TaxRate);
+                if (count == 0)
+                    openUndoGroup(UndoNames::fillInTask());
+                insertEntryByDate(item.list, entry);
+                recordUndo(
+                    std::make_unique<Undo_Entry>(entry, EntryRecord(), UndoNames::fillInTask()));
+                ++count;
+            }
+        }
+    });
+    return count;
+}

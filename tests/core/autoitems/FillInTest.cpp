@@ -1,0 +1,284 @@
+#include "../undo/UndoTestSupport.h"
+
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/undo/UndoNames.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// A scheduled item: type, category, item, amount, tax and frequency code with
+// the given schedule fields (position, text); group Home, payment Cash.
+ScheduledRecord item(const QString &type, const QString &category, const QString &name,
+                     const QString &amount, const QString &tax, const QString &code,
+                     std::initializer_list<std::pair<int, QString>> schedule = {})
+{
+    QStringList fields(ScheduledRecord::kFieldCount);
+    fields[0] = type;
+    fields[2] = category;
+    fields[3] = name;
+    fields[4] = amount;
+    fields[5] = tax;
+    fields[6] = u"Home"_s;
+    fields[7] = u"Cash"_s;
+    fields[8] = code;
+    for (const auto &[position, text] : schedule)
+        fields[position - 1] = text;
+    return ScheduledRecord::fromFields(fields);
+}
+
+ScheduledRecord monthly(const QString &type, const QString &category, const QString &name,
+                        const QString &amount, const QString &day)
+{
+    return item(type, category, name, amount, QString(), u"2"_s, {{17, day}});
+}
+
+ScheduledRecord daily(const QString &type, const QString &category, const QString &name)
+{
+    ScheduledRecord record = item(type, category, name, u"1.50"_s, u"0.15"_s, u"0"_s);
+    for (int position = 10; position <= 16; ++position)
+        record.fields[position - 1] = u"true"_s;
+    return record;
+}
+
+// A filled-in entry as its record text.
+QString filled(const QString &tag, const QDate &day, const QString &category, const QString &name,
+               const QString &amount, const QString &tax)
+{
+    EntryRecord e = entry(tag, day, category, amount, tax, u"Home"_s, u"Cash"_s);
+    e.item = name;
+    e.sourceCode = u"1"_s;
+    return e.toRecordText();
+}
+
+class FillIn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpBudget(doc, 1);
+        doc.TaxRate = 0.1;
+        store(doc,
+              {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)},
+               {1, entry(u"INC"_s, QDate(2023, 2, 1), u"Salary"_s, u"900"_s)}});
+        doc.CalcSummary(false);
+        doc.setUnsaved(false);
+    }
+
+    void expectNothingRecorded()
+    {
+        EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+        EXPECT_FALSE(doc.unsaved());
+        EXPECT_EQ(doc.ArrExpenses.size(), 1);
+        EXPECT_EQ(doc.ArrIncome.size(), 1);
+        EXPECT_TRUE(doc.ArrBank.isEmpty());
+    }
+
+    Document doc;
+    const QDate day {2023, 3, 15};
+};
+
+TEST_F(FillIn, ItemsDueOnADayBecomeOneUndoGroupThatOneUndoRemoves)
+{
+    const QStringList expensesBefore = texts(doc.ArrExpenses);
+    const QStringList summaryBefore = summaryRows(doc);
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.5"_s, u"15"_s),
+                        monthly(u"Income"_s, u"Salary"_s, u"Pay"_s, u"2000"_s, u"15"_s),
+                        monthly(u"Bank Account"_s, u"Savings"_s, u"Deposit"_s, u"100"_s, u"15"_s),
+                        monthly(u"Expenses"_s, u"Food"_s, u"Never"_s, u"1"_s, u"16"_s)};
+
+    EXPECT_EQ(doc.InsertAutoItems(day, day), 3);
+
+    // After the entry of its own day that was there.
+    EXPECT_EQ(texts(doc.ArrExpenses),
+              expensesBefore
+                  + QStringList {filled(u"EXP"_s, day, u"Food"_s, u"Market"_s, u"25.5"_s, u""_s)});
+    EXPECT_EQ(doc.ArrIncome.last().toRecordText(),
+              filled(u"INC"_s, day, u"Salary"_s, u"Pay"_s, u"2000"_s, u""_s));
+    EXPECT_EQ(texts(doc.ArrBank),
+              QStringList {filled(u"BANK"_s, day, u"Savings"_s, u"Deposit"_s, u"100"_s, u""_s)});
+    expectSummaryRecalculated(doc);
+    EXPECT_TRUE(doc.unsaved());
+    const auto &groups = doc.undoHistory().UndoItems();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
+    EXPECT_EQ(groups.front()->UndoItem_Array.size(), 3u);
+
+    ASSERT_TRUE(doc.Undo2());
+    EXPECT_EQ(texts(doc.ArrExpenses), expensesBefore);
+    EXPECT_EQ(doc.ArrIncome.size(), 1);
+    EXPECT_TRUE(doc.ArrBank.isEmpty());
+    EXPECT_EQ(summaryRows(doc), summaryBefore);
+    ASSERT_TRUE(doc.Redo2());
+    EXPECT_EQ(doc.ArrExpenses.size(), 2);
+    EXPECT_EQ(doc.ArrBank.size(), 1);
+}
+
+TEST_F(FillIn, DaysAscendingAndItemsInListOrderWithinADay)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Second"_s, u"2"_s, u"16"_s),
+                        daily(u"Expenses"_s, u"Fuel"_s, u"Daily"_s),
+                        monthly(u"Expenses"_s, u"Food"_s, u"First"_s, u"1"_s, u"14"_s)};
+
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 14), QDate(2023, 3, 16)), 5);
+
+    const QDate d14(2023, 3, 14), d16(2023, 3, 16);
+    EXPECT_EQ(texts(doc.ArrExpenses),
+              (QStringList {filled(u"EXP"_s, d14, u"Fuel"_s, u"Daily"_s, u"1.50"_s, u"0.15"_s),
+                            filled(u"EXP"_s, d14, u"Food"_s, u"First"_s, u"1"_s, u""_s),
+                            entry(u"EXP"_s, day, u"Fuel"_s, u"40"_s).toRecordText(),
+                            filled(u"EXP"_s, day, u"Fuel"_s, u"Daily"_s, u"1.50"_s, u"0.15"_s),
+                            filled(u"EXP"_s, d16, u"Food"_s, u"Second"_s, u"2"_s, u""_s),
+                            filled(u"EXP"_s, d16, u"Fuel"_s, u"Daily"_s, u"1.50"_s, u"0.15"_s)}));
+    EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
+    expectSummaryRecalculated(doc);
+}
+
+// Codes "2" and "3" carry a total forward: their tax is computed from the
+// amount for an expense that asks for it, and empty otherwise.
+TEST_F(FillIn, CarriedForwardItemsTakeTheTaxOfTheirAmount)
+{
+    struct Case
+    {
+        QString type;
+        QString amount;
+        QString tax;
+        QString code;
+        QString calculate;
+        QString expectedTax;
+    };
+    const QList<Case> cases {
+        {u"Expenses"_s, u"110"_s, u"3"_s, u"3"_s, u"true"_s, u"10.00"_s},
+        {u"Expenses"_s, u"5"_s, u""_s, u"2"_s, u"true"_s, u".45"_s},
+        {u"Expenses"_s, u""_s, u""_s, u"3"_s, u"true"_s, u".00"_s},
+        {u"Expenses"_s, u"0"_s, u""_s, u"3"_s, u"true"_s, u".00"_s},
+        {u"Expenses"_s, u"110"_s, u"3"_s, u"3"_s, u"false"_s, u""_s},
+        {u"Income"_s, u"110"_s, u"3"_s, u"3"_s, u"true"_s, u""_s},
+        // Other codes keep the stored tax.
+        {u"Expenses"_s, u"110"_s, u"3"_s, u"1"_s, u"true"_s, u"3"_s},
+    };
+    const QDate monthEnd(2023, 3, 31); // a Friday
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " " + c.type.toStdString() + " "
+                     + c.calculate.toStdString() + " " + c.amount.toStdString());
+        doc.ArrAutoItems = {item(c.type, u"Food"_s, u"Carried"_s, c.amount, c.tax, c.code,
+                                 {{12, c.calculate}, {16, u"0"_s}, {17, u"31"_s}})};
+        ASSERT_EQ(doc.InsertAutoItems(monthEnd, monthEnd), 1);
+        const EntryList &list = c.type == u"Income" ? doc.ArrIncome : doc.ArrExpenses;
+        EXPECT_EQ(list.last().tax.text(), c.expectedTax);
+        EXPECT_EQ(list.last().amount.text(), c.amount);
+    }
+}
+
+TEST_F(FillIn, NothingFilledInRecordsNothing)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 3, 15)), 0);
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 4, 14)), 0);
+    expectNothingRecorded();
+}
+
+// Items from files and imports may hold anything: one whose schedule cannot
+// be read, or whose type names no list, is reported once and never filled in.
+TEST_F(FillIn, UnreadableItemsAreReportedOnceAndSkipped)
+{
+    ReportLog reports;
+    ScheduledRecord cutShort = daily(u"Expenses"_s, u"Food"_s, u"Cut"_s);
+    cutShort.fields.resize(12);
+    doc.ArrAutoItems = {daily(u"Wishes"_s, u"Food"_s, u"Wish"_s),
+                        item(u"Expenses"_s, u"Food"_s, u"Odd start"_s, u"1"_s, QString(), u"4"_s,
+                             {{15, u"31,4,2023"_s}, {16, u"2"_s}}),
+                        cutShort};
+
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 1), QDate(2023, 5, 31)), 0);
+
+    expectNothingRecorded();
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 3);
+    // In the order the first day meets them: the first item falls due and
+    // names no list, the other two cannot be read.
+    EXPECT_EQ(taken.at(0).where, u"InsertAutoItems Method"_s);
+    EXPECT_TRUE(taken.at(0).error.contains(u"Wishes"_s));
+    EXPECT_EQ(taken.at(1).where, u"InsertItems_Decipher Method"_s);
+    EXPECT_TRUE(taken.at(1).error.contains(u"Odd start"_s));
+    EXPECT_EQ(taken.at(2).where, u"InsertItems_Decipher Method"_s);
+    EXPECT_TRUE(taken.at(2).error.contains(u"Cut"_s));
+
+    // A readable item among them is filled in all the same.
+    doc.ArrAutoItems.append(monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s));
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 1), QDate(2023, 5, 31)), 3);
+    EXPECT_EQ(reports.take().size(), 3);
+}
+
+TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
+{
+    ASSERT_TRUE(doc.FinYearList.startsWith(u"2023"_s));
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2021, 11, 1), QDate(2022, 1, 31)), 3);
+    EXPECT_TRUE(doc.FinYearList.startsWith(u"2021"_s)) << doc.FinYearList.toStdString();
+    expectSummaryRecalculated(doc);
+    ASSERT_TRUE(doc.Undo2());
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    expectSummaryRecalculated(doc);
+}
+
+// Opening a document fills in what fell due since its last entry, up to today.
+class FillInAtOpen : public ::testing::Test
+{
+protected:
+    // Saves a document whose newest entry is on lastEntry, with one item due
+    // every day, and loads it again.
+    void saveAndLoad(const QDate &lastEntry, bool fillIn)
+    {
+        {
+            Document source;
+            setUpBudget(source, 1);
+            store(source, {{0, entry(u"EXP"_s, lastEntry, u"Fuel"_s, u"40"_s)}});
+            source.CalcSummary(false);
+            source.ArrAutoItems = {daily(u"Expenses"_s, u"Food"_s, u"Daily"_s)};
+            ASSERT_TRUE(source.SaveDocument(path));
+        }
+        DocumentSettings settings;
+        settings.FillInAutoItems = fillIn;
+        ASSERT_TRUE(doc.LoadFile(path, settings));
+    }
+
+    TempFolder folder;
+    const QString path = folder.filePath(u"budget.fdl"_s);
+    const QDate today = QDate::currentDate();
+    Document doc;
+};
+
+TEST_F(FillInAtOpen, FillsInTheDaysAfterTheNewestEntry)
+{
+    saveAndLoad(today.addDays(-2), true);
+    ASSERT_EQ(doc.ArrExpenses.size(), 3);
+    EXPECT_EQ(doc.ArrExpenses.at(1).date, today.addDays(-1));
+    EXPECT_EQ(doc.ArrExpenses.at(2).date, today);
+    EXPECT_EQ(doc.ArrExpenses.at(2).sourceCode, u"1"_s);
+    EXPECT_TRUE(doc.unsaved());
+    ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
+    EXPECT_EQ(doc.undoHistory().UndoItems().front()->Name, UndoNames::fillInTask());
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(FillInAtOpen, NewestEntryTodayFillsInNothing)
+{
+    saveAndLoad(today, true);
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_FALSE(doc.unsaved());
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+}
+
+TEST_F(FillInAtOpen, NothingWhenThePreferenceIsOff)
+{
+    saveAndLoad(today.addDays(-5), false);
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_FALSE(doc.unsaved());
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+}
+
+} // namespace
