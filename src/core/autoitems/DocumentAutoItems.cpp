@@ -5,8 +5,10 @@
 #include "core/autoitems/AutoItemSchedule.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
+#include "core/texts/App_Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/FinancialYears.h"
 
 #include <memory>
 #include <optional>
@@ -58,7 +60,41 @@ struct RunItem
     bool typeChecked = false;
 };
 
+// The last day of the document's last financial year; today when it has none.
+// The year is that of the last month within that financial year: a year
+// starting in January ends in the first year of its label.
+QDate endOfFinancialYears(const DocumentProperties &doc)
+{
+    const qsizetype years = FinancialYears::labels(doc.FinYearList).size();
+    if (years == 0 || doc.MonthNumLookup.size() <= 12)
+        return QDate::currentDate();
+    const int month = doc.MonthNumLookup.at(12);
+    const int year = FinancialYears::yearSearch(doc.FinYearList, doc.MonthNumLookup.at(1), month,
+                                                int(years - 1));
+    const QDate end =
+        Shared_Methods::ConvertToDate(Shared_Methods::FindLastDay(31, month, year), month, year);
+    return end.isValid() ? end : QDate::currentDate();
+}
+
+QDate dateOf(const QString &text)
+{
+    QDate date;
+    return ParseDate_FixFixer::ParseDate_Fix(text, date) ? date : QDate();
+}
+
 } // namespace
+
+bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
+{
+    const QStringList answer =
+        AutoItemDateSelectorX::Setup(App_Locales::kLabelChooseStartEndDates(),
+                                     GetLastDate().addDays(1), endOfFinancialYears(*this), window);
+    if (answer.size() < AutoItemDateSelectorX::AnswerSize)
+        return false;
+    InsertAutoItems(dateOf(answer.at(AutoItemDateSelectorX::StartDate)),
+                    dateOf(answer.at(AutoItemDateSelectorX::EndDate)));
+    return true;
+}
 
 int Document::InsertAutoItems(const QDate &from, const QDate &to)
 {

@@ -224,6 +224,10 @@ public:
     // ("InsertAutoItems Method") is reported once and skipped. Returns the
     // number of entries filled in.
     int InsertAutoItems(const QDate &from, const QDate &to);
+    // Tools > Fill In Scheduled Entry...: the date-range dialog, proposing the
+    // day after the last entry to the last day of the last financial year,
+    // then the fill-in of the chosen range. False when the user cancels.
+    bool _ToolsFillInAutomaticItemsMenu_Action(QObject *window = nullptr);
 
     // Undo and redo (UndoHistory): a command opens its group, the operations
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view

@@ -1,3 +1,5 @@
+#include "AutoItemTestSupport.h"
+
 #include "core/autoitems/AutoItemSchedule.h"
 
 #include <QByteArray>
@@ -17,16 +19,10 @@ namespace {
 
 // A scheduled item of frequency code `code` with the given fields (position,
 // text); every other field empty.
-ScheduledRecord schedule(const QString &code,
-                         std::initializer_list<std::pair<int, QString>> fields = {})
+ScheduledRecord schedule(const QString &code, const QList<std::pair<int, QString>> &fields = {})
 {
-    QStringList texts(ScheduledRecord::kFieldCount);
-    texts[0] = u"Expenses"_s;
-    texts[3] = u"Rent"_s;
-    texts[8] = code;
-    for (const auto &[position, text] : fields)
-        texts[position - 1] = text;
-    return ScheduledRecord::fromFields(texts);
+    return scheduledItem(
+        QList<std::pair<int, QString>> {{1, u"Expenses"_s}, {4, u"Rent"_s}, {9, code}} + fields);
 }
 
 ScheduledRecord weekdays(std::initializer_list<int> trueDays)

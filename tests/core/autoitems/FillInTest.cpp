@@ -1,11 +1,14 @@
 #include "../undo/UndoTestSupport.h"
+#include "AutoItemTestSupport.h"
 
 #include "ReportLog.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
+
+#include "core/autoitems/AutoItemDateSelectorX.h"
 
 #include "core/undo/UndoNames.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -14,20 +17,17 @@ namespace {
 // the given schedule fields (position, text); group Home, payment Cash.
 ScheduledRecord item(const QString &type, const QString &category, const QString &name,
                      const QString &amount, const QString &tax, const QString &code,
-                     std::initializer_list<std::pair<int, QString>> schedule = {})
+                     const QList<std::pair<int, QString>> &schedule = {})
 {
-    QStringList fields(ScheduledRecord::kFieldCount);
-    fields[0] = type;
-    fields[2] = category;
-    fields[3] = name;
-    fields[4] = amount;
-    fields[5] = tax;
-    fields[6] = u"Home"_s;
-    fields[7] = u"Cash"_s;
-    fields[8] = code;
-    for (const auto &[position, text] : schedule)
-        fields[position - 1] = text;
-    return ScheduledRecord::fromFields(fields);
+    return scheduledItem(QList<std::pair<int, QString>> {{1, type},
+                                                         {3, category},
+                                                         {4, name},
+                                                         {5, amount},
+                                                         {6, tax},
+                                                         {7, u"Home"_s},
+                                                         {8, u"Cash"_s},
+                                                         {9, code}}
+                         + schedule);
 }
 
 ScheduledRecord monthly(const QString &type, const QString &category, const QString &name,
@@ -223,6 +223,33 @@ TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
     ASSERT_TRUE(doc.Undo2());
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     expectSummaryRecalculated(doc);
+}
+
+// Tools > Fill In Scheduled Entry... proposes the day after the last entry
+// to the end of the last financial year, and fills in the range chosen.
+TEST_F(FillIn, TheToolsCommandFillsInTheRangeChosenInTheDialog)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+    // Financial years from January: "2025 - 2026" is the calendar year 2025.
+    const int lastYear = doc.FinYearList.section(u',', -1).left(4).toInt();
+    ScriptedPrompter prompter;
+    prompter
+        .answerDateSelector([lastYear](AutoItemDateSelectorX &dialog) {
+            EXPECT_EQ(dialog.start(), QDate(2023, 3, 16));
+            EXPECT_EQ(dialog.end(), QDate(lastYear, 12, 31));
+            dialog.setEnd(QDate(2023, 6, 15));
+            dialog.pressOk();
+        })
+        .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+
+    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    ASSERT_EQ(doc.ArrExpenses.size(), 4);
+    EXPECT_EQ(doc.ArrExpenses.last().date, QDate(2023, 6, 15));
+    EXPECT_EQ(prompter.dateSelectorTitles().value(0), u"Choose start and end dates"_s);
+
+    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_EQ(doc.ArrExpenses.size(), 4);
+    EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
 }
 
 // Opening a document fills in what fell due since its last entry, up to today.

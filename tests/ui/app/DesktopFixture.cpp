@@ -14,6 +14,9 @@
 Desktop::Desktop()
 {
     desktop.app().Prefs = desktop.makePreferences();
+    // Documents open as their files hold them: the fixture document's
+    // scheduled items would otherwise be filled in up to today.
+    desktop.app().Prefs->FillInAutoItems = false;
     desktop.app().AboutBoxCompleted = true;
     desktop.setExitAction([this](int code) { exits << code; });
 }
