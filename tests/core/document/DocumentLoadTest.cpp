@@ -267,7 +267,8 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
     const QByteArray text = "FB_VERSION,1.8.0\n"
                             "EXP,1;2;2007,Caf\xE9,\x80 5 \x93quoted\x94,5,,Home,Cash\n"
                             "EXP,2;2;2007,Food,Cr\xC3\xA8me,1,,Home,Cash\n"
-                            "GROUP,Home \xFC,\n";
+                            "GROUP,Home \xFC,\n"
+                            "GRAPH_SETTINGS,\"Total Expenses\",157,-1,,0,0,0,\n";
     ASSERT_TRUE(doc.LoadFile(write(u"old.fdl"_qs, text), {}));
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).category, u"Café"_qs);
