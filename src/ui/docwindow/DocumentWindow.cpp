@@ -10,6 +10,8 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "core/docwindow/MenuEnabling.h"
+#include "core/groups/GroupCommands.h"
+#include "core/groups/SummaryPosition.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
@@ -105,9 +107,9 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
     // In the order the window binds them. A null handler: the command's work
     // is not part of the program yet.
     static const QList<Command> table {
-        {"EditAddEntryMenu", nullptr},
+        {"EditAddEntryMenu", &DocumentWindow::_EditAddEntryMenu_Action},
         {"EditDeleteEntryMenu", &DocumentWindow::_EditDeleteEntryMenu_Action},
-        {"EditEditEntryMenu", nullptr},
+        {"EditEditEntryMenu", &DocumentWindow::_EditEditEntryMenu_Action},
         {"EditUndoMenu", &DocumentWindow::_EditUndoMenu_Action},
         {"FileCloseMenu", &DocumentWindow::_FileCloseMenu_Action},
         {"FilePageSetupMenu", &DocumentWindow::_FilePageSetupMenu_Action},
@@ -116,7 +118,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"FileSaveAsMenu", &DocumentWindow::_FileSaveAsMenu_Action},
         {"ToolsIncludeWishlistMenu", &DocumentWindow::_ToolsIncludeWishlistMenu_Action},
         {"ToolsIncludeAutoMenu", &DocumentWindow::_ToolsIncludeAutoMenu_Action},
-        {"ToolsFillInAutomaticItemsMenu", nullptr},
+        {"ToolsFillInAutomaticItemsMenu", &DocumentWindow::_ToolsFillInAutomaticItemsMenu_Action},
         {"EditFindMenu", nullptr},
         {"EditFindNextMenu", nullptr},
         {"EditReplaceMenu", nullptr},
@@ -128,9 +130,9 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ToolsMakeAutoItem", nullptr},
         {"ToolsRemoveIcon", &DocumentWindow::_ToolsRemoveIcon_Action},
         {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
-        {"EditAddGroupMenu", nullptr},
-        {"EditEditGroupMenu", nullptr},
-        {"EditDeleteGroupMenu", nullptr},
+        {"EditAddGroupMenu", &DocumentWindow::_EditAddGroupMenu_Action},
+        {"EditEditGroupMenu", &DocumentWindow::_EditEditGroupMenu_Action},
+        {"EditDeleteGroupMenu", &DocumentWindow::_EditDeleteGroupMenu_Action},
         {"ViewHideToolbar", &DocumentWindow::_ViewHideToolbar_Action},
         {"ViewUseSmallIcons", &DocumentWindow::_ViewUseSmallIcons_Action},
         {"ViewMode_IconandText", &DocumentWindow::_ViewMode_IconandText_Action},
@@ -331,6 +333,7 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
     s.registerGrid = selection(*m_register);
     s.scheduledGrid = selection(*m_scheduled);
     s.summaryGrid = selection(*m_summary);
+    s.summaryRowTag = summaryRowKind(s.summaryGrid.firstRow);
     s.registerRowHasSourceMark = m_registerCommands->ImageInRowCheck();
     if (const QTreeWidgetItem *report = c.Graph_ReportList->currentItem();
         report != nullptr && report->isSelected()) {
@@ -361,9 +364,14 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
         if (command.handler == nullptr)
             s.unavailableCommands.insert(QLatin1String(command.name));
     }
-    // The deletes of the graph and yearly-summary tabs are not the register's.
-    if (s.tab == EnablingSnapshot::Graph || s.tab == EnablingSnapshot::YearlySummary)
+    // The graph tab's Add, Edit and Delete, and the scheduled tab's Add and
+    // Edit, are not part of the program yet.
+    if (s.tab == EnablingSnapshot::Graph)
         s.unavailableCommands.insert(QStringLiteral("EditDeleteEntryMenu"));
+    if (s.tab == EnablingSnapshot::Graph || s.tab == EnablingSnapshot::ScheduledEntries) {
+        s.unavailableCommands.insert(QStringLiteral("EditAddEntryMenu"));
+        s.unavailableCommands.insert(QStringLiteral("EditEditEntryMenu"));
+    }
     return s;
 }
 
@@ -456,22 +464,15 @@ void DocumentWindow::showDocument()
     doc.BuildFinYearMenu();
 
     // The register shows the month the document was left at.
-    m_month = doc.CurrentRec.month;
-    m_year = doc.CurrentRec.year;
     YearPopups &popups = doc.popups;
-    for (PopupRows *years : {&popups.Fundbook_YearPopupMenu, &popups.YrSum_YearPopupMenu}) {
-        const int position = doc.FindYrSumIndex(m_month, m_year, *years);
-        if (position > 0)
-            years->chosen = position - 1;
-    }
-    doc.AddMonths();
-    const qsizetype monthIndex = doc.MonthNumLookup.indexOf(m_month, 1);
-    if (monthIndex > 0)
-        popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
-    DocumentControls::showRows(c.Fundbook_YearPopupMenu, popups.Fundbook_YearPopupMenu);
-    DocumentControls::showRows(c.Fundbook_MonthPopupMenu, popups.Fundbook_MonthPopupMenu);
+    const int position =
+        doc.FindYrSumIndex(doc.CurrentRec.month, doc.CurrentRec.year, popups.YrSum_YearPopupMenu);
+    if (position > 0)
+        popups.YrSum_YearPopupMenu.chosen = position - 1;
+    showRegisterMonth(doc.CurrentRec.month, doc.CurrentRec.year);
     DocumentControls::showRows(c.YrSum_YearPopupMenu, popups.YrSum_YearPopupMenu);
     DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
+    UpdateGroupMenu();
 
     TypeMenuChangeAllowed = false;
     c.Fundbook_TypePopupMenu->setCurrentIndex(
@@ -486,6 +487,23 @@ void DocumentWindow::showDocument()
     fillRegister();
     m_scheduled->AddDataToTable();
     requestEnabling();
+}
+
+void DocumentWindow::showRegisterMonth(int month, int year)
+{
+    Document &doc = *MyDocRef();
+    m_month = month;
+    m_year = year;
+    YearPopups &popups = doc.popups;
+    const int position = doc.FindYrSumIndex(month, year, popups.Fundbook_YearPopupMenu);
+    if (position > 0)
+        popups.Fundbook_YearPopupMenu.chosen = position - 1;
+    doc.AddMonths();
+    const qsizetype monthIndex = doc.MonthNumLookup.indexOf(month, 1);
+    if (monthIndex > 0)
+        popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
+    DocumentControls::showRows(m_controls->Fundbook_YearPopupMenu, popups.Fundbook_YearPopupMenu);
+    DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu, popups.Fundbook_MonthPopupMenu);
 }
 
 void DocumentWindow::fillRegister()
@@ -729,7 +747,10 @@ CStyleGridExtras &DocumentWindow::scheduledGrid()
 
 bool DocumentWindow::_EditDeleteEntryMenu_Action()
 {
-    m_registerCommands->EntryDelete(tabOnShow());
+    if (tabOnShow() == DocumentTab::YearlySummary)
+        showGroup(GroupCommands::EntryDelete_YrSum(*MyDocRef(), summaryPosition()));
+    else
+        m_registerCommands->EntryDelete(tabOnShow());
     return false;
 }
 

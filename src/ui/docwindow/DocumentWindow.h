@@ -22,6 +22,7 @@ class RegisterModel;
 class ScheduledItemsModel;
 class Toolbar1;
 struct PrintableGrid;
+struct SummaryPosition;
 
 // The window of one open budget document: its tab panel with the register,
 // the graph page, the yearly summary and the scheduled entries (controls
@@ -98,11 +99,13 @@ public:
     // UndoView
     void refreshAfterUndo() override;
     void refreshAfterRedo() override;
+    void reselectGroup(const QString &group, const QString &viewState) override;
 
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
     CStyleGridExtras &scheduledGrid() override;
     void updateStatusLine() override { showRegisterStatus(); }
+    QObject *parentWindow() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -117,6 +120,9 @@ private:
     // scheduled entries; after a set-up or a load.
     void showDocument();
     void fillRegister();
+    // Chooses the year and month popups' rows of that calendar month and
+    // shows it (without refilling the register).
+    void showRegisterMonth(int month, int year);
     void showRegisterStatus();
     void refillTabShown();
     void registerListChosen(int index);
@@ -150,6 +156,30 @@ private:
     bool _ViewMode_TextOnly_Action();
     bool _ViewOptionalItems_Action();
     bool _ToolsDebugInfo_Action();
+
+    // The commands on entries, groups and scheduled entries
+    // (DocumentWindowEntries.cpp).
+    bool _EditAddEntryMenu_Action();
+    bool _EditEditEntryMenu_Action();
+    bool _EditAddGroupMenu_Action();
+    bool _EditEditGroupMenu_Action();
+    bool _EditDeleteGroupMenu_Action();
+    bool _ToolsFillInAutomaticItemsMenu_Action();
+    // What the yearly summary tab shows, for the group commands.
+    SummaryPosition summaryPosition() const;
+    // The yearly summary row kind of a summary grid row ("Group", "Payment",
+    // ...); empty for none.
+    QString summaryRowKind(int row) const;
+    // Refills the yearly summary's group popup from the document's groups,
+    // keeping the group shown (the first when it is gone), without raising
+    // its change signal.
+    void UpdateGroupMenu();
+    // After a group command: the popup refilled, showing group when one is
+    // named, and the summary refilled when on show.
+    void showGroup(const QString &group);
+    // After a register command showed another list or month: the popups
+    // follow the register grid.
+    void followRegister();
 
     RegisterLook m_look;
     CurrencyFormatter m_currency;

@@ -1,0 +1,165 @@
+// The document window's commands on entries, groups and scheduled entries:
+// Add and Edit by the tab on show, the Group submenu and Tools > Fill In
+// Scheduled Entry, and the yearly summary's group popup they keep in step.
+#include "ui/docwindow/DocumentWindow.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+#include "core/groups/GroupCommands.h"
+#include "core/groups/SummaryPosition.h"
+#include "core/register/RegisterCommands.h"
+#include "core/register/RegisterModel.h"
+#include "ui/docwindow/DocumentControls.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+
+bool DocumentWindow::_EditAddEntryMenu_Action()
+{
+    switch (tabOnShow()) {
+    case DocumentTab::Register:
+        m_registerCommands->EntryAdd(DocumentTab::Register);
+        followRegister();
+        break;
+    case DocumentTab::YearlySummary:
+        showGroup(GroupCommands::EntryAdd_YrSum(*MyDocRef(), summaryPosition()));
+        break;
+    default: // the graph and scheduled tabs' own Add
+        break;
+    }
+    return false;
+}
+
+bool DocumentWindow::_EditEditEntryMenu_Action()
+{
+    switch (tabOnShow()) {
+    case DocumentTab::Register:
+        m_registerCommands->EntryEdit(DocumentTab::Register);
+        followRegister();
+        break;
+    case DocumentTab::YearlySummary:
+        showGroup(GroupCommands::EntryEdit_YrSum(*MyDocRef(), summaryPosition()));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool DocumentWindow::_EditAddGroupMenu_Action()
+{
+    showGroup(GroupCommands::EntryAdd_Group(*MyDocRef(), summaryPosition()));
+    return false;
+}
+
+bool DocumentWindow::_EditEditGroupMenu_Action()
+{
+    showGroup(GroupCommands::EntryEdit_Group(*MyDocRef(), summaryPosition()));
+    return false;
+}
+
+bool DocumentWindow::_EditDeleteGroupMenu_Action()
+{
+    showGroup(GroupCommands::EntryDelete_Group(*MyDocRef(), summaryPosition()));
+    return false;
+}
+
+bool DocumentWindow::_ToolsFillInAutomaticItemsMenu_Action()
+{
+    reportFailures(QStringLiteral("ToolsFillInAutomaticItemsMenu MenuHandler"), 1, [&] {
+        // The entry selected before is selected again by its index.
+        qint64 remembered = 0;
+        const int first = m_register->FirstSelectedRow();
+        if (tabOnShow() == DocumentTab::Register && first > 0 && first <= m_register->Rows())
+            remembered = m_register->row(first).tag;
+        MyDocRef()->_ToolsFillInAutomaticItemsMenu_Action(this);
+        switch (tabOnShow()) {
+        case DocumentTab::Register:
+            fillRegister();
+            m_register->SelectEntry(-1, -1, m_register->ArrayIndexToRowOnScreen(remembered));
+            showRegisterStatus();
+            break;
+        case DocumentTab::YearlySummary:
+            refillTabShown();
+            break;
+        default:
+            break;
+        }
+    });
+    return false;
+}
+
+SummaryPosition DocumentWindow::summaryPosition() const
+{
+    const DocumentControls &c = *m_controls;
+    SummaryPosition at;
+    at.paymentView = c.ShowOnYrSumMenu->currentIndex() != 0;
+    at.shownGroup = c.YrSum_GroupPopupMenu->currentText();
+    if (const int row = m_summary->FirstSelectedRow(); row > 0 && row <= m_summary->Rows()) {
+        at.rowKind = summaryRowKind(row);
+        at.rowName = m_summary->CellText(1, row);
+    }
+    at.window = const_cast<DocumentWindow *>(this);
+    return at;
+}
+
+QString DocumentWindow::summaryRowKind(int row) const
+{
+    // The yearly summary grid gives its rows their kinds once it shows the
+    // summary; until then no row has one.
+    Q_UNUSED(row)
+    return QString();
+}
+
+void DocumentWindow::UpdateGroupMenu()
+{
+    reportFailures(QStringLiteral("UpdateGroupMenu Method"), 1, [&] {
+        QComboBox *popup = m_controls->YrSum_GroupPopupMenu;
+        const QString shown = popup->currentText();
+        const QSignalBlocker quiet(popup);
+        popup->clear();
+        popup->addItems(FLK_Query::Generate_GroupCatPayArray(
+            QStringLiteral("Group"), MyDocRef()->db->database(), QString(), QString(), QString()));
+        popup->setCurrentIndex(std::max(0, popup->findText(shown)));
+    });
+}
+
+void DocumentWindow::showGroup(const QString &group)
+{
+    UpdateGroupMenu();
+    if (!group.isEmpty()) {
+        QComboBox *popup = m_controls->YrSum_GroupPopupMenu;
+        const QSignalBlocker quiet(popup);
+        if (const int row = popup->findText(group, Qt::MatchFixedString); row >= 0)
+            popup->setCurrentIndex(row);
+    }
+    if (tabOnShow() == DocumentTab::YearlySummary)
+        refillTabShown();
+}
+
+void DocumentWindow::reselectGroup(const QString &group, const QString &viewState)
+{
+    Q_UNUSED(viewState)
+    showGroup(group);
+}
+
+void DocumentWindow::followRegister()
+{
+    const DocumentControls &c = *m_controls;
+    const Document &doc = *MyDocRef();
+    // An entry beyond the last financial year adds years.
+    DocumentControls::showRows(c.YrSum_YearPopupMenu, doc.popups.YrSum_YearPopupMenu);
+    DocumentControls::showRows(c.Graph_YearPopupMenu, doc.popups.Graph_YearPopupMenu);
+    const int list = ListKinds::toNumber(m_register->list());
+    if (c.Fundbook_TypePopupMenu->currentIndex() != list) {
+        TypeMenuChangeAllowed = false;
+        c.Fundbook_TypePopupMenu->setCurrentIndex(list);
+        TypeMenuChangeAllowed = true;
+    }
+    if (m_register->month() > 0)
+        showRegisterMonth(m_register->month(), m_register->year());
+}

@@ -1,0 +1,262 @@
+// The document window's Add and Edit, its Group submenu and Tools > Fill In
+// Scheduled Entry, run through the menu items with the scripted prompter
+// answering the entry editor, the name dialog and the date-range dialog.
+#include "../app/DesktopFixture.h"
+#include "ScriptedPrompter.h"
+
+#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/controls/CStyleGridExtras.h"
+#include "core/document/Document.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/groups/AddEditCGP_Window.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList itemsOf(const EntryList &list)
+{
+    QStringList items;
+    for (const EntryRecord &entry : list)
+        items << entry.item;
+    return items;
+}
+
+QStringList popupRows(const QComboBox *popup)
+{
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i)
+        rows << popup->itemText(i);
+    return rows;
+}
+
+ScriptedPrompter::CGPDialogActs typed(const QString &name)
+{
+    return [name](AddEditCGP_Window &dialog) {
+        dialog.setName(name);
+        dialog.pressOk();
+    };
+}
+
+ScriptedPrompter::CGPDialogActs picked(const QString &row)
+{
+    return [row](AddEditCGP_Window &dialog) {
+        dialog.chooseRow(int(dialog.popupRows().indexOf(row)));
+        dialog.pressOk();
+    };
+}
+
+class EntryCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        run.app().OpenDocument(run.document(u"Household.fdl"_s));
+        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
+    bool enabled(const char *name)
+    {
+        run.menus().EnableMenuItems();
+        return item(name)->isEnabled();
+    }
+    // Chooses the menu item as the user does: only while it is enabled.
+    void choose(const char *name)
+    {
+        ASSERT_TRUE(enabled(name)) << name;
+        item(name)->trigger();
+    }
+    // A command through the window's table, whatever the menu offers.
+    void runCommand(const char *name)
+    {
+        const DocumentWindow::Command *command = DocumentWindow::findCommand(QLatin1String(name));
+        ASSERT_NE(command, nullptr);
+        ASSERT_NE(command->handler, nullptr);
+        (window->*command->handler)();
+    }
+    Document &doc() { return *window->MyDocRef(); }
+    const DocumentControls &controls() { return window->controls(); }
+    CStyleGridExtras &registerGrid() { return *controls().FundbookGrid->grid(); }
+
+    Desktop run;
+    DocumentWindow *window = nullptr;
+};
+
+TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGridAndPopups)
+{
+    ScriptedPrompter prompter;
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+    choose("EditAddEntryMenu");
+    EXPECT_EQ(doc().ArrExpenses.size(), 2);
+    EXPECT_FALSE(window->unsaved());
+
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        e.setDate(QDate(2008, 4, 10));
+        e.setName(u"Tea"_s);
+        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
+        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
+        e.choosePayment(0);
+        e.setAmount(u"2.50"_s);
+        e.pressOk();
+    });
+    choose("EditAddEntryMenu");
+    EXPECT_EQ(prompter.entryEditorTitles(),
+              (QStringList {u"Add Entry (Expenses)"_s, u"Add Entry (Expenses)"_s}));
+    EXPECT_EQ(itemsOf(doc().ArrExpenses),
+              (QStringList {u"Groceries, weekly"_s, u"Petrol"_s, u"Tea"_s}));
+    EXPECT_TRUE(window->unsaved());
+
+    // The register and its popups moved to April together.
+    const DocumentControls &c = controls();
+    EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(), u"April"_s);
+    EXPECT_EQ(c.Fundbook_YearPopupMenu->currentText(), u"2008"_s);
+    ASSERT_EQ(registerGrid().Rows(), 1);
+    EXPECT_EQ(registerGrid().FirstSelectedRow(), 1);
+    EXPECT_EQ(c.StaticText1(3)->text(), u"1 of 1 selected items, Total = $2.50"_s);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Entry (Expenses)\""_s);
+
+    // Switching tabs back refills the month the popups show, not March.
+    c.TabPanel1->setCurrentIndex(3);
+    c.TabPanel1->setCurrentIndex(0);
+    EXPECT_EQ(registerGrid().Rows(), 1);
+    EXPECT_EQ(registerGrid().row(1).tag, 2);
+}
+
+TEST_F(EntryCommandsTest, EditEntryRewritesTheSelectedEntryAndAnotherListIsShownWithIt)
+{
+    ScriptedPrompter prompter;
+    registerGrid().selectRow(2);
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        EXPECT_EQ(e.controls().name, u"Petrol"_s);
+        e.setAmount(u"61.00"_s);
+        e.pressOk();
+    });
+    choose("EditEditEntryMenu");
+    EXPECT_EQ(doc().ArrExpenses.at(1).amount.text(), u"61.00"_s);
+    EXPECT_EQ(registerGrid().FirstSelectedRow(), 2);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Edit Entry (Expenses)\""_s);
+
+    // The editor moves the entry to the income list: the window follows.
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        e.chooseType(int(e.controls().TypeMenu.rows.indexOf(u"Income"_s)));
+        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
+        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Salary"_s)));
+        e.pressOk();
+    });
+    choose("EditEditEntryMenu");
+    EXPECT_EQ(doc().ArrExpenses.size(), 1);
+    EXPECT_EQ(itemsOf(doc().ArrIncome), (QStringList {u"March"_s, u"Petrol"_s}));
+    EXPECT_EQ(controls().Fundbook_TypePopupMenu->currentIndex(), 1);
+    EXPECT_EQ(registerGrid().Rows(), 2);
+    EXPECT_FALSE(enabled("ToolsRemoveIcon"));
+
+    item("EditUndoMenu")->trigger();
+    EXPECT_EQ(doc().ArrExpenses.size(), 2);
+}
+
+TEST_F(EntryCommandsTest, AddAndEditAreOfferedOnlyOnTabsWhoseCommandsThereAre)
+{
+    const DocumentControls &c = controls();
+    EXPECT_TRUE(enabled("EditAddEntryMenu"));
+    c.TabPanel1->setCurrentIndex(3);
+    controls().AutoItemsGrid->grid()->selectRow(1);
+    EXPECT_FALSE(enabled("EditAddEntryMenu"));
+    EXPECT_FALSE(enabled("EditEditEntryMenu"));
+    EXPECT_TRUE(enabled("EditDeleteEntryMenu"));
+    c.TabPanel1->setCurrentIndex(1);
+    EXPECT_FALSE(enabled("EditAddEntryMenu"));
+    EXPECT_FALSE(enabled("EditDeleteEntryMenu"));
+    c.TabPanel1->setCurrentIndex(2);
+    EXPECT_TRUE(enabled("EditAddEntryMenu")) << "the group popup holds the document's groups";
+    EXPECT_TRUE(enabled("EditAddGroupMenu"));
+    EXPECT_FALSE(enabled("EditEditGroupMenu")) << "no group row is selected";
+}
+
+TEST_F(EntryCommandsTest, TheGroupCommandsKeepTheGroupPopupInStep)
+{
+    const DocumentControls &c = controls();
+    EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Car"_s, u"Home"_s}));
+    c.TabPanel1->setCurrentIndex(2);
+    ScriptedPrompter prompter;
+
+    prompter.answerCGPDialog(typed(u"Garden"_s));
+    choose("EditAddGroupMenu");
+    EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Car"_s, u"Garden"_s, u"Home"_s}));
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Group\""_s);
+
+    // Rename the group shown.
+    c.YrSum_GroupPopupMenu->setCurrentIndex(0);
+    prompter.answerCGPDialog(typed(u"Auto"_s)).answerAlert(1);
+    runCommand("EditEditGroupMenu");
+    EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Auto"_s, u"Garden"_s, u"Home"_s}));
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Auto"_s);
+    EXPECT_EQ(doc().ArrExpenses.at(1).group, u"Auto"_s);
+
+    // A group in use is merged into the one chosen, which is then shown.
+    prompter.answerAlert(1).answerCGPDialog(picked(u"Home"_s)).answerAlert(1);
+    runCommand("EditDeleteGroupMenu");
+    EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Garden"_s, u"Home"_s}));
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Home"_s);
+    EXPECT_EQ(doc().ArrExpenses.at(1).group, u"Home"_s);
+
+    // Undo brings the merged group back into the popup.
+    choose("EditUndoMenu");
+    EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Auto"_s, u"Garden"_s, u"Home"_s}));
+
+    // Add on the summary tab adds a category to the group shown.
+    c.YrSum_GroupPopupMenu->setCurrentIndex(c.YrSum_GroupPopupMenu->findText(u"Home"_s));
+    prompter.answerCGPDialog(typed(u"Books"_s));
+    choose("EditAddEntryMenu");
+    EXPECT_EQ(prompter.cgpDialogTitles().size(), 4);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Category\""_s);
+}
+
+TEST_F(EntryCommandsTest, FillInFillsTheChosenRangeAndSelectsTheRememberedEntryAgain)
+{
+    ScriptedPrompter prompter;
+    registerGrid().selectRow(2); // Petrol, the list's second entry
+    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        EXPECT_EQ(dialog.start(), QDate(2008, 3, 15)) << "the day after the last entry";
+        dialog.setEnd(QDate(2008, 3, 24));
+        dialog.pressOk();
+    });
+    choose("ToolsFillInAutomaticItemsMenu");
+    EXPECT_EQ(prompter.dateSelectorTitles(), QStringList {u"Choose start and end dates"_s});
+    EXPECT_EQ(itemsOf(doc().ArrExpenses),
+              (QStringList {u"Groceries, weekly"_s, u"Petrol"_s, u"Milk"_s, u"Milk"_s}));
+    ASSERT_EQ(registerGrid().Rows(), 4);
+    ASSERT_EQ(registerGrid().FirstSelectedRow(), 2);
+    EXPECT_EQ(registerGrid().row(2).tag, 1);
+    EXPECT_EQ(controls().StaticText1(3)->text(), u"1 of 4 selected items, Total = $60.00"_s);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Fill In Scheduled Entry\""_s);
+
+    // Cancel fills nothing in but still refreshes; with nothing selected the
+    // list's first entry is selected.
+    registerGrid().selectRow(0);
+    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+    choose("ToolsFillInAutomaticItemsMenu");
+    EXPECT_EQ(doc().ArrExpenses.size(), 4);
+    EXPECT_EQ(registerGrid().FirstSelectedRow(), 1);
+
+    // On the scheduled tab nothing on screen is refreshed.
+    controls().TabPanel1->setCurrentIndex(3);
+    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+    choose("ToolsFillInAutomaticItemsMenu");
+    EXPECT_TRUE(prompter.finished());
+}
+
+} // namespace
