@@ -55,6 +55,22 @@ ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
     return *this;
 }
 
+ScriptedPrompter::CGPDialogActs ScriptedPrompter::typed(const QString &name)
+{
+    return [name](AddEditCGP_Window &dialog) {
+        dialog.setName(name);
+        dialog.pressOk();
+    };
+}
+
+ScriptedPrompter::CGPDialogActs ScriptedPrompter::picked(const QString &row)
+{
+    return [row](AddEditCGP_Window &dialog) {
+        dialog.chooseRow(int(dialog.popupRows().indexOf(row)));
+        dialog.pressOk();
+    };
+}
+
 ScriptedPrompter &ScriptedPrompter::answerDateSelector(DateSelectorActs acts)
 {
     m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts), {}});

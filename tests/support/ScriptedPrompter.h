@@ -29,6 +29,10 @@ public:
     // A dialog that the acts leave open fails the test.
     using CGPDialogActs = std::function<void(AddEditCGP_Window &)>;
     ScriptedPrompter &answerCGPDialog(CGPDialogActs acts);
+    // The user types a name and presses OK.
+    static CGPDialogActs typed(const QString &name);
+    // The user picks a row of a merge dialog's popup and presses OK.
+    static CGPDialogActs picked(const QString &row);
     // The user's acts on the date-range dialog (set dates, choose rows, press
     // OK or Cancel). A dialog that the acts leave open fails the test.
     using DateSelectorActs = std::function<void(AutoItemDateSelectorX &)>;

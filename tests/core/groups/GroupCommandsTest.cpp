@@ -24,24 +24,6 @@ public:
     QStringList log;
 };
 
-// The user types a name and presses OK.
-ScriptedPrompter::CGPDialogActs typed(const QString &name)
-{
-    return [name](AddEditCGP_Window &dialog) {
-        dialog.setName(name);
-        dialog.pressOk();
-    };
-}
-
-// The user picks a row of a merge dialog's popup and presses OK.
-ScriptedPrompter::CGPDialogActs picked(const QString &row)
-{
-    return [row](AddEditCGP_Window &dialog) {
-        dialog.chooseRow(int(dialog.popupRows().indexOf(row)));
-        dialog.pressOk();
-    };
-}
-
 // Home and Car with Food, Fuel, Salary and Savings (Home also Garden), the
 // payments Card and Cash, entries over two financial years using Food in
 // several letter cases, and two scheduled items.
@@ -124,7 +106,7 @@ protected:
 TEST_F(NameCommands, RenamingACategoryChangesItInItsGroupAndListOnly)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(typed(u"Meals"_s)).answerAlert(1);
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
     EXPECT_EQ(GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s)), QString());
 
     EXPECT_EQ(categoriesOf(doc.ArrExpenses),
@@ -154,7 +136,7 @@ TEST_F(NameCommands, RenamingACategoryChangesItInItsGroupAndListOnly)
 TEST_F(NameCommands, RenamingAGroupRefilesItsEntriesInEveryLetterCase)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(typed(u"House"_s)).answerAlert(1);
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
     EXPECT_EQ(
         GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Home - Total Expenses"_s, u"Group"_s)),
         u"House"_s);
@@ -173,13 +155,13 @@ TEST_F(NameCommands, RenamingAGroupRefilesItsEntriesInEveryLetterCase)
 TEST_F(NameCommands, AnUnchangedRenameDoesNothingAndALetterCaseChangeRenames)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(typed(u"Food"_s));
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Food"_s));
     GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s));
     expectSame(before, doc);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     EXPECT_FALSE(doc.unsaved());
 
-    prompter.answerCGPDialog(typed(u"CASH"_s)).answerAlert(1);
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"CASH"_s)).answerAlert(1);
     GroupCommands::EntryEdit_YrSum(doc, paymentRow(u"Cash"_s));
     EXPECT_EQ(nameRows(doc).filter(u"P|"_s), (QStringList {u"P|CASH"_s, u"P|Card"_s}));
     EXPECT_EQ(doc.ArrBank.at(0).payment, u"CASH"_s);
@@ -230,7 +212,7 @@ TEST_F(NameCommands, AUsedCategoryIsRefusedAndMergedWithinItsTypeOnMerge)
     expectSame(before, doc);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
 
-    prompter.answerAlert(1).answerCGPDialog(picked(u"Fuel"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Fuel"_s)).answerAlert(1);
     GroupCommands::EntryDelete_YrSum(doc, categoryRow(u"Food"_s));
     EXPECT_EQ(prompter.cgpDialogTitles().last(), u"Choose a Category to merge with"_s);
     EXPECT_EQ(prompter.alerts().last().message, u"Category Merge Results"_s);
@@ -293,7 +275,7 @@ TEST_F(NameCommands, AGroupMergeAddsMissingCategoriesRefilesAndMovesTotalsExactl
     const auto car = totals(u"Car"_s);
 
     ScriptedPrompter prompter;
-    prompter.answerAlert(1).answerCGPDialog(picked(u"Car"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Car"_s)).answerAlert(1);
     EXPECT_EQ(
         GroupCommands::EntryDelete_Group(doc, {false, u"Home"_s, {}, {}, u"0,0,2,"_s, nullptr}),
         u"Car"_s);
@@ -319,7 +301,7 @@ TEST_F(NameCommands, APaymentMergeSpansAllGroupsAndLists)
 {
     ScriptedPrompter prompter;
     // "card" is an existing payment: the dialog offers the merge.
-    prompter.answerCGPDialog(typed(u"card"_s)).answerAlert(1).answerAlert(1);
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"card"_s)).answerAlert(1).answerAlert(1);
     GroupCommands::EntryEdit_YrSum(doc, paymentRow(u"Cash"_s));
     EXPECT_EQ(prompter.alerts().last().message, u"Payment Merge Results"_s);
     EXPECT_EQ(prompter.alerts().last().explanation,
@@ -348,7 +330,7 @@ TEST_F(NameCommands, AddingNamesAsOneUndoableStep)
     expectUndoAndRedo(u"Add Category"_s, {});
     before = Snapshot::of(doc);
 
-    prompter.answerCGPDialog(typed(u"Visa"_s));
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Visa"_s));
     GroupCommands::EntryAdd_YrSum(doc, paymentRow(u"Card"_s));
     EXPECT_TRUE(nameRows(doc).contains(u"P|Visa"_s));
     expectSummaryFresh(doc);

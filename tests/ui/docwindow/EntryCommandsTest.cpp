@@ -41,22 +41,6 @@ QStringList popupRows(const QComboBox *popup)
     return rows;
 }
 
-ScriptedPrompter::CGPDialogActs typed(const QString &name)
-{
-    return [name](AddEditCGP_Window &dialog) {
-        dialog.setName(name);
-        dialog.pressOk();
-    };
-}
-
-ScriptedPrompter::CGPDialogActs picked(const QString &row)
-{
-    return [row](AddEditCGP_Window &dialog) {
-        dialog.chooseRow(int(dialog.popupRows().indexOf(row)));
-        dialog.pressOk();
-    };
-}
-
 class EntryCommandsTest : public ::testing::Test
 {
 protected:
@@ -193,21 +177,21 @@ TEST_F(EntryCommandsTest, TheGroupCommandsKeepTheGroupPopupInStep)
     c.TabPanel1->setCurrentIndex(2);
     ScriptedPrompter prompter;
 
-    prompter.answerCGPDialog(typed(u"Garden"_s));
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Garden"_s));
     choose("EditAddGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Car"_s, u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Group\""_s);
 
     // Rename the group shown.
     c.YrSum_GroupPopupMenu->setCurrentIndex(0);
-    prompter.answerCGPDialog(typed(u"Auto"_s)).answerAlert(1);
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Auto"_s)).answerAlert(1);
     runCommand("EditEditGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Auto"_s, u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Auto"_s);
     EXPECT_EQ(doc().ArrExpenses.at(1).group, u"Auto"_s);
 
     // A group in use is merged into the one chosen, which is then shown.
-    prompter.answerAlert(1).answerCGPDialog(picked(u"Home"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Home"_s)).answerAlert(1);
     runCommand("EditDeleteGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Home"_s);
@@ -219,7 +203,7 @@ TEST_F(EntryCommandsTest, TheGroupCommandsKeepTheGroupPopupInStep)
 
     // Add on the summary tab adds a category to the group shown.
     c.YrSum_GroupPopupMenu->setCurrentIndex(c.YrSum_GroupPopupMenu->findText(u"Home"_s));
-    prompter.answerCGPDialog(typed(u"Books"_s));
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Books"_s));
     choose("EditAddEntryMenu");
     EXPECT_EQ(prompter.cgpDialogTitles().size(), 4);
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Category\""_s);
