@@ -14,19 +14,23 @@ void resetWidths(GridLayout &layout, int first, int rest)
 
 void apply(CStyleGridExtras *grid, const GridLayout &layout)
 {
-    if (!grid)
-        return;
-    const bool wasLocked = grid->LockDrawing();
-    grid->setLockDrawing(true);
-    for (int c = 1; c <= layout.columns() && c <= grid->Cols(); ++c)
-        grid->setColumnWidth(
-            c, RegisterColumns::widthOf(layout.widths.at(c - 1), grid->column(c).width));
-    grid->setLockDrawing(wasLocked);
+    if (grid)
+        ColumnWidths::applyWidths(*grid, layout);
 }
 
 } // namespace
 
 namespace ColumnWidths {
+
+void applyWidths(CStyleGridExtras &grid, const GridLayout &layout)
+{
+    const bool wasLocked = grid.LockDrawing();
+    grid.setLockDrawing(true);
+    for (int c = 1; c <= layout.columns() && c <= grid.Cols(); ++c)
+        grid.setColumnWidth(
+            c, RegisterColumns::widthOf(layout.widths.at(c - 1), grid.column(c).width));
+    grid.setLockDrawing(wasLocked);
+}
 
 void SetupColWidths(DocumentProperties &doc, int list, bool reset, CStyleGridExtras *yearlySummary,
                     CStyleGridExtras *scheduledItems)

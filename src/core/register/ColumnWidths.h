@@ -1,11 +1,16 @@
 #pragma once
 
 class CStyleGridExtras;
+struct GridLayout;
 struct DocumentProperties;
 
 // The stored column widths of a document's grids. List codes: 0 expenses,
 // 1 income, 2 bank accounts, 4 yearly summary, 5 scheduled items, -1 all.
 namespace ColumnWidths {
+
+// The stored widths of a grid's columns applied to the grid, as far as both
+// have columns; a width of 0 or less keeps the column's own.
+void applyWidths(CStyleGridExtras &grid, const GridLayout &layout);
 
 // With reset, the selected lists' widths go back to their defaults (80 for
 // every column; the yearly summary 110 for its first column and 65 for the

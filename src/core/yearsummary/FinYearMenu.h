@@ -17,6 +17,8 @@ struct YearPopups
     PopupRows Fundbook_YearPopupMenu;
     PopupRows Graph_YearPopupMenu;
     PopupRows Fundbook_MonthPopupMenu;
+    // The yearly summary's groups (every group but Totals); see YearSummaryModel::UpdateGroupMenu.
+    PopupRows YrSum_GroupPopupMenu;
     bool YearChangeAllowed = true;
 };
 

@@ -208,7 +208,11 @@ void StyleGridView::applyRowHeight(int row, int height)
 
 void StyleGridView::showSortIndicator()
 {
-    if (m_grid)
+    if (!m_grid)
+        return;
+    // A grid that does not sort on a header click (the yearly summary) shows no order.
+    horizontalHeader()->setSortIndicatorShown(m_grid->HeaderClick_Sort);
+    if (m_grid->HeaderClick_Sort)
         horizontalHeader()->setSortIndicator(m_grid->SortIndicatorColumn() - 1,
                                              m_grid->SortedBackwardsFlag ? Qt::DescendingOrder
                                                                          : Qt::AscendingOrder);

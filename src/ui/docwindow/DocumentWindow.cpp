@@ -21,6 +21,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
+#include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/Toolbar1.h"
 #include "ui/app/WindowUtils.h"
@@ -165,16 +166,16 @@ void DocumentWindow::CreateControls()
     m_register = new RegisterModel(*MyDocRef(), m_look, m_currency, this);
     m_register->HeaderClick_Sort = true;
     c.FundbookGrid->setGrid(m_register);
-    m_summary = new CStyleGridExtras(13, this);
-    m_summary->setRowCount(4);
-    m_summary->setDefaultRowHeight(16);
+    m_summary = new YearSummaryModel(*MyDocRef(), m_currency, this);
+    m_summary->setLook(m_look, YearSummaryLook());
     c.YearlySumGrid->setGrid(m_summary);
     m_scheduled = new ScheduledItemsModel(*MyDocRef(), m_currency, this);
     m_scheduled->HeaderClick_Sort = true;
     c.AutoItemsGrid->setGrid(m_scheduled);
     m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
-    for (CStyleGridExtras *grid : {static_cast<CStyleGridExtras *>(m_register), m_summary,
-                                   static_cast<CStyleGridExtras *>(m_scheduled)}) {
+    for (CStyleGridExtras *grid :
+         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
+          static_cast<CStyleGridExtras *>(m_scheduled)}) {
         grid->HeaderCommandClick_RowResize = true;
         grid->HeaderOptionClick_ColumnResize = true;
         grid->HandleCornerButtonClicks = false;
@@ -196,7 +197,15 @@ void DocumentWindow::CreateControls()
     connect(c.Fundbook_YearPopupMenu, &QComboBox::currentIndexChanged, this,
             &DocumentWindow::registerYearChosen);
     connect(c.ShowOnYrSumMenu, &QComboBox::currentIndexChanged, this,
-            &DocumentWindow::requestEnabling);
+            &DocumentWindow::summaryViewChosen);
+    connect(c.YrSum_YearPopupMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::summaryYearChosen);
+    connect(c.YrSum_GroupPopupMenu, &QComboBox::currentIndexChanged, this,
+            &DocumentWindow::summaryGroupChosen);
+    connect(MyDocRef(), &Document::changed, this, [this](const DocumentChange &change) {
+        if (change.parts & DocumentChange::Names)
+            summaryNamesChanged();
+    });
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
             &DocumentWindow::requestEnabling);
     connect(c.Graph_Canvas, &KX_GraphClass::ExceptionHandler, this,
@@ -527,6 +536,9 @@ void DocumentWindow::refillTabShown()
     case EnablingSnapshot::ScheduledEntries:
         m_scheduled->AddDataToTable();
         break;
+    case EnablingSnapshot::YearlySummary:
+        UpdateYrSum();
+        break;
     default:
         break;
     }
@@ -651,6 +663,8 @@ void DocumentWindow::refreshAfterUndo()
 
 void DocumentWindow::refreshAfterRedo()
 {
+    if (m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary)
+        UpdateGroupMenu();
     refillTabShown();
 }
 

@@ -20,6 +20,7 @@ class QAction;
 class RegisterCommands;
 class RegisterModel;
 class ScheduledItemsModel;
+class YearSummaryModel;
 class Toolbar1;
 struct PrintableGrid;
 struct SummaryPosition;
@@ -100,6 +101,7 @@ public:
     void refreshAfterUndo() override;
     void refreshAfterRedo() override;
     void reselectGroup(const QString &group, const QString &viewState) override;
+    void refillSummary(const QString &viewState) override;
 
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
@@ -128,6 +130,13 @@ private:
     void registerListChosen(int index);
     void registerMonthChosen(int index);
     void registerYearChosen(int index);
+    // The Yearly Summary tab (DocumentWindowSummary.cpp): the grid refilled
+    // for the three popups, and what makes it refill.
+    void UpdateYrSum();
+    void summaryYearChosen(int index);
+    void summaryGroupChosen(int index);
+    void summaryViewChosen();
+    void summaryNamesChanged();
     // The document file keeps the window's frame: applied after a load, taken
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
@@ -186,7 +195,7 @@ private:
     std::unique_ptr<DocumentControls> m_controls;
     RegisterModel *m_register = nullptr;
     ScheduledItemsModel *m_scheduled = nullptr;
-    CStyleGridExtras *m_summary = nullptr;
+    YearSummaryModel *m_summary = nullptr;
     std::unique_ptr<RegisterCommands> m_registerCommands;
     Toolbar1 *Toolbar11 = nullptr;
     QAction *ToolItem_Print = nullptr;

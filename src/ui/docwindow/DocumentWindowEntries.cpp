@@ -5,18 +5,16 @@
 
 #include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/SummaryPosition.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
+#include "core/yearsummary/YearSummaryModel.h"
 #include "ui/docwindow/DocumentControls.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
-
-#include <algorithm>
 
 bool DocumentWindow::_EditAddEntryMenu_Action()
 {
@@ -109,23 +107,16 @@ SummaryPosition DocumentWindow::summaryPosition() const
 
 QString DocumentWindow::summaryRowKind(int row) const
 {
-    // The yearly summary grid gives its rows their kinds once it shows the
-    // summary; until then no row has one.
-    Q_UNUSED(row)
-    return QString();
+    return YearSummaryModel::kindText(m_summary->rowKind(row));
 }
 
 void DocumentWindow::UpdateGroupMenu()
 {
-    reportFailures(QStringLiteral("UpdateGroupMenu Method"), 1, [&] {
-        QComboBox *popup = m_controls->YrSum_GroupPopupMenu;
-        const QString shown = popup->currentText();
-        const QSignalBlocker quiet(popup);
-        popup->clear();
-        popup->addItems(FLK_Query::Generate_GroupCatPayArray(
-            QStringLiteral("Group"), MyDocRef()->db->database(), QString(), QString(), QString()));
-        popup->setCurrentIndex(std::max(0, popup->findText(shown)));
-    });
+    // The popup's rows are the document's; the row shown may have been set on the popup.
+    PopupRows &groups = MyDocRef()->popups.YrSum_GroupPopupMenu;
+    groups.chosen = m_controls->YrSum_GroupPopupMenu->currentIndex();
+    YearSummaryModel::UpdateGroupMenu(*MyDocRef(), groups);
+    DocumentControls::showRows(m_controls->YrSum_GroupPopupMenu, groups);
 }
 
 void DocumentWindow::showGroup(const QString &group)

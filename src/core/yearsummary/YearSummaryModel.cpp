@@ -1,0 +1,226 @@
+#include "core/yearsummary/YearSummaryModel.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+#include "core/document/TotalLabels.h"
+#include "core/register/ColumnWidths.h"
+#include "core/register/RegisterColumns.h"
+#include "core/texts/App_Locales.h"
+#include "core/yearsummary/PopupRows.h"
+#include "core/yearsummary/YearSummaryLines.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr int kColumns = 13;
+
+// The name cell's look and the row's kind, by the first rule that holds.
+struct NameStyle
+{
+    YearSummaryModel::RowKind kind = YearSummaryModel::RowKind::None;
+    QColor color;
+    bool bold = false;
+};
+
+NameStyle nameStyle(const YearSummaryLine &line, bool paymentView, const YearSummaryLook &look)
+{
+    using Kind = YearSummaryModel::RowKind;
+    if (line.isTotalsGroup())
+        return {Kind::None, look.CategoryTotalsColor, true};
+    if (paymentView)
+        return {Kind::Payment, look.PaymentColor};
+    switch (line.priority) {
+    case 10:
+        return {Kind::Expenses, look.CategoryExpensesColor};
+    case 11:
+        return {Kind::Income, look.CategoryIncomeColor};
+    case 12:
+        return {Kind::Accounts, look.CategoryBankAccountsColor};
+    default:
+        return {Kind::Group, look.CategoryTotalsColor};
+    }
+}
+
+// Total Balance is the fifth total line, Total Expenses the first.
+constexpr int kTotalExpenses = 0;
+constexpr int kTotalBalance = 4;
+
+} // namespace
+
+YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter &currency,
+                                   QObject *parent)
+    : CStyleGridExtras(kColumns, parent), m_doc(doc), m_currency(currency)
+{
+    HeaderClick_Sort = false;
+    HeaderOptionClick_ColumnResize = true;
+    HeaderCommandClick_RowResize = true;
+    locale = currency.locale();
+    for (int c = 1; c <= kColumns; ++c) {
+        GridColumn settings = column(c);
+        settings.alignment = c == 1 ? 10 : -1;
+        settings.headerAlignment = settings.alignment;
+        settings.headerLeftIndent = c == 1 ? 2 : 0;
+        settings.headerRightIndent = c == 1 ? 0 : 2;
+        settings.sortType = c == 1 ? 0 : 2;
+        settings.sortPrefixToRemove = currency.CurrencySymbol();
+        setColumn(c, settings);
+    }
+    setLook(m_gridLook, m_look);
+    applyLayout();
+    connect(&doc, &Document::changed, this, &YearSummaryModel::documentChanged);
+}
+
+void YearSummaryModel::setLook(const RegisterLook &grid, const YearSummaryLook &look)
+{
+    m_gridLook = grid;
+    m_look = look;
+    defaultFont = grid.gridFont();
+    RegisterColumns::UpdateGridHeaderStyle(*this, grid);
+}
+
+void YearSummaryModel::applyLayout()
+{
+    ColumnWidths::applyWidths(*this, m_doc.YearlySummaryLayout);
+    for (int c = 1; c <= Cols(); ++c) {
+        GridColumn settings = column(c);
+        settings.rowResized = m_doc.YearlySummaryLayout.fittedRows.value(c - 1);
+        setColumn(c, settings);
+    }
+}
+
+void YearSummaryModel::documentChanged(const DocumentChange &change)
+{
+    if (change == DocumentChange::everything())
+        applyLayout();
+    const DocumentChange::Parts summary =
+        DocumentChange::YearlySummary | DocumentChange::Names | DocumentChange::Settings;
+    if (!(change.parts & summary) || m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(this, &YearSummaryModel::refillPending, Qt::QueuedConnection);
+}
+
+void YearSummaryModel::refillPending()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    refill(false);
+}
+
+void YearSummaryModel::UpdateYrSum(const Choice &choice)
+{
+    m_choice = choice;
+    m_pending = false;
+    refill(true);
+}
+
+void YearSummaryModel::refill(bool restoreViewState)
+{
+    const bool wasLocked = LockDrawing();
+    setLockDrawing(true);
+    reportFailures(QStringLiteral("UpdateYrSum Method"), 1, [&] {
+        setDefaultRowHeight(RegisterColumns::CalcGridRowHeight(m_gridLook, textMeasure()));
+        for (int i = 1; i <= 12; ++i) {
+            GridColumn month = column(i + 1);
+            month.header = m_look.YrSum_AbbreviateMonthLabels
+                ? m_currency.locale().monthName(m_doc.MonthNumLookup.value(i), QLocale::ShortFormat)
+                : m_doc.MonthList.value(i);
+            setColumn(i + 1, month);
+        }
+        GridColumn names = column(1);
+        names.header =
+            m_choice.paymentView ? App_Locales::kLabelPayment() : App_Locales::kLabelCategory();
+        setColumn(1, names);
+
+        const QString totalsGroup =
+            m_look.ShowMonthlyTotals ? TotalLabels::totalsGroup() : QString();
+        const QString group = m_choice.paymentView ? QStringLiteral("Payment") : m_choice.group;
+        std::optional<QList<YearSummaryLine>> lines;
+        if (m_doc.db)
+            lines = YearSummaryLines::lines(*m_doc.db, m_choice.year, group, totalsGroup);
+
+        QFont bold = defaultFont;
+        bold.setBold(true);
+        const QColor red(255, 0, 0);
+        QList<GridRow> rows;
+        QHash<QString, qsizetype> totalExpenses; // group key -> its Total Expenses row
+        for (const YearSummaryLine &line : lines.value_or(QList<YearSummaryLine>())) {
+            GridRow row;
+            row.cells.resize(kColumns);
+            const NameStyle style = nameStyle(line, m_choice.paymentView, m_look);
+            row.tag = qint64(style.kind);
+            GridCell &name = row.cells[0];
+            name.text = line.name;
+            name.textColor = style.color;
+            if (style.bold)
+                name.font = bold;
+            const bool totalLine = line.isTotalLine() && style.kind != RowKind::Payment;
+            if (totalLine && line.priority == kTotalExpenses)
+                totalExpenses.insert(line.groupKey, rows.size());
+            for (int m = 0; m < 12; ++m) {
+                const qint64 total = line.months[std::size_t(m)];
+                GridCell &cell = row.cells[m + 1];
+                if (total != 0)
+                    cell.text = m_currency.Format(Money::fromValue(total));
+                if (totalLine && line.priority == kTotalBalance && total < 0) {
+                    cell.textColor = red;
+                    const auto expenses = totalExpenses.constFind(line.groupKey);
+                    if (expenses != totalExpenses.cend())
+                        rows[*expenses].cells[m + 1].textColor = red;
+                }
+            }
+            rows.append(std::move(row));
+        }
+        setRows(std::move(rows));
+        ResizeRows();
+        if (restoreViewState)
+            SetSelectedRowIDs(m_doc.Selection_YrSum.value(m_choice.paymentView ? 1 : 0),
+                              QStringLiteral(";"));
+    });
+    if (!wasLocked)
+        setLockDrawing(false);
+}
+
+YearSummaryModel::RowKind YearSummaryModel::rowKind(int row) const
+{
+    if (row < 1 || row > Rows())
+        return RowKind::None;
+    const qint64 tag = this->row(row).tag;
+    return tag >= 0 && tag <= qint64(RowKind::Payment) ? RowKind(tag) : RowKind::None;
+}
+
+QString YearSummaryModel::kindText(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Group:
+        return QStringLiteral("Group");
+    case RowKind::Expenses:
+        return QStringLiteral("Expenses");
+    case RowKind::Income:
+        return QStringLiteral("Income");
+    case RowKind::Accounts:
+        return QStringLiteral("Accounts");
+    case RowKind::Payment:
+        return QStringLiteral("Payment");
+    case RowKind::None:
+        break;
+    }
+    return QString();
+}
+
+void YearSummaryModel::UpdateGroupMenu(const Document &doc, PopupRows &groups)
+{
+    reportFailures(QStringLiteral("UpdateGroupMenu Method"), 1, [&] {
+        const QString shown = groups.text();
+        groups.rows = doc.db
+            ? FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
+                                                   QString(), QString(), QString())
+            : QStringList();
+        groups.chosen = -1;
+        if (!groups.choose(shown) && groups.count() > 0)
+            groups.chosen = 0;
+    });
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/controls/CStyleGridExtras.h"
+#include "core/document/CurrencyFormatter.h"
+#include "core/register/RegisterLook.h"
+#include "core/yearsummary/YearSummaryLook.h"
+
+#include <QString>
+
+class Document;
+struct DocumentChange;
+struct PopupRows;
+
+// The yearly-summary grid: for one financial year, one row per total line,
+// category or payment method with its twelve monthly totals, read from the
+// working database's summary by one query. In the group view the rows are the
+// lines of the group Totals (when the look shows monthly totals), the chosen
+// group's five total lines, then its expense, income and bank-account
+// categories by name; in the payments view the Totals lines and the payment
+// methods. A zero total is an empty cell; a negative Total Balance month is
+// red, and so is that month of the same group's Total Expenses line. Each
+// row's tag is its kind (RowKind), which the summary's Add, Edit and Delete
+// read. Nothing in it is edited in place.
+//
+// The grid follows the document: a change of the summary, the names or the
+// financial years refills it once the operation has returned to the event
+// loop (a thousand-entry import refills it once), keeping its selection.
+class YearSummaryModel : public CStyleGridExtras
+{
+    Q_OBJECT
+
+public:
+    enum class RowKind { None = 0, Group, Expenses, Income, Accounts, Payment };
+    // What the grid shows: the financial year's index (-1: none, no rows),
+    // the view (Show popup: groups and categories, or payments) and the group.
+    struct Choice
+    {
+        int year = -1;
+        bool paymentView = false;
+        QString group;
+        friend bool operator==(const Choice &, const Choice &) = default;
+    };
+
+    YearSummaryModel(const Document &doc, const CurrencyFormatter &currency,
+                     QObject *parent = nullptr);
+
+    // The look of the next refill.
+    void setLook(const RegisterLook &grid, const YearSummaryLook &look);
+
+    // Refills the whole grid for the choice: headers, rows, kinds and styles
+    // anew, rows refitted to the fitted columns, then the view state stored
+    // for the choice's view (Selection_YrSum) applied. Drawing stays locked
+    // meanwhile; a caller's lock is left in place. Failures are reported
+    // ("UpdateYrSum Method"); a query the database refuses leaves no rows.
+    void UpdateYrSum(const Choice &choice);
+    const Choice &choice() const { return m_choice; }
+
+    RowKind rowKind(int row) const;
+    // "Group", "Expenses", "Income", "Accounts", "Payment", or "" for none.
+    static QString kindText(RowKind kind);
+
+    // The column widths and fitted-row flags the document stores for the grid.
+    void applyLayout();
+
+    // Refills a group popup with the document's groups (every group but
+    // Totals, by sort priority, then name ignoring case), keeping the group it
+    // showed (letter case ignored), else choosing the first. Failures are
+    // reported ("UpdateGroupMenu Method").
+    static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
+
+private:
+    void refill(bool restoreViewState);
+    void documentChanged(const DocumentChange &change);
+    void refillPending();
+
+    const Document &m_doc;
+    const CurrencyFormatter &m_currency;
+    RegisterLook m_gridLook;
+    YearSummaryLook m_look;
+    Choice m_choice;
+    bool m_pending = false;
+};

@@ -1,0 +1,68 @@
+// The document window's Yearly Summary tab: its group popup, the refill of
+// its grid from the three popups, and the summary's part of undo.
+#include "ui/docwindow/DocumentWindow.h"
+
+#include "core/app/App.h"
+#include "core/document/Document.h"
+#include "core/docwindow/EnablingSnapshot.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+void DocumentWindow::UpdateYrSum()
+{
+    const Document &doc = *MyDocRef();
+    const DocumentControls &c = *m_controls;
+    const App *app = App::instance();
+    if (app != nullptr && app->Prefs)
+        m_summary->setLook(m_look, YearSummaryLook::fromPrefs(*app->Prefs));
+    YearSummaryModel::Choice choice;
+    choice.year = doc.popups.YrSum_YearPopupMenu.chosen;
+    choice.paymentView = c.ShowOnYrSumMenu->currentIndex() == 1;
+    choice.group = c.YrSum_GroupPopupMenu->currentText();
+    c.YrSum_GroupPopupMenu->setEnabled(!choice.paymentView);
+    m_summary->UpdateYrSum(choice);
+    c.YearlySumGrid->setFocus();
+}
+
+void DocumentWindow::summaryYearChosen(int index)
+{
+    Document &doc = *MyDocRef();
+    doc.popups.YrSum_YearPopupMenu.chosen = index;
+    if (doc.popups.YearChangeAllowed)
+        UpdateYrSum();
+}
+
+void DocumentWindow::summaryGroupChosen(int index)
+{
+    MyDocRef()->popups.YrSum_GroupPopupMenu.chosen = index;
+    UpdateYrSum();
+}
+
+void DocumentWindow::summaryViewChosen()
+{
+    requestEnabling();
+    if (m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary)
+        UpdateYrSum();
+}
+
+void DocumentWindow::summaryNamesChanged()
+{
+    const QString shown = m_controls->YrSum_GroupPopupMenu->currentText();
+    UpdateGroupMenu();
+    // The grid follows the summary by itself; a group that went away needs
+    // the group the popup shows now.
+    if (m_controls->YrSum_GroupPopupMenu->currentText() != shown
+        && m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary)
+        UpdateYrSum();
+}
+
+void DocumentWindow::refillSummary(const QString &viewState)
+{
+    UpdateYrSum();
+    m_summary->SetSelectedRowIDs(viewState, QStringLiteral(","));
+}

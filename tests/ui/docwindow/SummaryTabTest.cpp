@@ -1,0 +1,101 @@
+// The Yearly Summary tab of the document window on the fixture document: the
+// group popup and the grid follow the three popups, a negative balance month
+// shows red, and a picture of the tab.
+#include "../app/DesktopFixture.h"
+#include "TestFiles.h"
+
+#include "core/document/Document.h"
+#include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SummaryTabTest : public ::testing::Test
+{
+protected:
+    DocumentWindow *openFixture()
+    {
+        run.app().OpenDocument(run.document(u"Household.fdl"_s));
+        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    static const YearSummaryModel &grid(const DocumentControls &c)
+    {
+        return *qobject_cast<const YearSummaryModel *>(c.YearlySumGrid->grid());
+    }
+    static QStringList names(const DocumentControls &c)
+    {
+        QStringList result;
+        for (int r = 1; r <= grid(c).Rows(); ++r)
+            result << grid(c).CellText(1, r);
+        return result;
+    }
+    static bool red(const DocumentControls &c, int column, int row)
+    {
+        return grid(c).cell(column, row).textColor == QColor(255, 0, 0);
+    }
+
+    Desktop run;
+};
+
+TEST_F(SummaryTabTest, TheGridFollowsTheShowGroupAndYearPopups)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    ASSERT_EQ(c.YrSum_GroupPopupMenu->count(), 2);
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->itemText(0), u"Car"_s);
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->itemText(1), u"Home"_s);
+
+    c.TabPanel1->setCurrentIndex(2);
+    EXPECT_EQ(names(c).mid(5),
+              (QStringList {u"Car - Total Expenses"_s, u"Car - Total Income"_s,
+                            u"Car - Total Bank Accounts"_s, u"Car - Total Taxes"_s,
+                            u"Car - Total Balance"_s, u"Fuel"_s}));
+    EXPECT_EQ(grid(c).CellText(4, 11), u"$60.00"_s); // Fuel in March
+    // Car's March balance is negative: it and Car's Total Expenses are red.
+    EXPECT_TRUE(red(c, 4, 10));
+    EXPECT_TRUE(red(c, 4, 6));
+    EXPECT_FALSE(red(c, 4, 5)) << "the Totals balance is positive";
+    EXPECT_FALSE(red(c, 4, 1));
+
+    c.YrSum_GroupPopupMenu->setCurrentIndex(1);
+    EXPECT_EQ(names(c).mid(10), (QStringList {u"Food"_s, u"Salary"_s}));
+    EXPECT_EQ(grid(c).rowKind(12), YearSummaryModel::RowKind::Income);
+
+    c.ShowOnYrSumMenu->setCurrentIndex(1);
+    EXPECT_FALSE(c.YrSum_GroupPopupMenu->isEnabled());
+    EXPECT_EQ(names(c).mid(5), (QStringList {u"Card"_s, u"Cash"_s}));
+    EXPECT_EQ(grid(c).column(1).header, u"Payment"_s);
+    c.ShowOnYrSumMenu->setCurrentIndex(0);
+    EXPECT_TRUE(c.YrSum_GroupPopupMenu->isEnabled());
+    EXPECT_EQ(names(c).mid(10), (QStringList {u"Food"_s, u"Salary"_s}));
+}
+
+TEST_F(SummaryTabTest, PictureOfTheSummaryWithARedMonth)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    window->resize(900, 420);
+    const DocumentControls &c = window->controls();
+    c.TabPanel1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(red(c, 4, 10));
+    TempFolder pictures;
+    const QString file = TestFiles::screenshotPath(pictures.path(), u"summary-red-month.png"_s);
+    EXPECT_TRUE(window->grab().save(file)) << qPrintable(file);
+}
+
+} // namespace
