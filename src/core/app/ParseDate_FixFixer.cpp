@@ -73,9 +73,8 @@ std::optional<QList<Token>> tokenize(const QString &text)
 }
 
 // The order of day, month and year in the locale's short-date format.
-std::array<Field, 3> fieldOrder(const QLocale &locale)
+std::array<Field, 3> fieldOrder(const QString &format)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
     std::array<Field, 3> order {};
     int found = 0;
     bool seen[3] = {false, false, false};
@@ -210,24 +209,37 @@ bool store(int year, int month, int day, QDate &date)
 
 } // namespace
 
+class DateReader::Words : public Vocabulary
+{
+public:
+    using Vocabulary::Vocabulary;
+};
+
+DateReader::DateReader() : m_shortFormat(m_locale.dateFormat(QLocale::ShortFormat)) { }
+
+DateReader::~DateReader() = default;
+
 bool ParseDate_Fix(const QString &text, QDate &date)
+{
+    return DateReader().read(text, date);
+}
+
+bool DateReader::read(const QString &text, QDate &date)
 {
     const std::optional<QList<Token>> tokens = tokenize(text);
     if (!tokens)
         return false;
-    const QLocale locale;
 
     QList<Number> numbers;
     int namedMonth = 0;
-    std::optional<Vocabulary> vocabulary; // only texts with words pay for it
     for (const Token &token : *tokens) {
         if (token.isNumber) {
             numbers.append(token.number);
             continue;
         }
-        if (!vocabulary)
-            vocabulary.emplace(locale);
-        if (!vocabulary->read(token.word, namedMonth))
+        if (!m_words) // only texts with words pay for it
+            m_words = std::make_unique<Words>(m_locale);
+        if (!m_words->read(token.word, namedMonth))
             return false;
     }
 
@@ -243,7 +255,7 @@ bool ParseDate_Fix(const QString &text, QDate &date)
     // The fields still to fill, in the locale's order; a lone number of three or
     // four digits is the year wherever it stands.
     QList<Field> order;
-    for (const Field f : fieldOrder(locale)) {
+    for (const Field f : fieldOrder(m_shortFormat)) {
         if (!(namedMonth != 0 && f == Field::Month))
             order.append(f);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
+
+#include <memory>
 
 // The program's one way of turning a date text into a date.
 //
@@ -23,5 +26,25 @@
 namespace ParseDate_FixFixer {
 
 bool ParseDate_Fix(const QString &text, QDate &date);
+
+// Reads many date texts as ParseDate_Fix does, for the default locale at the
+// time it is made, looking the locale's date order and words up once rather
+// than for every text (an import reads thousands of dates).
+class DateReader
+{
+public:
+    DateReader();
+    ~DateReader();
+    DateReader(const DateReader &) = delete;
+    DateReader &operator=(const DateReader &) = delete;
+
+    bool read(const QString &text, QDate &date);
+
+private:
+    class Words;
+    QLocale m_locale;
+    QString m_shortFormat;
+    std::unique_ptr<Words> m_words; // made at the first text that holds a word
+};
 
 } // namespace ParseDate_FixFixer

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace NumberText {
@@ -128,19 +129,32 @@ QString formatTenThousandths(qint64 value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    const bool negative = value < 0;
+    // Written right to left into a buffer: this runs for every imported and
+    // summed amount, so it makes one string and nothing else.
+    char16_t buffer[32];
+    char16_t *const end = buffer + std::size(buffer);
+    char16_t *at = end;
     // Negated as unsigned, so even the lowest qint64 has a magnitude.
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    QString text = QString::number(magnitude / 10000);
+    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
     quint64 fraction = magnitude % 10000;
+    magnitude /= 10000;
     if (fraction != 0) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.';
-        text += digits;
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        for (; places > 0; --places, fraction /= 10)
+            *--at = char16_t(u'0' + fraction % 10);
+        *--at = u'.';
     }
-    return negative ? u'-' + text : text;
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--at = u'-';
+    return QString(reinterpret_cast<const QChar *>(at), end - at);
 }
 
 QString taxText(qint64 amount, double rate)
@@ -149,10 +163,16 @@ QString taxText(qint64 amount, double rate)
     const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
     if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
         return {};
-    const auto whole = qint64(cents) / 100;
-    const auto fraction = qint64(cents) % 100;
-    return (whole != 0 ? QString::number(whole) : QString()) + u'.'
-        + QStringLiteral("%1").arg(fraction, 2, 10, QLatin1Char('0'));
+    char16_t buffer[24];
+    char16_t *const end = buffer + std::size(buffer);
+    char16_t *at = end;
+    auto whole = quint64(cents);
+    for (int place = 0; place < 2; ++place, whole /= 10)
+        *--at = char16_t(u'0' + whole % 10);
+    *--at = u'.';
+    for (; whole != 0; whole /= 10)
+        *--at = char16_t(u'0' + whole % 10);
+    return QString(reinterpret_cast<const QChar *>(at), end - at);
 }
 
 QString formatDouble(double value)

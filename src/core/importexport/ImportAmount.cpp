@@ -3,6 +3,7 @@
 #include "core/document/NumberText.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 namespace ImportAmount {
 
@@ -52,6 +53,13 @@ QChar localeGroupSeparator()
 
 std::optional<qint64> parse(QStringView text, Style style)
 {
+    // The plain form, as the readers write it, reads directly; only "1.234"
+    // can mean grouped thousands.
+    if (isPlain(text)) {
+        const qsizetype dot = text.indexOf(u'.');
+        if (style == Style::Ungrouped || dot < 0 || text.size() - dot - 1 != 3)
+            return NumberText::leadingTenThousandths(text);
+    }
     qsizetype first = 0;
     while (first < text.size() && !isDigit(text[first]))
         ++first;
@@ -106,15 +114,16 @@ std::optional<qint64> parse(QStringView text, Style style)
 
     // Whole digits in groups: after a group separator come exactly three
     // digits; the fraction holds digits only.
-    QString plain;
+    // Short amounts are gathered on the stack: this runs for every imported row.
+    QVarLengthArray<QChar, 64> plain;
     plain.reserve(body.size() + 1);
     if (negative)
-        plain += u'-';
+        plain.append(u'-');
     bool inFraction = false;
     qsizetype groupDigits = -1; // digits since the last group separator; -1 before the first
     for (const QChar c : body) {
         if (isDigit(c)) {
-            plain += c;
+            plain.append(c);
             if (!inFraction && groupDigits >= 0)
                 ++groupDigits;
             continue;
@@ -125,16 +134,16 @@ std::optional<qint64> parse(QStringView text, Style style)
             return std::nullopt;
         if (c == decimal) {
             inFraction = true;
-            plain += u'.';
+            plain.append(u'.');
         } else {
-            if (plain.isEmpty() || plain == u"-")
+            if (plain.isEmpty() || (plain.size() == 1 && plain.front() == u'-'))
                 return std::nullopt; // a group separator before any digit
             groupDigits = 0;
         }
     }
     if (!inFraction && groupDigits >= 0 && groupDigits != 3)
         return std::nullopt;
-    return NumberText::leadingTenThousandths(plain);
+    return NumberText::leadingTenThousandths(QStringView(plain.constData(), plain.size()));
 }
 
 bool isPlain(QStringView text)

@@ -42,6 +42,7 @@ struct RawRow
     const QString &at(int column) const { return cells[std::size_t(column)]; }
     QString &operator[](int column) { return cells[std::size_t(column)]; }
 };
+Q_DECLARE_TYPEINFO(RawRow, Q_RELOCATABLE_TYPE);
 
 // What one import file yields, in a form that does not depend on the open
 // document: import lines ("EXP"/"INC"/"BANK", date text, then the entry

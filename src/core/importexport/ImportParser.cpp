@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace ImportExportData {
@@ -46,12 +47,18 @@ class LineMaker
 {
 public:
     LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind)
-        : m_result(result), m_settings(settings), m_destination(settings.destination()),
+        : m_result(result), m_destination(settings.destination()),
           m_calculateTax(settings.flag(ImportSettings::CalculateTax)), m_taxRate(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_style(kind == ImportKind::CSV || kind == ImportKind::Tab
                       ? ImportAmount::Style::Grouped
-                      : ImportAmount::Style::Ungrouped)
+                      : ImportAmount::Style::Ungrouped),
+          m_group(settings.text(ImportSettings::Group)),
+          m_bankCategory(settings.text(ImportSettings::BankCategory)),
+          m_expenseCategory(settings.text(ImportSettings::ExpenseCategory)),
+          m_incomeCategory(settings.text(ImportSettings::IncomeCategory)),
+          m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
+          m_incomePayment(settings.text(ImportSettings::IncomePayment))
     {
     }
 
@@ -64,28 +71,45 @@ private:
         auto known = m_dates.constFind(text);
         if (known == m_dates.cend()) {
             QDate date;
-            known = m_dates.insert(text, ParseDate_FixFixer::ParseDate_Fix(text, date));
+            known = m_dates.insert(text, m_dateReader.read(text, date));
         }
         return *known;
     }
 
-    QString line(const QString &tag, const RawRow &row, const QString &category,
-                 const QString &amount, const QString &tax, const QString &payment) const
+    // The nine fields joined by commas, in one string made at its final size.
+    QString line(QStringView tag, const RawRow &row, const QString &category, const QString &amount,
+                 const QString &tax, const QString &payment) const
     {
-        const QString &group = m_settings.text(ImportSettings::Group);
-        return QStringList {tag, m_date, category, row.at(2), amount, tax, group, payment, m_source}
-            .join(u',');
+        const std::array<QStringView, 9> fields {tag, m_date,  category, row.at(2), amount,
+                                                 tax, m_group, payment,  m_source};
+        qsizetype size = fields.size() - 1;
+        for (const QStringView field : fields)
+            size += field.size();
+        QString text(size, Qt::Uninitialized);
+        QChar *out = text.data();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                *out++ = u',';
+            out = std::copy(fields[i].begin(), fields[i].end(), out);
+        }
+        return text;
     }
 
     ImportData &m_result;
-    const ImportSettings &m_settings;
     ImportDestination m_destination;
     bool m_calculateTax;
     double m_taxRate;
     QString m_source;
     ImportAmount::Style m_style;
+    QString m_group;
+    QString m_bankCategory;
+    QString m_expenseCategory;
+    QString m_incomeCategory;
+    QString m_expensePayment;
+    QString m_incomePayment;
     QString m_date; // of the row being made
     QHash<QString, bool> m_dates;
+    ParseDate_FixFixer::DateReader m_dateReader;
 };
 
 void LineMaker::add(const RawRow &row)
@@ -117,30 +141,29 @@ void LineMaker::add(const RawRow &row)
             && NumberText::leadingTenThousandths(amountText) == *amount
         ? amountText
         : NumberText::formatTenThousandths(*amount);
-    const QString unsignedAmount = NumberText::formatTenThousandths(qAbs(*amount));
     const bool goingOut = *amount < 0;
+    // Only category and expense lines carry the amount without its sign.
+    const QString unsignedAmount = goingOut || m_destination == ImportDestination::FileCategories
+        ? NumberText::formatTenThousandths(qAbs(*amount))
+        : QString();
     const QString tax =
         m_calculateTax && goingOut ? NumberText::taxText(-*amount, m_taxRate) : QString();
 
-    using S = ImportSettings;
     if (m_destination == ImportDestination::FileCategories) {
-        m_result.DataArray.append(line(row.at(5), row, row.at(0), unsignedAmount, tax,
-                                       m_settings.text(S::ExpensePayment)));
+        m_result.DataArray.append(
+            line(row.at(5), row, row.at(0), unsignedAmount, tax, m_expensePayment));
         return;
     }
     if (m_destination != ImportDestination::ExpensesIncome)
-        m_result.DataArray.append(line(QStringLiteral("BANK"), row,
-                                       m_settings.text(S::BankCategory), signedAmount, {}, {}));
+        m_result.DataArray.append(line(u"BANK", row, m_bankCategory, signedAmount, {}, {}));
     if (m_destination == ImportDestination::ExpensesIncome
         || m_destination == ImportDestination::All) {
         if (goingOut)
-            m_result.DataArray.append(line(QStringLiteral("EXP"), row,
-                                           m_settings.text(S::ExpenseCategory), unsignedAmount, tax,
-                                           m_settings.text(S::ExpensePayment)));
+            m_result.DataArray.append(
+                line(u"EXP", row, m_expenseCategory, unsignedAmount, tax, m_expensePayment));
         else
-            m_result.DataArray.append(line(QStringLiteral("INC"), row,
-                                           m_settings.text(S::IncomeCategory), signedAmount, {},
-                                           m_settings.text(S::IncomePayment)));
+            m_result.DataArray.append(
+                line(u"INC", row, m_incomeCategory, signedAmount, {}, m_incomePayment));
     }
 }
 
@@ -166,6 +189,7 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
         result->IncomeCategory.first().Group = group;
     }
     LineMaker lines(*result, settings, taxRate, kind);
+    result->DataArray.reserve(result->DataArray.size() + 2 * result->RawData.size());
     for (const RawRow &row : std::as_const(result->RawData))
         lines.add(row);
     result->RawData.clear();

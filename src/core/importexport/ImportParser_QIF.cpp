@@ -5,6 +5,7 @@
 
 #include "core/document/NumberText.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace ImportExportData {
@@ -44,7 +45,11 @@ public:
     // sign of the amount.
     QString kindOf(const QString &category, qint64 amount)
     {
-        const QString key = category.toCaseFolded();
+        // A file names few categories many times; each is folded once.
+        auto folded = m_keys.constFind(category);
+        if (folded == m_keys.cend())
+            folded = m_keys.insert(category, category.toCaseFolded());
+        const QString &key = *folded;
         if (m_declaredIncome.contains(key))
             return QStringLiteral("INC");
         if (m_declaredExpenses.contains(key))
@@ -65,6 +70,7 @@ private:
     QSet<QString> m_declaredIncome;
     QSet<QString> m_addedExpenses;
     QSet<QString> m_addedIncome;
+    QHash<QString, QString> m_keys;
 };
 
 void readCategoryList(QStringView list, CategoryKinds &kinds, ImportData &result)
@@ -81,8 +87,9 @@ void readCategoryList(QStringView list, CategoryKinds &kinds, ImportData &result
 
 // "1/ 2'98" is "1/02/98": the apostrophe before the year becomes a slash and
 // the blanks that pad day or month become zeros.
-QString rewriteDate(QString date)
+QString rewriteDate(QStringView text)
 {
+    QString date = text.toString();
     const qsizetype apostrophe = date.indexOf(u'\'');
     if (apostrophe < 0)
         return date;
@@ -90,6 +97,26 @@ QString rewriteDate(QString date)
     date.replace(u' ', u'0');
     return date;
 }
+
+// A category as a record names it, ready for its row: a transfer's brackets
+// ("[Savings]" files under "Savings") and what the name rules forbid removed.
+struct CategoryName
+{
+    QString name;
+    bool changed = false;
+
+    explicit CategoryName(QStringView text)
+    {
+        QString category = text.toString();
+        for (const QChar bracket : {QChar(u'['), QChar(u']')}) {
+            if (const qsizetype at = category.indexOf(bracket); at >= 0)
+                category.remove(at, 1);
+        }
+        name = ImportText::cleanName(category, &changed);
+        if (name.isEmpty())
+            name = kUncategorized;
+    }
+};
 
 // The fields of one record, read in one pass over its lines: the value of a
 // field is the rest of the first line that begins with its letter (in any
@@ -108,9 +135,10 @@ struct QifRecord
 
     explicit QifRecord(QStringView record)
     {
-        const QList<QStringView> lines = record.split(u'\n');
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QStringView line = lines.at(i);
+        for (qsizetype end = record.indexOf(u'\n'); end >= 0;) {
+            const qsizetype start = end + 1;
+            end = record.indexOf(u'\n', start);
+            const QStringView line = record.sliced(start, (end < 0 ? record.size() : end) - start);
             if (line.isEmpty())
                 continue;
             const QStringView value = line.sliced(1).trimmed();
@@ -157,7 +185,7 @@ QString valueOf(const std::optional<QStringView> &field)
     return field ? field->toString() : QString();
 }
 
-std::optional<qint64> amountOf(const QString &text)
+std::optional<qint64> amountOf(QStringView text)
 {
     if (text.isEmpty())
         return 0;
@@ -180,7 +208,7 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     // other section, and whatever precedes the first, is passed over.
     const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"!Type");
     std::optional<QStringView> categoryList;
-    QString kept;
+    QList<QStringView> keptPieces;
     for (const QStringView piece : pieces) {
         if (startsWith(piece, u":Cat")) {
             if (!categoryList)
@@ -188,39 +216,53 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
         } else if (startsWith(piece, u":Bank") || startsWith(piece, u":Cash")
                    || startsWith(piece, u":Oth ") || startsWith(piece, u":CCar")
                    || startsWith(piece, u":Invs")) {
-            if (!kept.isEmpty())
-                kept += u'!';
-            kept += piece;
+            keptPieces.append(piece);
         }
     }
+    // The kept sections as one text, copied only when there are several.
+    QString joined;
+    if (keptPieces.size() > 1) {
+        for (const QStringView piece : std::as_const(keptPieces)) {
+            if (!joined.isEmpty())
+                joined += u'!';
+            joined += piece;
+        }
+    }
+    const QStringView kept = keptPieces.size() == 1 ? keptPieces.first() : QStringView(joined);
     if (categoryList)
         readCategoryList(*categoryList, kinds, result);
 
     const QList<QStringView> records = ImportText::splitCaseInsensitive(kept, u"^");
     ReaderProgress steps(progress, records.size());
+    result.RawData.reserve(records.size());
+    // Statements repeat few dates and categories many times; each distinct
+    // text is rewritten or cleaned once.
+    QHash<QStringView, QString> dates;
+    QHash<QStringView, CategoryName> categories;
+    ImportText::ItemFields payees(titleCase);
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
         const QifRecord record(records.at(i));
         // A date is a line of its own that begins with "D"; a "D" inside a
         // payee or a section name ("CCard") is none.
-        const QString date = rewriteDate(valueOf(record.date));
+        const QStringView dateText = record.date.value_or(QStringView());
+        auto knownDate = dates.constFind(dateText);
+        if (knownDate == dates.cend())
+            knownDate = dates.insert(dateText, rewriteDate(dateText));
+        const QString &date = *knownDate;
         if (date.isEmpty())
             continue;
         ++transaction;
 
-        bool changed = false;
-        const QString payee = valueOf(record.payee);
+        const QStringView payee = record.payee.value_or(QStringView());
         const QString memo = valueOf(record.memo);
-        QString category = valueOf(record.category);
-        // A transfer names its account in brackets: "[Savings]" files under "Savings".
-        for (const QChar bracket : {QChar(u'['), QChar(u']')}) {
-            if (const qsizetype at = category.indexOf(bracket); at >= 0)
-                category.remove(at, 1);
-        }
-        category = ImportText::cleanName(category, &changed);
-        if (category.isEmpty())
-            category = kUncategorized;
+        const QStringView categoryText = record.category.value_or(QStringView());
+        auto knownCategory = categories.constFind(categoryText);
+        if (knownCategory == categories.cend())
+            knownCategory = categories.insert(categoryText, CategoryName(categoryText));
+        const QString &category = knownCategory->name;
+        bool changed = knownCategory->changed;
 
         RawRow row;
         row.position = transaction;
@@ -230,13 +272,14 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
             row[4] = ImportText::itemField(memo, titleCase, &changed);
 
         if (record.splits.isEmpty()) {
-            const auto amount = amountOf(valueOf(record.amount));
+            const auto amount = amountOf(record.amount.value_or(QStringView()));
             if (!amount) {
                 result.refuse(transaction, ImportRefusalReason::BadAmount);
                 result.cleanedTexts += changed;
                 continue;
             }
-            row[2] = ImportText::itemField(payee.isEmpty() ? memo : payee, titleCase, &changed);
+            row[2] = payee.isEmpty() ? ImportText::itemField(memo, titleCase, &changed)
+                                     : payees.field(payee, &changed);
             row[3] = NumberText::formatTenThousandths(*amount);
             row[5] = kinds.kindOf(category, *amount);
             result.RawData.append(std::move(row));
@@ -245,7 +288,7 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
             // total is in none of them.
             for (qsizetype k = 0; k < record.splits.size(); ++k) {
                 const QifRecord::Split &split = record.splits.at(k);
-                const auto amount = amountOf(valueOf(split.amount));
+                const auto amount = amountOf(split.amount.value_or(QStringView()));
                 if (!amount) {
                     result.refuse(transaction, ImportRefusalReason::BadAmount);
                     continue;
@@ -253,8 +296,9 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                 RawRow splitRow = row;
                 if (k > 0)
                     splitRow[4].clear();
-                splitRow[2] = ImportText::itemField(payee.isEmpty() ? valueOf(split.memo) : payee,
-                                                    titleCase, &changed);
+                splitRow[2] = payee.isEmpty()
+                    ? ImportText::itemField(valueOf(split.memo), titleCase, &changed)
+                    : payees.field(payee, &changed);
                 splitRow[3] = NumberText::formatTenThousandths(*amount);
                 splitRow[5] = kinds.kindOf(category, *amount);
                 result.RawData.append(std::move(splitRow));

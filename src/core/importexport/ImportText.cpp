@@ -11,10 +11,18 @@ namespace ImportText {
 
 namespace {
 
+// The control characters (U+0000-U+001F, U+007F-U+009F) and the line and
+// paragraph separators, without a character-table lookup.
 bool isControl(QChar c)
 {
-    return c.category() == QChar::Other_Control || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::LineSeparator
+        || u == QChar::ParagraphSeparator;
+}
+
+bool needsNameCleaning(QChar c)
+{
+    return c == u'"' || c == u',' || c == u';' || isControl(c);
 }
 
 } // namespace
@@ -62,6 +70,25 @@ QString unifyLineEnds(QString text)
     return text;
 }
 
+bool startsWithCaseInsensitive(QStringView text, QStringView prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    // ASCII pairs compare by their letters; anything else (the Kelvin sign
+    // folds to "k") is left to the full comparison.
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t a = text[i].unicode();
+        const char16_t b = prefix[i].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+        const char16_t lowerA = a >= u'A' && a <= u'Z' ? a + 0x20 : a;
+        const char16_t lowerB = b >= u'A' && b <= u'Z' ? b + 0x20 : b;
+        if (lowerA != lowerB)
+            return false;
+    }
+    return true;
+}
+
 qsizetype indexOf(QStringView text, QStringView needle, qsizetype from)
 {
     if (needle.isEmpty())
@@ -75,7 +102,7 @@ qsizetype indexOf(QStringView text, QStringView needle, qsizetype from)
         return text.indexOf(needle, from, Qt::CaseInsensitive);
     for (qsizetype at = text.indexOf(first, from); at >= 0 && at + needle.size() <= text.size();
          at = text.indexOf(first, at + 1)) {
-        if (text.sliced(at, needle.size()).compare(needle, Qt::CaseInsensitive) == 0)
+        if (startsWithCaseInsensitive(text.sliced(at), needle))
             return at;
     }
     return -1;
@@ -113,6 +140,18 @@ QString titleCase(const QString &text)
 
 QString cleanName(const QString &name, bool *changed)
 {
+    // Most names need nothing but their ends trimmed: no copy is made for them.
+    if (std::none_of(name.cbegin(), name.cend(), needsNameCleaning)) {
+        qsizetype start = 0;
+        while (start < name.size() && (name.at(start) == u'#' || name.at(start).isSpace()))
+            ++start;
+        if (start == 0)
+            return name.trimmed();
+        QString cleaned = name.sliced(start).trimmed();
+        if (changed && cleaned != name.trimmed())
+            *changed = true;
+        return cleaned;
+    }
     QString cleaned;
     cleaned.reserve(name.size());
     bool replaced = false; // the last character is a blank put in for another
@@ -140,18 +179,21 @@ QString cleanName(const QString &name, bool *changed)
 
 QString cleanItem(const QString &item, bool *changed)
 {
+    const auto needsCleaning = [](QChar c) {
+        return c == u'"' || (c != u'\n' && isControl(c));
+    };
+    // The text is copied only when a character has to change.
+    const auto first = std::find_if(item.cbegin(), item.cend(), needsCleaning);
+    if (first == item.cend())
+        return item;
     QString cleaned = item;
-    bool touched = false;
-    for (QChar &c : cleaned) {
-        if (c == u'"') {
-            c = u'\'';
-            touched = true;
-        } else if (c != u'\n' && isControl(c)) {
-            c = u' ';
-            touched = true;
-        }
+    for (auto c = cleaned.begin() + (first - item.cbegin()); c != cleaned.end(); ++c) {
+        if (*c == u'"')
+            *c = u'\'';
+        else if (needsCleaning(*c))
+            *c = u' ';
     }
-    if (changed && touched)
+    if (changed)
         *changed = true;
     return cleaned;
 }

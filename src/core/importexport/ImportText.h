@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ QString unifyLineEnds(QString text);
 // that character, which is many times faster than folding every character.
 qsizetype indexOf(QStringView text, QStringView needle, qsizetype from = 0);
 
+// Whether the text begins with the prefix, letter case ignored.
+bool startsWithCaseInsensitive(QStringView text, QStringView prefix);
+
 // The pieces of the text between occurrences of the separator, letter case
 // ignored; a text without it gives one piece, the whole text.
 QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator);
@@ -54,5 +58,42 @@ QString cleanItem(const QString &item, bool *changed = nullptr);
 // wrapped in double quotes when it holds a comma, then put into title case
 // when asked.
 QString itemField(const QString &text, bool titleCase, bool *changed = nullptr);
+
+// The item field of each distinct text of a file, made once: statements
+// repeat their payees many times. The texts are views into the file's text,
+// which must outlive the cache.
+class ItemFields
+{
+public:
+    explicit ItemFields(bool titleCase) : m_titleCase(titleCase) { }
+
+    // itemField(toText(raw)); toText turns the text as the file holds it into
+    // the item text (decoding what the file's format escapes).
+    template<typename ToText> QString field(QStringView raw, bool *changed, ToText toText)
+    {
+        auto known = m_fields.constFind(raw);
+        if (known == m_fields.cend()) {
+            Field made;
+            made.text = itemField(toText(raw), m_titleCase, &made.changed);
+            known = m_fields.insert(raw, made);
+        }
+        if (changed && known->changed)
+            *changed = true;
+        return known->text;
+    }
+    QString field(QStringView raw, bool *changed)
+    {
+        return field(raw, changed, [](QStringView text) { return text.toString(); });
+    }
+
+private:
+    struct Field
+    {
+        QString text;
+        bool changed = false;
+    };
+    bool m_titleCase;
+    QHash<QStringView, Field> m_fields;
+};
 
 } // namespace ImportText

@@ -17,6 +17,8 @@ struct ParseCase
 void checkCases(const char *locale, std::initializer_list<ParseCase> cases)
 {
     const LocaleScope scope {QLocale(QString::fromLatin1(locale))};
+    // One reader takes every text in turn, as an import does.
+    ParseDate_FixFixer::DateReader reader;
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(testing::Message() << locale << " [" << c.text << "]");
         const QDate before(1950, 6, 6);
@@ -24,6 +26,9 @@ void checkCases(const char *locale, std::initializer_list<ParseCase> cases)
         const bool read = ParseDate_Fix(QString::fromUtf8(c.text), date);
         EXPECT_EQ(read, c.expected.isValid());
         EXPECT_EQ(date, c.expected.isValid() ? c.expected : before);
+        QDate readerDate = before;
+        EXPECT_EQ(reader.read(QString::fromUtf8(c.text), readerDate), read);
+        EXPECT_EQ(readerDate, date);
     }
 }
 

@@ -88,12 +88,28 @@ TEST(NumberText, FixedPointIsWrittenShortestAndNeverAsMinusZero)
     {
         qint64 value;
         const char *expected;
-    } cases[] = {{125000, "12.5"}, {-30000, "-3"},     {0, "0"},         {1, "0.0001"},
-                 {-1, "-0.0001"},  {10000000, "1000"}, {12345, "1.2345"}};
+    } cases[] = {{125000, "12.5"},  {-30000, "-3"},  {0, "0"},
+                 {1, "0.0001"},     {-1, "-0.0001"}, {10000000, "1000"},
+                 {12345, "1.2345"}, {50, "0.005"},   {-1234500, "-123.45"}};
     for (const auto &c : cases) {
         EXPECT_EQ(NumberText::formatTenThousandths(c.value), QString::fromLatin1(c.expected));
         EXPECT_EQ(NumberText::leadingTenThousandths(QString::fromLatin1(c.expected)), c.value);
     }
+}
+
+TEST(NumberText, TaxIsWrittenInCentsWithoutALeadingZero)
+{
+    // amount - amount / (1 + r) at r = 0.175, rounded to cents.
+    const struct
+    {
+        qint64 amount;
+        const char *expected;
+    } cases[] = {{10000, ".15"},          {1000000, "14.89"}, {0, ".00"},
+                 {5000, ".07"},           {470000, "7.00"},   {-10000, ""},
+                 {1175000000, "17500.00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberText::taxText(c.amount, 0.175), QString::fromLatin1(c.expected))
+            << c.amount;
 }
 
 TEST(Money, KeepsItsTextAndReadsTheSameInEveryLocale)

@@ -125,4 +125,19 @@ TEST(OfxReader, AStatementWithoutTransactionsGivesNoRows)
     EXPECT_TRUE(data->refusals.isEmpty());
 }
 
+// Names repeat through a statement: each transaction is read and counted as
+// if it came alone, whatever letter case its tags are in.
+TEST(OfxReader, RepeatedNamesReadTheSameEveryTime)
+{
+    const QString one = u"<STMTTRN><DTPOSTED>20080105<TRNAMT>-1<NAME>AT&amp;T \"Mobile\", Inc"_s;
+    const QString other = u"<stmttrn><dtposted>20080105<trnamt>-2<name>AT&amp;T \"Mobile\", Inc"_s;
+    const auto data = ImportExportData::ImportParser_OFX(one + other + one, false);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 3);
+    for (const RawRow &row : data->RawData)
+        EXPECT_EQ(row.at(2), u"\"AT&T 'Mobile', Inc\""_s);
+    EXPECT_EQ(data->RawData.at(1).at(3), u"-2"_s);
+    EXPECT_EQ(data->cleanedTexts, 3);
+}
+
 } // namespace

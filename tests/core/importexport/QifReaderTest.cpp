@@ -167,4 +167,19 @@ TEST(QifReader, UnlistedCategoriesJoinTheListOfTheirKindOnce)
     EXPECT_EQ(data->IncomeCategory.first().Categories, QStringList {u"Uncategorized"_s});
 }
 
+// A statement names the same payees, categories and dates again and again:
+// each record is read and counted as if it came alone.
+TEST(QifReader, RepeatedTextsReadTheSameEveryTime)
+{
+    const QString record = u"D1/ 2'98\nP\"Deli\", Main St\nT-5\nL[#Food;Fresh]\n^\n"_s;
+    const auto once = read(u"!Type:Bank\n"_s + record);
+    const auto thrice = read(u"!Type:Bank\n"_s + record + record + record);
+    ASSERT_TRUE(once && thrice);
+    ASSERT_EQ(rows(*once), QStringList {u"Food Fresh|1/02/98|\"'Deli', Main St\"|-5||EXP"_s});
+    EXPECT_EQ(rows(*thrice), rows(*once) + rows(*once) + rows(*once));
+    EXPECT_EQ(once->cleanedTexts, 1);
+    EXPECT_EQ(thrice->cleanedTexts, 3);
+    EXPECT_EQ(thrice->ExpenseCategory.first().Categories, QStringList {u"Food Fresh"_s});
+}
+
 } // namespace
