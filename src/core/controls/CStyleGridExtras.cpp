@@ -527,6 +527,23 @@ void CStyleGridExtras::RowResizeReset()
     });
 }
 
+void CStyleGridExtras::rowsToDefaultHeight(int columnNumber)
+{
+    const bool wasLocked = m_lockDrawing;
+    setLockDrawing(true);
+    for (int row = 1; row <= Rows(); ++row) {
+        setRowHeight(row, m_defaultRowHeight);
+        if (columnNumber >= 1 && columnNumber <= m_cols && alignmentCode(columnNumber, row) == 0)
+            setCellAlignment(columnNumber, row, 20);
+    }
+    setLockDrawing(wasLocked);
+}
+
+void CStyleGridExtras::setRowResized(int columnNumber, bool fitted)
+{
+    settings(columnNumber).rowResized = fitted;
+}
+
 // ---- User acts ----
 
 void CStyleGridExtras::headerClicked(int columnNumber, HeaderClick click)

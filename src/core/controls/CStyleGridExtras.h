@@ -119,6 +119,11 @@ public:
     void RowResize(int column, bool mark);
     void ResizeRows();
     void RowResizeReset();
+    // Every row back to the default height, and the cells of column that were
+    // fitted (alignment code 0) marked as back (20); the switches stay.
+    void rowsToDefaultHeight(int column);
+    // A column's fit-rows switch.
+    void setRowResized(int column, bool fitted);
     int GetCellTextSize(int column, int row) const;
     int GetCellWidth_Span(int column, int row) const;
 

@@ -32,6 +32,13 @@ void applyWidths(CStyleGridExtras &grid, const GridLayout &layout)
     grid.setLockDrawing(wasLocked);
 }
 
+void applyLayout(CStyleGridExtras &grid, const GridLayout &layout)
+{
+    applyWidths(grid, layout);
+    for (int c = 1; c <= layout.columns() && c <= grid.Cols(); ++c)
+        grid.setRowResized(c, layout.fittedRows.at(c - 1));
+}
+
 void SetupColWidths(DocumentProperties &doc, int list, bool reset, CStyleGridExtras *yearlySummary,
                     CStyleGridExtras *scheduledItems)
 {

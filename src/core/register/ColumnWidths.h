@@ -11,6 +11,9 @@ namespace ColumnWidths {
 // The stored widths of a grid's columns applied to the grid, as far as both
 // have columns; a width of 0 or less keeps the column's own.
 void applyWidths(CStyleGridExtras &grid, const GridLayout &layout);
+// The widths and the fit-rows switches, for a grid that shows one list (the
+// yearly summary, the scheduled entries) when a document is set up or loaded.
+void applyLayout(CStyleGridExtras &grid, const GridLayout &layout);
 
 // With reset, the selected lists' widths go back to their defaults (80 for
 // every column; the yearly summary 110 for its first column and 65 for the

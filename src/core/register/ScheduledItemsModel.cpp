@@ -3,6 +3,7 @@
 #include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_ScheduledEntry.h"
+#include "core/register/ColumnWidths.h"
 #include "core/register/RegisterColumns.h"
 
 ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyFormatter &currency,
@@ -14,7 +15,11 @@ ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyForm
     HeaderClick_Sort = true;
     locale = currency.locale();
     RegisterColumns::setUpScheduledGrid(*this, currency.CurrencySymbol());
+    ColumnWidths::applyLayout(*this, doc.AutoItemsLayout);
     connect(&doc, &Document::changed, this, [this](const DocumentChange &change) {
+        // A document set up or loaded brings its own widths and fitted columns.
+        if (change == DocumentChange::everything())
+            ColumnWidths::applyLayout(*this, m_doc.AutoItemsLayout);
         if (change.parts & DocumentChange::ScheduledItems)
             AddDataToTable();
     });

@@ -12,6 +12,8 @@ QString withLabel(const QString &name, const QString &label)
     return name + QStringLiteral(" (") + label + u')';
 }
 
+} // namespace
+
 QString gridLabel(Grid grid)
 {
     switch (grid) {
@@ -28,8 +30,6 @@ QString gridLabel(Grid grid)
     }
     return App_Locales::kLabelAutoItems();
 }
-
-} // namespace
 
 QString listLabel(int list)
 {

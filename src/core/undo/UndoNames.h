@@ -57,6 +57,9 @@ QString importName(const QString &format);
 // The grids' layout commands, with the grid's list label: a register list
 // label, or that of the yearly-summary or scheduled-entries grid.
 enum class Grid { Expenses, Income, BankAccount, YearlySummary, ScheduledEntries };
+// The grid's list label: "Expenses", "Income", "Bank Account", "Yearly
+// Summary" or "Scheduled Entries".
+QString gridLabel(Grid grid);
 QString resizeColumnName(Grid grid);
 QString resizeRowsName(Grid grid);
 QString defaultRowHeightsName(Grid grid);

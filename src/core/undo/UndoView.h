@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/undo/UndoNames.h"
+
 #include <QString>
+
+class CStyleGridExtras;
 
 // The document window's side of undo and redo: what only a window can do.
 // Core declares it, the window implements it and hands itself to Undo2 and
@@ -31,4 +35,19 @@ public:
         Q_UNUSED(viewState)
     }
     virtual void refillSummary(const QString &viewState) { Q_UNUSED(viewState) }
+
+    // The layout items (column widths, sort, fitted rows): the grid showing
+    // that grid's list now, whatever tab is in front (the register grid only
+    // while its list popup shows that list), or nullptr; and whether that
+    // grid is on the tab in front showing that list.
+    virtual CStyleGridExtras *layoutGrid(UndoNames::Grid grid)
+    {
+        Q_UNUSED(grid)
+        return nullptr;
+    }
+    virtual bool layoutGridInFront(UndoNames::Grid grid) const
+    {
+        Q_UNUSED(grid)
+        return false;
+    }
 };

@@ -82,12 +82,7 @@ void YearSummaryModel::setLook(const RegisterLook &grid, const YearSummaryLook &
 
 void YearSummaryModel::applyLayout()
 {
-    ColumnWidths::applyWidths(*this, m_doc.YearlySummaryLayout);
-    for (int c = 1; c <= Cols(); ++c) {
-        GridColumn settings = column(c);
-        settings.rowResized = m_doc.YearlySummaryLayout.fittedRows.value(c - 1);
-        setColumn(c, settings);
-    }
+    ColumnWidths::applyLayout(*this, m_doc.YearlySummaryLayout);
 }
 
 void YearSummaryModel::documentChanged(const DocumentChange &change)

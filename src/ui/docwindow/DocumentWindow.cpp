@@ -125,7 +125,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"EditReplaceMenu", nullptr},
         {"EditReplaceFindNextMenu", nullptr},
         {"EditReplaceAllMenu", nullptr},
-        {"ToolsDefaultColWidth", nullptr},
+        {"ToolsDefaultColWidth", &DocumentWindow::_ToolsDefaultColWidth_Action},
         {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
         {"FileImportMenu", nullptr},
         {"ToolsMakeAutoItem", nullptr},
@@ -140,7 +140,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ViewMode_IconOnly", &DocumentWindow::_ViewMode_IconOnly_Action},
         {"ViewMode_TextOnly", &DocumentWindow::_ViewMode_TextOnly_Action},
         {"FileExportMenu", &DocumentWindow::_FileExportMenu_Action},
-        {"ToolsDefaultRowHeights", nullptr},
+        {"ToolsDefaultRowHeights", &DocumentWindow::_ToolsDefaultRowHeights_Action},
         {"ToolsGraphEditDefaults", nullptr},
         {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
         {"ToolsModifyStatus", &DocumentWindow::_ToolsModifyStatus_Action},
@@ -173,6 +173,7 @@ void DocumentWindow::CreateControls()
     m_scheduled->HeaderClick_Sort = true;
     c.AutoItemsGrid->setGrid(m_scheduled);
     m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
+    connectLayoutEvents();
     for (CStyleGridExtras *grid :
          {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
           static_cast<CStyleGridExtras *>(m_scheduled)}) {

@@ -102,6 +102,9 @@ public:
     void refreshAfterRedo() override;
     void reselectGroup(const QString &group, const QString &viewState) override;
     void refillSummary(const QString &viewState) override;
+    // The grids the layout items reach (DocumentWindowLayout.cpp).
+    CStyleGridExtras *layoutGrid(UndoNames::Grid grid) override;
+    bool layoutGridInFront(UndoNames::Grid grid) const override;
 
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
@@ -137,6 +140,13 @@ private:
     void summaryGroupChosen(int index);
     void summaryViewChosen();
     void summaryNamesChanged();
+    // The grids' layout (DocumentWindowLayout.cpp): the layout a grid shows
+    // (the register's by its list), and the grids' resize, sort and row-fit
+    // events recorded in the document.
+    UndoNames::Grid layoutOf(const CStyleGridExtras *grid) const;
+    void connectLayoutEvents();
+    bool _ToolsDefaultColWidth_Action();
+    bool _ToolsDefaultRowHeights_Action();
     // The document file keeps the window's frame: applied after a load, taken
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();

@@ -1,0 +1,119 @@
+// The document window's grid layout: what it records when the user resizes,
+// sorts or fits the rows of a grid, Tools > Default Column Widths and Default
+// Row Heights, and the grids that the layout undo items reach.
+#include "ui/docwindow/DocumentWindow.h"
+
+#include "core/document/Document.h"
+#include "core/docwindow/EnablingSnapshot.h"
+#include "core/docwindow/GridLayoutEvents.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/ScheduledItemsModel.h"
+#include "core/yearsummary/YearSummaryModel.h"
+#include "ui/docwindow/DocumentControls.h"
+
+#include <QTabWidget>
+
+using UndoNames::Grid;
+
+Grid DocumentWindow::layoutOf(const CStyleGridExtras *grid) const
+{
+    if (grid == m_summary)
+        return Grid::YearlySummary;
+    if (grid == m_scheduled)
+        return Grid::ScheduledEntries;
+    switch (m_register->list()) {
+    case ListKind::Income:
+        return Grid::Income;
+    case ListKind::BankAccounts:
+        return Grid::BankAccount;
+    default:
+        return Grid::Expenses;
+    }
+}
+
+void DocumentWindow::connectLayoutEvents()
+{
+    for (CStyleGridExtras *grid :
+         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
+          static_cast<CStyleGridExtras *>(m_scheduled)}) {
+        connect(grid, &CStyleGridExtras::ColumnResized, this, [this, grid](int column) {
+            GridLayoutEvents::ColumnResized(*MyDocRef(), layoutOf(grid), column,
+                                            grid->column(column).width);
+            requestEnabling();
+        });
+        connect(grid, &CStyleGridExtras::ColumnSorted, this, [this, grid](int column) {
+            GridLayoutEvents::ColumnSorted(*MyDocRef(), layoutOf(grid), column,
+                                           grid->SortedBackwardsFlag);
+            requestEnabling();
+        });
+        connect(grid, &CStyleGridExtras::RowResized, this, [this, grid](int column) {
+            GridLayoutEvents::RowResized(*MyDocRef(), layoutOf(grid), column,
+                                         grid->column(column).rowResized);
+            requestEnabling();
+        });
+    }
+}
+
+bool DocumentWindow::_ToolsDefaultColWidth_Action()
+{
+    switch (tabOnShow()) {
+    case DocumentTab::Register:
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), layoutOf(m_register), nullptr);
+        break;
+    case DocumentTab::YearlySummary:
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::YearlySummary, m_summary);
+        break;
+    case DocumentTab::ScheduledEntries:
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::ScheduledEntries, m_scheduled);
+        break;
+    case DocumentTab::Graph:
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), std::nullopt, nullptr);
+        break;
+    }
+    return false;
+}
+
+bool DocumentWindow::_ToolsDefaultRowHeights_Action()
+{
+    CStyleGridExtras *grid = nullptr;
+    switch (tabOnShow()) {
+    case DocumentTab::Register:
+        grid = m_register;
+        break;
+    case DocumentTab::YearlySummary:
+        grid = m_summary;
+        break;
+    case DocumentTab::ScheduledEntries:
+        grid = m_scheduled;
+        break;
+    case DocumentTab::Graph:
+        break;
+    }
+    if (grid != nullptr)
+        GridLayoutEvents::DefaultRowHeights(*MyDocRef(), layoutOf(grid), *grid);
+    return false;
+}
+
+CStyleGridExtras *DocumentWindow::layoutGrid(Grid grid)
+{
+    switch (grid) {
+    case Grid::YearlySummary:
+        return m_summary;
+    case Grid::ScheduledEntries:
+        return m_scheduled;
+    default:
+        return layoutOf(m_register) == grid ? m_register : nullptr;
+    }
+}
+
+bool DocumentWindow::layoutGridInFront(Grid grid) const
+{
+    switch (grid) {
+    case Grid::YearlySummary:
+        return tabOnShow() == DocumentTab::YearlySummary;
+    case Grid::ScheduledEntries:
+        return tabOnShow() == DocumentTab::ScheduledEntries;
+    default:
+        return tabOnShow() == DocumentTab::Register && layoutOf(m_register) == grid;
+    }
+}

@@ -1,0 +1,112 @@
+// The document window records what the user does to its grids' layout: a
+// dragged column edge in the register's income list, Edit > Undo and Redo of
+// it with that list shown or another, and Tools > Default Column Widths and
+// Default Row Heights on the yearly summary.
+#include "../app/DesktopFixture.h"
+
+#include "core/controls/CStyleGridExtras.h"
+#include "core/document/Document.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GridLayoutTest : public ::testing::Test
+{
+protected:
+    DocumentWindow *openFixture()
+    {
+        run.app().OpenDocument(run.document(u"Household.fdl"_s));
+        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        EXPECT_NE(window, nullptr);
+        if (window != nullptr) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        return window;
+    }
+    QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
+    void choose(const char *name)
+    {
+        run.menus().EnableMenuItems();
+        ASSERT_TRUE(item(name)->isEnabled()) << name;
+        item(name)->trigger();
+    }
+
+    Desktop run;
+};
+
+TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    Document &doc = *window->MyDocRef();
+    CStyleGridExtras *grid = c.FundbookGrid->grid();
+    c.Fundbook_TypePopupMenu->setCurrentIndex(1);
+    grid->edgeDragged(3, 120, false);
+    grid->edgeDragged(3, 120, true);
+    EXPECT_EQ(doc.IncomeLayout.widths.at(2), 120);
+    EXPECT_TRUE(window->unsaved());
+    run.menus().EnableMenuItems();
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Resize Column (Income)\""_s);
+
+    choose("EditUndoMenu");
+    EXPECT_EQ(grid->column(3).width, 80);
+    EXPECT_EQ(c.FundbookGrid->horizontalHeader()->sectionSize(2), 80);
+    choose("EditRedoMenu");
+    EXPECT_EQ(grid->column(3).width, 120);
+
+    // With the expenses shown, the undo reaches the income list's widths alone.
+    c.Fundbook_TypePopupMenu->setCurrentIndex(0);
+    grid->setColumnWidth(3, 95);
+    choose("EditUndoMenu");
+    EXPECT_EQ(doc.IncomeLayout.widths.at(2), 80);
+    EXPECT_EQ(grid->column(3).width, 95);
+    c.Fundbook_TypePopupMenu->setCurrentIndex(1);
+    EXPECT_EQ(grid->column(3).width, 80);
+}
+
+TEST_F(GridLayoutTest, DefaultColumnWidthsAndRowHeightsOnTheYearlySummary)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    Document &doc = *window->MyDocRef();
+    c.TabPanel1->setCurrentIndex(2);
+    CStyleGridExtras *grid = c.YearlySumGrid->grid();
+    grid->edgeDragged(1, 170, false);
+    grid->edgeDragged(1, 170, true);
+    EXPECT_EQ(doc.YearlySummaryLayout.widths.at(0), 170);
+    const std::size_t groups = doc.undoHistory().UndoItems().size();
+
+    choose("ToolsDefaultColWidth");
+    EXPECT_EQ(grid->column(1).width, 110);
+    EXPECT_EQ(c.YearlySumGrid->horizontalHeader()->sectionSize(0), 110);
+    EXPECT_EQ(grid->column(13).width, 65);
+    EXPECT_EQ(doc.undoHistory().UndoItems().size(), groups) << "no undo";
+
+    grid->setRowResized(1, true);
+    doc.YearlySummaryLayout.fittedRows[0] = true;
+    choose("ToolsDefaultRowHeights");
+    run.menus().EnableMenuItems();
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Default Row Heights (Yearly Summary)\""_s);
+    EXPECT_FALSE(grid->column(1).rowResized);
+    EXPECT_FALSE(doc.YearlySummaryLayout.fittedRows.at(0));
+    choose("EditUndoMenu");
+    EXPECT_TRUE(grid->column(1).rowResized);
+    EXPECT_TRUE(doc.YearlySummaryLayout.fittedRows.at(0));
+}
+
+} // namespace
