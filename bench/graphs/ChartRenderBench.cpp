@@ -1,8 +1,10 @@
 // Rendering a chart the size of a large graph tab: twelve months of eight bar
-// series with the graph tab's look (gradient background, legend, gridlines,
-// titles, month labels), laid out and painted afresh each time as every
+// series with a new document's look and gridlines (gradient background,
+// legend, titles, month labels), laid out and painted afresh each time as every
 // paint request does.
 #include "core/graphs/drawing/GraphChart.h"
+#include "core/graphs/reports/BuiltInReports.h"
+#include "core/graphs/reports/ChartLook.h"
 #include "core/texts/KXGraphClass_Locales.h"
 
 #include <benchmark/benchmark.h>
@@ -12,24 +14,14 @@ namespace {
 void setUpChart(GraphChart &chart, bool captions)
 {
     ChartModel &m = chart.model();
-    StyleRun main;
-    main.Bold = true;
-    main.Underline = true;
-    StyleRun x;
-    x.Text = QStringLiteral("Months");
-    StyleRun y;
-    y.Text = QStringLiteral("Amount");
-    chart.SetupTitleFonts(main, x, y);
+    ChartLook::prepareChart(chart);
+    GraphReports look = BuiltInReports::defaultLook();
+    look.XaxisTitle.Text = QStringLiteral("Months");
+    look.GridLines_X = true;
+    look.Gridlines_Y = true;
+    look.DataCaptions_Show = captions;
+    ChartLook::applyLook(chart, look);
     m.Title_Main.Text = QStringLiteral("Category by Month");
-    chart.SetBackgroundColor({QColor(235, 235, 255), QColor(100, 100, 255)});
-    chart.SetLegendBackColor({QColor(255, 255, 255)});
-    m.Legend_Show = true;
-    m.Legend_BorderShow = true;
-    m.YAutoScale = true;
-    m.Ymin_MaxZero = true;
-    m.GridLines_X = true;
-    m.Gridlines_Y = true;
-    m.DataCaptions_Show = captions;
     m.Xlabels.Labels = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                         QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
                         QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),

@@ -2,6 +2,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ const char *kindName(int kind)
                                         "a save-file dialog",
                                         "a group, category or payment dialog",
                                         "a date-range dialog",
-                                        "an entry editor"};
+                                        "an entry editor",
+                                        "a Customise Graph dialog"};
     return names[kind];
 }
 
@@ -33,25 +35,25 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
 {
-    m_script.push_back({Kind::Alert, result, {}, {}, {}, {}});
+    m_script.push_back({Kind::Alert, result, {}, {}, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
 {
-    m_script.push_back({Kind::OpenFile, 0, path, {}, {}, {}});
+    m_script.push_back({Kind::OpenFile, 0, path, {}, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
-    m_script.push_back({Kind::SaveFile, 0, path, {}, {}, {}});
+    m_script.push_back({Kind::SaveFile, 0, path, {}, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
 {
-    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}, {}});
+    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}, {}, {}});
     return *this;
 }
 
@@ -73,13 +75,19 @@ ScriptedPrompter::CGPDialogActs ScriptedPrompter::picked(const QString &row)
 
 ScriptedPrompter &ScriptedPrompter::answerDateSelector(DateSelectorActs acts)
 {
-    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts), {}});
+    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts), {}, {}});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerEntryEditor(EntryEditorActs acts)
 {
-    m_script.push_back({Kind::EntryEditor, 0, {}, {}, {}, std::move(acts)});
+    m_script.push_back({Kind::EntryEditor, 0, {}, {}, {}, std::move(acts), {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerGraphCustomise(GraphCustomiseActs acts)
+{
+    m_script.push_back({Kind::GraphCustomise, 0, {}, {}, {}, {}, std::move(acts)});
     return *this;
 }
 
@@ -158,5 +166,19 @@ void ScriptedPrompter::runEntryEditor(EditCreateAutoItem &editor)
     if (!editor.isClosed()) {
         ADD_FAILURE() << "the script left the entry editor \"" << title.toStdString() << "\" open";
         editor.pressCancel();
+    }
+}
+
+void ScriptedPrompter::runGraphCustomise(GraphCustomise &dialog)
+{
+    const QString name = dialog.report().Name;
+    m_graphCustomiseNames.append(name);
+    Answer answer;
+    if (take(Kind::GraphCustomise, name, answer) && answer.customiseActs)
+        answer.customiseActs(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the Customise Graph dialog on \"" << name.toStdString()
+                      << "\" open";
+        dialog.pressCancel();
     }
 }

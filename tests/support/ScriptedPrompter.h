@@ -41,6 +41,10 @@ public:
     // that the acts leave open fails the test.
     using EntryEditorActs = std::function<void(EditCreateAutoItem &)>;
     ScriptedPrompter &answerEntryEditor(EntryEditorActs acts);
+    // The user's acts on the Customise Graph dialog, run on its state. A
+    // dialog that the acts leave open fails the test.
+    using GraphCustomiseActs = std::function<void(GraphCustomise &)>;
+    ScriptedPrompter &answerGraphCustomise(GraphCustomiseActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
@@ -50,6 +54,8 @@ public:
     const QStringList &dateSelectorTitles() const { return m_dateSelectorTitles; }
     // The titles of the entry editors shown, in order.
     const QStringList &entryEditorTitles() const { return m_entryEditorTitles; }
+    // The names of the reports the Customise Graph dialogs were opened on.
+    const QStringList &graphCustomiseNames() const { return m_graphCustomiseNames; }
     bool finished() const { return m_script.empty(); }
 
     int standardAlert(const AlertRequest &request) override;
@@ -58,9 +64,18 @@ public:
     void runCGPDialog(AddEditCGP_Window &dialog) override;
     void runDateSelector(AutoItemDateSelectorX &dialog) override;
     void runEntryEditor(EditCreateAutoItem &editor) override;
+    void runGraphCustomise(GraphCustomise &dialog) override;
 
 private:
-    enum class Kind { Alert, OpenFile, SaveFile, CGPDialog, DateSelector, EntryEditor };
+    enum class Kind {
+        Alert,
+        OpenFile,
+        SaveFile,
+        CGPDialog,
+        DateSelector,
+        EntryEditor,
+        GraphCustomise
+    };
     struct Answer
     {
         Kind kind;
@@ -69,6 +84,7 @@ private:
         CGPDialogActs acts;
         DateSelectorActs dateActs;
         EntryEditorActs editorActs;
+        GraphCustomiseActs customiseActs;
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
@@ -78,5 +94,6 @@ private:
     QStringList m_cgpDialogTitles;
     QStringList m_dateSelectorTitles;
     QStringList m_entryEditorTitles;
+    QStringList m_graphCustomiseNames;
     Prompter *m_previous = nullptr;
 };

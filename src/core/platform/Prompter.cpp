@@ -2,6 +2,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
 
@@ -35,6 +36,12 @@ public:
                  qUtf8Printable(editor.controls().title));
         editor.pressCancel();
     }
+    void runGraphCustomise(GraphCustomise &dialog) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s",
+                 qUtf8Printable(dialog.report().Name));
+        dialog.pressCancel();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -59,6 +66,11 @@ void Prompter::runDateSelector(AutoItemDateSelectorX &dialog)
 void Prompter::runEntryEditor(EditCreateAutoItem &editor)
 {
     editor.pressCancel();
+}
+
+void Prompter::runGraphCustomise(GraphCustomise &dialog)
+{
+    dialog.pressCancel();
 }
 
 Prompter &Prompter::current()

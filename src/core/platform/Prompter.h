@@ -6,6 +6,7 @@
 class AddEditCGP_Window;
 class AutoItemDateSelectorX;
 class EditCreateAutoItem;
+class GraphCustomise;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -53,6 +54,9 @@ public:
     // The same for the entry editor: the result is then in its ReturnArray.
     // A prompter that cannot show it cancels it.
     virtual void runEntryEditor(EditCreateAutoItem &editor);
+    // The same for the Customise Graph dialog: OK or Cancel is then in the
+    // dialog. A prompter that cannot show it cancels it.
+    virtual void runGraphCustomise(GraphCustomise &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

@@ -5,6 +5,7 @@
 #include <QString>
 
 class CStyleGridExtras;
+class GraphReportsClass;
 
 // The document window's side of undo and redo: what only a window can do.
 // Core declares it, the window implements it and hands itself to Undo2 and
@@ -50,4 +51,8 @@ public:
         Q_UNUSED(grid)
         return false;
     }
+
+    // The graph tab's controller, whose report list and chart the graph report
+    // items bring up to date; nullptr without a graph tab.
+    virtual GraphReportsClass *graphReports() { return nullptr; }
 };

@@ -2,9 +2,12 @@
 
 #include "core/document/Document.h"
 #include "core/graphs/drawing/GraphChart.h"
+#include "core/graphs/reports/BuiltInReports.h"
+#include "core/graphs/reports/ChartLook.h"
 #include "core/texts/KXGraphClass_Locales.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -36,30 +39,18 @@ std::map<QString, QList<double>> monthlyExpenses()
 const QList<QColor> kPalette {QColor(220, 60, 60), QColor(60, 140, 220), QColor(80, 170, 80),
                               QColor(230, 170, 40)};
 
-// The look the graph tab gives a new document's charts.
+// A new document's look, with gridlines, as the graph tab gives it.
 void applyLook(GraphChart &chart, const QString &title)
 {
     ChartModel &m = chart.model();
-    StyleRun main;
-    main.Bold = true;
-    main.Underline = true;
-    main.Size = 15;
-    StyleRun x;
-    x.Text = QStringLiteral("Months");
-    StyleRun y;
-    y.Text = QStringLiteral("Amount");
-    chart.SetupTitleFonts(main, x, y);
+    ChartLook::prepareChart(chart, QLocale(QLocale::English, QLocale::UnitedStates));
+    GraphReports look = BuiltInReports::defaultLook();
+    look.XaxisTitle.Text = QStringLiteral("Months");
+    look.GridLines_X = true;
+    look.Gridlines_Y = true;
+    look.Gridlines_Color = QColor(90, 90, 90);
+    ChartLook::applyLook(chart, look);
     m.Title_Main.Text = title;
-    chart.SetBackgroundColor({QColor(235, 235, 255), QColor(100, 100, 255)});
-    chart.SetLegendBackColor({QColor(255, 255, 255)});
-    m.Legend_Show = true;
-    m.Legend_BorderShow = true;
-    m.YAutoScale = true;
-    m.Ymin_MaxZero = true;
-    m.Ylabels.Prefix = QStringLiteral("$");
-    m.Gridlines_Y = true;
-    m.GridLines_X = true;
-    m.Gridlines_Color = QColor(90, 90, 90);
     m.Xlabels.Labels = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
                         QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
                         QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/graphs/reports/GraphPopup.h"
+#include "core/graphs/reports/GraphReportList.h"
+#include "core/graphs/reports/GraphReports.h"
+
+#include <QObject>
+#include <QString>
+
+class Document;
+class GraphChart;
+
+// The graph tab of one document window without its widgets: the five filter
+// popups, the fourth label's text, the report list, and the operations that
+// fill them, draw the selected report into the chart from the yearly summary,
+// and add, edit and delete reports (each one undo group). The window shows
+// this state after tabChanged, repaints the chart after chartRefreshed, and
+// passes the user's acts in through the handlers below. The year popup is the
+// document's (popups.Graph_YearPopupMenu), so refilling the financial years
+// refills it too.
+//
+// Operations report their own failures (App::HandleException, severity 1,
+// "Graph_Create Method" and so on) and return normally.
+class GraphReportsClass : public QObject
+{
+    Q_OBJECT
+
+public:
+    GraphReportsClass(Document &doc, GraphChart &chart, QObject *parent = nullptr);
+
+    Document &DocRef() const { return m_doc; }
+    GraphChart &chart() const { return m_chart; }
+    // The window dialogs are shown over; nullptr: none.
+    QObject *parentWindow = nullptr;
+
+    GraphPopup Graph_MonthPopupMenu;
+    GraphPopup Graph_GroupPopupMenu;
+    GraphPopup Graph_CatPayPopupMenu;
+    GraphPopup Graph_TypePopupMenu;
+    bool yearPopupEnabled = true;
+    PopupRows &Graph_YearPopupMenu();
+    const PopupRows &Graph_YearPopupMenu() const;
+    // Label 3, before the category or payment popup: "Category:" or "Payment:".
+    QString Graph_StaticText3;
+    GraphReportList Graph_ReportList;
+    // While set, the month, group, category and type popups' handlers do
+    // nothing: code is changing them.
+    bool DontUpdate = false;
+    int UntitledReportCount = 0;
+
+    // The graph tab's share of showing a freshly set-up or loaded document:
+    // the type popup filled and on its first row, Graph_Init, the popups
+    // preset and the report list filled, selecting the report the document
+    // was saved with (or the first built-in one).
+    void documentShown();
+    // The chart's legend, value range and axis label sets; the untitled count
+    // back to 1; the first year chosen when none is; the month popup filled
+    // with the financial year's months. The default look and the built-in
+    // reports come with the document's own set-up.
+    void Graph_Init();
+
+    // Fills cat with the categories of the group groupText names ("All
+    // Groups": the group "Totals"), type by type (Totals, Expenses, Income,
+    // Accounts), each row tagged with its type, a separator after a type of
+    // two or more rows but the last; the category shown before stays chosen
+    // where it still is. keepRows: cat's rows stay and the blocks follow them.
+    // Label 3 reads "Category:" after it.
+    void Graph_BuildCatMenus(GraphPopup &cat, const QString &groupText, bool keepRows);
+    // Enables, fills and presets the popups from the selected report's first
+    // series; nothing for no selection or a folder row.
+    void Graph_EnablePopupMenus();
+    // Draws the selected report into the chart: one chart series per series
+    // of the report from the yearly summary, the report's look and its title
+    // (or the automatic one). No selection or a folder row: an empty chart.
+    void Graph_Create();
+    // The title of a report without one, from its first series and the
+    // popups; "" after a failure (reported).
+    QString Graph_Create_AutoDesc(int index);
+
+    // Rebuilds the list: both folders expanded, then selects the row of that
+    // name (empty: the row selected before), else the first built-in report.
+    void Graph_RefreshReportList(const QString &name);
+    // Adds the rows of the reports whose built-in mark equals builtIn under
+    // the folder being expanded, each tagged with its report's index.
+    void Graph_RefreshReportItems(bool builtIn);
+    // Selects the row with that text (letter case ignored; of several, the
+    // last); the selection stays when none has it.
+    void Graph_ReportList_SelectItem(const QString &name);
+    // The custom folder's rows made again from the reports (collapsed, then
+    // expanded).
+    void refreshCustomFolder();
+
+    // Whether the selected row is a custom report's: Edit, Delete and the
+    // remove button are offered for it only.
+    bool removeButtonEnabled() const;
+
+    // The commands. Add, Edit and Edit Defaults run the Customise Graph
+    // dialog and do nothing when it is cancelled; on OK, and for Delete at
+    // once, one undo group records the change. True when something changed.
+    bool Graph_Add();
+    bool Graph_Edit();
+    bool Graph_Delete();
+    bool Graph_EditDefaults();
+
+    // The user's choice in a popup (its row already written into the popup).
+    void Graph_MonthPopupMenu_Change();
+    void Graph_YearPopupMenu_Change();
+    void Graph_GroupPopupMenu_Change();
+    void Graph_CatPayPopupMenu_Change();
+    void Graph_TypePopupMenu_Change();
+
+    // Whether text is one of the two folder labels (letter case ignored).
+    static bool isFolderLabel(const QString &text);
+
+signals:
+    // The popups, label 3 or the report list changed.
+    void tabChanged();
+    // The chart was rebuilt and wants repainting.
+    void chartRefreshed();
+
+private:
+    void Graph_ReportList_Change();
+    void Graph_ReportList_ExpandRow(int row);
+    // The report of the selected row, by its tag; throws std::out_of_range
+    // when the tag names no report.
+    int selectedReportIndex() const;
+    const GraphReports &reportAt(qint64 index) const;
+    void buildChart();
+
+    Document &m_doc;
+    GraphChart &m_chart;
+};

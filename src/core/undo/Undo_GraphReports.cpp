@@ -1,0 +1,112 @@
+#include "core/undo/Undo_GraphReports.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/texts/Locales.h"
+#include "core/undo/UndoNames.h"
+#include "core/undo/UndoView.h"
+
+#include <stdexcept>
+
+namespace {
+
+GraphReports copyOf(const GraphReports &report)
+{
+    GraphReports copy;
+    copy.CopyAllSettings(report);
+    return copy;
+}
+
+} // namespace
+
+Undo_GraphReports::Undo_GraphReports(QString task, int index, const GraphReports &newReport,
+                                     const GraphReports &oldReport)
+    : PlimbUndoType_Class(std::move(task)), NewGraphReport(copyOf(newReport)),
+      OldGraphReport(copyOf(oldReport)), GraphReportIndex(index)
+{
+}
+
+Undo_GraphReports::Kind Undo_GraphReports::kind() const
+{
+    using UndoNames::Command;
+    const std::pair<Command, Kind> tasks[] = {{Command::AddGraphReport, Kind::Add},
+                                              {Command::EditGraphReport, Kind::Edit},
+                                              {Command::DeleteGraphReport, Kind::Delete},
+                                              {Command::EditGraphDefaults, Kind::EditDefaults}};
+    for (const auto &[command, kind] : tasks) {
+        // The delete group keeps its menu text; its item's task has no dots.
+        if (Task == Locales::RemoveSpecialChars(UndoNames::commandName(command)))
+            return kind;
+    }
+    return Kind::None;
+}
+
+void Undo_GraphReports::UndoItem(Document &doc, UndoView *view)
+{
+    reportFailures(QStringLiteral("UndoItem method in Undo_GraphReport"), 1,
+                   [&] { replay(doc, view, true); });
+}
+
+void Undo_GraphReports::RedoItem(Document &doc, UndoView *view)
+{
+    reportFailures(QStringLiteral("RedoItem method in Undo_GraphReport"), 1,
+                   [&] { replay(doc, view, false); });
+}
+
+void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
+{
+    QList<GraphReports> &reports = doc.ArrGraphReports;
+    GraphReportsClass *graphs = view != nullptr ? view->graphReports() : nullptr;
+    const auto checkIndex = [&](qsizetype size) {
+        if (GraphReportIndex < 0 || GraphReportIndex >= size)
+            throw std::out_of_range("the graph report's position is outside the list");
+    };
+    // The report to select afterwards, by its name; empty: none.
+    QString select;
+    switch (kind()) {
+    case Kind::None:
+        return;
+    case Kind::EditDefaults: {
+        doc.DefaultGraphReport.CopySettings(undo ? OldGraphReport : NewGraphReport);
+        for (GraphReports &report : reports) {
+            if (report.BuiltIn)
+                report.CopySettings(doc.DefaultGraphReport);
+        }
+        if (graphs != nullptr)
+            graphs->Graph_Create();
+        return;
+    }
+    case Kind::Add:
+        if (undo) {
+            if (reports.isEmpty())
+                throw std::out_of_range("there is no graph report to remove");
+            reports.removeLast();
+            select = reports.isEmpty() ? QString() : reports.last().Name;
+        } else {
+            reports.append(NewGraphReport);
+            select = NewGraphReport.Name;
+        }
+        break;
+    case Kind::Edit:
+        checkIndex(reports.size());
+        reports[GraphReportIndex] = undo ? OldGraphReport : NewGraphReport;
+        select = reports.at(GraphReportIndex).Name;
+        break;
+    case Kind::Delete:
+        if (undo) {
+            checkIndex(reports.size() + 1);
+            reports.insert(GraphReportIndex, NewGraphReport);
+            select = NewGraphReport.Name;
+        } else {
+            checkIndex(reports.size());
+            reports.removeAt(GraphReportIndex);
+            select = reports.isEmpty() ? QString() : reports.last().Name;
+        }
+        break;
+    }
+    if (graphs != nullptr) {
+        graphs->refreshCustomFolder();
+        graphs->Graph_ReportList_SelectItem(select);
+    }
+}
