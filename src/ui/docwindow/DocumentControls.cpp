@@ -163,31 +163,24 @@ QWidget *DocumentControls::graphPage()
     leftLayout->addWidget(Graph_ReportList, 1);
     leftLayout->addWidget(buttons);
 
+    // The labels, popups and chart are placed by the graph tab, in rows that
+    // wrap at the chart's width (GraphTab::arrange).
     auto *right = new QWidget(Graph_Splitter);
+    right->setObjectName(QStringLiteral("Graph_Area"));
     right->setMinimumWidth(35);
-    // Where the graph page's rows start; arranging them belongs to the graph tab.
-    QWidget *rows = pixelRow(right, "Graph_Rows");
-    label(rows, "Graph_StaticText", 0, "Month:", 0, 48, m_graphStaticText);
-    Graph_MonthPopupMenu = popup(rows, "Graph_MonthPopupMenu", 48, 120);
-    label(rows, "Graph_StaticText", 1, "Year:", 180, 35, m_graphStaticText);
-    Graph_YearPopupMenu = popup(rows, "Graph_YearPopupMenu", 215, 120);
-    label(rows, "Graph_StaticText", 2, "Group:", 347, 45, m_graphStaticText);
-    Graph_GroupPopupMenu = popup(rows, "Graph_GroupPopupMenu", 392, 120);
-    fitRowHeight(rows);
-    QWidget *rows2 = pixelRow(right, "Graph_Rows2");
-    label(rows2, "Graph_StaticText", 3, "Category:", 0, 62, m_graphStaticText);
-    Graph_CatPayPopupMenu = popup(rows2, "Graph_CatPayPopupMenu", 62, 170);
-    label(rows2, "Graph_StaticText", 4, "Graph:", 244, 45, m_graphStaticText);
-    Graph_TypePopupMenu = popup(rows2, "Graph_TypePopupMenu", 289, 120);
-    fitRowHeight(rows2);
+    label(right, "Graph_StaticText", 0, "Month:", 0, 48, m_graphStaticText);
+    Graph_MonthPopupMenu = popup(right, "Graph_MonthPopupMenu", 48, 120);
+    label(right, "Graph_StaticText", 1, "Year:", 180, 35, m_graphStaticText);
+    Graph_YearPopupMenu = popup(right, "Graph_YearPopupMenu", 215, 120);
+    label(right, "Graph_StaticText", 2, "Group:", 347, 45, m_graphStaticText);
+    Graph_GroupPopupMenu = popup(right, "Graph_GroupPopupMenu", 392, 120);
+    label(right, "Graph_StaticText", 3, "Category:", 0, 62, m_graphStaticText);
+    Graph_CatPayPopupMenu = popup(right, "Graph_CatPayPopupMenu", 62, 170);
+    label(right, "Graph_StaticText", 4, "Graph:", 244, 45, m_graphStaticText);
+    Graph_TypePopupMenu = popup(right, "Graph_TypePopupMenu", 289, 120);
     Graph_Canvas = new KX_GraphClass(right);
     Graph_Canvas->setObjectName(QStringLiteral("Graph_Canvas"));
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 20, 16);
-    rightLayout->setSpacing(4);
-    rightLayout->addWidget(rows);
-    rightLayout->addWidget(rows2);
-    rightLayout->addWidget(Graph_Canvas, 1);
+    Graph_Canvas->setGeometry(0, 64, 504, 427);
 
     Graph_Splitter->addWidget(left);
     Graph_Splitter->addWidget(right);

@@ -29,6 +29,7 @@
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/reports/GraphTab.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -141,7 +142,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ViewMode_TextOnly", &DocumentWindow::_ViewMode_TextOnly_Action},
         {"FileExportMenu", &DocumentWindow::_FileExportMenu_Action},
         {"ToolsDefaultRowHeights", &DocumentWindow::_ToolsDefaultRowHeights_Action},
-        {"ToolsGraphEditDefaults", nullptr},
+        {"ToolsGraphEditDefaults", &DocumentWindow::_ToolsGraphEditDefaults_Action},
         {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
         {"ToolsModifyStatus", &DocumentWindow::_ToolsModifyStatus_Action},
         {"ToolsDebugInfo", &DocumentWindow::_ToolsDebugInfo_Action},
@@ -235,6 +236,9 @@ void DocumentWindow::CreateControls()
             requestEnabling();
         });
     }
+
+    m_graphTab = std::make_unique<GraphTab>(c, *MyDocRef(), this);
+    connect(m_graphTab.get(), &GraphTab::changed, this, &DocumentWindow::requestEnabling);
 
     TB_Fun.Setup(0, this, menuItem("ViewHideToolbar"), menuItem("ViewMode_IconandText"),
                  menuItem("ViewMode_IconOnly"), menuItem("ViewMode_TextOnly"),
@@ -374,14 +378,12 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
         if (command.handler == nullptr)
             s.unavailableCommands.insert(QLatin1String(command.name));
     }
-    // The graph tab's Add, Edit and Delete, and the scheduled tab's Add and
-    // Edit, are not part of the program yet.
-    if (s.tab == EnablingSnapshot::Graph)
-        s.unavailableCommands.insert(QStringLiteral("EditDeleteEntryMenu"));
-    if (s.tab == EnablingSnapshot::Graph || s.tab == EnablingSnapshot::ScheduledEntries) {
+    // The scheduled tab's Add and Edit are not part of the program yet.
+    if (s.tab == EnablingSnapshot::ScheduledEntries) {
         s.unavailableCommands.insert(QStringLiteral("EditAddEntryMenu"));
         s.unavailableCommands.insert(QStringLiteral("EditEditEntryMenu"));
     }
+    addGraphEnabling(s);
     return s;
 }
 
@@ -496,6 +498,7 @@ void DocumentWindow::showDocument()
         *ListKinds::fromNumber(c.Fundbook_TypePopupMenu->currentIndex()));
     fillRegister();
     m_scheduled->AddDataToTable();
+    m_graphTab->documentShown();
     requestEnabling();
 }
 
@@ -539,6 +542,9 @@ void DocumentWindow::refillTabShown()
         break;
     case EnablingSnapshot::YearlySummary:
         UpdateYrSum();
+        break;
+    case EnablingSnapshot::Graph:
+        m_graphTab->tabShown();
         break;
     default:
         break;
@@ -764,6 +770,8 @@ bool DocumentWindow::_EditDeleteEntryMenu_Action()
 {
     if (tabOnShow() == DocumentTab::YearlySummary)
         showGroup(GroupCommands::EntryDelete_YrSum(*MyDocRef(), summaryPosition()));
+    else if (tabOnShow() == DocumentTab::Graph)
+        m_graphTab->controller().Graph_Delete();
     else
         m_registerCommands->EntryDelete(tabOnShow());
     return false;

@@ -16,6 +16,7 @@
 
 class CStyleGridExtras;
 class DocumentControls;
+class GraphTab;
 class QAction;
 class RegisterCommands;
 class RegisterModel;
@@ -105,6 +106,10 @@ public:
     // The grids the layout items reach (DocumentWindowLayout.cpp).
     CStyleGridExtras *layoutGrid(UndoNames::Grid grid) override;
     bool layoutGridInFront(UndoNames::Grid grid) const override;
+    GraphReportsClass *graphReports() override;
+
+    // The graph tab's controller and widgets.
+    GraphTab &graphTab() const { return *m_graphTab; }
 
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
@@ -175,6 +180,10 @@ private:
     bool _ViewMode_TextOnly_Action();
     bool _ViewOptionalItems_Action();
     bool _ToolsDebugInfo_Action();
+    // The graph tab's commands (DocumentWindowGraph.cpp).
+    bool _ToolsGraphEditDefaults_Action();
+    // The graph tab's share of the menu enabling.
+    void addGraphEnabling(EnablingSnapshot &s) const;
 
     // The commands on entries, groups and scheduled entries
     // (DocumentWindowEntries.cpp).
@@ -207,6 +216,7 @@ private:
     ScheduledItemsModel *m_scheduled = nullptr;
     YearSummaryModel *m_summary = nullptr;
     std::unique_ptr<RegisterCommands> m_registerCommands;
+    std::unique_ptr<GraphTab> m_graphTab;
     Toolbar1 *Toolbar11 = nullptr;
     QAction *ToolItem_Print = nullptr;
     PlimbToolbarFun TB_Fun;

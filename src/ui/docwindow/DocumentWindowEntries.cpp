@@ -11,6 +11,7 @@
 #include "core/register/RegisterModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/docwindow/DocumentControls.h"
+#include "ui/graphs/reports/GraphTab.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -26,7 +27,10 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
     case DocumentTab::YearlySummary:
         showGroup(GroupCommands::EntryAdd_YrSum(*MyDocRef(), summaryPosition()));
         break;
-    default: // the graph and scheduled tabs' own Add
+    case DocumentTab::Graph:
+        graphTab().controller().Graph_Add();
+        break;
+    default: // the scheduled tab's own Add
         break;
     }
     return false;
@@ -41,6 +45,9 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
         break;
     case DocumentTab::YearlySummary:
         showGroup(GroupCommands::EntryEdit_YrSum(*MyDocRef(), summaryPosition()));
+        break;
+    case DocumentTab::Graph:
+        graphTab().controller().Graph_Edit();
         break;
     default:
         break;

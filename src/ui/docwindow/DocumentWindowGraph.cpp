@@ -1,0 +1,22 @@
+// The document window's graph tab commands and their share of the menu
+// enabling; the tab itself is GraphTab.
+#include "core/document/Document.h"
+#include "ui/docwindow/DocumentWindow.h"
+#include "ui/graphs/reports/GraphTab.h"
+
+GraphReportsClass *DocumentWindow::graphReports()
+{
+    return m_graphTab ? &m_graphTab->controller() : nullptr;
+}
+
+bool DocumentWindow::_ToolsGraphEditDefaults_Action()
+{
+    m_graphTab->controller().Graph_EditDefaults();
+    return true;
+}
+
+void DocumentWindow::addGraphEnabling(EnablingSnapshot &s) const
+{
+    for (const GraphReports &report : MyDocRef()->ArrGraphReports)
+        s.reportsBuiltIn.append(report.BuiltIn);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/graphs/reports/GraphReportList.h"
+#include "core/graphs/reports/GraphReportsClass.h"
+
+#include <QList>
+#include <QObject>
+
+class DocumentControls;
+class Document;
+class QComboBox;
+class QTreeWidgetItem;
+class QWidget;
+struct GraphPopup;
+
+// The graph tab of a document window: shows the state of its controller
+// (GraphReportsClass, in core) in the tab's widgets, passes the user's
+// choices and the add and remove buttons to it, repaints the chart when it
+// was rebuilt, and places the popup rows and the chart whenever the chart's
+// width can have changed.
+class GraphTab final : public QObject
+{
+    Q_OBJECT
+
+public:
+    GraphTab(const DocumentControls &controls, Document &doc, QWidget *window);
+    ~GraphTab() override;
+
+    GraphReportsClass &controller() { return m_tab; }
+
+    // After the document was set up or loaded: popups, report list, chart.
+    void documentShown();
+    // The tab came on show: the chart drawn afresh and the rows placed.
+    void tabShown();
+    // Graph_ArrangePopupMenus on the widgets: rows above the chart wrapped
+    // at its width, the chart below them down to the bottom of the page.
+    void arrange();
+
+signals:
+    // The popups, the report list or the chart changed (menus follow them).
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void show();
+    void showSoon();
+    void showList();
+    void showPopup(QComboBox *popup, const GraphPopup &state);
+    void popupChosen(QComboBox *popup, GraphPopup *state, void (GraphReportsClass::*handler)());
+    void listSelectionChanged();
+    void folderToggled(QTreeWidgetItem *item, bool expanded);
+    int rowOf(const QTreeWidgetItem *item) const;
+
+    const DocumentControls &m_controls;
+    Document &m_doc;
+    GraphReportsClass m_tab;
+    QList<GraphReportList::Row> m_shownRows;
+    bool m_inListSignal = false;
+    bool m_showPending = false;
+};
