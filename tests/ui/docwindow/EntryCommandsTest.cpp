@@ -162,8 +162,9 @@ TEST_F(EntryCommandsTest, AddAndEditAreOfferedOnlyOnTabsWhoseCommandsThereAre)
     EXPECT_FALSE(enabled("EditEditEntryMenu"));
     EXPECT_TRUE(enabled("EditDeleteEntryMenu"));
     c.TabPanel1->setCurrentIndex(1);
-    EXPECT_FALSE(enabled("EditAddEntryMenu"));
-    EXPECT_FALSE(enabled("EditDeleteEntryMenu"));
+    EXPECT_TRUE(enabled("EditAddEntryMenu")) << "Add Graph Report";
+    EXPECT_FALSE(enabled("EditEditEntryMenu")) << "a built-in report is selected";
+    EXPECT_FALSE(enabled("EditDeleteEntryMenu")) << "a built-in report is selected";
     c.TabPanel1->setCurrentIndex(2);
     EXPECT_TRUE(enabled("EditAddEntryMenu")) << "the group popup holds the document's groups";
     EXPECT_TRUE(enabled("EditAddGroupMenu"));
