@@ -4,6 +4,7 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/prefs/PrefsDialogX.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ const char *kindName(int kind)
                                         "a group, category or payment dialog",
                                         "a date-range dialog",
                                         "an entry editor",
-                                        "a Customise Graph dialog"};
+                                        "a Customise Graph dialog",
+                                        "a Preferences dialog"};
     return names[kind];
 }
 
@@ -35,25 +37,25 @@ ScriptedPrompter::~ScriptedPrompter()
 
 ScriptedPrompter &ScriptedPrompter::answerAlert(int result)
 {
-    m_script.push_back({Kind::Alert, result, {}, {}, {}, {}, {}});
+    m_script.push_back({.kind = Kind::Alert, .result = result});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
 {
-    m_script.push_back({Kind::OpenFile, 0, path, {}, {}, {}, {}});
+    m_script.push_back({.kind = Kind::OpenFile, .path = path});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
-    m_script.push_back({Kind::SaveFile, 0, path, {}, {}, {}, {}});
+    m_script.push_back({.kind = Kind::SaveFile, .path = path});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
 {
-    m_script.push_back({Kind::CGPDialog, 0, {}, std::move(acts), {}, {}, {}});
+    m_script.push_back({.kind = Kind::CGPDialog, .acts = std::move(acts)});
     return *this;
 }
 
@@ -75,19 +77,25 @@ ScriptedPrompter::CGPDialogActs ScriptedPrompter::picked(const QString &row)
 
 ScriptedPrompter &ScriptedPrompter::answerDateSelector(DateSelectorActs acts)
 {
-    m_script.push_back({Kind::DateSelector, 0, {}, {}, std::move(acts), {}, {}});
+    m_script.push_back({.kind = Kind::DateSelector, .dateActs = std::move(acts)});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerEntryEditor(EntryEditorActs acts)
 {
-    m_script.push_back({Kind::EntryEditor, 0, {}, {}, {}, std::move(acts), {}});
+    m_script.push_back({.kind = Kind::EntryEditor, .editorActs = std::move(acts)});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::answerGraphCustomise(GraphCustomiseActs acts)
 {
-    m_script.push_back({Kind::GraphCustomise, 0, {}, {}, {}, {}, std::move(acts)});
+    m_script.push_back({.kind = Kind::GraphCustomise, .customiseActs = std::move(acts)});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerPrefsDialog(PrefsDialogActs acts)
+{
+    m_script.push_back({.kind = Kind::PrefsDialog, .prefsActs = std::move(acts)});
     return *this;
 }
 
@@ -179,6 +187,17 @@ void ScriptedPrompter::runGraphCustomise(GraphCustomise &dialog)
     if (!dialog.isClosed()) {
         ADD_FAILURE() << "the script left the Customise Graph dialog on \"" << name.toStdString()
                       << "\" open";
+        dialog.pressCancel();
+    }
+}
+
+void ScriptedPrompter::runPrefsDialog(PrefsDialogX &dialog)
+{
+    Answer answer;
+    if (take(Kind::PrefsDialog, QStringLiteral("Preferences"), answer) && answer.prefsActs)
+        answer.prefsActs(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the Preferences dialog open";
         dialog.pressCancel();
     }
 }

@@ -45,6 +45,10 @@ public:
     // dialog that the acts leave open fails the test.
     using GraphCustomiseActs = std::function<void(GraphCustomise &)>;
     ScriptedPrompter &answerGraphCustomise(GraphCustomiseActs acts);
+    // The user's acts on the Preferences dialog, run on its own state. A
+    // dialog that the acts leave open fails the test.
+    using PrefsDialogActs = std::function<void(PrefsDialogX &)>;
+    ScriptedPrompter &answerPrefsDialog(PrefsDialogActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
@@ -65,6 +69,7 @@ public:
     void runDateSelector(AutoItemDateSelectorX &dialog) override;
     void runEntryEditor(EditCreateAutoItem &editor) override;
     void runGraphCustomise(GraphCustomise &dialog) override;
+    void runPrefsDialog(PrefsDialogX &dialog) override;
 
 private:
     enum class Kind {
@@ -74,7 +79,8 @@ private:
         CGPDialog,
         DateSelector,
         EntryEditor,
-        GraphCustomise
+        GraphCustomise,
+        PrefsDialog
     };
     struct Answer
     {
@@ -85,6 +91,7 @@ private:
         DateSelectorActs dateActs;
         EntryEditorActs editorActs;
         GraphCustomiseActs customiseActs;
+        PrefsDialogActs prefsActs;
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 

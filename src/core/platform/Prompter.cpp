@@ -5,6 +5,7 @@
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
+#include "core/prefs/PrefsDialogX.h"
 
 #include <QtGlobal>
 
@@ -42,6 +43,12 @@ public:
                  qUtf8Printable(dialog.report().Name));
         dialog.pressCancel();
     }
+
+    void runPrefsDialog(PrefsDialogX &dialog) override
+    {
+        qWarning("No prompter installed; the Preferences dialog not shown");
+        dialog.pressCancel();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -69,6 +76,11 @@ void Prompter::runEntryEditor(EditCreateAutoItem &editor)
 }
 
 void Prompter::runGraphCustomise(GraphCustomise &dialog)
+{
+    dialog.pressCancel();
+}
+
+void Prompter::runPrefsDialog(PrefsDialogX &dialog)
 {
     dialog.pressCancel();
 }

@@ -7,6 +7,7 @@ class AddEditCGP_Window;
 class AutoItemDateSelectorX;
 class EditCreateAutoItem;
 class GraphCustomise;
+class PrefsDialogX;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -57,6 +58,9 @@ public:
     // The same for the Customise Graph dialog: OK or Cancel is then in the
     // dialog. A prompter that cannot show it cancels it.
     virtual void runGraphCustomise(GraphCustomise &dialog);
+    // The same for the Preferences dialog; OK has stored and written the
+    // values when it returns. A prompter that cannot show it cancels it.
+    virtual void runPrefsDialog(PrefsDialogX &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps
