@@ -2,7 +2,9 @@
 
 #include "core/app/OpenRecentList.h"
 #include "core/app/Pictures.h"
+#include "core/app/Shared_Methods.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsUpdate.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/CheckVersion.h"
 #include "ui/app/ErrorReportDialog.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -336,8 +339,17 @@ void DesktopApp::showAboutBox()
 
 void DesktopApp::updateDocPrefs()
 {
-    // The Preferences dialog comes with the preferences work; until then the
-    // command shows nothing and changes nothing.
+    PrefsUpdate::Fonts fonts;
+    for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(family))
+            fonts.names.append(family);
+    }
+    fonts.systemFont = Shared_Methods::GetSystemFontName();
+    fonts.systemFontSize = Shared_Methods::GetSystemFontSize();
+    PrefsUpdate::UpdateDocPrefs(m_app, fonts, [](QObject *window, bool finYearChanged) {
+        if (auto *document = qobject_cast<DocumentWindow *>(window))
+            document->applyPreferences(finYearChanged);
+    });
 }
 
 void DesktopApp::quit(int exitCode)

@@ -98,6 +98,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocWindow_Class(parent), m_loo
     resize(700, 543);
     setMinimumSize(64, 64);
     CreateControls();
+    applyGridLook();
     AddMenuHandlers();
     Open();
 }

@@ -98,6 +98,13 @@ public:
     // window; the window asks the menu bar for a pass after each change.
     void EnableMenuItems();
 
+    // Takes the application's preferences as the Preferences command left
+    // them: grid fonts and row colouring, the register's columns and dates,
+    // the month order and financial years (the yearly summary recalculated
+    // when finYearChanged and a list holds two entries or more, which marks
+    // the document changed), then the grid of the tab on show.
+    void applyPreferences(bool finYearChanged);
+
     // UndoView
     void refreshAfterUndo() override;
     void refreshAfterRedo() override;
@@ -158,6 +165,8 @@ private:
     void recordWindowSize();
     void storeToolbarStatus();
     void toolbarChanged();
+    // Fonts of the summary and scheduled grids, row colouring of all three.
+    void applyGridLook();
 
     bool _EditUndoMenu_Action();
     bool _EditRedoMenu_Action();

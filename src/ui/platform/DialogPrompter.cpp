@@ -3,9 +3,11 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/prefs/PrefsDialogX.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
+#include "ui/prefs/PrefsDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -100,4 +102,12 @@ void DialogPrompter::runEntryEditor(EditCreateAutoItem &editor)
     window.exec();
     if (!editor.isClosed())
         editor.pressCancel();
+}
+
+void DialogPrompter::runPrefsDialog(PrefsDialogX &dialog)
+{
+    PrefsDialog window(dialog, QApplication::activeWindow());
+    window.exec();
+    if (!dialog.isClosed())
+        dialog.pressCancel();
 }

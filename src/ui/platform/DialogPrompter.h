@@ -5,7 +5,8 @@
 // Answers core questions with real dialogs: alerts as QMessageBox (window-modal
 // on their parent window), files through QFileDialog, the group, category and
 // payment dialog as AddEditCatGroupPay, the date-range dialog as
-// AutoItemDateSelector, the entry editor as EntryEditorDialog.
+// AutoItemDateSelector, the entry editor as EntryEditorDialog, the
+// Preferences dialog as PrefsDialog.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -19,4 +20,6 @@ public:
     // Window-modal over the editor's parent window, else modal over the
     // active window.
     void runEntryEditor(EditCreateAutoItem &editor) override;
+    // Modal over the active window.
+    void runPrefsDialog(PrefsDialogX &dialog) override;
 };

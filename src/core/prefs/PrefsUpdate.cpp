@@ -1,0 +1,29 @@
+#include "core/prefs/PrefsUpdate.h"
+
+#include "core/app/App.h"
+#include "core/app/ReportFailures.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsDialogX.h"
+
+namespace PrefsUpdate {
+
+void UpdateDocPrefs(App &app, const Fonts &fonts, const ApplyToWindow &applyToWindow)
+{
+    PrefsClass *prefs = app.Prefs.get();
+    if (prefs == nullptr)
+        return;
+    const int startedAt = prefs->FinYearStarts;
+    if (PrefsDialogX::Run(*prefs, fonts.names, fonts.systemFont, fonts.systemFontSize))
+        app.PrefsUpdated = true;
+    if (!app.PrefsUpdated)
+        return;
+    reportFailures(QStringLiteral("UpdateDocPrefs Method"), 1, [&] {
+        app.error_AppSetupInfo = prefs->Populate_AppErrorSetupInfo();
+        const bool finYearChanged = prefs->FinYearStarts != startedAt;
+        for (QObject *window : app.openWindows())
+            applyToWindow(window, finYearChanged);
+        app.PrefsUpdated = false;
+    });
+}
+
+} // namespace PrefsUpdate
