@@ -70,17 +70,13 @@ void DocumentWindow::applyPreferences(bool finYearChanged)
     doc.GenerateFinYear(prefs->FinYearStarts);
     doc.BuildFinYearMenu();
     YearPopups &popups = doc.popups;
-    for (PopupRows *years : {&popups.Fundbook_YearPopupMenu, &popups.YrSum_YearPopupMenu}) {
-        const int position = doc.FindYrSumIndex(m_month, m_year, *years);
+    showRegisterMonth(m_month, m_year);
+    // Years of new labels: the summary shows the year of the register's month.
+    if (finYearChanged) {
+        const int position = doc.FindYrSumIndex(m_month, m_year, popups.YrSum_YearPopupMenu);
         if (position > 0)
-            years->chosen = position - 1;
+            popups.YrSum_YearPopupMenu.chosen = position - 1;
     }
-    doc.AddMonths();
-    const qsizetype monthIndex = doc.MonthNumLookup.indexOf(m_month, 1);
-    if (monthIndex > 0)
-        popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
-    DocumentControls::showRows(c.Fundbook_YearPopupMenu, popups.Fundbook_YearPopupMenu);
-    DocumentControls::showRows(c.Fundbook_MonthPopupMenu, popups.Fundbook_MonthPopupMenu);
     DocumentControls::showRows(c.YrSum_YearPopupMenu, popups.YrSum_YearPopupMenu);
     DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
     // The graph page's months, where the graph page shows them.
