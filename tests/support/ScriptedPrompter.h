@@ -84,14 +84,14 @@ private:
     };
     struct Answer
     {
-        Kind kind;
+        Kind kind {};
         int result = 0;
-        QString path;
-        CGPDialogActs acts;
-        DateSelectorActs dateActs;
-        EntryEditorActs editorActs;
-        GraphCustomiseActs customiseActs;
-        PrefsDialogActs prefsActs;
+        QString path {};
+        CGPDialogActs acts {};
+        DateSelectorActs dateActs {};
+        EntryEditorActs editorActs {};
+        GraphCustomiseActs customiseActs {};
+        PrefsDialogActs prefsActs {};
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 

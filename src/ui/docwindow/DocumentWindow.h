@@ -165,7 +165,7 @@ private:
     void recordWindowSize();
     void storeToolbarStatus();
     void toolbarChanged();
-    // Fonts of the summary and scheduled grids, row colouring of all three.
+    // Fonts of the scheduled grid, row colouring of all three grids.
     void applyGridLook();
 
     bool _EditUndoMenu_Action();

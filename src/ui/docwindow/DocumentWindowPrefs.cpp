@@ -34,11 +34,11 @@ void DocumentWindow::applyGridLook()
     const PrefsClass *prefs = applicationPrefs();
     if (prefs == nullptr)
         return;
-    for (CStyleGridExtras *grid : {m_summary, static_cast<CStyleGridExtras *>(m_scheduled)}) {
-        grid->defaultFont = m_look.gridFont();
-        grid->setDefaultRowHeight(RegisterColumns::CalcGridRowHeight(m_look, grid->textMeasure()));
-        RegisterColumns::UpdateGridHeaderStyle(*grid, m_look);
-    }
+    // The summary grid takes the look with each refill (UpdateYrSum).
+    m_scheduled->defaultFont = m_look.gridFont();
+    m_scheduled->setDefaultRowHeight(
+        RegisterColumns::CalcGridRowHeight(m_look, m_scheduled->textMeasure()));
+    RegisterColumns::UpdateGridHeaderStyle(*m_scheduled, m_look);
     // Coloured even rows or lines between rows, never both.
     const DocumentControls &c = *m_controls;
     for (StyleGridView *view : {c.FundbookGrid, c.YearlySumGrid, c.AutoItemsGrid}) {
