@@ -7,10 +7,15 @@
 #include "core/autoitems/AutoItemSchedule.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorResult.h"
 #include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/FinancialYears.h"
+
+#include <QLocale>
 
 #include <memory>
 #include <optional>
@@ -33,22 +38,30 @@ int listOfType(const QString &type)
 
 const QString kTags[] = {QStringLiteral("EXP"), QStringLiteral("INC"), QStringLiteral("BANK")};
 
-// The entry an item fills in on day: its type's list tag, the day, its
-// category, item, amount, tax, group and payment, source code "1". A total
-// carried forward (codes "2" and "3") takes no stored tax: an expense whose
-// tax is to be calculated gets the tax of its amount at rate.
-EntryRecord filledInEntry(const ScheduledRecord &item, int list, const QDate &day, double rate)
+// The item's fields (after its tag) as it falls due on day: the schedule's
+// words become the day's short date. A total carried forward (codes "2" and
+// "3") takes no stored tax: an expense whose tax is to be calculated gets the
+// tax of its amount at rate.
+QStringList dueFields(const ScheduledRecord &item, int list, const QDate &day, double rate)
 {
-    const QString code = item.field(9);
-    QString tax = item.field(6);
+    QStringList fields = ScheduledRecord::fromFields(item.fields).fields;
+    fields[1] = QLocale().toString(day, QLocale::ShortFormat);
+    const QString &code = fields.at(8);
     if (code == u"2" || code == u"3") {
-        const bool calculate = Shared_Methods::StrBool(item.field(12)) && list == 0;
-        tax = calculate ? NumberText::taxText(Money::fromText(item.field(5)).value(), rate)
-                        : QString();
+        const bool calculate = Shared_Methods::StrBool(fields.at(11)) && list == 0;
+        fields[5] = calculate ? NumberText::taxText(Money::fromText(fields.at(4)).value(), rate)
+                              : QString();
     }
-    const QStringList fields {kTags[list],         QString(), item.field(3), item.field(4),
-                              item.field(5),       tax,       item.field(7), item.field(8),
-                              QStringLiteral("1"), QString(), QString(),     QString()};
+    return fields;
+}
+
+// The entry filled in without confirming: the list's tag, the day, the due
+// fields' category, item, amount, tax, group and payment, source code "1".
+EntryRecord filledInEntry(const QStringList &due, int list, const QDate &day)
+{
+    const QStringList fields {kTags[list],         QString(), due.at(2), due.at(3),
+                              due.at(4),           due.at(5), due.at(6), due.at(7),
+                              QStringLiteral("1"), QString(), QString(), QString()};
     return EntryRecord::fromFields(fields, day);
 }
 
@@ -78,6 +91,13 @@ QDate endOfFinancialYears(const DocumentProperties &doc)
     return end.isValid() ? end : QDate::currentDate();
 }
 
+// "Confirm Scheduled Entry (Income)".
+QString confirmTitle(int list)
+{
+    return Locales::RemoveSpecialChars(App_Locales::kLabelConfirmAutoItem() + QStringLiteral(" (")
+                                       + UndoNames::listLabel(list) + u')');
+}
+
 QDate dateOf(const QString &text)
 {
     QDate date;
@@ -94,11 +114,12 @@ bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
     if (answer.size() < AutoItemDateSelectorX::AnswerSize)
         return false;
     InsertAutoItems(dateOf(answer.at(AutoItemDateSelectorX::StartDate)),
-                    dateOf(answer.at(AutoItemDateSelectorX::EndDate)));
+                    dateOf(answer.at(AutoItemDateSelectorX::EndDate)),
+                    answer.at(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
     return true;
 }
 
-int Document::InsertAutoItems(const QDate &from, const QDate &to)
+int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, QObject *window)
 {
     int count = 0;
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
@@ -132,13 +153,32 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to)
                 }
                 if (item.list < 0)
                     continue;
-                const EntryRecord entry = filledInEntry(record, item.list, day, TaxRate);
+                const QStringList due = dueFields(record, item.list, day, TaxRate);
+                if (!confirm) {
+                    const EntryRecord entry = filledInEntry(due, item.list, day);
+                    if (count == 0)
+                        openUndoGroup(UndoNames::fillInTask());
+                    insertEntryByDate(item.list, entry);
+                    recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(),
+                                                            UndoNames::fillInTask()));
+                    ++count;
+                    continue;
+                }
+                // Declined: only this item on this day is skipped.
+                const QStringList answer =
+                    EditCreateAutoItem::Setup(confirmTitle(item.list), due, window, *this);
+                const std::optional<EntryResult> result = EntryResult::fromArray(answer);
+                if (!result)
+                    continue;
                 if (count == 0)
                     openUndoGroup(UndoNames::fillInTask());
-                insertEntryByDate(item.list, entry);
-                recordUndo(
-                    std::make_unique<Undo_Entry>(entry, EntryRecord(), UndoNames::fillInTask()));
                 ++count;
+                // Stored like an added entry; a failure skips only this one.
+                reportFailures(QStringLiteral("EntryAddEdit Method"), 1, [&] {
+                    storeEditorEntry(
+                        UndoNames::entryTask(UndoNames::EntryChange::Add, result->list()), answer,
+                        -1, result->list(), true, false);
+                });
             }
         }
     });

@@ -196,7 +196,8 @@ void Document::readDocument(const QByteArray &bytes, const QString &path,
     // After the take-over, so the fill-in's undo group is the loaded
     // document's first.
     if (settings.FillInAutoItems)
-        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate());
+        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate(),
+                        settings.FillInAutoItemsConfirm);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 
 class PlimbUndoType_Class;
 class UndoView;
+struct EditorNewNames;
 
 // One open budget document, without any window: its entry lists, scheduled
 // items, working database, layout and view state (DocumentProperties), and the
@@ -177,6 +178,28 @@ public:
     qsizetype InsertEntry(const EntryRecord &entry, qsizetype position, const QString &undoTitle,
                           bool record);
 
+    // Storing what the entry editor gave back (core/register/DocumentEntryStore.cpp).
+    // The names made in the editor, each through AddEditDeleteGroupCatPayment
+    // with its undo: the group, then the category (in categoryList:
+    // "Expenses", "Income" or "Accounts"), then the payment. A name that
+    // cannot be added throws.
+    void addEditorNames(const EditorNewNames &names, const QString &categoryList);
+    // Where storeEditorEntry put the entry.
+    struct StoredEntry
+    {
+        int list;
+        qsizetype index;
+        QDate date;
+    };
+    // The entry fields of the editor (12 or 15; any other count stores
+    // nothing and gives nullopt) stored into the open undo group, task title:
+    // the names made in the editor first, then the entry, added by date
+    // (isAdd), filled in with source code "1" (isFill) or in place of the
+    // entry at index of list, moved when its date or list changed. A date
+    // that cannot be read throws before anything changes.
+    std::optional<StoredEntry> storeEditorEntry(const QString &title, const QStringList &fields,
+                                                qsizetype index, int list, bool isAdd, bool isFill);
+
     // The entry at index replaced in place by one of the same date, the
     // yearly summary left as it is (the find engine's replacements: their
     // caller moves the summary). Another date throws std::invalid_argument.
@@ -221,9 +244,20 @@ public:
     // entry: a run that fills in nothing records nothing and leaves the
     // unsaved mark alone. An item whose schedule cannot be read
     // ("InsertItems_Decipher Method") or whose type names no list
-    // ("InsertAutoItems Method") is reported once and skipped. Returns the
-    // number of entries filled in.
-    int InsertAutoItems(const QDate &from, const QDate &to);
+    // ("InsertAutoItems Method") is reported once and skipped. With confirm
+    // each entry is first shown in the entry editor (over window), which may
+    // change or decline it; a confirmed entry is stored like an added one
+    // (task "Add Entry (Expenses)", no source code) in the run's group.
+    // Returns the number of entries filled in.
+    int InsertAutoItems(const QDate &from, const QDate &to, bool confirm = false,
+                        QObject *window = nullptr);
+    // Stores the scheduled-mode answer of the entry editor (21 texts; any
+    // other count does nothing) as one undo group named title, which is the
+    // add, edit or make title of scheduled entries (UndoNames): the names made
+    // in the editor first, then the item appended (add, make) or put in place
+    // of the item at index (edit). Failures are reported
+    // ("EntryAddEditMakeAutoItem Method", severity 1); what was stored stays.
+    void EntryAddEditMakeAutoItem(const QString &title, const QStringList &fields, qsizetype index);
     // Tools > Fill In Scheduled Entry...: the date-range dialog, proposing the
     // day after the last entry to the last day of the last financial year,
     // then the fill-in of the chosen range. False when the user cancels.

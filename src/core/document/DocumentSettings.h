@@ -9,4 +9,6 @@ struct DocumentSettings
     // A loaded document fills in the scheduled items due from the day after
     // its last entry to today.
     bool FillInAutoItems = false;
+    // Each entry of that fill-in is first confirmed in the entry editor.
+    bool FillInAutoItemsConfirm = false;
 };

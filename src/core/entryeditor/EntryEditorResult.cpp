@@ -45,6 +45,15 @@ QStringList EntryResult::toArray() const
     return array;
 }
 
+int EntryResult::list() const
+{
+    if (typeWord == u"Expenses")
+        return 0;
+    if (typeWord == u"Income")
+        return 1;
+    return 2;
+}
+
 std::optional<EntryResult> EntryResult::fromArray(const QStringList &array)
 {
     if (array.size() != 12 && array.size() != 15)

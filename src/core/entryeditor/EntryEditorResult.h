@@ -40,6 +40,10 @@ struct EntryResult
     // Not for bank accounts.
     std::optional<std::array<QString, 3>> optionalItems; // status, custom 1, custom 2
 
+    // The entry list the type word names: 0 expenses, 1 income, 2 bank
+    // accounts (any other word).
+    int list() const;
+
     QStringList toArray() const;
     // nullopt unless the array holds exactly 12 or 15 strings.
     static std::optional<EntryResult> fromArray(const QStringList &array);

@@ -32,10 +32,18 @@ public:
     // prompter) for a new entry of the list and month shown or for the entry
     // of the first selected row; what it returns is stored by EntryAddEdit in
     // an undo group named by the command's title ("Add Entry (Expenses)").
-    // Cancel changes nothing. False on the other tabs, whose add and edit
-    // are not the register's.
+    // On the scheduled-entries tab the same for a new scheduled item or the
+    // item of the first selected row, stored by
+    // Document::EntryAddEditMakeAutoItem ("Add Scheduled Entry", "Edit
+    // Scheduled Entry"). Cancel changes nothing. False on the other tabs,
+    // whose add and edit are not the register's.
     bool EntryAdd(DocumentTab tab);
     bool EntryEdit(DocumentTab tab);
+    // Tools > Make entry an Scheduled Entry...: the entry editor in scheduled
+    // mode filled from the entry of the register's first selected row; what
+    // it returns becomes a new scheduled item (one undo group named by the
+    // command's title). The register stays as it is.
+    void EntryMakeAutoItem();
     // The date Add proposes: today in the month shown, else that month's first day.
     QDate proposedDate(const QDate &today) const;
     // Stores the editor's entry fields (12 or 15; any other count does
@@ -76,6 +84,7 @@ public:
     Document &document() const { return m_doc; }
 
 private:
+    void EntryEdit_AutoItem();
     void deleteEntries();
     void deleteScheduledItems();
     // The register list shown as a list number (0 expenses, 1 income, 2 bank

@@ -20,62 +20,9 @@
 
 namespace {
 
-int listOfTypeWord(const QString &typeWord)
-{
-    if (typeWord == QLatin1String("Expenses"))
-        return 0;
-    if (typeWord == QLatin1String("Income"))
-        return 1;
-    return 2;
-}
-
 ListKind kindOf(int list)
 {
     return list == 0 ? ListKind::Expenses : list == 1 ? ListKind::Income : ListKind::BankAccounts;
-}
-
-// The names made in the editor, group first so a new category can join it.
-void addNewNames(Document &doc, const EntryResult &result)
-{
-    const EditorNewNames &names = result.newNames;
-    const auto add = [&doc](const NameChange &change) {
-        if (!doc.AddEditDeleteGroupCatPayment(change, true))
-            throw std::runtime_error("a new name could not be added");
-    };
-    if (!names.group.isEmpty())
-        add(NameChange::add(NameChange::Kind::Group, names.group));
-    if (!names.category.isEmpty())
-        add(NameChange::add(NameChange::Kind::Category, names.category, result.typeWord,
-                            names.categoryGroup));
-    if (!names.payment.isEmpty())
-        add(NameChange::add(NameChange::Kind::Payment, names.payment));
-}
-
-EntryRecord entryOf(const EntryResult &result, const QDate &date, bool isFill)
-{
-    EntryRecord entry;
-    const int list = listOfTypeWord(result.typeWord);
-    entry.tag = list == 0 ? QStringLiteral("EXP")
-        : list == 1       ? QStringLiteral("INC")
-                          : QStringLiteral("BANK");
-    entry.date = date;
-    entry.category = result.category;
-    entry.item = result.item;
-    entry.amount = Money::fromText(result.amount);
-    entry.tax = Money::fromText(result.tax);
-    entry.group = result.group;
-    entry.payment = result.payment;
-    // An edited entry keeps no earlier source mark.
-    entry.sourceCode = isFill ? QStringLiteral("1") : QString();
-    if (result.optionalItems) {
-        entry.status = result.optionalItems->at(0);
-        entry.custom1 = result.optionalItems->at(1);
-        entry.custom2 = result.optionalItems->at(2);
-        entry.fieldCount = 12;
-    } else {
-        entry.fieldCount = 9;
-    }
-    return entry;
 }
 
 } // namespace
@@ -90,6 +37,16 @@ QDate RegisterCommands::proposedDate(const QDate &today) const
 
 bool RegisterCommands::EntryAdd(DocumentTab tab)
 {
+    if (tab == DocumentTab::ScheduledEntries) {
+        reportFailures(QStringLiteral("EntryAdd Method"), 1, [&] {
+            const QString title = UndoNames::scheduledTask(UndoNames::ScheduledChange::Add);
+            // An empty record: the tag's place and the fields.
+            const QStringList fields(ScheduledRecord::kFieldCount + 1);
+            m_doc.EntryAddEditMakeAutoItem(
+                title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), -1);
+        });
+        return true;
+    }
     if (tab != DocumentTab::Register)
         return false;
     reportFailures(QStringLiteral("EntryAdd Method"), 1, [&] {
@@ -108,6 +65,10 @@ bool RegisterCommands::EntryAdd(DocumentTab tab)
 
 bool RegisterCommands::EntryEdit(DocumentTab tab)
 {
+    if (tab == DocumentTab::ScheduledEntries) {
+        EntryEdit_AutoItem();
+        return true;
+    }
     if (tab != DocumentTab::Register)
         return false;
     reportFailures(QStringLiteral("EntryEdit Method"), 1, [&] {
@@ -128,51 +89,54 @@ bool RegisterCommands::EntryEdit(DocumentTab tab)
     return true;
 }
 
+void RegisterCommands::EntryEdit_AutoItem()
+{
+    reportFailures(QStringLiteral("EntryEdit_AutoItem Method"), 1, [&] {
+        const CStyleGridExtras &grid = m_view.scheduledGrid();
+        const int row = grid.FirstSelectedRow();
+        if (row < 1)
+            return;
+        const qsizetype index = grid.row(row).tag;
+        if (index < 0 || index >= m_doc.ArrAutoItems.size())
+            throw std::out_of_range("the selected row names no scheduled item");
+        const QString title = UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit);
+        const QStringList fields = m_doc.ArrAutoItems.at(index).split();
+        m_doc.EntryAddEditMakeAutoItem(
+            title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), index);
+    });
+}
+
+void RegisterCommands::EntryMakeAutoItem()
+{
+    reportFailures(QStringLiteral("EntryMakeAutoItem Method"), 1, [&] {
+        if (m_view.registerGrid().FirstSelectedRow() < 1)
+            return;
+        const qsizetype index = selectedEntries().constFirst();
+        const QString title = UndoNames::commandName(UndoNames::Command::MakeScheduledEntry);
+        const QStringList fields =
+            Document::SplitIntoArray(m_doc.entryList(shownList()).at(index).toRecordText(), 8);
+        m_doc.EntryAddEditMakeAutoItem(
+            title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), index);
+    });
+}
+
 void RegisterCommands::EntryAddEdit(const QString &title, const QStringList &fields,
                                     qsizetype index, int list, bool isAdd, bool isFill)
 {
     reportFailures(QStringLiteral("EntryAddEdit Method"), 1, [&] {
-        const std::optional<EntryResult> result = EntryResult::fromArray(fields);
-        if (!result)
-            return;
-        QDate date;
-        // Checked before anything changes, so a bad date leaves no new name behind.
-        if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !date.isValid())
-            throw std::invalid_argument("the entry's date cannot be read");
-        addNewNames(m_doc, *result);
-        const EntryRecord entry = entryOf(*result, date, isFill);
-        const int entryList = listOfTypeWord(result->typeWord);
-
-        qsizetype position = -1;
-        if (isAdd || isFill) {
-            position = m_doc.InsertEntry(
-                entry, m_doc.LocateDate(result->date, m_doc.entryList(entryList)), title, true);
-            if (position < 0)
-                return;
-        } else {
-            const EntryRecord old = m_doc.entryList(list).at(index);
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(entry, old, title));
-            if (entryList != list) {
-                // The editor moved it to another list.
-                m_doc.removeEntry(list, index);
-                position = m_doc.insertEntryByDate(entryList, entry);
-            } else if (old.date == date) {
-                m_doc.replaceEntry(list, index, entry);
-                position = index;
-            } else {
-                position = m_doc.replaceEntryByDate(list, index, entry);
-            }
-        }
-        if (isFill)
+        const std::optional<Document::StoredEntry> stored =
+            m_doc.storeEditorEntry(title, fields, index, list, isAdd, isFill);
+        if (!stored || isFill)
             return;
 
         RegisterModel &grid = m_view.registerGrid();
-        const bool otherList = grid.list() != kindOf(entryList);
+        const QDate &date = stored->date;
+        const bool otherList = grid.list() != kindOf(stored->list);
         if (otherList)
-            grid.UpdateColsAndHeaders_FundbookGrid(kindOf(entryList));
+            grid.UpdateColsAndHeaders_FundbookGrid(kindOf(stored->list));
         if (otherList || grid.month() != date.month() || grid.year() != date.year())
             grid.AddDataToTable(date.month(), date.year());
-        grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(position));
+        grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(stored->index));
         m_view.updateStatusLine();
     });
 }

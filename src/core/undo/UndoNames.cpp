@@ -103,6 +103,8 @@ QString commandName(Command command)
     case Command::DeleteGraphReport:
         // The one name taken as the menu shows it.
         return App_Locales::kMenuEditDeleteGraphText();
+    case Command::MakeScheduledEntry:
+        return Locales::RemoveSpecialChars(App_Locales::kMenuToolsMakeEntryAutoItemText());
     case Command::EditGraphDefaults:
         break;
     }

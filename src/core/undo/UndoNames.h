@@ -48,6 +48,7 @@ enum class Command {
     EditGraphReport,
     DeleteGraphReport,
     EditGraphDefaults,
+    MakeScheduledEntry,
 };
 QString commandName(Command command);
 

@@ -59,6 +59,7 @@ DocumentSettings currentSettings()
         settings.DefaultTaxRate = app->Prefs->DefaultTaxRate;
         settings.FinYearStarts = app->Prefs->FinYearStarts;
         settings.FillInAutoItems = app->Prefs->FillInAutoItems;
+        settings.FillInAutoItemsConfirm = app->Prefs->FillInAutoItemsConfirm;
     }
     return settings;
 }

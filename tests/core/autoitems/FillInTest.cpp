@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 
 #include "core/undo/UndoNames.h"
 
@@ -252,13 +253,95 @@ TEST_F(FillIn, TheToolsCommandFillsInTheRangeChosenInTheDialog)
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
 }
 
+// With confirmation each entry is shown in the entry editor first; what is
+// confirmed is stored like an added entry, all in the run's one group.
+TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.5"_s, u"15"_s),
+                        monthly(u"Income"_s, u"Salary"_s, u"Pay"_s, u"2000"_s, u"15"_s),
+                        monthly(u"Bank Account"_s, u"Savings"_s, u"Deposit"_s, u"100"_s, u"15"_s)};
+    ScriptedPrompter prompter;
+    prompter
+        .answerEntryEditor([this](EditCreateAutoItem &e) {
+            EXPECT_TRUE(e.AddEdit_Entry());
+            EXPECT_TRUE(e.isConfirm());
+            EXPECT_EQ(e.controls().date, day);
+            EXPECT_EQ(e.controls().name, u"Market"_s);
+            e.setAmount(u"30"_s);
+            ASSERT_TRUE(e.pressOk());
+        })
+        .answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); })
+        .answerEntryEditor([](EditCreateAutoItem &e) {
+            EXPECT_EQ(e.controls().TypeMenu.chosen, 2);
+            ASSERT_TRUE(e.pressOk());
+        });
+
+    EXPECT_EQ(doc.InsertAutoItems(day, day, true), 2);
+
+    EXPECT_EQ(prompter.entryEditorTitles(),
+              (QStringList {u"Confirm Scheduled Entry (Expenses)"_s,
+                            u"Confirm Scheduled Entry (Income)"_s,
+                            u"Confirm Scheduled Entry (Bank Account)"_s}));
+    ASSERT_EQ(doc.ArrExpenses.size(), 2);
+    const EntryRecord &market = doc.ArrExpenses.last();
+    EXPECT_EQ(market.item, u"Market"_s);
+    EXPECT_EQ(market.amount.value(), Money::fromText(u"30"_s).value());
+    EXPECT_EQ(market.sourceCode, QString()); // stored as one the user added
+    EXPECT_EQ(doc.ArrIncome.size(), 1);
+    ASSERT_EQ(doc.ArrBank.size(), 1);
+    EXPECT_EQ(doc.ArrBank.at(0).item, u"Deposit"_s);
+    EXPECT_EQ(doc.ArrBank.at(0).date, day);
+    expectSummaryRecalculated(doc);
+    EXPECT_TRUE(doc.unsaved());
+
+    const auto &groups = doc.undoHistory().UndoItems();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
+    ASSERT_EQ(groups.front()->UndoItem_Array.size(), 2u);
+    EXPECT_EQ(groups.front()->UndoItem_Array.front()->Task, u"Add Entry (Expenses)"_s);
+    EXPECT_EQ(groups.front()->UndoItem_Array.back()->Task, u"Add Entry (Bank Account)"_s);
+    ASSERT_TRUE(doc.Undo2());
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_TRUE(doc.ArrBank.isEmpty());
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(FillIn, DecliningEverythingRecordsNothing)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+    ScriptedPrompter prompter;
+    for (int i = 0; i < 3; ++i)
+        prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 6, 15), true), 0);
+    EXPECT_EQ(prompter.entryEditorTitles().size(), 3);
+    expectNothingRecorded();
+}
+
+// The date-range dialog's box asks for confirmation.
+TEST_F(FillIn, TheToolsCommandConfirmsWhenTheDialogAsks)
+{
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+    ScriptedPrompter prompter;
+    prompter
+        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+            dialog.setEnd(QDate(2023, 4, 30));
+            dialog.setTicked(true);
+            dialog.pressOk();
+        })
+        .answerEntryEditor([](EditCreateAutoItem &e) { ASSERT_TRUE(e.pressOk()); });
+    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_EQ(prompter.entryEditorTitles(), QStringList {u"Confirm Scheduled Entry (Expenses)"_s});
+    ASSERT_EQ(doc.ArrExpenses.size(), 2);
+    EXPECT_EQ(doc.ArrExpenses.last().date, QDate(2023, 4, 15));
+}
+
 // Opening a document fills in what fell due since its last entry, up to today.
 class FillInAtOpen : public ::testing::Test
 {
 protected:
     // Saves a document whose newest entry is on lastEntry, with one item due
     // every day, and loads it again.
-    void saveAndLoad(const QDate &lastEntry, bool fillIn)
+    void saveAndLoad(const QDate &lastEntry, bool fillIn, bool confirm = false)
     {
         {
             Document source;
@@ -270,6 +353,7 @@ protected:
         }
         DocumentSettings settings;
         settings.FillInAutoItems = fillIn;
+        settings.FillInAutoItemsConfirm = confirm;
         ASSERT_TRUE(doc.LoadFile(path, settings));
     }
 
@@ -287,6 +371,21 @@ TEST_F(FillInAtOpen, FillsInTheDaysAfterTheNewestEntry)
     EXPECT_EQ(doc.ArrExpenses.at(2).date, today);
     EXPECT_EQ(doc.ArrExpenses.at(2).sourceCode, u"1"_s);
     EXPECT_TRUE(doc.unsaved());
+    ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
+    EXPECT_EQ(doc.undoHistory().UndoItems().front()->Name, UndoNames::fillInTask());
+    expectSummaryRecalculated(doc);
+}
+
+TEST_F(FillInAtOpen, ConfirmsEachEntryWhenThePreferenceAsks)
+{
+    ScriptedPrompter prompter;
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); })
+        .answerEntryEditor([](EditCreateAutoItem &e) { ASSERT_TRUE(e.pressOk()); });
+    saveAndLoad(today.addDays(-2), true, true);
+    EXPECT_EQ(prompter.entryEditorTitles().size(), 2);
+    ASSERT_EQ(doc.ArrExpenses.size(), 2);
+    EXPECT_EQ(doc.ArrExpenses.at(1).date, today);
+    EXPECT_EQ(doc.ArrExpenses.at(1).sourceCode, QString());
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().front()->Name, UndoNames::fillInTask());
     expectSummaryRecalculated(doc);

@@ -166,6 +166,7 @@ TEST(UndoNames, GroupNamesAndTasksAsTheMenusSayThem)
         {commandName(Command::AddGraphReport), u"Add Graph Report"_s},
         {commandName(Command::DeleteGraphReport), u"Delete Graph Report"_s},
         {commandName(Command::EditGraphDefaults), u"Edit Graph Defaults"_s},
+        {commandName(Command::MakeScheduledEntry), u"Make entry an Scheduled Entry"_s},
         {importName(u"QIF"_s), u"Import QIF file"_s},
         {resizeColumnName(Grid::Income), u"Resize Column (Income)"_s},
         {resizeRowsName(Grid::YearlySummary), u"Resize Rows (Yearly Summary)"_s},

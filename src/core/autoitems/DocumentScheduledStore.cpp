@@ -1,0 +1,45 @@
+// Document's storing of scheduled items made or changed in the entry editor.
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/entryeditor/EditorType.h"
+#include "core/entryeditor/EntryEditorResult.h"
+#include "core/undo/UndoNames.h"
+#include "core/undo/Undo_ScheduledEntry.h"
+
+#include <memory>
+#include <stdexcept>
+
+void Document::EntryAddEditMakeAutoItem(const QString &title, const QStringList &fields,
+                                        qsizetype index)
+{
+    reportFailures(QStringLiteral("EntryAddEditMakeAutoItem Method"), 1, [&] {
+        const std::optional<ScheduledResult> result = ScheduledResult::fromArray(fields);
+        if (!result)
+            return;
+        using UndoNames::ScheduledChange;
+        const QString addTask = UndoNames::scheduledTask(ScheduledChange::Add);
+        const QString editTask = UndoNames::scheduledTask(ScheduledChange::Edit);
+        const bool isEdit = title == editTask;
+        if (!isEdit && title != addTask
+            && title != UndoNames::commandName(UndoNames::Command::MakeScheduledEntry))
+            throw std::invalid_argument("the title names no way of storing a scheduled item");
+        if (isEdit && (index < 0 || index >= ArrAutoItems.size()))
+            throw std::out_of_range("no scheduled item to edit at that index");
+
+        openUndoGroup(title);
+        // A new category goes to the category list of the item's type.
+        addEditorNames(result->newNames, EditorType::entryWord(EditorType::rowOf(result->type)));
+        const ScheduledRecord record =
+            ScheduledRecord::fromFields(fields.first(ScheduledRecord::kFieldCount));
+        if (isEdit) {
+            recordUndo(std::make_unique<Undo_ScheduledEntry>(
+                editTask, record, ArrAutoItems.at(index), qint32(index)));
+            replaceScheduledItem(index, record);
+        } else {
+            // A made item is undone like an added one.
+            appendScheduledItem(record);
+            recordUndo(std::make_unique<Undo_ScheduledEntry>(addTask, record, ScheduledRecord(),
+                                                             qint32(ArrAutoItems.size() - 1)));
+        }
+    });
+}

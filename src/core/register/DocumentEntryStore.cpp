@@ -1,0 +1,94 @@
+// Document's storing of what the entry editor gives back: the names made in
+// it and the entry itself.
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/document/Document.h"
+#include "core/entryeditor/EntryEditorResult.h"
+#include "core/groups/NameChange.h"
+#include "core/undo/Undo_Entry.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+EntryRecord entryOf(const EntryResult &result, const QDate &date, bool isFill)
+{
+    EntryRecord entry;
+    const int list = result.list();
+    entry.tag = list == 0 ? QStringLiteral("EXP")
+        : list == 1       ? QStringLiteral("INC")
+                          : QStringLiteral("BANK");
+    entry.date = date;
+    entry.category = result.category;
+    entry.item = result.item;
+    entry.amount = Money::fromText(result.amount);
+    entry.tax = Money::fromText(result.tax);
+    entry.group = result.group;
+    entry.payment = result.payment;
+    // An edited entry keeps no earlier source mark.
+    entry.sourceCode = isFill ? QStringLiteral("1") : QString();
+    if (result.optionalItems) {
+        entry.status = result.optionalItems->at(0);
+        entry.custom1 = result.optionalItems->at(1);
+        entry.custom2 = result.optionalItems->at(2);
+        entry.fieldCount = 12;
+    } else {
+        entry.fieldCount = 9;
+    }
+    return entry;
+}
+
+} // namespace
+
+void Document::addEditorNames(const EditorNewNames &names, const QString &categoryList)
+{
+    const auto add = [this](const NameChange &change) {
+        if (!AddEditDeleteGroupCatPayment(change, true))
+            throw std::runtime_error("a new name could not be added");
+    };
+    // The group first, so a new category can join it.
+    if (!names.group.isEmpty())
+        add(NameChange::add(NameChange::Kind::Group, names.group));
+    if (!names.category.isEmpty())
+        add(NameChange::add(NameChange::Kind::Category, names.category, categoryList,
+                            names.categoryGroup));
+    if (!names.payment.isEmpty())
+        add(NameChange::add(NameChange::Kind::Payment, names.payment));
+}
+
+std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &title,
+                                                                const QStringList &fields,
+                                                                qsizetype index, int list,
+                                                                bool isAdd, bool isFill)
+{
+    const std::optional<EntryResult> result = EntryResult::fromArray(fields);
+    if (!result)
+        return std::nullopt;
+    QDate date;
+    // Checked before anything changes, so a bad date leaves no new name behind.
+    if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !date.isValid())
+        throw std::invalid_argument("the entry's date cannot be read");
+    addEditorNames(result->newNames, result->typeWord);
+    const EntryRecord entry = entryOf(*result, date, isFill);
+    const int target = result->list();
+
+    if (isAdd || isFill) {
+        const qsizetype position =
+            InsertEntry(entry, LocateDate(result->date, entryList(target)), title, true);
+        if (position < 0)
+            return std::nullopt;
+        return StoredEntry {target, position, date};
+    }
+    const EntryRecord old = entryList(list).at(index);
+    recordUndo(std::make_unique<Undo_Entry>(entry, old, title));
+    if (target != list) {
+        // The editor moved it to another list.
+        removeEntry(list, index);
+        return StoredEntry {target, insertEntryByDate(target, entry), date};
+    }
+    if (old.date == date) {
+        replaceEntry(list, index, entry);
+        return StoredEntry {list, index, date};
+    }
+    return StoredEntry {list, replaceEntryByDate(list, index, entry), date};
+}
