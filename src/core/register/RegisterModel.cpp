@@ -8,6 +8,7 @@
 #include "core/texts/Locales.h"
 
 #include <stdexcept>
+#include <utility>
 
 RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
                              const CurrencyFormatter &currency, QObject *parent)
@@ -30,12 +31,14 @@ void RegisterModel::setLook(const RegisterLook &look)
 {
     m_look = look;
     m_writer = std::make_unique<RegisterRowWriter>(look, m_currency);
+    m_filled.reset();
 }
 
 void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
 {
     reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, [&] {
         m_list = list;
+        m_filled.reset();
         RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, list, m_doc, m_look,
                                                            m_currency.CurrencySymbol());
     });
@@ -76,16 +79,7 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
         m_month = month;
         m_year = year;
         if (const EntryList *list = entries()) {
-            const QList<qsizetype> indexes = list->monthIndexes(year, month);
-            QList<GridRow> rows;
-            rows.reserve(indexes.size());
-            QDate previous;
-            for (const qsizetype i : indexes) {
-                const EntryRecord &entry = list->at(i);
-                rows.append(m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
-                previous = entry.date;
-            }
-            setRows(std::move(rows));
+            setRows(monthRows(*list, list->monthIndexes(year, month)));
             if (viewState)
                 SetSelectedRowIDs(*viewState, QStringLiteral(";"));
         }
@@ -94,6 +88,49 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
     });
     if (!wasLocked)
         setLockDrawing(false);
+}
+
+QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsizetype> &indexes)
+{
+    std::optional<Filled> before = std::exchange(m_filled, std::nullopt);
+    if (before
+        && (before->list != m_list || before->month != m_month || before->year != m_year
+            || before->columns != Cols()))
+        before.reset();
+    const qsizetype count = indexes.size();
+    const qsizetype old = before ? before->entries.size() : 0;
+    // The unchanged entries at the start and at the end of the month.
+    qsizetype same = 0;
+    while (same < qMin(count, old) && before->entries.at(same) == list.at(indexes.at(same)))
+        ++same;
+    qsizetype sameAtEnd = 0;
+    while (sameAtEnd < qMin(count, old) - same
+           && before->entries.at(old - 1 - sameAtEnd) == list.at(indexes.at(count - 1 - sameAtEnd)))
+        ++sameAtEnd;
+
+    Filled filled {m_list, m_month, m_year, Cols(), {}, {}};
+    filled.entries.reserve(count);
+    filled.rows.reserve(count);
+    QDate previous;
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype i = indexes.at(k);
+        const EntryRecord &entry = list.at(i);
+        // The first row after a change may show or hide its date anew.
+        const qsizetype fromEnd = count - k;
+        if (k < same || fromEnd < sameAtEnd) {
+            GridRow row = before->rows.at(k < same ? k : old - fromEnd);
+            row.tag = i;
+            filled.rows.append(std::move(row));
+        } else {
+            filled.rows.append(
+                m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
+        }
+        filled.entries.append(entry);
+        previous = entry.date;
+    }
+    QList<GridRow> rows = filled.rows;
+    m_filled = std::move(filled);
+    return rows;
 }
 
 void RegisterModel::UpdateGridSort()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridRow.h"
 #include "core/document/CurrencyFormatter.h"
+#include "core/document/EntryRecord.h"
 #include "core/document/ListKind.h"
 #include "core/register/RegisterLook.h"
 
@@ -11,7 +13,6 @@
 class Document;
 struct DocumentChange;
 class EntryList;
-struct EntryRecord;
 class RegisterRowWriter;
 
 // The register grid: one month of one entry list of a document (expenses,
@@ -70,7 +71,22 @@ signals:
 private:
     void documentChanged(const DocumentChange &change);
 
+    // What the last fill wrote, in list order before sorting, so a refill
+    // after a change of one entry writes only the rows that changed: the
+    // rows of unchanged entries before and after it are taken over.
+    struct Filled
+    {
+        ListKind list;
+        int month;
+        int year;
+        int columns;
+        QList<EntryRecord> entries;
+        QList<GridRow> rows;
+    };
+    QList<GridRow> monthRows(const EntryList &list, const QList<qsizetype> &indexes);
+
     const Document &m_doc;
+    std::optional<Filled> m_filled;
     RegisterLook m_look;
     // Kept between fills, so the source-mark pictures are drawn once per look.
     std::unique_ptr<RegisterRowWriter> m_writer;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 EntryRecord entry(const char *tag, QDate date, const char *category, const char *item,
@@ -318,6 +320,83 @@ TEST_F(Register, ChangedEntriesOfTheMonthShownRefillIt)
     EXPECT_EQ(model.Rows(), 6);
     EXPECT_EQ(model.CellText(4, 6), u"Late"_qs);
     EXPECT_EQ(model.selectedRows(), (QList<int> {2})); // rows kept keep their selection
+}
+
+// A refill after one entry changed takes over the rows of the entries around
+// it: what it shows must be what a fresh fill of the month shows, the row
+// after the change showing or hiding its date anew and every tag the
+// entry's new index.
+TEST_F(Register, ARefillAfterAChangeShowsWhatAFreshFillShows)
+{
+    look.DateAllEntries = false;
+    struct Case
+    {
+        const char *name;
+        std::function<void(Document &)> change;
+    };
+    const EntryRecord sameDay = entry("EXP", d(3, 1), "Food", "Tea", "2", "0", "Home", "Cash");
+    const EntryRecord february = entry("EXP", d(2, 1), "Food", "Tea", "2", "0", "Home", "Cash");
+    const QList<Case> cases {
+        {"insert first",
+         [&](Document &target) {
+             target.insertEntry(0, 5, sameDay);
+         }},
+        {"insert behind the same day",
+         [&](Document &target) {
+             target.insertEntry(0, 7, sameDay);
+         }},
+        {"insert last",
+         [&](Document &target) {
+             target.insertEntry(0, 10, sameDay);
+         }},
+        {"remove the first of a day",
+         [](Document &target) {
+             target.removeEntry(0, 5);
+         }},
+        {"remove the last",
+         [](Document &target) {
+             target.removeEntry(0, 9);
+         }},
+        {"replace in place",
+         [&](Document &target) {
+             target.replaceEntry(0, 6, sameDay);
+         }},
+        {"move within the month",
+         [&](Document &target) {
+             EntryRecord later = target.ArrExpenses.at(5);
+             later.date = d(3, 20);
+             target.replaceEntryByDate(0, 5, later);
+         }},
+        {"insert in another month",
+         [&](Document &target) {
+             target.insertEntry(0, 0, sameDay);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document changed;
+        changed.InitDocument({});
+        changed.ArrExpenses = doc.ArrExpenses;
+        changed.GenerateFinYear(1);
+        RegisterModel shown(changed, look, currency);
+        shown.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        shown.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        shown.AddDataToTable(3, 2024);
+        c.change(changed);
+        shown.AddDataToTable(3, 2024);
+
+        RegisterModel fresh(changed, look, currency);
+        fresh.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        fresh.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        fresh.AddDataToTable(3, 2024);
+        ASSERT_EQ(shown.Rows(), fresh.Rows());
+        for (int r = 1; r <= fresh.Rows(); ++r) {
+            EXPECT_EQ(shown.row(r).tag, fresh.row(r).tag) << r;
+            for (int col = 1; col <= fresh.Cols(); ++col)
+                EXPECT_EQ(shown.CellText(col, r), fresh.CellText(col, r)) << r << "," << col;
+            EXPECT_EQ(shown.cell(4, r).image.isNull(), fresh.cell(4, r).image.isNull()) << r;
+        }
+    }
 }
 
 } // namespace
