@@ -199,6 +199,14 @@ TEST_F(ScheduledStore, NewNamesComeFirstInTheSameUndoGroup)
     for (const Case &c : {Case {u"Expenses"_s, u"Expenses"_s}, Case {u"Income"_s, u"Income"_s},
                           Case {u"Bank Account"_s, u"Accounts"_s}}) {
         SCOPED_TRACE(c.type.toStdString());
+        // How many of the category, the group and the payment there are.
+        const auto newNames = [this](const QString &categoryList) {
+            return QList<int> {
+                categoryCount(doc, u"Pets"_s, categoryList),
+                countRows(doc, u"SELECT count(*) FROM Group_List WHERE Grp = ?"_s, {u"Garden"_s}),
+                countRows(doc, u"SELECT count(*) FROM Payment_List WHERE Payment = ?"_s,
+                          {u"Voucher"_s})};
+        };
         ScheduledResult result = weekly(c.type, u"new"_s, u"Pets"_s);
         result.group = u"Garden"_s;
         result.payment = u"Voucher"_s;
@@ -207,12 +215,7 @@ TEST_F(ScheduledStore, NewNamesComeFirstInTheSameUndoGroup)
 
         ASSERT_EQ(doc.ArrAutoItems.size(), 4);
         EXPECT_EQ(doc.ArrAutoItems.last(), recordOf(result));
-        EXPECT_EQ(categoryCount(doc, u"Pets"_s, c.categoryList), 1);
-        EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM Group_List WHERE Grp = ?"_s, {u"Garden"_s}),
-                  1);
-        EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM Payment_List WHERE Payment = ?"_s,
-                            {u"Voucher"_s}),
-                  1);
+        EXPECT_EQ(newNames(c.categoryList), (QList<int> {1, 1, 1}));
         const auto &groups = doc.undoHistory().UndoItems();
         EXPECT_EQ(groups.back()->Name, kAdd);
         EXPECT_GE(groups.back()->UndoItem_Array.size(), 4u);
@@ -220,12 +223,7 @@ TEST_F(ScheduledStore, NewNamesComeFirstInTheSameUndoGroup)
         // One Undo takes back the item and the three names.
         ASSERT_TRUE(doc.Undo2());
         EXPECT_EQ(items(), (QStringList {u"a"_s, u"b"_s, u"c"_s}));
-        EXPECT_EQ(categoryCount(doc, u"Pets"_s, c.categoryList), 0);
-        EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM Group_List WHERE Grp = ?"_s, {u"Garden"_s}),
-                  0);
-        EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM Payment_List WHERE Payment = ?"_s,
-                            {u"Voucher"_s}),
-                  0);
+        EXPECT_EQ(newNames(c.categoryList), (QList<int> {0, 0, 0}));
     }
 }
 
