@@ -131,7 +131,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"ToolsDefaultColWidth", &DocumentWindow::_ToolsDefaultColWidth_Action},
         {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
         {"FileImportMenu", nullptr},
-        {"ToolsMakeAutoItem", nullptr},
+        {"ToolsMakeAutoItem", &DocumentWindow::_ToolsMakeAutoItem_Action},
         {"ToolsRemoveIcon", &DocumentWindow::_ToolsRemoveIcon_Action},
         {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
         {"EditAddGroupMenu", &DocumentWindow::_EditAddGroupMenu_Action},
@@ -379,11 +379,6 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
     for (const Command &command : commandTable()) {
         if (command.handler == nullptr)
             s.unavailableCommands.insert(QLatin1String(command.name));
-    }
-    // The scheduled tab's Add and Edit are not part of the program yet.
-    if (s.tab == EnablingSnapshot::ScheduledEntries) {
-        s.unavailableCommands.insert(QStringLiteral("EditAddEntryMenu"));
-        s.unavailableCommands.insert(QStringLiteral("EditEditEntryMenu"));
     }
     addGraphEnabling(s);
     return s;

@@ -202,6 +202,7 @@ private:
     bool _EditEditGroupMenu_Action();
     bool _EditDeleteGroupMenu_Action();
     bool _ToolsFillInAutomaticItemsMenu_Action();
+    bool _ToolsMakeAutoItem_Action();
     // What the yearly summary tab shows, for the group commands.
     SummaryPosition summaryPosition() const;
     // The yearly summary row kind of a summary grid row ("Group", "Payment",

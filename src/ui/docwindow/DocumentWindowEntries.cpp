@@ -1,6 +1,7 @@
 // The document window's commands on entries, groups and scheduled entries:
-// Add and Edit by the tab on show, the Group submenu and Tools > Fill In
-// Scheduled Entry, and the yearly summary's group popup they keep in step.
+// Add and Edit by the tab on show, the Group submenu, Tools > Fill In
+// Scheduled Entry and Tools > Make entry an Scheduled Entry, and the yearly summary's group popup
+// they keep in step.
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/ReportFailures.h"
@@ -30,7 +31,10 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
     case DocumentTab::Graph:
         graphTab().controller().Graph_Add();
         break;
-    default: // the scheduled tab's own Add
+    case DocumentTab::ScheduledEntries:
+        m_registerCommands->EntryAdd(DocumentTab::ScheduledEntries);
+        break;
+    default:
         break;
     }
     return false;
@@ -49,9 +53,18 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
     case DocumentTab::Graph:
         graphTab().controller().Graph_Edit();
         break;
+    case DocumentTab::ScheduledEntries:
+        m_registerCommands->EntryEdit(DocumentTab::ScheduledEntries);
+        break;
     default:
         break;
     }
+    return false;
+}
+
+bool DocumentWindow::_ToolsMakeAutoItem_Action()
+{
+    m_registerCommands->EntryMakeAutoItem();
     return false;
 }
 

@@ -158,9 +158,10 @@ TEST_F(EntryCommandsTest, AddAndEditAreOfferedOnlyOnTabsWhoseCommandsThereAre)
     EXPECT_TRUE(enabled("EditAddEntryMenu"));
     c.TabPanel1->setCurrentIndex(3);
     controls().AutoItemsGrid->grid()->selectRow(1);
-    EXPECT_FALSE(enabled("EditAddEntryMenu"));
-    EXPECT_FALSE(enabled("EditEditEntryMenu"));
+    EXPECT_TRUE(enabled("EditAddEntryMenu"));
+    EXPECT_TRUE(enabled("EditEditEntryMenu"));
     EXPECT_TRUE(enabled("EditDeleteEntryMenu"));
+    EXPECT_FALSE(enabled("ToolsMakeAutoItem")) << "made from a register entry only";
     c.TabPanel1->setCurrentIndex(1);
     EXPECT_TRUE(enabled("EditAddEntryMenu")) << "Add Graph Report";
     EXPECT_FALSE(enabled("EditEditEntryMenu")) << "a built-in report is selected";
@@ -242,6 +243,60 @@ TEST_F(EntryCommandsTest, FillInFillsTheChosenRangeAndSelectsTheRememberedEntryA
     prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
     choose("ToolsFillInAutomaticItemsMenu");
     EXPECT_TRUE(prompter.finished());
+}
+
+// On the scheduled tab Add and Edit store scheduled items; Tools > Make entry
+// an Scheduled Entry makes one from the register's selected entry.
+TEST_F(EntryCommandsTest, ScheduledItemsAreAddedEditedAndMadeFromAnEntry)
+{
+    const DocumentControls &c = controls();
+    CStyleGridExtras &scheduled = *c.AutoItemsGrid->grid();
+    ScriptedPrompter prompter;
+    c.TabPanel1->setCurrentIndex(3);
+    ASSERT_EQ(doc().ArrAutoItems.size(), 1);
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        e.setName(u"Rent"_s);
+        e.chooseType(0);
+        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
+        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
+        e.choosePayment(0);
+        e.setAmount(u"500"_s);
+        e.setWeekday(4, true);
+        ASSERT_TRUE(e.pressOk());
+    });
+    choose("EditAddEntryMenu");
+    ASSERT_EQ(doc().ArrAutoItems.size(), 2);
+    EXPECT_EQ(doc().ArrAutoItems.at(1).field(4), u"Rent"_s);
+    EXPECT_EQ(scheduled.Rows(), 2);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Scheduled Entry\""_s);
+
+    scheduled.selectRow(scheduled.rowOfTag(0));
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        EXPECT_EQ(e.controls().name, u"Milk"_s);
+        e.setName(u"Oat milk"_s);
+        ASSERT_TRUE(e.pressOk());
+    });
+    choose("EditEditEntryMenu");
+    EXPECT_EQ(doc().ArrAutoItems.at(0).field(4), u"Oat milk"_s);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Edit Scheduled Entry\""_s);
+
+    c.TabPanel1->setCurrentIndex(0);
+    registerGrid().selectRow(2);
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        EXPECT_EQ(e.controls().name, u"Petrol"_s);
+        e.setWeekday(0, true);
+        ASSERT_TRUE(e.pressOk());
+    });
+    choose("ToolsMakeAutoItem");
+    ASSERT_EQ(doc().ArrAutoItems.size(), 3);
+    EXPECT_EQ(doc().ArrAutoItems.at(2).field(4), u"Petrol"_s);
+    EXPECT_EQ(registerGrid().FirstSelectedRow(), 2);
+    EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Make entry an Scheduled Entry\""_s);
+    choose("EditUndoMenu");
+    EXPECT_EQ(doc().ArrAutoItems.size(), 2);
+    EXPECT_EQ(prompter.entryEditorTitles(),
+              (QStringList {u"Add Scheduled Entry"_s, u"Edit Scheduled Entry"_s,
+                            u"Make entry an Scheduled Entry"_s}));
 }
 
 } // namespace
