@@ -14,8 +14,10 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/FinancialYears.h"
+#include "core/yearsummary/SummaryCellBatch.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <memory>
 #include <optional>
@@ -125,6 +127,18 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
         if (!from.isValid() || !to.isValid() || from > to)
             return;
+        // Entries filled in silently move the summary once per cell, at the
+        // end; what was filled in before a failure is counted too.
+        if (!confirm)
+            m_summaryBatch = std::make_unique<SummaryCellBatch>();
+        const auto writeSummary = qScopeGuard([this] {
+            if (const std::unique_ptr<SummaryCellBatch> batch = std::move(m_summaryBatch);
+                batch && !batch->isEmpty()) {
+                reportFailures(QStringLiteral("InsertAutoItems Method"), 1,
+                               [&] { batch->write(*this); });
+                emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
+            }
+        });
         std::vector<RunItem> items(ArrAutoItems.size());
         for (QDate day = from; day <= to; day = day.addDays(1)) {
             for (qsizetype i = 0; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {

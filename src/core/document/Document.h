@@ -19,6 +19,7 @@
 #include <optional>
 
 class PlimbUndoType_Class;
+class SummaryCellBatch;
 class UndoView;
 struct EditorNewNames;
 
@@ -311,4 +312,7 @@ private:
     QString m_file;
     bool m_unsaved = false;
     UndoHistory m_undoHistory;
+    // While a fill-in runs, the summary moves of the entries it adds, written
+    // once at its end.
+    std::unique_ptr<SummaryCellBatch> m_summaryBatch;
 };

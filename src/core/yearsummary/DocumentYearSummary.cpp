@@ -79,7 +79,8 @@ void Document::CalcSummary_Select(bool showProgress, const QList<EntryRecord> &e
 
 void Document::addToYearSummary(const EntryRecord &entry, int list)
 {
-    YearSummary::entryAdded(*this, &popups, entry, list, QDate::currentDate());
+    YearSummary::entryAdded(*this, &popups, entry, list, QDate::currentDate(),
+                            m_summaryBatch.get());
 }
 
 void Document::removeFromYearSummary(const EntryRecord &entry, int list)

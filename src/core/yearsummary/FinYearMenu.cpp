@@ -43,6 +43,19 @@ void GenerateFinYear(DocumentProperties &doc, int finYearStarts)
     doc.MonthList = FinancialYears::monthNames(doc.MonthNumLookup);
 }
 
+bool coversEntries(const DocumentProperties &doc, const QDate &today)
+{
+    if (doc.FinYearList.isEmpty() || noEntries(doc))
+        return false;
+    // The list runs without gaps, so its two ends decide it.
+    const QStringView list(doc.FinYearList);
+    const int start = startMonthOf(doc);
+    return FinancialYears::labelOf(DateLookups::GetFirstDate(doc, today), start)
+        == list.left(list.indexOf(u','))
+        && FinancialYears::labelOf(DateLookups::GetLastDate(doc, today), start)
+        == list.mid(list.lastIndexOf(u',') + 1);
+}
+
 void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &today,
                       ViewStates states)
 {

@@ -53,6 +53,10 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
 // Refills a year popup from FinYearList (only the first year of each label
 // when the financial year starts in January), keeping the year it showed,
 // else choosing the first.
+// Whether FinYearList already runs from the financial year of the first
+// entry to that of the last, so BuildFinYearMenu would change nothing.
+bool coversEntries(const DocumentProperties &doc, const QDate &today);
+
 void PopYearMenu(const DocumentProperties &doc, PopupRows &popup);
 
 // Refills the register's month popup with the twelve months of the year

@@ -8,6 +8,7 @@
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"
+#include "core/yearsummary/SummaryCellBatch.h"
 #include "core/yearsummary/SummaryGrid.h"
 
 namespace YearSummary {
@@ -126,14 +127,20 @@ bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
 }
 
 void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
-                const QDate &today)
+                const QDate &today, SummaryCellBatch *batch)
 {
     const QString firstBefore = doc.FinYearList.section(u',', 0, 0);
-    FinYearMenu::BuildFinYearMenu(doc, popups, today);
-    if (!firstBefore.isEmpty() && doc.FinYearList.section(u',', 0, 0) != firstBefore)
+    if (!FinYearMenu::coversEntries(doc, today))
+        FinYearMenu::BuildFinYearMenu(doc, popups, today);
+    if (!firstBefore.isEmpty() && doc.FinYearList.section(u',', 0, 0) != firstBefore) {
+        if (batch)
+            batch->clear();
         CalcSummary(doc, false);
-    else
+    } else if (batch) {
+        batch->add(doc, entry, list);
+    } else {
         CalcItemYrSummary(doc, entry, list, true);
+    }
 }
 
 void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list)

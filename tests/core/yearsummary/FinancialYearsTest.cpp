@@ -179,6 +179,24 @@ TEST_F(YearsAdded, YearsAfterTheLastGetZeroCellsOnce)
     EXPECT_TRUE(doubledKeys(doc).isEmpty());
 }
 
+// An entry inside the years leaves them as they are; after the last year's
+// entries went, the next entry brings the years back to the span of the
+// entries, as a rebuild does.
+TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndAfterDeletesTheSpanComesBack)
+{
+    const QString years = doc.FinYearList;
+    doc.CalcSummary(false);
+    doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2011, 2, 1), u"Food"_s, u"2"_s));
+    EXPECT_EQ(doc.FinYearList, years);
+    EXPECT_EQ(doc.TotalMonths, 24);
+    doc.removeEntry(0, 2);
+    doc.removeEntry(0, 1);
+    EXPECT_EQ(doc.FinYearList, years) << "deleting does not shorten the years";
+    doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2010, 9, 1), u"Food"_s, u"3"_s));
+    EXPECT_EQ(doc.FinYearList, u"2010 - 2011"_s);
+    EXPECT_EQ(doc.TotalMonths, 12);
+}
+
 TEST_F(YearsAdded, EntriesOnlyInAnEarlierYearResizeWithoutShifting)
 {
     Document single;
