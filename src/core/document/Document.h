@@ -18,8 +18,10 @@
 #include <memory>
 #include <optional>
 
+struct FindCall;
 class PlimbUndoType_Class;
 class SummaryCellBatch;
+class RegisterView;
 class UndoView;
 struct EditorNewNames;
 
@@ -230,6 +232,10 @@ public:
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
 
+    // The field search behind every search and replacement of a list
+    // (core/find/FindEngine); view: the window whose grids show a selected
+    // hit, or nullptr.
+    QString Find(const FindCall &call, RegisterView *view = nullptr);
     // Counting and renaming a name in the entry lists and scheduled items
     // (core/find/NameSearch).
     QString FindInAllArrays(int kind, const QString &value, int field, const QString &replacement,

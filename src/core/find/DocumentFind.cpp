@@ -1,6 +1,13 @@
-// Document's name-usage search; the work is done by NameSearch.
+// Document's field search and name-usage search; the work is done by
+// FindEngine and NameSearch.
 #include "core/document/Document.h"
+#include "core/find/FindEngine.h"
 #include "core/find/NameSearch.h"
+
+QString Document::Find(const FindCall &call, RegisterView *view)
+{
+    return FindEngine::Find(*this, call, view);
+}
 
 QString Document::FindInAllArrays(int kind, const QString &value, int field,
                                   const QString &replacement, bool replaceAll, bool recordUndo,

@@ -1,0 +1,294 @@
+#include "core/find/FindEngine.h"
+
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/RegisterView.h"
+#include "core/undo/UndoNames.h"
+#include "core/undo/Undo_Entry.h"
+#include "core/undo/Undo_ScheduledEntry.h"
+
+#include <memory>
+
+namespace FindEngine {
+
+namespace {
+
+bool same(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// An empty find text matches empty fields only: contained in every text, it
+// would match (and prefix its replacement to) every line.
+bool matches(const QString &text, const QString &find, bool exact)
+{
+    return exact || find.isEmpty() ? same(text, find) : text.contains(find, Qt::CaseInsensitive);
+}
+
+// The first occurrence of find replaced, letter case ignored.
+QString replacedText(const QString &text, const FindCall &call)
+{
+    if (call.exact || call.find.isEmpty())
+        return call.replacement;
+    QString result = text;
+    const qsizetype at = result.indexOf(call.find, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        result.replace(at, call.find.size(), call.replacement);
+    return result;
+}
+
+QString *nameField(EntryRecord &entry, int field)
+{
+    switch (field) {
+    case 3:
+        return &entry.category;
+    case 4:
+        return &entry.item;
+    case 7:
+        return &entry.group;
+    case 8:
+        return &entry.payment;
+    default:
+        return nullptr;
+    }
+}
+
+QString entryText(const EntryRecord &entry, int field)
+{
+    if (QString *text = nameField(const_cast<EntryRecord &>(entry), field))
+        return *text;
+    return entry.fields().value(field - 1);
+}
+
+bool carriesForward(const ScheduledRecord &item)
+{
+    const QString code = item.field(9);
+    return code == u"2" || code == u"3";
+}
+
+bool isScheduledHit(const ScheduledRecord &item, const FindCall &call)
+{
+    if (matches(item.field(call.field), call.find, call.exact))
+        return true;
+    return carriesForward(item)
+        && ((call.field == 7 && same(item.field(10), call.find))
+            || (call.field == 3 && same(item.field(11), call.find)));
+}
+
+void setField(ScheduledRecord &item, int position, const QString &text)
+{
+    while (item.fields.size() < position)
+        item.fields.append(QString());
+    item.fields[position - 1] = text;
+}
+
+ScheduledRecord replacedItem(ScheduledRecord item, const FindCall &call)
+{
+    if (call.group.isEmpty()) {
+        if (call.field >= 3 && call.field <= 8)
+            setField(item, call.field, replacedText(item.field(call.field), call));
+        return item;
+    }
+    // Within one group: the item's own name where it lies in the group, and
+    // the carried-forward name where that lies in the group.
+    const QString &find = call.find;
+    if (call.field == 7 && same(item.field(7), find))
+        setField(item, 7, call.replacement);
+    else if (call.field == 3 && same(item.field(3), find) && same(item.field(7), call.group))
+        setField(item, 3, call.replacement);
+    if (carriesForward(item)) {
+        if (call.field == 7 && same(item.field(10), find))
+            setField(item, 10, call.replacement);
+        else if (call.field == 3 && same(item.field(11), find) && same(item.field(10), call.group))
+            setField(item, 11, call.replacement);
+    }
+    return item;
+}
+
+int listNumber(ListKind list)
+{
+    return list == ListKind::Income ? 1 : list == ListKind::BankAccounts ? 2 : 0;
+}
+
+// The row of entry index within its calendar month, counted from 1 in list order.
+int rowInMonth(const EntryList &entries, qsizetype index)
+{
+    const QDate &date = entries.at(index).date;
+    const QList<qsizetype> month = entries.monthIndexes(date.year(), date.month());
+    return int(month.indexOf(index)) + 1;
+}
+
+class Scan
+{
+public:
+    Scan(Document &doc, const FindCall &call, RegisterView *view)
+        : m_doc(doc), m_call(call), m_view(view),
+          m_scheduled(call.list == ListKind::ScheduledItems), m_list(listNumber(call.list))
+    {
+    }
+
+    QString run()
+    {
+        qsizetype index = qMax(m_call.start, 0);
+        const qsizetype firstVisited = index;
+        bool wrappedHere = false;
+        int count = 0;
+        if (index >= size() && !m_doc.FindLoopOnce)
+            wrapToTop(index);
+        for (;;) {
+            if (m_call.wrap && m_doc.FindLoopOnce && index == m_call.end + 1)
+                break;
+            if (wrappedHere && index >= firstVisited)
+                break;
+            if (index >= size())
+                break;
+            if (inGroup(index) && isHit(index)) {
+                if (const std::optional<QString> result = takeHit(index, count))
+                    return *result;
+            }
+            ++index;
+            if (index >= size() && m_call.wrap && !m_doc.FindLoopOnce) {
+                wrapToTop(index);
+                wrappedHere = true;
+            }
+        }
+        if (m_call.start != m_call.end && !m_call.replaceOne && !m_call.replaceAll)
+            return QStringLiteral("1;EOL;;");
+        return QStringLiteral("1;") + QString::number(count) + QStringLiteral(";;");
+    }
+
+private:
+    qsizetype size() const
+    {
+        return m_scheduled ? m_doc.ArrAutoItems.size() : m_doc.entryList(m_list).size();
+    }
+
+    void wrapToTop(qsizetype &index)
+    {
+        index = 0;
+        m_doc.FindLoopOnce = true;
+        m_doc.FindEntryMonth = 1;
+    }
+
+    bool inGroup(qsizetype index) const
+    {
+        if (m_call.group.isEmpty())
+            return true;
+        return same(m_scheduled ? m_doc.ArrAutoItems.at(index).field(7)
+                                : m_doc.entryList(m_list).at(index).group,
+                    m_call.group);
+    }
+
+    bool isHit(qsizetype index) const
+    {
+        if (m_scheduled)
+            return isScheduledHit(m_doc.ArrAutoItems.at(index), m_call);
+        return matches(entryText(m_doc.entryList(m_list).at(index), m_call.field), m_call.find,
+                       m_call.exact);
+    }
+
+    // What the hit does; a result when the call returns at it.
+    std::optional<QString> takeHit(qsizetype index, int &count)
+    {
+        if (m_call.select)
+            select(index);
+        const QString atHit =
+            QStringLiteral("1;") + QString::number(index + 1) + QStringLiteral(";;");
+        if (m_call.replaceOne || m_call.replaceAll) {
+            replace(index);
+            if (!m_call.replaceAll)
+                return atHit;
+            ++count;
+            return std::nullopt;
+        }
+        if (m_call.select) {
+            ++m_doc.FindEntryMonth;
+            return atHit;
+        }
+        ++count;
+        return std::nullopt;
+    }
+
+    void select(qsizetype index)
+    {
+        if (m_scheduled) {
+            if (m_view)
+                m_view->scheduledGrid().selectRow(int(index) + 1);
+            return;
+        }
+        const EntryList &entries = m_doc.entryList(m_list);
+        m_doc.FindEntryMonth = rowInMonth(entries, index);
+        if (!m_view)
+            return;
+        // The entry's own row, whatever column the grid is sorted by.
+        RegisterModel &grid = m_view->registerGrid();
+        const QDate &date = entries.at(index).date;
+        if (grid.list() != m_call.list)
+            grid.UpdateColsAndHeaders_FundbookGrid(m_call.list);
+        if (grid.month() != date.month() || grid.year() != date.year())
+            grid.AddDataToTable(date.month(), date.year());
+        grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(index));
+        m_view->updateStatusLine();
+    }
+
+    void replace(qsizetype index)
+    {
+        if (m_scheduled) {
+            const ScheduledRecord old = m_doc.ArrAutoItems.at(index);
+            const ScheduledRecord changed = replacedItem(old, m_call);
+            if (changed == old)
+                return;
+            if (m_call.recordUndo)
+                m_doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(
+                    UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit), changed, old,
+                    qint32(index)));
+            m_doc.replaceScheduledItem(index, changed);
+            return;
+        }
+        const EntryRecord &old = m_doc.entryList(m_list).at(index);
+        EntryRecord changed = old;
+        QString *text = nameField(changed, m_call.field);
+        if (!text)
+            return;
+        *text = replacedText(*text, m_call);
+        if (*text == *nameField(const_cast<EntryRecord &>(old), m_call.field))
+            return;
+        if (m_call.recordUndo)
+            m_doc.recordUndo(
+                std::make_unique<Undo_Entry>(changed, old, UndoNames::replaceTask(m_list)));
+        m_doc.replaceEntryKeepingSummary(m_list, index, changed);
+    }
+
+    Document &m_doc;
+    const FindCall &m_call;
+    RegisterView *m_view;
+    const bool m_scheduled;
+    const int m_list;
+};
+
+} // namespace
+
+bool replacementFits(ListKind list, int field, const QString &replacement)
+{
+    if (list == ListKind::ScheduledItems)
+        return !replacement.contains(u';');
+    return field == 4 || !replacement.contains(u',');
+}
+
+QString Find(Document &doc, const FindCall &call, RegisterView *view)
+{
+    if ((call.replaceOne || call.replaceAll)
+        && !replacementFits(call.list, call.field, call.replacement))
+        return QString();
+    const QString detail = QStringLiteral("Find Item: ") + call.find + QStringLiteral(" , Col: ")
+        + QString::number(call.field) + QStringLiteral(", Replace Item: ") + call.replacement;
+    try {
+        return Scan(doc, call, view).run();
+    } catch (...) {
+        Failures::reportCurrentException(QStringLiteral("Find Method"), 1, detail);
+    }
+    return QString();
+}
+
+} // namespace FindEngine
