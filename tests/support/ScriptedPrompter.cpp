@@ -2,6 +2,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsDialogX.h"
@@ -19,7 +20,8 @@ const char *kindName(int kind)
                                         "a date-range dialog",
                                         "an entry editor",
                                         "a Customise Graph dialog",
-                                        "a Preferences dialog"};
+                                        "a Preferences dialog",
+                                        "a Find & Replace dialog"};
     return names[kind];
 }
 
@@ -96,6 +98,12 @@ ScriptedPrompter &ScriptedPrompter::answerGraphCustomise(GraphCustomiseActs acts
 ScriptedPrompter &ScriptedPrompter::answerPrefsDialog(PrefsDialogActs acts)
 {
     m_script.push_back({.kind = Kind::PrefsDialog, .prefsActs = std::move(acts)});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerFindReplace(FindReplaceActs acts)
+{
+    m_script.push_back({.kind = Kind::FindReplace, .findActs = std::move(acts)});
     return *this;
 }
 
@@ -198,6 +206,18 @@ void ScriptedPrompter::runPrefsDialog(PrefsDialogX &dialog)
         answer.prefsActs(dialog);
     if (!dialog.isClosed()) {
         ADD_FAILURE() << "the script left the Preferences dialog open";
+        dialog.pressCancel();
+    }
+}
+
+void ScriptedPrompter::runFindReplace(FindReplaceWindow &dialog)
+{
+    m_findReplaceShown.append({dialog.findText(), dialog.replaceText(), dialog.exact()});
+    Answer answer;
+    if (take(Kind::FindReplace, FindReplaceWindow::title(), answer) && answer.findActs)
+        answer.findActs(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the Find & Replace dialog open";
         dialog.pressCancel();
     }
 }

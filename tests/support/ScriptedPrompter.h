@@ -49,6 +49,11 @@ public:
     // dialog that the acts leave open fails the test.
     using PrefsDialogActs = std::function<void(PrefsDialogX &)>;
     ScriptedPrompter &answerPrefsDialog(PrefsDialogActs acts);
+    // The user's acts on the Find & Replace dialog, run on its own state
+    // (type, tick, hold the switch key, press a button). A dialog that the
+    // acts leave open fails the test.
+    using FindReplaceActs = std::function<void(FindReplaceWindow &)>;
+    ScriptedPrompter &answerFindReplace(FindReplaceActs acts);
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
@@ -60,6 +65,14 @@ public:
     const QStringList &entryEditorTitles() const { return m_entryEditorTitles; }
     // The names of the reports the Customise Graph dialogs were opened on.
     const QStringList &graphCustomiseNames() const { return m_graphCustomiseNames; }
+    // What the Find & Replace dialogs shown were filled with, in order.
+    struct FindReplaceShown
+    {
+        QString find;
+        QString replace;
+        bool exact = false;
+    };
+    const QList<FindReplaceShown> &findReplaceShown() const { return m_findReplaceShown; }
     bool finished() const { return m_script.empty(); }
 
     int standardAlert(const AlertRequest &request) override;
@@ -70,6 +83,7 @@ public:
     void runEntryEditor(EditCreateAutoItem &editor) override;
     void runGraphCustomise(GraphCustomise &dialog) override;
     void runPrefsDialog(PrefsDialogX &dialog) override;
+    void runFindReplace(FindReplaceWindow &dialog) override;
 
 private:
     enum class Kind {
@@ -80,7 +94,8 @@ private:
         DateSelector,
         EntryEditor,
         GraphCustomise,
-        PrefsDialog
+        PrefsDialog,
+        FindReplace
     };
     struct Answer
     {
@@ -92,6 +107,7 @@ private:
         EntryEditorActs editorActs {};
         GraphCustomiseActs customiseActs {};
         PrefsDialogActs prefsActs {};
+        FindReplaceActs findActs {};
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
@@ -102,5 +118,6 @@ private:
     QStringList m_dateSelectorTitles;
     QStringList m_entryEditorTitles;
     QStringList m_graphCustomiseNames;
+    QList<FindReplaceShown> m_findReplaceShown;
     Prompter *m_previous = nullptr;
 };

@@ -111,14 +111,6 @@ int listNumber(ListKind list)
     return list == ListKind::Income ? 1 : list == ListKind::BankAccounts ? 2 : 0;
 }
 
-// The row of entry index within its calendar month, counted from 1 in list order.
-int rowInMonth(const EntryList &entries, qsizetype index)
-{
-    const QDate &date = entries.at(index).date;
-    const QList<qsizetype> month = entries.monthIndexes(date.year(), date.month());
-    return int(month.indexOf(index)) + 1;
-}
-
 class Scan
 {
 public:
@@ -268,6 +260,13 @@ private:
 };
 
 } // namespace
+
+int rowInMonth(const EntryList &entries, qsizetype index)
+{
+    const QDate &date = entries.at(index).date;
+    const QList<qsizetype> month = entries.monthIndexes(date.year(), date.month());
+    return int(month.indexOf(index)) + 1;
+}
 
 bool replacementFits(ListKind list, int field, const QString &replacement)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Document;
+class EntryList;
 class RegisterView;
 
 // The one engine behind every search and replacement in a document's lists:
@@ -33,5 +34,9 @@ QString Find(Document &doc, const FindCall &call, RegisterView *view);
 // Whether replacement can stand in that field of that list: a scheduled item
 // holds no ";", and an entry's names (any field but the item) hold no ",".
 bool replacementFits(ListKind list, int field, const QString &replacement);
+
+// The row of the entry at index within its calendar month, counted from 1 in
+// list order: the position the find state keeps (FindEntryMonth).
+int rowInMonth(const EntryList &entries, qsizetype index);
 
 } // namespace FindEngine

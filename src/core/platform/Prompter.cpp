@@ -2,6 +2,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/platform/InstalledService.h"
@@ -49,6 +50,13 @@ public:
         qWarning("No prompter installed; the Preferences dialog not shown");
         dialog.pressCancel();
     }
+
+    void runFindReplace(FindReplaceWindow &dialog) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s",
+                 qUtf8Printable(FindReplaceWindow::title()));
+        dialog.pressCancel();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -81,6 +89,11 @@ void Prompter::runGraphCustomise(GraphCustomise &dialog)
 }
 
 void Prompter::runPrefsDialog(PrefsDialogX &dialog)
+{
+    dialog.pressCancel();
+}
+
+void Prompter::runFindReplace(FindReplaceWindow &dialog)
 {
     dialog.pressCancel();
 }

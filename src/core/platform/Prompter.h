@@ -6,6 +6,7 @@
 class AddEditCGP_Window;
 class AutoItemDateSelectorX;
 class EditCreateAutoItem;
+class FindReplaceWindow;
 class GraphCustomise;
 class PrefsDialogX;
 class QObject;
@@ -61,6 +62,9 @@ public:
     // The same for the Preferences dialog; OK has stored and written the
     // values when it returns. A prompter that cannot show it cancels it.
     virtual void runPrefsDialog(PrefsDialogX &dialog);
+    // The same for the Find & Replace dialog: the answer is then in its
+    // answer(). A prompter that cannot show it cancels it.
+    virtual void runFindReplace(FindReplaceWindow &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

@@ -1,0 +1,300 @@
+#include "core/find/FindCommands.h"
+
+#include "core/app/App.h"
+#include "core/app/ReportFailures.h"
+#include "core/document/Document.h"
+#include "core/find/FindEngine.h"
+#include "core/find/FindReplaceWindow.h"
+#include "core/platform/Prompter.h"
+#include "core/register/RegisterModel.h"
+#include "core/register/RegisterView.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "core/undo/UndoNames.h"
+
+namespace {
+
+QString field(const QString &result, int n)
+{
+    return result.section(u';', n - 1, n - 1);
+}
+
+// The number field 2 of a result begins with; 0 when it begins with no digit.
+int leadingNumber(const QString &result)
+{
+    const QString text = field(result, 2);
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return text.left(digits).toInt();
+}
+
+bool found(const QString &result)
+{
+    return field(result, 1) == u"1";
+}
+
+QString listWord(ListKind list)
+{
+    switch (list) {
+    case ListKind::Income:
+        return QStringLiteral("Income");
+    case ListKind::BankAccounts:
+        return QStringLiteral("Accounts");
+    default:
+        return QStringLiteral("EXP");
+    }
+}
+
+} // namespace
+
+FindCommands::FindCommands(Document &doc, RegisterView &view, DocumentTab tab)
+    : m_doc(doc), m_view(view), m_tab(tab)
+{
+}
+
+std::optional<FindCommands::Searched> FindCommands::searchedList()
+{
+    if (m_tab == DocumentTab::ScheduledEntries) {
+        m_doc.CurrentArrayNum = ListKind::ScheduledItems;
+        const int row = m_view.scheduledGrid().FirstSelectedRow();
+        return Searched {ListKind::ScheduledItems, row, row};
+    }
+    if (m_tab != DocumentTab::Register)
+        return std::nullopt;
+    const RegisterModel &grid = m_view.registerGrid();
+    const ListKind list = grid.list();
+    m_doc.CurrentArrayNum = list;
+    const EntryList &entries = m_doc.entryList(ListKinds::toNumber(list));
+    const int selected = grid.FirstSelectedRow();
+    const qint64 index = selected > 0 ? grid.row(selected).tag : -1;
+    if (index >= 0 && index < entries.size())
+        return Searched {list, FindEngine::rowInMonth(entries, index), index + 1};
+    return Searched {list, 0, m_doc.FindMonthStart(listWord(list), grid.month(), grid.year())};
+}
+
+void FindCommands::anchor(const Searched &searched)
+{
+    if (searched.list == ListKind::ScheduledItems) {
+        m_doc.FindEntryMonth = 0;
+        m_doc.StartFindLoc = searched.row;
+        m_doc.EndFindLoc = -1;
+    } else {
+        m_doc.FindEntryMonth = searched.row + 1;
+        m_doc.StartFindLoc = int(searched.anchor);
+        m_doc.EndFindLoc = int(searched.anchor);
+    }
+    m_doc.FindLoopOnce = false;
+}
+
+bool FindCommands::selectionMoved(const Searched &searched) const
+{
+    return searched.row + 1 != m_doc.FindEntryMonth;
+}
+
+QString FindCommands::findCall(ListKind list)
+{
+    FindCall call;
+    call.find = m_doc.FindText;
+    call.list = list;
+    call.start = m_doc.StartFindLoc;
+    call.end = m_doc.EndFindLoc;
+    call.select = true;
+    call.exact = m_doc.Find_ExactMatch;
+    call.wrap = true;
+    return m_doc.Find(call, &m_view);
+}
+
+QString FindCommands::replaceCall(ListKind list, bool all)
+{
+    m_doc.openUndoGroup(
+        UndoNames::commandName(all ? UndoNames::Command::ReplaceAll : UndoNames::Command::Replace));
+    FindCall call;
+    call.find = m_doc.FindText;
+    call.list = list;
+    call.start = m_doc.StartFindLoc;
+    call.end = m_doc.EndFindLoc;
+    call.replacement = m_doc.ReplaceWithText;
+    call.replaceOne = true;
+    call.replaceAll = all;
+    call.select = !all;
+    call.exact = m_doc.Find_ExactMatch;
+    call.recordUndo = true;
+    call.wrap = true;
+    const QString result = m_doc.Find(call, &m_view);
+    m_doc.setUnsaved(true);
+    return result;
+}
+
+bool FindCommands::refused(ListKind list)
+{
+    if (FindEngine::replacementFits(list, 4, m_doc.ReplaceWithText))
+        return false;
+    alert(App_Locales::kAlertReplaceRefusedTitle(),
+          Locales::TextReplace(App_Locales::kAlertReplaceRefusedInfo(), QStringLiteral(";")));
+    return true;
+}
+
+void FindCommands::alert(const QString &message, const QString &explanation)
+{
+    AlertRequest request;
+    request.message = message;
+    request.explanation = explanation;
+    request.actionCaption = Locales::kButtonOKCaption();
+    request.parentWindow = m_view.parentWindow();
+    App::StandardAlert(request);
+}
+
+void FindCommands::noMatchAlert()
+{
+    alert(App_Locales::kAlertNoMatchesTitle(),
+          Locales::TextReplace(App_Locales::kAlertNoMatchesInfo(), m_doc.FindText));
+}
+
+void FindCommands::endAlert()
+{
+    alert(App_Locales::kAlertFindEndTitle(), App_Locales::kAlertFindEndInfo());
+}
+
+void FindCommands::resultsAlert(const QString &count)
+{
+    alert(App_Locales::kAlertFindReplaceResultsTitle(),
+          Locales::TextReplace(App_Locales::kAlertFindReplaceResultsInfo(), count, m_doc.FindText,
+                               m_doc.ReplaceWithText));
+}
+
+bool FindCommands::EditFind()
+{
+    return reportFailures(QStringLiteral("EditFindMenu MenuHandler"), 1, false, [&] {
+        const FindAnswer answer = FindReplaceWindow::Setup(
+            m_doc.FindText, m_doc.ReplaceWithText, m_doc.Find_ExactMatch, m_view.parentWindow());
+        if (answer.action == FindAnswer::Action::Cancel)
+            return false;
+        m_doc.FindEntryMonth = 1;
+        m_doc.FindLoopOnce = false;
+        m_doc.FindText = answer.find;
+        m_doc.Find_ExactMatch = answer.exact;
+        const std::optional<Searched> searched = searchedList();
+        if (!searched)
+            return false;
+        anchor(*searched);
+        const ListKind list = searched->list;
+        switch (answer.action) {
+        case FindAnswer::Action::Find: {
+            const QString result = findCall(list);
+            if (field(result, 2) == u"0")
+                noMatchAlert();
+            if (field(result, 2) == u"EOL")
+                endAlert();
+            if (found(result))
+                m_doc.StartFindLoc = leadingNumber(result);
+            break;
+        }
+        case FindAnswer::Action::ReplaceFind: {
+            m_doc.ReplaceWithText = answer.replace;
+            if (refused(list))
+                break;
+            const QString result = replaceCall(list, false);
+            if (field(result, 2) == u"0") {
+                noMatchAlert();
+                break;
+            }
+            if (found(result)) {
+                m_doc.StartFindLoc = leadingNumber(result);
+                ++m_doc.FindEntryMonth;
+            }
+            const QString next = findCall(list);
+            if (found(next))
+                m_doc.StartFindLoc = leadingNumber(next);
+            break;
+        }
+        case FindAnswer::Action::ReplaceAll: {
+            m_doc.ReplaceWithText = answer.replace;
+            if (refused(list))
+                break;
+            const QString result = replaceCall(list, true);
+            if (field(result, 2) == u"0")
+                noMatchAlert();
+            else if (leadingNumber(result) > 0)
+                resultsAlert(field(result, 2));
+            break;
+        }
+        case FindAnswer::Action::Nothing:
+        case FindAnswer::Action::Cancel:
+            break;
+        }
+        return false;
+    });
+}
+
+bool FindCommands::FindNext()
+{
+    return reportFailures(QStringLiteral("EditFindNextMenu MenuHandler"), 1, false, [&] {
+        const std::optional<Searched> searched = searchedList();
+        if (!searched)
+            return false;
+        if (selectionMoved(*searched))
+            anchor(*searched);
+        const QString result = findCall(searched->list);
+        if (field(result, 2) == u"EOL")
+            endAlert();
+        if (found(result))
+            m_doc.StartFindLoc = leadingNumber(result);
+        return false;
+    });
+}
+
+bool FindCommands::Replace()
+{
+    return reportFailures(QStringLiteral("EditReplaceMenu MenuHandler"), 1, false, [&] {
+        const std::optional<Searched> searched = searchedList();
+        if (!searched || refused(searched->list))
+            return false;
+        // Back onto the hit the last search selected.
+        --m_doc.FindEntryMonth;
+        --m_doc.StartFindLoc;
+        const QString result = replaceCall(searched->list, false);
+        if (found(result))
+            m_doc.StartFindLoc = leadingNumber(result);
+        return false;
+    });
+}
+
+bool FindCommands::ReplaceFindNext()
+{
+    return reportFailures(QStringLiteral("EditReplaceFindNextMenu MenuHandler"), 1, false, [&] {
+        const std::optional<Searched> searched = searchedList();
+        if (!searched || refused(searched->list))
+            return false;
+        --m_doc.FindEntryMonth;
+        --m_doc.StartFindLoc;
+        const QString result = replaceCall(searched->list, false);
+        if (found(result)) {
+            m_doc.StartFindLoc = leadingNumber(result);
+            ++m_doc.FindEntryMonth;
+        }
+        const QString next = findCall(searched->list);
+        if (field(next, 2) == u"EOL")
+            endAlert();
+        if (found(next))
+            m_doc.StartFindLoc = leadingNumber(next);
+        return false;
+    });
+}
+
+bool FindCommands::ReplaceAll()
+{
+    return reportFailures(QStringLiteral("EditReplaceAllMenu MenuHandler"), 1, false, [&] {
+        const std::optional<Searched> searched = searchedList();
+        if (!searched || refused(searched->list))
+            return false;
+        if (searched->list == ListKind::ScheduledItems || selectionMoved(*searched))
+            anchor(*searched);
+        const QString result = replaceCall(searched->list, true);
+        if (field(result, 2) == u"0")
+            noMatchAlert();
+        else if (leadingNumber(result) > 0)
+            resultsAlert(field(result, 2));
+        return false;
+    });
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/document/DocumentTab.h"
+#include "core/find/FindCall.h"
+
+#include <QString>
+
+#include <optional>
+
+class Document;
+class RegisterView;
+
+// The five commands of the Edit menu's find submenu, over the item texts of
+// the list a window shows (the register's list, or the scheduled items):
+// Find... asks through the Find & Replace dialog and then finds, replaces
+// and finds the next, or replaces all; Find Next, Replace, Replace & Find
+// Next and Replace All carry on the search it set up. They keep their
+// position in the document's find state (FindText … FindLoopOnce) and scan
+// with Document::Find, which selects each hit in the view's grids.
+//
+// A search is anchored at the grid's selection: the entry after the selected
+// one (rows counted in list order within the month, whatever column the grid
+// is sorted by), else the first entry of the month shown or the first
+// scheduled item. Each replacing command is one undo group ("Replace",
+// "Replace All"), opened before the scan, and marks the document changed.
+// A replacement a scheduled item cannot hold is refused with an alert before
+// anything changes. Alerts are window-modal on the view's window.
+//
+// Every command answers false; a failure is reported under its label
+// ("EditFindMenu MenuHandler", ...) and what was done before it stays.
+class FindCommands
+{
+public:
+    FindCommands(Document &doc, RegisterView &view, DocumentTab tab);
+
+    bool EditFind();
+    bool FindNext();
+    bool Replace();
+    bool ReplaceFindNext();
+    bool ReplaceAll();
+
+private:
+    // The list shown on the tab, with the first selected row (in list order
+    // within the register month) and the index a search from it starts at;
+    // nullopt on a tab without one. Sets CurrentArrayNum.
+    struct Searched
+    {
+        ListKind list;
+        int row;
+        qsizetype anchor;
+    };
+    std::optional<Searched> searchedList();
+    void anchor(const Searched &searched);
+    bool selectionMoved(const Searched &searched) const;
+
+    QString findCall(ListKind list);
+    QString replaceCall(ListKind list, bool all);
+    bool refused(ListKind list);
+
+    void noMatchAlert();
+    void endAlert();
+    void resultsAlert(const QString &count);
+    void alert(const QString &message, const QString &explanation);
+
+    Document &m_doc;
+    RegisterView &m_view;
+    DocumentTab m_tab;
+};
