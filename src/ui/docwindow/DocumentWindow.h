@@ -16,6 +16,7 @@
 
 class CStyleGridExtras;
 class DocumentControls;
+class FindCommands;
 class GraphTab;
 class QAction;
 class RegisterCommands;
@@ -218,6 +219,15 @@ private:
     // After a register command showed another list or month: the popups
     // follow the register grid.
     void followRegister();
+
+    // The find submenu (DocumentWindowFind.cpp): each runs its FindCommands
+    // command on this window.
+    bool _EditFindMenu_Action();
+    bool _EditFindNextMenu_Action();
+    bool _EditReplaceMenu_Action();
+    bool _EditReplaceFindNextMenu_Action();
+    bool _EditReplaceAllMenu_Action();
+    bool runFindCommand(bool (FindCommands::*command)());
 
     RegisterLook m_look;
     CurrencyFormatter m_currency;

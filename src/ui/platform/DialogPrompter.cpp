@@ -2,10 +2,12 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/find/FindReplaceWindow.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsDialogX.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
+#include "ui/find/FindReplaceDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/prefs/PrefsDialog.h"
 
@@ -107,6 +109,17 @@ void DialogPrompter::runEntryEditor(EditCreateAutoItem &editor)
 void DialogPrompter::runPrefsDialog(PrefsDialogX &dialog)
 {
     PrefsDialog window(dialog, QApplication::activeWindow());
+    window.exec();
+    if (!dialog.isClosed())
+        dialog.pressCancel();
+}
+
+void DialogPrompter::runFindReplace(FindReplaceWindow &dialog)
+{
+    QWidget *parent = asWidget(dialog.parentWindow());
+    FindReplaceDialog window(dialog, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
     window.exec();
     if (!dialog.isClosed())
         dialog.pressCancel();

@@ -6,7 +6,8 @@
 // on their parent window), files through QFileDialog, the group, category and
 // payment dialog as AddEditCatGroupPay, the date-range dialog as
 // AutoItemDateSelector, the entry editor as EntryEditorDialog, the
-// Preferences dialog as PrefsDialog.
+// Preferences dialog as PrefsDialog, the Find & Replace dialog as
+// FindReplaceDialog.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -22,4 +23,7 @@ public:
     void runEntryEditor(EditCreateAutoItem &editor) override;
     // Modal over the active window.
     void runPrefsDialog(PrefsDialogX &dialog) override;
+    // Window-modal over the dialog's parent window, else modal over the
+    // active window.
+    void runFindReplace(FindReplaceWindow &dialog) override;
 };

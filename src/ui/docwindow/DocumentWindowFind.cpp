@@ -1,0 +1,48 @@
+// The document window's find submenu: each command is FindCommands on this
+// window's document, grids and tab shown.
+#include "core/find/FindCommands.h"
+#include "core/register/ScheduledItemsModel.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+bool DocumentWindow::runFindCommand(bool (FindCommands::*command)())
+{
+    FindCommands commands(*MyDocRef(), *this, tabOnShow());
+    (commands.*command)();
+    // A hit selected on the scheduled-entries tab is brought into view; on
+    // the register the popups follow the month it showed.
+    if (tabOnShow() == DocumentTab::ScheduledEntries) {
+        if (const int row = scheduledGrid().FirstSelectedRow(); row > 0)
+            m_controls->AutoItemsGrid->revealRow(row);
+    } else {
+        followRegister();
+    }
+    EnableMenuItems();
+    return false;
+}
+
+bool DocumentWindow::_EditFindMenu_Action()
+{
+    return runFindCommand(&FindCommands::EditFind);
+}
+
+bool DocumentWindow::_EditFindNextMenu_Action()
+{
+    return runFindCommand(&FindCommands::FindNext);
+}
+
+bool DocumentWindow::_EditReplaceMenu_Action()
+{
+    return runFindCommand(&FindCommands::Replace);
+}
+
+bool DocumentWindow::_EditReplaceFindNextMenu_Action()
+{
+    return runFindCommand(&FindCommands::ReplaceFindNext);
+}
+
+bool DocumentWindow::_EditReplaceAllMenu_Action()
+{
+    return runFindCommand(&FindCommands::ReplaceAll);
+}
