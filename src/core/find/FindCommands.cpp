@@ -227,6 +227,15 @@ bool FindCommands::EditFind()
     });
 }
 
+void FindCommands::findAndTellTheEnd(ListKind list)
+{
+    const QString result = findCall(list);
+    if (field(result, 2) == u"EOL")
+        endAlert();
+    if (found(result))
+        m_doc.StartFindLoc = leadingNumber(result);
+}
+
 bool FindCommands::FindNext()
 {
     return reportFailures(QStringLiteral("EditFindNextMenu MenuHandler"), 1, false, [&] {
@@ -235,27 +244,34 @@ bool FindCommands::FindNext()
             return false;
         if (selectionMoved(*searched))
             anchor(*searched);
-        const QString result = findCall(searched->list);
-        if (field(result, 2) == u"EOL")
-            endAlert();
-        if (found(result))
-            m_doc.StartFindLoc = leadingNumber(result);
+        findAndTellTheEnd(searched->list);
         return false;
     });
+}
+
+void FindCommands::replaceLastHit(bool thenFind)
+{
+    const std::optional<Searched> searched = searchedList();
+    if (!searched || refused(searched->list))
+        return;
+    // Back onto the hit the last search selected.
+    --m_doc.FindEntryMonth;
+    --m_doc.StartFindLoc;
+    const QString result = replaceCall(searched->list, false);
+    if (found(result)) {
+        m_doc.StartFindLoc = leadingNumber(result);
+        // The engine does not advance past a replaced hit.
+        if (thenFind)
+            ++m_doc.FindEntryMonth;
+    }
+    if (thenFind)
+        findAndTellTheEnd(searched->list);
 }
 
 bool FindCommands::Replace()
 {
     return reportFailures(QStringLiteral("EditReplaceMenu MenuHandler"), 1, false, [&] {
-        const std::optional<Searched> searched = searchedList();
-        if (!searched || refused(searched->list))
-            return false;
-        // Back onto the hit the last search selected.
-        --m_doc.FindEntryMonth;
-        --m_doc.StartFindLoc;
-        const QString result = replaceCall(searched->list, false);
-        if (found(result))
-            m_doc.StartFindLoc = leadingNumber(result);
+        replaceLastHit(false);
         return false;
     });
 }
@@ -263,21 +279,7 @@ bool FindCommands::Replace()
 bool FindCommands::ReplaceFindNext()
 {
     return reportFailures(QStringLiteral("EditReplaceFindNextMenu MenuHandler"), 1, false, [&] {
-        const std::optional<Searched> searched = searchedList();
-        if (!searched || refused(searched->list))
-            return false;
-        --m_doc.FindEntryMonth;
-        --m_doc.StartFindLoc;
-        const QString result = replaceCall(searched->list, false);
-        if (found(result)) {
-            m_doc.StartFindLoc = leadingNumber(result);
-            ++m_doc.FindEntryMonth;
-        }
-        const QString next = findCall(searched->list);
-        if (field(next, 2) == u"EOL")
-            endAlert();
-        if (found(next))
-            m_doc.StartFindLoc = leadingNumber(next);
+        replaceLastHit(true);
         return false;
     });
 }

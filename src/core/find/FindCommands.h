@@ -54,6 +54,11 @@ private:
     bool selectionMoved(const Searched &searched) const;
 
     QString findCall(ListKind list);
+    // The find call, the end alert when it came to its end, and the next start.
+    void findAndTellTheEnd(ListKind list);
+    // Replace (and Replace & Find Next, thenFind) on the hit the last search
+    // selected.
+    void replaceLastHit(bool thenFind);
     QString replaceCall(ListKind list, bool all);
     bool refused(ListKind list);
 
