@@ -203,10 +203,12 @@ public:
     std::optional<StoredEntry> storeEditorEntry(const QString &title, const QStringList &fields,
                                                 qsizetype index, int list, bool isAdd, bool isFill);
 
-    // The entry at index replaced in place by one of the same date, the
-    // yearly summary left as it is (the find engine's replacements: their
-    // caller moves the summary). Another date throws std::invalid_argument.
-    void replaceEntryKeepingSummary(int list, qsizetype index, const EntryRecord &entry);
+    // Entries replaced in place, each by one of the same date (index, new
+    // entry), the yearly summary left as it is (the find engine's
+    // replacements: their caller moves the summary), announced once. An index
+    // that names no entry or another date throws (std::out_of_range,
+    // std::invalid_argument) before anything changes.
+    void replaceEntriesKeepingSummary(int list, QList<std::pair<qsizetype, EntryRecord>> changes);
 
     // The scheduled items by position, marking the document changed; an index
     // outside the list throws std::out_of_range and changes nothing.

@@ -3,6 +3,8 @@
 // yearly-summary cells.
 #include "core/document/Document.h"
 
+#include <QSet>
+
 #include <stdexcept>
 
 namespace {
@@ -101,15 +103,29 @@ void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)
     entriesChanged(list, {before, monthOf(entry)}, FinYearList);
 }
 
-void Document::replaceEntryKeepingSummary(int list, qsizetype index, const EntryRecord &entry)
+void Document::replaceEntriesKeepingSummary(int list,
+                                            QList<std::pair<qsizetype, EntryRecord>> changes)
 {
     EntryList &entries = entryListToChange(list);
-    checkIndex(index, entries.size(), "no entry at that index");
-    if (entries.at(index).date != entry.date)
-        throw std::invalid_argument("an entry keeps its date when a name in it changes");
-    entries.replace(index, entry);
+    for (const auto &[index, entry] : changes) {
+        checkIndex(index, entries.size(), "no entry at that index");
+        if (entries.at(index).date != entry.date)
+            throw std::invalid_argument("an entry keeps its date when a name in it changes");
+    }
+    if (changes.isEmpty())
+        return;
+    QList<DocumentChange::Month> months;
+    QSet<int> seen;
+    for (auto &[index, entry] : changes) {
+        const DocumentChange::Month month = monthOf(entry);
+        entries.replace(index, std::move(entry));
+        if (!seen.contains(month.year * 12 + month.month)) {
+            seen.insert(month.year * 12 + month.month);
+            months.append(month);
+        }
+    }
     setUnsaved(true);
-    emit changed({DocumentChange::Entries, kindOf(list), {monthOf(entry)}, {}});
+    emit changed({DocumentChange::Entries, kindOf(list), std::move(months), {}});
 }
 
 qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry)

@@ -9,6 +9,7 @@
 #include "core/undo/Undo_ScheduledEntry.h"
 
 #include <memory>
+#include <utility>
 
 namespace FindEngine {
 
@@ -247,16 +248,31 @@ private:
         if (*text == *nameField(const_cast<EntryRecord &>(old), m_call.field))
             return;
         if (m_call.recordUndo)
-            m_doc.recordUndo(
-                std::make_unique<Undo_Entry>(changed, old, UndoNames::replaceTask(m_list)));
-        m_doc.replaceEntryKeepingSummary(m_list, index, changed);
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
+        // Stored together once the scan is over: the grid showing the list
+        // then follows once, not once per entry. A line is scanned at most
+        // once per call, so none is read again before then.
+        m_pending.append({index, std::move(changed)});
     }
 
+public:
+    // Stores the replaced entries; also after a failure, so what was
+    // replaced (and recorded) stays.
+    void storePending()
+    {
+        if (m_scheduled || m_pending.isEmpty())
+            return;
+        m_doc.replaceEntriesKeepingSummary(m_list, std::exchange(m_pending, {}));
+    }
+
+private:
     Document &m_doc;
     const FindCall &m_call;
     RegisterView *m_view;
     const bool m_scheduled;
     const int m_list;
+    const QString m_task = UndoNames::replaceTask(m_list);
+    QList<std::pair<qsizetype, EntryRecord>> m_pending;
 };
 
 } // namespace
@@ -282,8 +298,16 @@ QString Find(Document &doc, const FindCall &call, RegisterView *view)
         return QString();
     const QString detail = QStringLiteral("Find Item: ") + call.find + QStringLiteral(" , Col: ")
         + QString::number(call.field) + QStringLiteral(", Replace Item: ") + call.replacement;
+    Scan scan(doc, call, view);
     try {
-        return Scan(doc, call, view).run();
+        QString result = scan.run();
+        scan.storePending();
+        return result;
+    } catch (...) {
+        Failures::reportCurrentException(QStringLiteral("Find Method"), 1, detail);
+    }
+    try {
+        scan.storePending();
     } catch (...) {
         Failures::reportCurrentException(QStringLiteral("Find Method"), 1, detail);
     }
