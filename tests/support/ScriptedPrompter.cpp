@@ -5,6 +5,7 @@
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/importexport/ImportSetup.h"
 #include "core/prefs/PrefsDialogX.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ const char *kindName(int kind)
                                         "an entry editor",
                                         "a Customise Graph dialog",
                                         "a Preferences dialog",
-                                        "a Find & Replace dialog"};
+                                        "a Find & Replace dialog",
+                                        "an import options dialog"};
     return names[kind];
 }
 
@@ -98,6 +100,12 @@ ScriptedPrompter &ScriptedPrompter::answerGraphCustomise(GraphCustomiseActs acts
 ScriptedPrompter &ScriptedPrompter::answerPrefsDialog(PrefsDialogActs acts)
 {
     m_script.push_back({.kind = Kind::PrefsDialog, .prefsActs = std::move(acts)});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerImportOptions(ImportOptionsActs acts)
+{
+    m_script.push_back({.kind = Kind::ImportOptions, .importActs = std::move(acts)});
     return *this;
 }
 
@@ -219,5 +227,18 @@ void ScriptedPrompter::runFindReplace(FindReplaceWindow &dialog)
     if (!dialog.isClosed()) {
         ADD_FAILURE() << "the script left the Find & Replace dialog open";
         dialog.pressCancel();
+    }
+}
+
+void ScriptedPrompter::runImportOptions(ImportSetup &dialog)
+{
+    m_importOptionsHeadings.append(dialog.heading());
+    Answer answer;
+    if (take(Kind::ImportOptions, dialog.heading(), answer) && answer.importActs)
+        answer.importActs(dialog);
+    if (!dialog.isClosed()) {
+        ADD_FAILURE() << "the script left the dialog \"" << dialog.heading().toStdString()
+                      << "\" open";
+        dialog.closeBox();
     }
 }

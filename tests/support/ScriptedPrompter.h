@@ -54,6 +54,12 @@ public:
     // acts leave open fails the test.
     using FindReplaceActs = std::function<void(FindReplaceWindow &)>;
     ScriptedPrompter &answerFindReplace(FindReplaceActs acts);
+    // The user's acts on the import options dialog, run on its own state. A
+    // dialog that the acts leave open fails the test.
+    using ImportOptionsActs = std::function<void(ImportSetup &)>;
+    ScriptedPrompter &answerImportOptions(ImportOptionsActs acts);
+    // The headings of the import options dialogs shown, in order.
+    const QStringList &importOptionsHeadings() const { return m_importOptionsHeadings; }
 
     const QList<AlertRequest> &alerts() const { return m_alerts; }
     const QList<FileRequest> &fileRequests() const { return m_fileRequests; }
@@ -84,6 +90,7 @@ public:
     void runGraphCustomise(GraphCustomise &dialog) override;
     void runPrefsDialog(PrefsDialogX &dialog) override;
     void runFindReplace(FindReplaceWindow &dialog) override;
+    void runImportOptions(ImportSetup &dialog) override;
 
 private:
     enum class Kind {
@@ -95,7 +102,8 @@ private:
         EntryEditor,
         GraphCustomise,
         PrefsDialog,
-        FindReplace
+        FindReplace,
+        ImportOptions
     };
     struct Answer
     {
@@ -108,6 +116,7 @@ private:
         GraphCustomiseActs customiseActs {};
         PrefsDialogActs prefsActs {};
         FindReplaceActs findActs {};
+        ImportOptionsActs importActs {};
     };
     bool take(Kind kind, const QString &question, Answer &answer);
 
@@ -119,5 +128,6 @@ private:
     QStringList m_entryEditorTitles;
     QStringList m_graphCustomiseNames;
     QList<FindReplaceShown> m_findReplaceShown;
+    QStringList m_importOptionsHeadings;
     Prompter *m_previous = nullptr;
 };

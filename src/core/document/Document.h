@@ -162,6 +162,18 @@ public:
     // grow to cover it. Returns its index.
     qsizetype replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry);
     void removeEntry(int list, qsizetype index);
+    // Many entries stored at once, an import's (DocumentEntryBatch.cpp): each
+    // in the list its tag names ("EXP", "INC", "BANK"), where insertEntryByDate
+    // would have put it had they come one after another in the order given;
+    // the financial years grow once and the yearly summary moves once for
+    // all of them. An entry of another tag throws std::invalid_argument
+    // before anything changes. Returns the index each entry got in its list,
+    // as the list stands at the end, in the order given.
+    QList<qsizetype> insertEntriesByDate(const QList<EntryRecord> &entries);
+    // Takes those entries out of their lists at once, each found by equality
+    // among the entries of its date (the last such first); one that is not
+    // there throws std::out_of_range before anything changes.
+    void removeEntries(const QList<EntryRecord> &entries);
 
     // The register's entry lines (core/register/DocumentEntryLines.cpp).
     // The fields of a record text ("#" in front), split where its quoting

@@ -1,6 +1,7 @@
 #include "core/document/EntryList.h"
 
 #include <algorithm>
+#include <numeric>
 
 bool EntryList::descentAt(qsizetype i) const
 {
@@ -82,6 +83,53 @@ void EntryList::move(qsizetype from, qsizetype to)
     unlink(from);
     m_entries.move(from, to);
     link(to);
+}
+
+QList<qsizetype> EntryList::insertAllByDate(const QList<EntryRecord> &entries)
+{
+    QList<qsizetype> positions(entries.size(), -1);
+    if (!isDateOrdered()) {
+        // insertByDate appends to a list out of date order.
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            positions[i] = m_entries.size();
+            append(entries.at(i));
+        }
+        return positions;
+    }
+    QList<qsizetype> order(entries.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
+        return entries.at(a).date < entries.at(b).date;
+    });
+    // Merged from the back, so every entry moves once.
+    qsizetype old = m_entries.size();
+    m_entries.resize(old + entries.size());
+    qsizetype to = m_entries.size();
+    for (qsizetype k = order.size() - 1; k >= 0; --k) {
+        const EntryRecord &entry = entries.at(order.at(k));
+        while (old > 0 && entry.date < m_entries.at(old - 1).date)
+            m_entries[--to] = std::move(m_entries[--old]);
+        m_entries[--to] = entry;
+        positions[order.at(k)] = to;
+    }
+    return positions;
+}
+
+void EntryList::removeAll(const QList<qsizetype> &indexes)
+{
+    qsizetype to = indexes.isEmpty() ? m_entries.size() : indexes.first();
+    qsizetype next = 0;
+    for (qsizetype from = to; from < m_entries.size(); ++from) {
+        if (next < indexes.size() && indexes.at(next) == from) {
+            ++next;
+            continue;
+        }
+        m_entries[to++] = std::move(m_entries[from]);
+    }
+    m_entries.resize(to);
+    m_descents = 0;
+    for (qsizetype i = 0; i + 1 < m_entries.size(); ++i)
+        m_descents += descentAt(i);
 }
 
 void EntryList::clear()

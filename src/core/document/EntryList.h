@@ -36,6 +36,15 @@ public:
     void removeAt(qsizetype i);
     void move(qsizetype from, qsizetype to);
     void clear();
+    // Many entries at once, each where insertByDate would put it had they
+    // come one after another in the order given: the list's entries first
+    // within a date, then the new ones in their order. One pass over the list
+    // however many come. Returns the index each new entry got, in the order
+    // given.
+    QList<qsizetype> insertAllByDate(const QList<EntryRecord> &entries);
+    // Removes the entries at the given indexes (ascending, each once) in one
+    // pass.
+    void removeAll(const QList<qsizetype> &indexes);
     void reserve(qsizetype n) { m_entries.reserve(n); }
 
     // True while every entry's date is no later than the next one's.

@@ -46,6 +46,29 @@ QString sourceCode(ImportKind kind)
     return {};
 }
 
+QString formatName(ImportKind kind)
+{
+    switch (kind) {
+    case ImportKind::OwnDocument:
+        return QStringLiteral("Fundlark");
+    case ImportKind::CSV:
+        return QStringLiteral("CSV");
+    case ImportKind::Tab:
+        return QStringLiteral("Tab");
+    case ImportKind::QIF:
+        return QStringLiteral("QIF");
+    case ImportKind::OFX:
+        return QStringLiteral("OFX");
+    case ImportKind::OFC:
+        return QStringLiteral("OFC");
+    case ImportKind::QFX:
+        return QStringLiteral("QFX");
+    case ImportKind::None:
+        break;
+    }
+    return {};
+}
+
 bool readsLines(ImportKind kind)
 {
     return kind == ImportKind::OwnDocument || kind == ImportKind::CSV || kind == ImportKind::Tab;

@@ -12,6 +12,10 @@ ImportKind ofFile(const QString &fileName);
 // The source code the entries of a kind carry ("3" QIF … "8" QFX); empty for
 // own documents, whose entries keep their own, and for None.
 QString sourceCode(ImportKind kind);
+// The word that names a kind to the user in the import's titles and alerts:
+// "QIF", "CSV", "Tab", "OFX", "QFX", "OFC", or the program's name "Fundlark"
+// for its own documents; empty for None.
+QString formatName(ImportKind kind);
 // Own documents and delimited files are read as lines, the others as one text.
 bool readsLines(ImportKind kind);
 

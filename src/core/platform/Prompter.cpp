@@ -5,6 +5,7 @@
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/importexport/ImportSetup.h"
 #include "core/platform/InstalledService.h"
 #include "core/prefs/PrefsDialogX.h"
 
@@ -57,6 +58,12 @@ public:
                  qUtf8Printable(FindReplaceWindow::title()));
         dialog.pressCancel();
     }
+
+    void runImportOptions(ImportSetup &dialog) override
+    {
+        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.heading()));
+        dialog.closeBox();
+    }
 };
 
 InstalledService<Prompter> &service()
@@ -96,6 +103,11 @@ void Prompter::runPrefsDialog(PrefsDialogX &dialog)
 void Prompter::runFindReplace(FindReplaceWindow &dialog)
 {
     dialog.pressCancel();
+}
+
+void Prompter::runImportOptions(ImportSetup &dialog)
+{
+    dialog.closeBox();
 }
 
 Prompter &Prompter::current()

@@ -8,6 +8,7 @@ class AutoItemDateSelectorX;
 class EditCreateAutoItem;
 class FindReplaceWindow;
 class GraphCustomise;
+class ImportSetup;
 class PrefsDialogX;
 class QObject;
 
@@ -65,6 +66,9 @@ public:
     // The same for the Find & Replace dialog: the answer is then in its
     // answer(). A prompter that cannot show it cancels it.
     virtual void runFindReplace(FindReplaceWindow &dialog);
+    // The same for the import options dialog: the answer is then in its
+    // ReturnArray. A prompter that cannot show it cancels it.
+    virtual void runImportOptions(ImportSetup &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"
     // until the application or a test installs its own. The caller keeps

@@ -53,6 +53,13 @@ void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &
 // years are not shortened).
 void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list);
 
+// The same for many entries at once (an import and its undo), the list of
+// each taken from its tag; the cells of all of them move in one transaction,
+// each cell once (YearSummaryBatch.cpp).
+void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
+                  const QDate &today);
+void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries);
+
 // The list number of a tag ("EXP" 0, "INC" 1, "BANK" 2, letter case
 // ignored), -1 for any other.
 int listOfTag(const QString &tag);

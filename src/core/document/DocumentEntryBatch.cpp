@@ -1,0 +1,100 @@
+// Document's changes of many entries at once (an import and its undo): one
+// pass over each list and one move of the yearly summary, however many
+// entries come, with the same result as storing or removing them one by one.
+#include "core/document/Document.h"
+#include "core/yearsummary/YearSummary.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+// The months the entries of one list fall in, each once.
+QList<DocumentChange::Month> monthsOf(const QList<EntryRecord> &entries)
+{
+    QList<DocumentChange::Month> months;
+    for (const EntryRecord &entry : entries) {
+        const DocumentChange::Month month {entry.date.year(), entry.date.month()};
+        if (!months.contains(month))
+            months.append(month);
+    }
+    return months;
+}
+
+// The entries split by list, with their places in the order given.
+struct ByList
+{
+    std::array<QList<EntryRecord>, 3> entries;
+    std::array<QList<qsizetype>, 3> given;
+};
+
+ByList splitByList(const QList<EntryRecord> &entries)
+{
+    ByList split;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const int list = YearSummary::listOfTag(entries.at(i).tag);
+        if (list < 0)
+            throw std::invalid_argument("an entry's tag names no entry list");
+        split.entries[std::size_t(list)].append(entries.at(i));
+        split.given[std::size_t(list)].append(i);
+    }
+    return split;
+}
+
+} // namespace
+
+QList<qsizetype> Document::insertEntriesByDate(const QList<EntryRecord> &entries)
+{
+    const ByList split = splitByList(entries);
+    QList<qsizetype> positions(entries.size(), -1);
+    if (entries.isEmpty())
+        return positions;
+    const QString years = FinYearList;
+    for (int list = 0; list < 3; ++list) {
+        const QList<qsizetype> placed =
+            entryListToChange(list).insertAllByDate(split.entries[std::size_t(list)]);
+        for (qsizetype k = 0; k < placed.size(); ++k)
+            positions[split.given[std::size_t(list)].at(k)] = placed.at(k);
+    }
+    YearSummary::entriesAdded(*this, &popups, entries, QDate::currentDate());
+    for (int list = 0; list < 3; ++list) {
+        if (!split.entries[std::size_t(list)].isEmpty())
+            entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), years);
+    }
+    return positions;
+}
+
+void Document::removeEntries(const QList<EntryRecord> &entries)
+{
+    const ByList split = splitByList(entries);
+    std::array<QList<qsizetype>, 3> indexes;
+    for (int list = 0; list < 3; ++list) {
+        const EntryList &from = entryList(list);
+        QSet<qsizetype> taken;
+        for (const EntryRecord &entry : split.entries[std::size_t(list)]) {
+            qsizetype lower = 0;
+            qsizetype i = from.size();
+            if (from.isDateOrdered()) {
+                lower = from.lowerBound(entry.date);
+                i = from.upperBound(entry.date);
+            }
+            // The last equal entry of its date first: where a batch put it.
+            while (--i >= lower && (taken.contains(i) || !(from.at(i) == entry))) { }
+            if (i < lower)
+                throw std::out_of_range("an entry to remove is not in its list");
+            taken.insert(i);
+        }
+        indexes[std::size_t(list)] = QList<qsizetype>(taken.cbegin(), taken.cend());
+        std::sort(indexes[std::size_t(list)].begin(), indexes[std::size_t(list)].end());
+    }
+    for (int list = 0; list < 3; ++list)
+        entryListToChange(list).removeAll(indexes[std::size_t(list)]);
+    YearSummary::entriesRemoved(*this, entries);
+    for (int list = 0; list < 3; ++list) {
+        if (!split.entries[std::size_t(list)].isEmpty())
+            entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), FinYearList);
+    }
+}

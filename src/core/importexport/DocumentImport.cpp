@@ -1,0 +1,344 @@
+#include "core/importexport/DocumentImport.h"
+
+#include "core/app/App.h"
+#include "core/app/DocumentNames.h"
+#include "core/app/FileTypes.h"
+#include "core/app/ParseDate_FixFixer.h"
+#include "core/app/ProgressReport.h"
+#include "core/app/ReportFailures.h"
+#include "core/app/StringUtils.h"
+#include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+#include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportKind.h"
+#include "core/importexport/ImportSetup.h"
+#include "core/importexport/ImportText.h"
+#include "core/platform/Prompter.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "core/undo/UndoNames.h"
+#include "core/undo/Undo_ImportedEntries.h"
+#include "core/undo/Undo_ScheduledEntry.h"
+#include "core/yearsummary/YearSummary.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace DocumentImport {
+
+namespace {
+
+void alert(const QString &message, const QString &explanation, QObject *window)
+{
+    App::StandardAlert(0, message, explanation, Locales::kButtonOKCaption(), QString(), QString(),
+                       1, 2, window);
+}
+
+QByteArray readWhole(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be read: %2")
+                                     .arg(file, in.errorString())
+                                     .toStdString());
+    if (in.size() > Document::kMaxFileSize)
+        throw std::runtime_error(
+            QStringLiteral("The file \"%1\" is too large to import.").arg(file).toStdString());
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be read: %2")
+                                     .arg(file, in.errorString())
+                                     .toStdString());
+    return bytes;
+}
+
+QStringList groupsOf(const Document &doc)
+{
+    return FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
+                                                QString(), QString(), QString());
+}
+
+// A name added only where the working database lacks it; a category
+// without a group goes to every group that lacks it. True when it was added
+// anywhere.
+bool addMissing(Document &doc, NameChange::Kind kind, const QString &name,
+                const QString &catType = QString(), const QString &catGroup = QString())
+{
+    const QSqlDatabase &db = doc.db->database();
+    if (kind == NameChange::Kind::Group) {
+        if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Group"), db, QString(), name,
+                                                 QString()))
+            return false;
+        return doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name), true);
+    }
+    if (kind == NameChange::Kind::Payment) {
+        if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Payment"), db, name, QString(),
+                                                 QString()))
+            return false;
+        return doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name), true);
+    }
+    const QStringList groups = catGroup.isEmpty() ? groupsOf(doc) : QStringList {catGroup};
+    bool added = false;
+    for (const QString &group : groups) {
+        if (FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Category"), db, name, group,
+                                                catType))
+            added |=
+                doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name, catType, group), true);
+    }
+    return added;
+}
+
+void addAskedNames(Document &doc, const ImportSettings &settings)
+{
+    using S = ImportSettings;
+    using K = NameChange::Kind;
+    const auto text = [&settings](S::Index index) {
+        return settings.text(index);
+    };
+    if (!text(S::NewGroup).isEmpty())
+        addMissing(doc, K::Group, text(S::NewGroup));
+    const struct
+    {
+        S::Index name;
+        const char *type;
+        S::Index group;
+    } categories[] = {{S::NewExpenseCategory, "Expenses", S::NewExpenseCategoryGroup},
+                      {S::NewIncomeCategory, "Income", S::NewIncomeCategoryGroup},
+                      {S::NewBankCategory, "Accounts", S::NewBankCategoryGroup}};
+    for (const auto &category : categories) {
+        if (!text(category.name).isEmpty())
+            addMissing(doc, K::Category, text(category.name), QLatin1String(category.type),
+                       text(category.group));
+    }
+    for (S::Index payment : {S::NewExpensePayment, S::NewIncomePayment}) {
+        if (!text(payment).isEmpty())
+            addMissing(doc, K::Payment, text(payment));
+    }
+}
+
+void addScheduledItems(Document &doc, const QStringList &lines)
+{
+    const QString task = UndoNames::scheduledTask(UndoNames::ScheduledChange::Add);
+    for (const QString &line : lines) {
+        const ScheduledRecord record = ScheduledRecord::fromFileLine(line);
+        doc.appendScheduledItem(record);
+        doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(task, record, ScheduledRecord(),
+                                                             qint32(doc.ArrAutoItems.size() - 1)));
+    }
+}
+
+// The entry lines made entries; lines whose date or list tag cannot be read
+// are counted in skipped.
+QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress, qsizetype &skipped,
+                             QString &lastTag)
+{
+    QList<EntryRecord> entries;
+    entries.reserve(lines.size());
+    // A file repeats few dates many times; each is read once.
+    QHash<QString, QDate> dates;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = StringUtils::SplitQuoted(lines.at(i), QStringLiteral(","), true);
+        lastTag = fields.value(0);
+        const QString dateText = fields.value(1);
+        auto known = dates.constFind(dateText);
+        if (known == dates.cend()) {
+            QDate date;
+            if (!ParseDate_FixFixer::ParseDate_Fix(dateText, date))
+                date = QDate();
+            known = dates.insert(dateText, date);
+        }
+        if (!known->isValid() || YearSummary::listOfTag(lastTag) < 0)
+            ++skipped;
+        else {
+            entries.append(EntryRecord::fromFields(fields, *known));
+            // A statement's line ends after the source code; the entry is a
+            // whole register entry all the same.
+            entries.last().fieldCount = std::max(entries.last().fieldCount, 12);
+        }
+        progress.Tick(int(i), 20);
+    }
+    return entries;
+}
+
+QString completion(const Outcome &outcome, const ::ImportData &data, const QString &file)
+{
+    QString details;
+    if (outcome.format == ImportKinds::formatName(ImportKind::OwnDocument))
+        details = Locales::TextReplace(
+            App_Locales::kAlertImportCompleteInfo2(), QString::number(data.Group.size()),
+            QString::number(outcome.categoriesAdded), QString::number(data.Payment.size()),
+            QString::number(data.ScheduledItem.size()));
+    QString text = Locales::TextReplace(App_Locales::kAlertImportCompleteInfo1(),
+                                        QString::number(outcome.inserted), details,
+                                        DocumentNames::displayName(file));
+    if (outcome.skipped > 0)
+        text += u'\r'
+            + Locales::TextReplace(App_Locales::kAlertImportSkippedInfo(),
+                                   QString::number(outcome.skipped));
+    return text;
+}
+
+void showResult(const Document &doc, ImportView *view, const QString &lastTag,
+                const QList<EntryRecord> &entries, const QList<qsizetype> &positions)
+{
+    if (!view)
+        return;
+    const int tagged = YearSummary::listOfTag(lastTag);
+    const int list = tagged < 0 ? 2 : tagged;
+    // The entry stored last in that list, where it stands now.
+    qsizetype index = doc.entryList(list).isEmpty() ? -1 : 0;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        if (YearSummary::listOfTag(entries.at(i).tag) == list) {
+            index = positions.at(i);
+            break;
+        }
+    }
+    view->showImportResult(list, index);
+}
+
+void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome &outcome)
+{
+    if (file.isEmpty()) {
+        FileRequest request;
+        request.title = Locales::TextReplace(App_Locales::kImportPromptText(),
+                                             QStringLiteral("QIF, CSV, Tab, OFX, QFX, OFC"),
+                                             QStringLiteral("Fundlark"));
+        request.filters = FileTypes::filters(FileTypes::ImportTypes());
+        request.parentWindow = window;
+        file = Prompter::current().chooseOpenFile(request);
+        if (file.isEmpty()) {
+            outcome.end = Outcome::End::NoFile;
+            return;
+        }
+    }
+    const ImportKind kind = ImportKinds::ofFile(file);
+    if (kind == ImportKind::None) {
+        alert(App_Locales::kAlertFileImportErrorTitle(),
+              Locales::TextReplace(App_Locales::kAlertFileImportErrorInfo(),
+                                   DocumentNames::displayName(file)),
+              window);
+        outcome.end = Outcome::End::Refused;
+        return;
+    }
+    outcome.format = ImportKinds::formatName(kind);
+
+    ImportSettings settings = ImportSettings::blank();
+    if (kind != ImportKind::OwnDocument) {
+        const bool delimited = kind == ImportKind::CSV || kind == ImportKind::Tab;
+        settings = ImportSetup::Setup(
+            Locales::TextReplace(App_Locales::kLabelImportOptions(), outcome.format),
+            delimited ? previewLines(ImportText::decode(readWhole(file))) : QStringList(), window,
+            doc);
+        if (settings.isCancelled()) {
+            outcome.end = Outcome::End::Cancelled;
+            return;
+        }
+    }
+
+    ProgressReport progress;
+    progress.Start(Locales::TextReplace(App_Locales::kImportProgressTitle(), outcome.format),
+                   App_Locales::kImportProgressInfo1(), 0);
+    doc.openUndoGroup(UndoNames::importName(outcome.format));
+    progress.setDetail(App_Locales::kImportProgressInfo3());
+    addAskedNames(doc, settings);
+
+    progress.setDetail(App_Locales::kImportProgressInfo2());
+    // Read again: the file may have changed while the options were chosen.
+    const QByteArray bytes = readWhole(file);
+    const std::optional<::ImportData> data =
+        ImportExportData::ImportParser(file, bytes, settings, doc.TaxRate, &progress);
+    // The reader has reported why.
+    if (!data)
+        return;
+    outcome.lines = data->DataArray.size();
+    outcome.skipped = data->refusals.size();
+    outcome.categoriesAdded = addMissingNames(doc, *data);
+    addScheduledItems(doc, data->ScheduledItem);
+    if (data->DataArray.isEmpty()) {
+        progress.finish();
+        alert(
+            Locales::TextReplace(App_Locales::kImportErrorTitle(), outcome.format),
+            Locales::TextReplace(App_Locales::kImportErrorInfo(), DocumentNames::displayName(file)),
+            window);
+        outcome.end = Outcome::End::NoEntries;
+        return;
+    }
+
+    progress.setDetail(App_Locales::kImportProgressInfo4());
+    QString lastTag;
+    const QList<EntryRecord> entries =
+        entriesOf(data->DataArray, progress, outcome.skipped, lastTag);
+    const QList<qsizetype> positions = doc.insertEntriesByDate(entries);
+    if (!entries.isEmpty())
+        doc.recordUndo(
+            std::make_unique<Undo_ImportedEntries>(entries, UndoNames::importName(outcome.format)));
+    outcome.inserted = entries.size();
+    progress.finish();
+
+    doc.setUnsaved(true);
+    alert(Locales::TextReplace(App_Locales::kAlertImportCompleteTitle(), outcome.format),
+          completion(outcome, *data, file), window);
+    outcome.end = Outcome::End::Imported;
+    showResult(doc, view, lastTag, entries, positions);
+}
+
+} // namespace
+
+int addMissingNames(Document &doc, const ::ImportData &data)
+{
+    using K = NameChange::Kind;
+    for (const QString &group : data.Group)
+        addMissing(doc, K::Group, group);
+    int categories = 0;
+    const struct
+    {
+        const QList<CategoryGroup> &groups;
+        const char *type;
+    } kinds[] = {{data.ExpenseCategory, "Expenses"},
+                 {data.IncomeCategory, "Income"},
+                 {data.BankCategory, "Accounts"}};
+    for (const auto &kind : kinds) {
+        for (const CategoryGroup &group : kind.groups) {
+            for (const QString &category : group.Categories)
+                categories +=
+                    addMissing(doc, K::Category, category, QLatin1String(kind.type), group.Group);
+        }
+    }
+    for (const QString &payment : data.Payment)
+        addMissing(doc, K::Payment, payment);
+    return categories;
+}
+
+QStringList previewLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    while (lines.size() < 4 && from <= text.size()) {
+        qsizetype end = from;
+        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+            ++end;
+        lines.append(text.mid(from, end - from));
+        if (end < text.size() && text.at(end) == u'\r' && end + 1 < text.size()
+            && text.at(end + 1) == u'\n')
+            ++end;
+        from = end + 1;
+    }
+    while (lines.size() < 4)
+        lines.append(QString());
+    return lines;
+}
+
+Outcome ImportData(Document &doc, const QString &file, QObject *window, ImportView *view)
+{
+    Outcome outcome;
+    reportFailures(QStringLiteral("ImportData Method"), 1, false, [&] {
+        run(doc, file, window, view, outcome);
+        return true;
+    });
+    return outcome;
+}
+
+} // namespace DocumentImport

@@ -1,0 +1,464 @@
+#include "RecordingDisplay.h"
+#include "ReportLog.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/document/Document.h"
+#include "core/groups/AddEditCGP_Window.h"
+#include "core/importexport/DocumentImport.h"
+#include "core/importexport/ImportSetup.h"
+#include "core/yearsummary/YearSummary.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Outcome = DocumentImport::Outcome;
+
+namespace {
+
+// Everything an import may change, as texts, so two states compare whole.
+struct Snapshot
+{
+    QStringList entries[3];
+    QStringList scheduled;
+    QStringList names;
+    QStringList summary;
+    bool unsaved = false;
+};
+
+QStringList rows(const Document &doc, const QString &sql)
+{
+    QStringList result;
+    QSqlQuery query(doc.db->database());
+    EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields.append(query.value(i).toString());
+        result.append(fields.join(u'|'));
+    }
+    return result;
+}
+
+QStringList recordsOf(const EntryList &list)
+{
+    QStringList texts;
+    for (const EntryRecord &entry : list)
+        texts.append(entry.toRecordText());
+    return texts;
+}
+
+Snapshot snapshot(const Document &doc)
+{
+    Snapshot s;
+    for (int list = 0; list < 3; ++list)
+        s.entries[list] = recordsOf(doc.entryList(list));
+    for (const ScheduledRecord &item : doc.ArrAutoItems)
+        s.scheduled.append(item.toRecordText());
+    s.names = rows(doc,
+                   u"SELECT 'G', Grp, SortPriority, '' FROM Group_List UNION ALL "
+                   "SELECT Type, Grp, Cat, SortPriority FROM Category_List UNION ALL "
+                   "SELECT 'P', Payment, '', '' FROM Payment_List ORDER BY 1, 2, 3"_s);
+    s.summary = rows(doc,
+                     u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
+                     "ORDER BY Grp, Cat, Type, Year, Month"_s);
+    s.unsaved = doc.unsaved();
+    return s;
+}
+
+void expectSame(const Snapshot &a, const Snapshot &b)
+{
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(a.entries[list], b.entries[list]) << "list " << list;
+    EXPECT_EQ(a.scheduled, b.scheduled);
+    EXPECT_EQ(a.names, b.names);
+    EXPECT_EQ(a.summary, b.summary);
+}
+
+// Records where an import asked the window to show its result.
+class RecordingView final : public DocumentImport::ImportView
+{
+public:
+    void showImportResult(int list, qsizetype index) override { shown.append({list, index}); }
+    QList<std::pair<int, qsizetype>> shown;
+};
+
+// A document with groups Home (expense Food, income Salary, account
+// Checking) and Work (expense Travel), the payment Cash, and one entry in
+// each list in December 2008, each with its summary cells.
+class ImportInto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc.InitDocument({});
+        using K = NameChange::Kind;
+        for (const NameChange &change :
+             {NameChange::add(K::Group, u"Home"_s), NameChange::add(K::Group, u"Work"_s),
+              NameChange::add(K::Category, u"Food"_s, u"Expenses"_s, u"Home"_s),
+              NameChange::add(K::Category, u"Salary"_s, u"Income"_s, u"Home"_s),
+              NameChange::add(K::Category, u"Checking"_s, u"Accounts"_s, u"Home"_s),
+              NameChange::add(K::Category, u"Travel"_s, u"Expenses"_s, u"Work"_s),
+              NameChange::add(K::Payment, u"Cash"_s)})
+            ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
+        for (const char *record : {"#EXP,12/2/08,Food,Bread,3.00,,Home,Cash,,,,",
+                                   "#INC,12/1/08,Salary,Pay,100.00,,Home,Cash,,,,",
+                                   "#BANK,12/2/08,Checking,Opening,50.00,,Home,,,,,"}) {
+            const auto entry = EntryRecord::fromRecordText(QString::fromLatin1(record));
+            ASSERT_TRUE(entry);
+            doc.insertEntryByDate(YearSummary::listOfTag(entry->tag), *entry);
+        }
+        doc.setUnsaved(false);
+    }
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.filePath(name);
+        TestFiles::write(path, bytes);
+        return path;
+    }
+
+    // The summary a full recalculation gives for the entries as they stand.
+    QStringList recalculated()
+    {
+        const Snapshot before = snapshot(doc);
+        doc.CalcSummary(false);
+        const QStringList summary = snapshot(doc).summary;
+        doc.setUnsaved(before.unsaved);
+        return summary;
+    }
+
+    Document doc;
+    TempFolder folder;
+};
+
+void chooseBankColumns(ImportSetup &d)
+{
+    d.chooseDestination(ImportSetup::BankAccounts);
+    d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
+    d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+    d.chooseDateColumn(0);
+    d.chooseItemColumn(1);
+    d.chooseAmountColumn(2);
+}
+
+TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"statement.csv"_s,
+                              "12/02/2008,Coffee,-3.50\n"
+                              "12/02/2008,\"Smith, John\",-12.50\n"
+                              "12/01/2008,Refund,20.00\n"
+                              "13/45/2008,Bad date,1.00\n");
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            EXPECT_EQ(d.previewRows().size(), 4);
+            chooseBankColumns(d);
+            ASSERT_TRUE(d.okEnabled());
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    RecordingView view;
+    const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, &view);
+
+    EXPECT_EQ(outcome.end, Outcome::End::Imported);
+    EXPECT_EQ(outcome.lines, 3);
+    EXPECT_EQ(outcome.inserted, 3);
+    EXPECT_EQ(outcome.skipped, 1);
+    EXPECT_EQ(prompter.importOptionsHeadings(), QStringList {u"CSV Import Options"_s});
+    EXPECT_EQ(recordsOf(doc.ArrBank),
+              (QStringList {u"#BANK,12/1/08,Checking,Refund,20.00,,Home,,4,,,"_s,
+                            u"#BANK,12/2/08,Checking,Opening,50.00,,Home,,,,,"_s,
+                            u"#BANK,12/2/08,Checking,Coffee,-3.50,,Home,,4,,,"_s,
+                            u"#BANK,12/2/08,Checking,\"Smith, John\",-12.50,,Home,,4,,,"_s}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Import of CSV file complete"_s);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"3 entries were imported from the file \"statement.csv\"\r"
+              "1 lines of the file could not be read and were left out."_s);
+    EXPECT_TRUE(doc.unsaved());
+    // The last line's list, with the entry stored last in it (Refund).
+    EXPECT_EQ(view.shown, (QList<std::pair<int, qsizetype>> {{2, 0}}));
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+
+    ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
+    EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import CSV file"_s);
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(snapshot(doc), before);
+    ASSERT_TRUE(doc.Redo2());
+    EXPECT_EQ(doc.ArrBank.size(), 4);
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+}
+
+TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"Statement.QIF"_s,
+                              "!Type:Cat\nNFood\nE\n^\nNGifts\nI\n^\n"
+                              "!Type:Bank\n"
+                              "D12/3'08\nPCorner Shop\nT-12.50\nLFood\n^\n"
+                              "D12/2'08\nPAunt\nT40.00\nLGifts\n^\n");
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            ASSERT_EQ(d.destinationRows().size(), 4);
+            d.chooseDestination(ImportSetup::FileCategories);
+            // The add row: the name dialog asks for the group.
+            d.chooseGroup(int(d.groupPopup().rows().size()) - 1);
+            EXPECT_EQ(d.groupPopup().text(), u"Imported"_s);
+            d.chooseExpensePayment(ImportSetup::rowOf(d.expensePaymentPopup(), u"Cash"_s));
+            ASSERT_TRUE(d.okEnabled());
+            d.pressOk();
+        })
+        .answerCGPDialog([](AddEditCGP_Window &d) {
+            d.setName(u"Imported"_s);
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
+
+    EXPECT_EQ(outcome.end, Outcome::End::Imported);
+    EXPECT_EQ(outcome.format, u"QIF"_s);
+    EXPECT_EQ(outcome.categoriesAdded, 2);
+    EXPECT_EQ(recordsOf(doc.ArrExpenses),
+              (QStringList {u"#EXP,12/2/08,Food,Bread,3.00,,Home,Cash,,,,"_s,
+                            u"#EXP,12/3/08,Food,Corner Shop,12.5,.00,Imported,Cash,3,,,"_s}));
+    EXPECT_EQ(recordsOf(doc.ArrIncome),
+              (QStringList {u"#INC,12/1/08,Salary,Pay,100.00,,Home,Cash,,,,"_s,
+                            u"#INC,12/2/08,Gifts,Aunt,40,,Imported,Cash,3,,,"_s}));
+    const QStringList names = snapshot(doc).names;
+    EXPECT_TRUE(names.contains(u"G|Imported|1|"_s));
+    EXPECT_TRUE(names.contains(u"Expenses|Imported|Food|10"_s));
+    EXPECT_TRUE(names.contains(u"Income|Imported|Gifts|11"_s));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Import of QIF file complete"_s);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"2 entries were imported from the file \"Statement.QIF\""_s);
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(snapshot(doc), before);
+}
+
+TEST_F(ImportInto, OwnDocumentAddsOnlyMissingNamesAndItsScheduledItems)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"other.fdl"_s,
+                              "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\n"
+                              "FB_VERSION,1.8.0\n"
+                              "EXP,2;12;2008,Food,Lunch,12.50,,Home,Card,,,,\n"
+                              "EXP,2;12;2008,Rent,Flat,500,,Garden,Cash,,,,\n"
+                              "BANK,5;12;2008,Checking,Transfer,-20,,Home,,,,,\n"
+                              "AUTO;Expenses;Every Mon;Food;Milk;1.20;;Home;Cash;0;"
+                              "true;false;false;false;false;false;false;;\n"
+                              "GROUP,Home,\nGROUP,Garden,\n"
+                              "CAT1,1,EXP,Food,\nCAT1,1,Income,food,\nCAT1,2,EXP,Rent,\n"
+                              "PAYMENT,Cash,\nPAYMENT,Card,\n");
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
+
+    EXPECT_EQ(outcome.end, Outcome::End::Imported);
+    // Food is there already; "food" as income, Rent in the new group Garden are not.
+    EXPECT_EQ(outcome.categoriesAdded, 2);
+    const QStringList names = snapshot(doc).names;
+    EXPECT_EQ(names.count(u"G|Home|1|"_s), 1);
+    EXPECT_TRUE(names.contains(u"G|Garden|1|"_s));
+    EXPECT_EQ(names.count(u"Expenses|Home|Food|10"_s), 1);
+    EXPECT_TRUE(names.contains(u"Income|Home|food|11"_s));
+    EXPECT_TRUE(names.contains(u"Expenses|Garden|Rent|10"_s));
+    EXPECT_EQ(names.count(u"P|Cash||"_s), 1);
+    EXPECT_TRUE(names.contains(u"P|Card||"_s));
+    ASSERT_EQ(doc.ArrAutoItems.size(), 1);
+    EXPECT_EQ(doc.ArrAutoItems.at(0).field(4), u"Milk"_s);
+    EXPECT_EQ(doc.ArrExpenses.size(), 3);
+    EXPECT_EQ(doc.ArrExpenses.at(1).item, u"Lunch"_s);
+    EXPECT_EQ(doc.ArrExpenses.at(2).item, u"Flat"_s);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Import of Fundlark file complete"_s);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"3 entries, 2 groups, 2 categories, 2 payments, 1 Scheduled Entries were imported "
+              "from the file \"other.fdl\""_s);
+    EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import Fundlark file"_s);
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(snapshot(doc), before);
+}
+
+TEST_F(ImportInto, CancelInTheOptionsChangesNothingAndLeavesNoUndoGroup)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"data.Csv"_s, "12/02/2008,Coffee,-3.50\n");
+    ScriptedPrompter prompter;
+    prompter.answerImportOptions([](ImportSetup &d) {
+        chooseBankColumns(d);
+        d.pressCancel();
+    });
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Cancelled);
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+    expectSame(snapshot(doc), before);
+    EXPECT_FALSE(doc.unsaved());
+}
+
+TEST_F(ImportInto, NoFileOrAFileOfNoKindChangesNothing)
+{
+    {
+        ScriptedPrompter prompter;
+        prompter.answerOpenFile(QString());
+        EXPECT_EQ(DocumentImport::ImportData(doc, QString(), nullptr, nullptr).end,
+                  Outcome::End::NoFile);
+        ASSERT_EQ(prompter.fileRequests().size(), 1);
+        EXPECT_EQ(prompter.fileRequests().at(0).filters.size(), 7);
+    }
+    for (const char *name : {"notes.txt", "statement.ofx.bak", "qif"}) {
+        ScriptedPrompter refusal;
+        refusal.answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, folder.filePath(QString::fromLatin1(name)),
+                                             nullptr, nullptr)
+                      .end,
+                  Outcome::End::Refused);
+        ASSERT_EQ(refusal.alerts().size(), 1);
+        EXPECT_EQ(refusal.alerts().at(0).message, u"File Import Error"_s);
+        EXPECT_EQ(
+            refusal.alerts().at(0).explanation,
+            u"The file \"%1\" cannot be imported by Fundlark."_s.arg(QString::fromLatin1(name)));
+    }
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+    EXPECT_FALSE(doc.unsaved());
+}
+
+TEST_F(ImportInto, AFileWithoutEntriesKeepsItsNamesAndItemsUndoably)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"items.fdl"_s,
+                              "GROUP,Garden,\nCAT1,1,EXP,Seeds,\n"
+                              "AUTO;Expenses;Every Mon;Seeds;Bulbs;2;;Garden;"
+                              "Cash;0;true;false;false;false;false;false;false;;\n");
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::NoEntries);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Error in Fundlark file import"_s);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"The file \"items.fdl\" contained errors and could not be imported."_s);
+    EXPECT_EQ(doc.ArrAutoItems.size(), 1);
+    EXPECT_TRUE(snapshot(doc).names.contains(u"Expenses|Garden|Seeds|10"_s));
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(snapshot(doc), before);
+}
+
+TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
+{
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"gone.csv"_s, "12/02/2008,Coffee,-3.50\n");
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([&path](ImportSetup &d) {
+            chooseBankColumns(d);
+            d.chooseExpensePayment(int(d.expensePaymentPopup().rows().size()) - 1);
+            d.pressOk();
+            // The file goes while the options are chosen.
+            QFile::remove(path);
+        })
+        .answerCGPDialog([](AddEditCGP_Window &d) {
+            d.setName(u"Card"_s);
+            d.pressOk();
+        });
+    ReportLog reports;
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Failed);
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.at(0).where, u"ImportData Method"_s);
+    EXPECT_TRUE(snapshot(doc).names.contains(u"P|Card||"_s));
+    EXPECT_TRUE(doc.unsaved());
+    ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(snapshot(doc), before);
+}
+
+TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
+{
+    QByteArray lines;
+    for (int i = 0; i < 45; ++i)
+        lines += "12/0" + QByteArray::number(1 + i % 9) + "/2008,Item,-1.00\n";
+    const QString path = file(u"many.tsv"_s, lines.replace(',', '\t'));
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            EXPECT_EQ(d.previewColumns(), 3);
+            chooseBankColumns(d);
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    RecordingDisplay display;
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).inserted, 45);
+    ASSERT_FALSE(display.calls.isEmpty());
+    EXPECT_EQ(display.calls.first().state.message, u"Importing Tab file..."_s);
+    QStringList details;
+    for (const RecordingDisplay::Call &call : display.calls) {
+        if (call.kind == u"refresh"_s && (details.isEmpty() || details.last() != call.state.detail))
+            details.append(call.state.detail);
+    }
+    EXPECT_EQ(details,
+              (QStringList {u"Loading data..."_s, u"Inserting Groups, Categories and Payments..."_s,
+                            u"Processing data..."_s, u"Inserting entries..."_s}));
+    EXPECT_EQ(display.kinds().last(), u"close"_s);
+    EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import Tab file"_s);
+}
+
+TEST_F(ImportInto, PreviewLinesAreTheFirstFourPaddedWithEmptyLines)
+{
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\r\nc\rd\ne\nf"_s),
+              (QStringList {u"a,b"_s, u"c"_s, u"d"_s, u"e"_s}));
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\n1,2\n"_s),
+              (QStringList {u"a,b"_s, u"1,2"_s, QString(), QString()}));
+}
+
+// Storing many entries at once gives what storing them one by one gives.
+TEST(EntryBatch, InsertingAtOnceEqualsInsertingOneByOne)
+{
+    Document one;
+    Document batch;
+    one.InitDocument({});
+    batch.InitDocument({});
+    QList<EntryRecord> existing;
+    QList<EntryRecord> added;
+    for (int i = 0; i < 40; ++i) {
+        EntryRecord entry;
+        entry.tag = i % 3 == 0 ? u"EXP"_s : i % 3 == 1 ? u"INC"_s : u"BANK"_s;
+        entry.date = QDate(2008, 1 + (i * 7) % 12, 1 + (i * 5) % 28);
+        entry.item = u"Item %1"_s.arg(i);
+        entry.amount = Money::fromText(QString::number(i + 1));
+        (i % 2 == 0 ? existing : added).append(entry);
+    }
+    for (const EntryRecord &entry : existing) {
+        one.insertEntryByDate(YearSummary::listOfTag(entry.tag), entry);
+        batch.insertEntryByDate(YearSummary::listOfTag(entry.tag), entry);
+    }
+    QList<qsizetype> positions;
+    for (const EntryRecord &entry : added)
+        one.insertEntryByDate(YearSummary::listOfTag(entry.tag), entry);
+    positions = batch.insertEntriesByDate(added);
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(recordsOf(batch.entryList(list)), recordsOf(one.entryList(list)));
+    for (qsizetype i = 0; i < added.size(); ++i)
+        EXPECT_EQ(batch.entryList(YearSummary::listOfTag(added.at(i).tag)).at(positions.at(i)),
+                  added.at(i));
+    EXPECT_EQ(snapshot(batch).summary, snapshot(one).summary);
+
+    batch.removeEntries(added);
+    for (const EntryRecord &entry : added)
+        one.removeEntry(YearSummary::listOfTag(entry.tag),
+                        one.findEntry(YearSummary::listOfTag(entry.tag), entry));
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(recordsOf(batch.entryList(list)), recordsOf(one.entryList(list)));
+    EXPECT_EQ(snapshot(batch).summary, snapshot(one).summary);
+}
+
+} // namespace
