@@ -11,6 +11,7 @@
 #include "core/entryeditor/RecentNames.h"
 #include "core/entryeditor/ScheduleDay.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
@@ -36,21 +37,6 @@ QString place(const char *what)
 {
     return QStringLiteral("EditCreateAutoItem's ") + QLatin1String(what)
         + QStringLiteral(" Method");
-}
-
-QString addGroupRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddGroupText());
-}
-
-QString addCategoryRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddCategoryText());
-}
-
-QString addPaymentRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddPaymentText());
 }
 
 bool chosen(const PopupRows &popup)
@@ -230,9 +216,9 @@ void EditCreateAutoItem::PopulateData(const QString &label, const QStringList &f
             fillScheduledValues(fields, group, payment);
         }
 
-        fill(m_c.GroupPopupMenu, m_lists.groups, {addGroupRow()}, group,
+        fill(m_c.GroupPopupMenu, m_lists.groups, {AddRows::group()}, group,
              &EditCreateAutoItem::GroupPopupMenu_Change);
-        fill(m_c.PaymentPopupMenu, m_lists.payments, {addPaymentRow()}, payment,
+        fill(m_c.PaymentPopupMenu, m_lists.payments, {AddRows::payment()}, payment,
              &EditCreateAutoItem::PaymentPopupMenu_Change);
 
         m_dontUpdate = false;
@@ -795,7 +781,7 @@ QString EditCreateAutoItem::askName(int mode, int typeIndex, const QStringList &
 
 void EditCreateAutoItem::GroupPopupMenu_Change()
 {
-    if (sameText(m_c.GroupPopupMenu.text(), addGroupRow())) {
+    if (sameText(m_c.GroupPopupMenu.text(), AddRows::group())) {
         const CGPAnswer answer =
             CGPAnswer::fromText(askName(AddEditCGP_Window::AddGroup, 0, m_lists.groups, QString()));
         if (answer.code() == CGPAnswer::Code::Cancelled) {
@@ -809,7 +795,7 @@ void EditCreateAutoItem::GroupPopupMenu_Change()
             fill(m_c.TotalFwdGroupPopupMenu, m_lists.allGroups, {},
                  m_c.TotalFwdGroupPopupMenu.text(),
                  &EditCreateAutoItem::TotalFwdGroupPopupMenu_Change);
-            fill(m_c.CategoryPopupMenu, {}, {addCategoryRow()}, QString(),
+            fill(m_c.CategoryPopupMenu, {}, {AddRows::category()}, QString(),
                  &EditCreateAutoItem::CategoryPopupMenu_Change);
             m_new.group = name;
         }
@@ -823,7 +809,7 @@ void EditCreateAutoItem::GroupPopupMenu_Change()
 
 void EditCreateAutoItem::CategoryPopupMenu_Change()
 {
-    if (sameText(m_c.CategoryPopupMenu.text(), addCategoryRow())) {
+    if (sameText(m_c.CategoryPopupMenu.text(), AddRows::category())) {
         const int typeIndex = m_entryType == u"Income" ? 1 : m_entryType == u"Accounts" ? 2 : 0;
         const CGPAnswer answer = CGPAnswer::fromText(
             askName(AddEditCGP_Window::AddCategory, typeIndex, {}, m_c.GroupPopupMenu.text()));
@@ -846,7 +832,7 @@ void EditCreateAutoItem::CategoryPopupMenu_Change()
 
 void EditCreateAutoItem::PaymentPopupMenu_Change()
 {
-    if (sameText(m_c.PaymentPopupMenu.text(), addPaymentRow())) {
+    if (sameText(m_c.PaymentPopupMenu.text(), AddRows::payment())) {
         const CGPAnswer answer = CGPAnswer::fromText(
             askName(AddEditCGP_Window::AddPayment, 0, m_lists.payments, m_c.GroupPopupMenu.text()));
         if (answer.code() == CGPAnswer::Code::Cancelled) {
@@ -879,7 +865,7 @@ void EditCreateAutoItem::UpdateCategoryMenu(const QString &selected)
         const QString group = m_c.GroupPopupMenu.text();
         QStringList names = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Categories"), db,
                                                                  group, m_entryType, QString());
-        QStringList bottom {addCategoryRow()};
+        QStringList bottom {AddRows::category()};
         if (!m_new.category.isEmpty()
             && (m_new.categoryGroup.isEmpty() || m_new.categoryGroup == group)) {
             names = sorted(names << m_new.category);

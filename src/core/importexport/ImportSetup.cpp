@@ -5,6 +5,7 @@
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
 #include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
@@ -33,21 +34,6 @@ QStringList namesOf(const Document &doc, const char *kind, const QString &group 
         return {};
     return FLK_Query::Generate_GroupCatPayArray(QLatin1String(kind), doc.db->database(), group,
                                                 type, QString());
-}
-
-QString addGroupRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddGroupText());
-}
-
-QString addCategoryRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddCategoryText());
-}
-
-QString addPaymentRow()
-{
-    return Locales::RemoveAmpersand(App_Locales::kMenuEditAddPaymentText());
 }
 
 // The working database's spelling of each category kind.
@@ -111,11 +97,12 @@ ImportSetup::ImportSetup(const QString &heading, const QStringList &previewLines
 
     TempGroup = namesOf(doc, "Group");
     TempPayment = namesOf(doc, "Payments");
-    fill(m_group, TempGroup, addGroupRow(), TempGroup.size() == 1 ? TempGroup.first() : QString());
+    fill(m_group, TempGroup, AddRows::group(),
+         TempGroup.size() == 1 ? TempGroup.first() : QString());
     if (m_group.chosen >= 0)
         groupChanged();
     for (Popup &popup : m_payments)
-        fill(popup, TempPayment, addPaymentRow(),
+        fill(popup, TempPayment, AddRows::payment(),
              TempPayment.size() == 1 ? TempPayment.first() : QString());
     Validate();
 }
@@ -285,7 +272,7 @@ void ImportSetup::UpdateCategoryMenu(const QString &choose, int kind)
     // A new group is not in the working database yet.
     if (m_newGroup != group)
         names = namesOf(m_doc, "Categories", group, typeOf(kind));
-    QString addRow = addCategoryRow();
+    QString addRow = AddRows::category();
     if (!pending.name.isEmpty() && (pending.group.isEmpty() || sameText(pending.group, group))) {
         names.append(pending.name);
         sortNames(names);

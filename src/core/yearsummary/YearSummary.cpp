@@ -126,16 +126,24 @@ bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
     });
 }
 
-void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
-                const QDate &today, SummaryCellBatch *batch)
+bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today)
 {
     const QString firstBefore = doc.FinYearList.section(u',', 0, 0);
     if (!FinYearMenu::coversEntries(doc, today))
         FinYearMenu::BuildFinYearMenu(doc, popups, today);
-    if (!firstBefore.isEmpty() && doc.FinYearList.section(u',', 0, 0) != firstBefore) {
+    if (firstBefore.isEmpty() || doc.FinYearList.section(u',', 0, 0) == firstBefore)
+        return false;
+    CalcSummary(doc, false);
+    return true;
+}
+
+void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
+                const QDate &today, SummaryCellBatch *batch)
+{
+    if (yearsRebuilt(doc, popups, today)) {
+        // the recalculation already holds what the batch was keeping
         if (batch)
             batch->clear();
-        CalcSummary(doc, false);
     } else if (batch) {
         batch->add(doc, entry, list);
     } else {

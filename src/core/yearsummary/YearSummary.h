@@ -40,6 +40,11 @@ bool CalcSummary(DocumentProperties &doc, bool showProgress);
 bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
                         const QList<EntryRecord> &entries, SummaryParts parts);
 
+// The financial years rebuilt to cover the entries unless they already do
+// (popups refilled when given); when they now start earlier, every year index has moved and the
+// whole summary is recalculated: true then, and the caller moves no cells.
+bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today);
+
 // One entry has just been stored in list: the financial years are rebuilt
 // (popups refilled when given) unless they already span the entries, and
 // the entry's cells are added (to batch when given, which the caller writes

@@ -4,7 +4,6 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
-#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"
 #include "core/yearsummary/YearSummary.h"
@@ -55,11 +54,7 @@ void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool ad
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today)
 {
-    const QString firstBefore = doc.FinYearList.section(u',', 0, 0);
-    FinYearMenu::BuildFinYearMenu(doc, popups, today);
-    if (!firstBefore.isEmpty() && doc.FinYearList.section(u',', 0, 0) != firstBefore)
-        CalcSummary(doc, false);
-    else
+    if (!yearsRebuilt(doc, popups, today))
         moveAll(doc, entries, true);
 }
 

@@ -1,3 +1,4 @@
+#include "../document/DocumentTestSupport.h"
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
@@ -10,8 +11,6 @@
 #include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -30,20 +29,6 @@ struct Snapshot
     bool unsaved = false;
 };
 
-QStringList rows(const Document &doc, const QString &sql)
-{
-    QStringList result;
-    QSqlQuery query(doc.db->database());
-    EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields.append(query.value(i).toString());
-        result.append(fields.join(u'|'));
-    }
-    return result;
-}
-
 QStringList recordsOf(const EntryList &list)
 {
     QStringList texts;
@@ -59,11 +44,11 @@ Snapshot snapshot(const Document &doc)
         s.entries[list] = recordsOf(doc.entryList(list));
     for (const ScheduledRecord &item : doc.ArrAutoItems)
         s.scheduled.append(item.toRecordText());
-    s.names = rows(doc,
+    s.names = rows(doc.db->database(),
                    u"SELECT 'G', Grp, SortPriority, '' FROM Group_List UNION ALL "
                    "SELECT Type, Grp, Cat, SortPriority FROM Category_List UNION ALL "
                    "SELECT 'P', Payment, '', '' FROM Payment_List ORDER BY 1, 2, 3"_s);
-    s.summary = rows(doc,
+    s.summary = rows(doc.db->database(),
                      u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
                      "ORDER BY Grp, Cat, Type, Year, Month"_s);
     s.unsaved = doc.unsaved();
