@@ -14,7 +14,10 @@ namespace {
 const char *const kPayees[] = {"Corner Shop", "Smith, John",      "Petrol Station",
                                "Employer",    "Dodd & Daughters", "The Bakery"};
 
-QByteArray qif(int transactions)
+} // namespace
+
+// Also the statement of the document import benchmark.
+QByteArray qifStatement(int transactions)
 {
     std::mt19937 random(7);
     QByteArray text = "!Type:Cat\nNFood\nE\n^\nNSalary\nI\n^\nNFuel\nE\n^\n!Type:Bank\n";
@@ -31,6 +34,8 @@ QByteArray qif(int transactions)
     }
     return text;
 }
+
+namespace {
 
 QByteArray ofx(int transactions)
 {
@@ -93,7 +98,7 @@ void run(benchmark::State &state, const QString &name, const QByteArray &bytes)
 
 void BM_ImportQif(benchmark::State &state)
 {
-    run(state, QStringLiteral("s.qif"), qif(int(state.range(0))));
+    run(state, QStringLiteral("s.qif"), qifStatement(int(state.range(0))));
 }
 BENCHMARK(BM_ImportQif)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -130,7 +130,7 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
         {"EditReplaceAllMenu", &DocumentWindow::_EditReplaceAllMenu_Action},
         {"ToolsDefaultColWidth", &DocumentWindow::_ToolsDefaultColWidth_Action},
         {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
-        {"FileImportMenu", nullptr},
+        {"FileImportMenu", &DocumentWindow::_FileImportMenu_Action},
         {"ToolsMakeAutoItem", &DocumentWindow::_ToolsMakeAutoItem_Action},
         {"ToolsRemoveIcon", &DocumentWindow::_ToolsRemoveIcon_Action},
         {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
@@ -177,6 +177,7 @@ void DocumentWindow::CreateControls()
     c.AutoItemsGrid->setGrid(m_scheduled);
     m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
     connectLayoutEvents();
+    connectGridEvents();
     for (CStyleGridExtras *grid :
          {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
           static_cast<CStyleGridExtras *>(m_scheduled)}) {

@@ -19,6 +19,7 @@ class DocumentControls;
 class FindCommands;
 class GraphTab;
 class QAction;
+class QMenu;
 class RegisterCommands;
 class RegisterModel;
 class ScheduledItemsModel;
@@ -125,6 +126,17 @@ public:
     void updateStatusLine() override { showRegisterStatus(); }
     QObject *parentWindow() override { return this; }
 
+    // The grids' contextual menus, filled with the menu bar's own items;
+    // double-clicks, which run Edit on a selected row; files dropped on the
+    // register, imported one after another (DocumentWindowGridEvents.cpp).
+    void FundbookGrid_ConstructContextualMenu(QMenu &menu);
+    void YearlySumGrid_ConstructContextualMenu(QMenu &menu);
+    void AutoItemsGrid_ConstructContextualMenu(QMenu &menu);
+    void FundbookGrid_CellDblClick();
+    void YearlySumGrid_CellDblClick();
+    void AutoItemsGrid_CellDblClick();
+    void FundbookGrid_DropObject(const QStringList &files);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -168,6 +180,14 @@ private:
     void toolbarChanged();
     // Fonts of the scheduled grid, row colouring of all three grids.
     void applyGridLook();
+
+    void connectGridEvents();
+    void runEditCommand();
+    // One whole import (an empty file: the user chooses one), then the
+    // register shows what it stored.
+    void ImportData(const QString &file);
+    void showImportResult(int list, qsizetype index);
+    bool _FileImportMenu_Action();
 
     bool _EditUndoMenu_Action();
     bool _EditRedoMenu_Action();

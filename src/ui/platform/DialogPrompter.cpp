@@ -4,11 +4,13 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/importexport/ImportSetup.h"
 #include "core/prefs/PrefsDialogX.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "ui/find/FindReplaceDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
+#include "ui/importexport/ImportOptionsDialog.h"
 #include "ui/prefs/PrefsDialog.h"
 
 #include <QApplication>
@@ -88,6 +90,17 @@ void DialogPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
 {
     QWidget *parent = asWidget(dialog.parentWindow());
     AutoItemDateSelector window(dialog, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
+    window.exec();
+    if (!dialog.isClosed())
+        dialog.closeBox();
+}
+
+void DialogPrompter::runImportOptions(ImportSetup &dialog)
+{
+    QWidget *parent = asWidget(dialog.parentWindow());
+    ImportOptionsDialog window(dialog, parent ? parent : QApplication::activeWindow());
     if (parent)
         window.setWindowModality(Qt::WindowModal);
     window.exec();

@@ -7,7 +7,7 @@
 // payment dialog as AddEditCatGroupPay, the date-range dialog as
 // AutoItemDateSelector, the entry editor as EntryEditorDialog, the
 // Preferences dialog as PrefsDialog, the Find & Replace dialog as
-// FindReplaceDialog.
+// FindReplaceDialog, the import options as ImportOptionsDialog.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -26,4 +26,6 @@ public:
     // Window-modal over the dialog's parent window, else modal over the
     // active window.
     void runFindReplace(FindReplaceWindow &dialog) override;
+    // Window-modal on the dialog's parent window, else modal over the active window.
+    void runImportOptions(ImportSetup &dialog) override;
 };
