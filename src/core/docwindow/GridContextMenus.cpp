@@ -76,9 +76,9 @@ bool doubleClickEdits(int firstSelectedRow)
     return firstSelectedRow > 0;
 }
 
-bool summaryDoubleClickEdits(int firstSelectedRow, bool showMonthlyTotals)
+bool summaryDoubleClickEdits(int firstSelectedRow, bool rowIsTotal, bool showMonthlyTotals)
 {
-    return doubleClickEdits(firstSelectedRow)
+    return doubleClickEdits(firstSelectedRow) && !rowIsTotal
         && !(showMonthlyTotals && firstSelectedRow <= kMonthlyTotalsRows);
 }
 

@@ -49,9 +49,10 @@ QList<Item> autoItemsGrid(int firstSelectedRow, int selectedCount);
 // A double-click edits the first selected row of the register or the
 // scheduled entries; nothing without a selection.
 bool doubleClickEdits(int firstSelectedRow);
-// On the yearly summary also nothing on the Totals rows that
+// On the yearly summary also nothing on a total line (rowIsTotal: the row
+// has no group, category or payment of its own), nor on the rows that
 // ShowMonthlyTotals puts first (the five total lines of the group "Totals").
-bool summaryDoubleClickEdits(int firstSelectedRow, bool showMonthlyTotals);
+bool summaryDoubleClickEdits(int firstSelectedRow, bool rowIsTotal, bool showMonthlyTotals);
 // How many Totals rows ShowMonthlyTotals puts at the top of the summary.
 inline constexpr int kMonthlyTotalsRows = 5;
 

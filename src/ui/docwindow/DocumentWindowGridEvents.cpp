@@ -12,6 +12,7 @@
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/PopupRows.h"
+#include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -220,7 +221,9 @@ void DocumentWindow::YearlySumGrid_CellDblClick()
 {
     const App *app = App::instance();
     const PrefsClass *prefs = app != nullptr ? app->Prefs.get() : nullptr;
-    if (GridContextMenus::summaryDoubleClickEdits(m_summary->FirstSelectedRow(),
+    const int row = m_summary->FirstSelectedRow();
+    const bool total = row > 0 && m_summary->rowKind(row) == YearSummaryModel::RowKind::None;
+    if (GridContextMenus::summaryDoubleClickEdits(row, total,
                                                   prefs != nullptr && prefs->ShowMonthlyTotals))
         runEditCommand();
 }
@@ -263,6 +266,9 @@ void DocumentWindow::showImportResult(int list, qsizetype index)
         refillTabShown();
         return;
     }
+    // The rows shown may be another list's, which the new list's entries
+    // cannot answer for.
+    m_register->SelectEntry(-1, -1, 0);
     Document &doc = *MyDocRef();
     const EntryList &entries = doc.entryList(list);
     if (index >= 0 && index < entries.size()) {

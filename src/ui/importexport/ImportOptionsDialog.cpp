@@ -160,26 +160,31 @@ QComboBox *ImportOptionsDialog::popup(const char *name, void (ImportSetup::*choo
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(QLatin1StringView(name));
+    m_choosers.insert(combo, choose);
     // The state is read anew once the act is done.
-    connect(combo, &QComboBox::activated, this, [this, combo, choose](int index) {
-        const QList<std::pair<QComboBox *, const ImportSetup::Popup *>> popups {
-            {m_group, &m_state.groupPopup()},
-            {m_expenseCategory, &m_state.expenseCategoryPopup()},
-            {m_expensePayment, &m_state.expensePaymentPopup()},
-            {m_incomeCategory, &m_state.incomeCategoryPopup()},
-            {m_incomePayment, &m_state.incomePaymentPopup()},
-            {m_bankCategory, &m_state.bankCategoryPopup()},
-            {m_date, &m_state.datePopup()},
-            {m_item, &m_state.itemPopup()},
-            {m_amount, &m_state.amountPopup()},
-            {m_tax, &m_state.taxPopup()}};
-        for (const auto &[shown, state] : popups) {
-            if (shown == combo)
-                (m_state.*choose)(rowOfIndex(combo, index, *state));
-        }
-        showState();
-    });
+    connect(combo, &QComboBox::activated, this, [this, combo](int index) { chosen(combo, index); });
     return combo;
+}
+
+void ImportOptionsDialog::chosen(QComboBox *combo, int index)
+{
+    const std::pair<QComboBox *, const ImportSetup::Popup *> popups[] = {
+        {m_group, &m_state.groupPopup()},
+        {m_expenseCategory, &m_state.expenseCategoryPopup()},
+        {m_expensePayment, &m_state.expensePaymentPopup()},
+        {m_incomeCategory, &m_state.incomeCategoryPopup()},
+        {m_incomePayment, &m_state.incomePaymentPopup()},
+        {m_bankCategory, &m_state.bankCategoryPopup()},
+        {m_date, &m_state.datePopup()},
+        {m_item, &m_state.itemPopup()},
+        {m_amount, &m_state.amountPopup()},
+        {m_tax, &m_state.taxPopup()}};
+    const auto choose = m_choosers.value(combo);
+    for (const auto &[shown, popup] : popups) {
+        if (shown == combo && choose)
+            (m_state.*choose)(rowOfIndex(combo, index, *popup));
+    }
+    showState();
 }
 
 void ImportOptionsDialog::showState()

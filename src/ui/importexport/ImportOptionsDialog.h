@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 class ImportSetup;
 class QCheckBox;
@@ -31,6 +32,7 @@ public:
 
 private:
     QComboBox *popup(const char *name, void (ImportSetup::*choose)(int));
+    void chosen(QComboBox *combo, int index);
     void showState();
 
     ImportSetup &m_state;
@@ -51,4 +53,5 @@ private:
     QFrame *m_columnsLine = nullptr;
     QTableWidget *m_preview = nullptr;
     QPushButton *m_ok = nullptr;
+    QHash<QComboBox *, void (ImportSetup::*)(int)> m_choosers;
 };

@@ -82,11 +82,12 @@ TEST(GridContextMenus, DoubleClicksEditOnlyASelectedRowThatIsNoTotalsRow)
 {
     EXPECT_FALSE(GridContextMenus::doubleClickEdits(0));
     EXPECT_TRUE(GridContextMenus::doubleClickEdits(1));
-    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(0, false));
-    EXPECT_TRUE(GridContextMenus::summaryDoubleClickEdits(1, false));
-    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(1, true));
-    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(5, true));
-    EXPECT_TRUE(GridContextMenus::summaryDoubleClickEdits(6, true));
+    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(0, false, false));
+    EXPECT_TRUE(GridContextMenus::summaryDoubleClickEdits(1, false, false));
+    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(9, true, false));
+    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(1, false, true));
+    EXPECT_FALSE(GridContextMenus::summaryDoubleClickEdits(5, false, true));
+    EXPECT_TRUE(GridContextMenus::summaryDoubleClickEdits(6, false, true));
 }
 
 } // namespace
