@@ -10,9 +10,30 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace YearSummary {
 
 namespace {
+
+// What decides which cells an entry moves, with its month: entries of one
+// shape share their cells, so the cells are named once per shape.
+struct Shape
+{
+    QString group;
+    QString category;
+    QString payment;
+    int list = 0;
+    int year = 0;
+    int month = 0;
+    friend bool operator==(const Shape &, const Shape &) = default;
+};
+
+size_t qHash(const Shape &shape, size_t seed = 0)
+{
+    return qHashMulti(seed, shape.group, shape.category, shape.payment, shape.list, shape.year,
+                      shape.month);
+}
 
 struct CellMonth
 {
@@ -27,25 +48,53 @@ size_t qHash(const CellMonth &key, size_t seed = 0)
     return qHashMulti(seed, key.cell, key.year, key.month);
 }
 
+// The sums of one shape by move (row and total line).
+struct Sums
+{
+    static constexpr int kSlots = 4 * 6;
+    static int slot(const SummaryMove &move) { return int(move.row) * 6 + move.totalLine + 1; }
+    const EntryRecord *entry = nullptr;
+    std::array<qint64, kSlots> deltas {};
+    std::array<bool, kSlots> moved {};
+};
+
 void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool add)
 {
     if (!doc.db)
         return;
     const FinancialYears::Span span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
-    QHash<CellMonth, qint64> deltas;
+    QHash<Shape, Sums> shapes;
     for (const EntryRecord &entry : entries) {
         const int list = listOfTag(entry.tag);
         const auto [year, month] = span.place(entry.date);
         if (list < 0 || year < 0)
             continue;
-        for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts(), add))
-            deltas[{SummaryCell::of(entry, list, move), year, month}] += move.delta;
+        Sums &sums = shapes[{entry.group, entry.category, entry.payment, list, year, month}];
+        sums.entry = &entry;
+        for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts(), add)) {
+            sums.deltas[std::size_t(Sums::slot(move))] += move.delta;
+            sums.moved[std::size_t(Sums::slot(move))] = true;
+        }
+    }
+    // Shapes can share a cell (the total lines); each cell is written once.
+    QHash<CellMonth, qint64> cells;
+    for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
+        for (int slot = 0; slot < Sums::kSlots; ++slot) {
+            if (!it->moved[std::size_t(slot)])
+                continue;
+            SummaryMove move;
+            move.row = SummaryMove::Row(slot / 6);
+            move.totalLine = slot % 6 - 1;
+            const SummaryCell cell = SummaryCell::of(*it->entry, it.key().list, move);
+            cells[{cell, it.key().year, it.key().month}] += it->deltas[std::size_t(slot)];
+        }
     }
     SqlSavepoint savepoint(doc.db->database());
-    for (auto it = deltas.cbegin(); it != deltas.cend(); ++it) {
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        const CellMonth &key = it.key();
         if (it.value() != 0)
-            FLK_Query::addToYrSumRow(*doc.db, it.key().cell.group, it.key().cell.category,
-                                     it.key().cell.type, it.key().year, it.key().month, it.value());
+            FLK_Query::addToYrSumRow(*doc.db, key.cell.group, key.cell.category, key.cell.type,
+                                     key.year, key.month, it.value());
     }
 }
 
