@@ -119,26 +119,32 @@ void GraphReportsClass::Graph_BuildCatMenus(GraphPopup &cat, const QString &grou
                                             bool keepRows)
 {
     reportFailures(QStringLiteral("Graph_BuildCatMenus Method"), 1, [&] {
-        const QString remembered = cat.text();
-        if (!keepRows)
-            cat.DeleteAllRows();
-        const QString group = same(groupText, App_Locales::kLabelAllGroups()) ? kTotals : groupText;
-        const QSqlDatabase db = m_doc.db ? m_doc.db->database() : QSqlDatabase();
-        const QString types[] = {kTotals, QStringLiteral("Expenses"), QStringLiteral("Income"),
-                                 QStringLiteral("Accounts")};
-        for (const QString &type : types) {
-            const QStringList names = FLK_Query::Generate_GroupCatPayArray(
-                QStringLiteral("Categories"), db, group, type, QString());
-            for (const QString &name : names) {
-                cat.AddRow(name, type);
-                if (!remembered.isEmpty() && same(name, remembered))
-                    cat.rows.chosen = cat.count() - 1;
-            }
-            if (names.size() >= 2 && type != types[3])
-                cat.AddSeparator();
-        }
+        buildCategoryRows(m_doc, cat, groupText, keepRows);
         Graph_StaticText3 = labelText(App_Locales::kLabelCategory());
     });
+}
+
+void GraphReportsClass::buildCategoryRows(const Document &doc, GraphPopup &cat,
+                                          const QString &groupText, bool keepRows)
+{
+    const QString remembered = cat.text();
+    if (!keepRows)
+        cat.DeleteAllRows();
+    const QString group = same(groupText, App_Locales::kLabelAllGroups()) ? kTotals : groupText;
+    const QSqlDatabase db = doc.db ? doc.db->database() : QSqlDatabase();
+    const QString types[] = {kTotals, QStringLiteral("Expenses"), QStringLiteral("Income"),
+                             QStringLiteral("Accounts")};
+    for (const QString &type : types) {
+        const QStringList names = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Categories"),
+                                                                       db, group, type, QString());
+        for (const QString &name : names) {
+            cat.AddRow(name, type);
+            if (!remembered.isEmpty() && same(name, remembered))
+                cat.rows.chosen = cat.count() - 1;
+        }
+        if (names.size() >= 2 && type != types[3])
+            cat.AddSeparator();
+    }
 }
 
 void GraphReportsClass::Graph_EnablePopupMenus()
@@ -576,7 +582,7 @@ bool GraphReportsClass::Graph_Edit()
         GraphReports copy;
         copy.CopyAllSettings(m_doc.ArrGraphReports.at(i));
         std::optional<GraphReports> edited =
-            GraphCustomise::Setup(std::move(copy), false, false, m_doc, parentWindow);
+            GraphCustomise::Setup(std::move(copy), false, false, m_doc, parentWindow, i);
         if (!edited)
             return false;
         const QString task = UndoNames::commandName(UndoNames::Command::EditGraphReport);

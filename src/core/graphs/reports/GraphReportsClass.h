@@ -66,6 +66,10 @@ public:
     // where it still is. keepRows: cat's rows stay and the blocks follow them.
     // Label 3 reads "Category:" after it.
     void Graph_BuildCatMenus(GraphPopup &cat, const QString &groupText, bool keepRows);
+    // The rows of Graph_BuildCatMenus from the document's categories, without
+    // label 3 and without reporting a failure (the caller's).
+    static void buildCategoryRows(const Document &doc, GraphPopup &cat, const QString &groupText,
+                                  bool keepRows);
     // Enables, fills and presets the popups from the selected report's first
     // series; nothing for no selection or a folder row.
     void Graph_EnablePopupMenus();

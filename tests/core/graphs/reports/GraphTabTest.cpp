@@ -312,8 +312,10 @@ TEST_F(GraphTab, AddProposesUntitledThenUntitledTwoAndCancelCountsNothing)
     EXPECT_EQ(added.Name, QStringLiteral("untitled 2"));
     EXPECT_FALSE(added.BuiltIn);
     ASSERT_EQ(added.ArrGraph.size(), 1);
+    // The dialog shows the series' "Any Category", a single choice, with
+    // "All Months": the month comes back as all months.
     EXPECT_EQ(added.ArrGraph.first(),
-              GraphSettings(QStringLiteral("-1"), std::nullopt, QStringLiteral("-1"),
+              GraphSettings(QStringLiteral("-1"), std::nullopt, QStringLiteral("-2"),
                             QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("-1"),
                             QStringLiteral("-2")));
     EXPECT_EQ(added.BackgroundColor, doc.DefaultGraphReport.BackgroundColor);
