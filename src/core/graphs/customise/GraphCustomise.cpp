@@ -622,6 +622,9 @@ void GraphCustomise::UpdateDataSeriesSettings()
 
         if (!s())
             return;
+        // A whole kind reshapes the month popup from what it showed before,
+        // which is not this series' month: the month is taken from before.
+        const QString month = s()->Month;
         if (s()->Payment == kMinus2) {
             const QString category = s()->Category;
             const QStringList codes = {kMinus1,
@@ -654,12 +657,13 @@ void GraphCustomise::UpdateDataSeriesSettings()
 
         if (!s())
             return;
-        if (s()->Month == kMinus1)
+        const QString shownMonth = popup(Popup::Month).enabled ? month : s()->Month;
+        if (shownMonth == kMinus1)
             selectRow(Popup::Month, 0);
-        else if (s()->Month == kMinus2)
+        else if (shownMonth == kMinus2)
             selectRow(Popup::Month, 1);
         else
-            selectItem(Popup::Month, s()->Month, 2, 0);
+            selectItem(Popup::Month, shownMonth, 2, 0);
 
         if (!s())
             return;
