@@ -2,6 +2,7 @@
 
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/PopupRows.h"
+#include "ui/controls/CustomButton.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/graphs/drawing/KX_GraphClass.h"
 
@@ -13,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -150,14 +150,13 @@ QWidget *DocumentControls::graphPage()
     // The add and remove halves of one segmented pair: they share a pixel.
     auto *buttons = new QWidget(left);
     buttons->setFixedHeight(20);
-    Graph_AddCustomButton = new QToolButton(buttons);
+    Graph_AddCustomButton =
+        new CustomButton(CustomButton::kAddSegment, QSize(23, 20), QString(), buttons);
     Graph_AddCustomButton->setObjectName(QStringLiteral("Graph_AddCustomButton"));
-    Graph_AddCustomButton->setText(QStringLiteral("+"));
-    Graph_AddCustomButton->setGeometry(0, 0, 23, 20);
-    Graph_RemoveCustomButton = new QToolButton(buttons);
+    Graph_RemoveCustomButton =
+        new CustomButton(CustomButton::kRemoveSegment, QSize(23, 20), QString(), buttons);
     Graph_RemoveCustomButton->setObjectName(QStringLiteral("Graph_RemoveCustomButton"));
-    Graph_RemoveCustomButton->setText(QString(QChar(0x2212)));
-    Graph_RemoveCustomButton->setGeometry(22, 0, 23, 20);
+    Graph_RemoveCustomButton->move(22, 0);
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(15, 4, 0, 16);
     leftLayout->addWidget(Graph_ReportList, 1);

@@ -5,13 +5,13 @@
 #include <QString>
 
 class CStyleGridExtras;
+class CustomButton;
 class KX_GraphClass;
 class QComboBox;
 class QLabel;
 class QMainWindow;
 class QSplitter;
 class QTabWidget;
-class QToolButton;
 class QTreeWidget;
 class QWidget;
 class StyleGridView;
@@ -54,8 +54,8 @@ public:
     QComboBox *Graph_CatPayPopupMenu = nullptr;
     QComboBox *Graph_TypePopupMenu = nullptr;
     KX_GraphClass *Graph_Canvas = nullptr;
-    QToolButton *Graph_AddCustomButton = nullptr;
-    QToolButton *Graph_RemoveCustomButton = nullptr;
+    CustomButton *Graph_AddCustomButton = nullptr;
+    CustomButton *Graph_RemoveCustomButton = nullptr;
 
     QComboBox *ShowOnYrSumMenu = nullptr;
     QComboBox *YrSum_GroupPopupMenu = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/prefs/ColorWell.h"
 
-#include <QColorDialog>
+#include "ui/controls/SelectColor.h"
+
 #include <QPixmap>
 
 ColorWell::ColorWell(const QString &name, QWidget *parent) : QToolButton(parent)
@@ -23,11 +24,9 @@ void ColorWell::setColour(const QColor &colour)
 
 void ColorWell::pick()
 {
-    QColorDialog picker(m_colour, this);
-    picker.setObjectName(QStringLiteral("ColorPicker"));
-    picker.setWindowTitle(QStringLiteral("Select a Color"));
-    if (picker.exec() != QDialog::Accepted)
+    QColor chosen = m_colour;
+    if (!SelectColor(chosen, QStringLiteral("Select a Color"), this))
         return;
-    setColour(picker.currentColor());
+    setColour(chosen);
     emit colourPicked(m_colour);
 }

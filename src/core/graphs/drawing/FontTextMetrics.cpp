@@ -28,7 +28,8 @@ QFont FontTextMetrics::fontOf(const StyleRun &style)
         font.setFamily(style.Font);
     // Always in pixels: a point size would grow again with a printer's
     // resolution, on top of the scaling that maps chart pixels onto paper.
-    font.setPixelSize(style.Size > 0 ? style.Size : qMax(1, QFontInfo(font).pixelSize()));
+    font.setPixelSize(style.Size > 0 ? qMin(style.Size, kLargestSize)
+                                     : qBound(1, QFontInfo(font).pixelSize(), kLargestSize));
     font.setBold(style.Bold);
     font.setItalic(style.Italic);
     font.setUnderline(style.Underline);

@@ -16,8 +16,12 @@ public:
     int stringWidth(const StyleRun &style, const QString &text) const override;
     int stringHeight(const StyleRun &style, const QString &text, int wrapWidth) const override;
 
-    // The font a style run stands for, always sized in pixels (a Size of 0:
-    // the application font's size on screen).
+    // The largest text size drawn, in pixels: a style's Size is kept as typed.
+    static constexpr int kLargestSize = 500;
+
+    // The font a style run stands for, always sized in pixels (a Size of 0 or
+    // less: the application font's size on screen; above kLargestSize:
+    // kLargestSize).
     static QFont fontOf(const StyleRun &style);
 
 private:

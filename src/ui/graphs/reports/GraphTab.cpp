@@ -3,6 +3,7 @@
 #include "core/document/Document.h"
 #include "core/graphs/reports/GraphPopup.h"
 #include "core/graphs/reports/GraphTabLayout.h"
+#include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/drawing/KX_GraphClass.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -65,11 +65,11 @@ GraphTab::GraphTab(const DocumentControls &controls, Document &doc, QWidget *win
             [this](QTreeWidgetItem *item) { folderToggled(item, true); });
     connect(c.Graph_ReportList, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *item) { folderToggled(item, false); });
-    connect(c.Graph_AddCustomButton, &QToolButton::clicked, this, [this] {
+    connect(c.Graph_AddCustomButton, &CustomButton::Action, this, [this] {
         m_tab.Graph_Add();
         emit changed();
     });
-    connect(c.Graph_RemoveCustomButton, &QToolButton::clicked, this, [this] {
+    connect(c.Graph_RemoveCustomButton, &CustomButton::Action, this, [this] {
         m_tab.Graph_Delete();
         emit changed();
     });

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/graphs/drawing/FontTextMetrics.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/reports/BuiltInReports.h"
 #include "core/graphs/reports/ChartLook.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -141,3 +143,34 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+// Text sizes are stored as typed, without a range; the chart draws them
+// within bounds, so an absurd size neither overflows the layout nor blows up
+// the glyphs.
+TEST(ChartTextSizes, AnySizeIsDrawnWithinBounds)
+{
+    for (const int size : {-40, 0, 1, 400, 100000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(size);
+        GraphChart chart;
+        ChartLook::prepareChart(chart, QLocale(QLocale::English, QLocale::UnitedStates));
+        GraphReports look = BuiltInReports::defaultLook();
+        for (StyleRun *style : {&look.GraphTitleStyle, &look.LegendStyle, &look.XaxisTitle,
+                                &look.YaxisTitle, &look.AxisLabelStyle, &look.DataCaptions_Style}) {
+            style->Size = size;
+            style->Text = QStringLiteral("Title");
+            const int pixels = FontTextMetrics::fontOf(*style).pixelSize();
+            EXPECT_GE(pixels, 1);
+            EXPECT_LE(pixels, FontTextMetrics::kLargestSize);
+        }
+        look.LegendShow = true;
+        look.DataCaptions_Show = true;
+        ChartLook::applyLook(chart, look);
+        chart.model().Title_Main.Text = QStringLiteral("Monthly Expenses");
+        chart.model().Xlabels.Labels = {QStringLiteral("Jan"), QStringLiteral("Feb")};
+        chart.addDataSeries(KXGraphClass_Locales::kGraphBar(),
+                            std::make_shared<QList<double>>(QList<double> {120.0, 80.5}),
+                            {QStringLiteral("Food")}, kPalette.at(0), 2, 6, 3);
+        const QImage picture = chart.picture(QSize(720, 480));
+        EXPECT_EQ(picture.size(), QSize(720, 480));
+    }
+}

@@ -10,6 +10,7 @@
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/texts/App_Locales.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 #include "ui/graphs/drawing/KX_GraphClass.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -160,7 +160,7 @@ TEST_F(GraphTabWindow, AddThroughTheMenuAndUndoIt)
     ASSERT_NE(row(u"Food only"_s), nullptr);
     // The remove button takes it away again.
     choose(u"Food only"_s);
-    c().Graph_RemoveCustomButton->click();
+    QTest::mouseClick(c().Graph_RemoveCustomButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(row(u"Food only"_s), nullptr);
 }
