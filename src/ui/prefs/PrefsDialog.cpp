@@ -4,7 +4,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/SharedLocales.h"
-#include "ui/prefs/ColorWell.h"
+#include "ui/controls/CustomButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,10 +134,11 @@ QCheckBox *PrefsDialog::checkBox(const QString &caption, const char *name)
     return box;
 }
 
-ColorWell *PrefsDialog::colourWell(const char *name)
+CustomButton *PrefsDialog::colourWell(const char *name)
 {
-    auto *well = new ColorWell(QLatin1StringView(name), this);
-    connect(well, &ColorWell::colourPicked, this, &PrefsDialog::takeValues);
+    auto *well = new CustomButton(CustomButton::kColourWell, QSize(40, 20), QString(), this);
+    well->setObjectName(QLatin1StringView(name));
+    connect(well, &CustomButton::Action, this, &PrefsDialog::takeValues);
     return well;
 }
 
@@ -297,7 +298,7 @@ QWidget *PrefsDialog::summaryPage()
     layout->addWidget(AbbreviateYearLabels_CheckBox);
     const struct
     {
-        ColorWell *&well;
+        CustomButton *&well;
         const char *name;
         QString label;
         int index;
@@ -333,20 +334,20 @@ void PrefsDialog::showValues()
         int(PrefsDialogX::fontSizeRows().indexOf(QString::number(v.DefaultStyleGridFontSize))));
     FontSizeComboBox->setEditText(QString::number(v.DefaultStyleGridFontSize));
     ColorRows_CheckBox->setChecked(v.ColorRows);
-    Row_ColorWell->setColour(v.RowColor);
+    Row_ColorWell->ButtonColor(v.RowColor);
     DateTypePopup->setCurrentIndex(v.DateType);
     DateAllEntries_CheckBox->setChecked(v.DateAllEntries);
     DateStyleBold_CheckBox->setChecked(v.DateStyleBold);
     DateStyleItalics_CheckBox->setChecked(v.DateStyleItalic);
     DateStyleUnderline_CheckBox->setChecked(v.DateStyleUnderline);
-    Date_ColorWell->setColour(v.DateColor);
+    Date_ColorWell->ButtonColor(v.DateColor);
     ShowMonthlyTotals_CheckBox->setChecked(v.ShowMonthlyTotals);
     AbbreviateYearLabels_CheckBox->setChecked(v.YrSum_AbbreviateMonthLabels);
-    Totals_ColorWell->setColour(v.CategoryTotalsColor);
-    Expenses_ColorWell->setColour(v.CategoryExpensesColor);
-    Income_ColorWell->setColour(v.CategoryIncomeColor);
-    BankAccount_ColorWell->setColour(v.CategoryBankAccountsColor);
-    Payment_ColorWell->setColour(v.PaymentColor);
+    Totals_ColorWell->ButtonColor(v.CategoryTotalsColor);
+    Expenses_ColorWell->ButtonColor(v.CategoryExpensesColor);
+    Income_ColorWell->ButtonColor(v.CategoryIncomeColor);
+    BankAccount_ColorWell->ButtonColor(v.CategoryBankAccountsColor);
+    Payment_ColorWell->ButtonColor(v.PaymentColor);
 
     // The dependent controls follow their check boxes.
     AutoItemConfirm_CheckBox->setEnabled(v.FillInAutoItems);
@@ -369,20 +370,20 @@ void PrefsDialog::takeValues()
     v.CheckVersionOnStartup = CheckVersion_CheckBox->isChecked();
     v.DefaultStyleGridFont = Font_PopupMenu->currentText();
     v.ColorRows = ColorRows_CheckBox->isChecked();
-    v.RowColor = Row_ColorWell->colour();
+    v.RowColor = Row_ColorWell->ButtonColor();
     v.DateType = DateTypePopup->currentIndex();
     v.DateAllEntries = DateAllEntries_CheckBox->isChecked();
     v.DateStyleBold = DateStyleBold_CheckBox->isChecked();
     v.DateStyleItalic = DateStyleItalics_CheckBox->isChecked();
     v.DateStyleUnderline = DateStyleUnderline_CheckBox->isChecked();
-    v.DateColor = Date_ColorWell->colour();
+    v.DateColor = Date_ColorWell->ButtonColor();
     v.ShowMonthlyTotals = ShowMonthlyTotals_CheckBox->isChecked();
     v.YrSum_AbbreviateMonthLabels = AbbreviateYearLabels_CheckBox->isChecked();
-    v.CategoryTotalsColor = Totals_ColorWell->colour();
-    v.CategoryExpensesColor = Expenses_ColorWell->colour();
-    v.CategoryIncomeColor = Income_ColorWell->colour();
-    v.CategoryBankAccountsColor = BankAccount_ColorWell->colour();
-    v.PaymentColor = Payment_ColorWell->colour();
+    v.CategoryTotalsColor = Totals_ColorWell->ButtonColor();
+    v.CategoryExpensesColor = Expenses_ColorWell->ButtonColor();
+    v.CategoryIncomeColor = Income_ColorWell->ButtonColor();
+    v.CategoryBankAccountsColor = BankAccount_ColorWell->ButtonColor();
+    v.PaymentColor = Payment_ColorWell->ButtonColor();
     m_state.edit(v);
     showValues();
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-class ColorWell;
+class CustomButton;
 class PrefsDialogX;
 class QCheckBox;
 class QComboBox;
@@ -36,7 +36,7 @@ private:
     QWidget *gridPage();
     QWidget *summaryPage();
     QCheckBox *checkBox(const QString &caption, const char *name);
-    ColorWell *colourWell(const char *name);
+    CustomButton *colourWell(const char *name);
     QPushButton *pushButton(const QString &caption, int index);
     QLabel *staticText(const QString &text, int index);
     // Puts the state's values into the controls (not taken back) and lets
@@ -59,20 +59,20 @@ private:
     QComboBox *Font_PopupMenu = nullptr;
     QComboBox *FontSizeComboBox = nullptr;
     QCheckBox *ColorRows_CheckBox = nullptr;
-    ColorWell *Row_ColorWell = nullptr;
+    CustomButton *Row_ColorWell = nullptr;
     QComboBox *DateTypePopup = nullptr;
     QCheckBox *DateAllEntries_CheckBox = nullptr;
     QCheckBox *DateStyleBold_CheckBox = nullptr;
     QCheckBox *DateStyleUnderline_CheckBox = nullptr;
     QCheckBox *DateStyleItalics_CheckBox = nullptr;
-    ColorWell *Date_ColorWell = nullptr;
+    CustomButton *Date_ColorWell = nullptr;
     QCheckBox *ShowMonthlyTotals_CheckBox = nullptr;
     QCheckBox *AbbreviateYearLabels_CheckBox = nullptr;
-    ColorWell *Totals_ColorWell = nullptr;
-    ColorWell *Expenses_ColorWell = nullptr;
-    ColorWell *Income_ColorWell = nullptr;
-    ColorWell *BankAccount_ColorWell = nullptr;
-    ColorWell *Payment_ColorWell = nullptr;
+    CustomButton *Totals_ColorWell = nullptr;
+    CustomButton *Expenses_ColorWell = nullptr;
+    CustomButton *Income_ColorWell = nullptr;
+    CustomButton *BankAccount_ColorWell = nullptr;
+    CustomButton *Payment_ColorWell = nullptr;
     QList<QPushButton *> m_buttons; // PushButton1 by index - 6
     QLabel *m_path = nullptr; // StaticText1(7)
 };

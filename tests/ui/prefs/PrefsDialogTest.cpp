@@ -11,11 +11,11 @@
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsDialogX.h"
+#include "ui/controls/CustomButton.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 #include "ui/platform/DialogPrompter.h"
-#include "ui/prefs/ColorWell.h"
 #include "ui/prefs/PrefsDialog.h"
 
 #include <QAction>
@@ -111,7 +111,7 @@ TEST(PrefsDialogWindow, ShowsItsTextsAndTakesOnlyValuesInRange)
     auto *fillIn = child<QCheckBox>(dialog, "AutoItemFillIn_CheckBox");
     auto *confirm = child<QCheckBox>(dialog, "AutoItemConfirm_CheckBox");
     auto *colorRows = child<QCheckBox>(dialog, "ColorRows_CheckBox");
-    auto *rowWell = child<ColorWell>(dialog, "Row_ColorWell");
+    auto *rowWell = child<CustomButton>(dialog, "Row_ColorWell");
     auto *startup = child<QCheckBox>(dialog, "LoadFileOnStartup_CheckBox");
     QPushButton *choose = member<QPushButton>(dialog, "PushButton1", 6);
     auto *frame = child<QGroupBox>(dialog, "GroupBox1");
@@ -219,7 +219,7 @@ TEST_F(PrefsCommandTest, OkStoresOneValueOfEachKindAndTheOpenWindowFollows)
             colours->setCurrentColor(QColor(10, 20, 30));
             colours->accept();
         });
-        QTest::mouseClick(child<ColorWell>(dialog, "Date_ColorWell"), Qt::LeftButton);
+        QTest::mouseClick(child<CustomButton>(dialog, "Date_ColorWell"), Qt::LeftButton);
         EXPECT_EQ(picker.answered(), 1);
         QTest::mouseClick(member<QPushButton>(dialog, "PushButton1", 9), Qt::LeftButton);
     });
