@@ -19,6 +19,23 @@ namespace {
     throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
 }
 
+// Writes the number in decimal at out; returns the end of what it wrote.
+QChar *writeWhole(qint64 value, QChar *out)
+{
+    char16_t digits[20];
+    int count = 0;
+    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *out++ = u'-';
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
 } // namespace
 
 SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years) : m_years(std::max(0, years))
@@ -44,18 +61,19 @@ SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years) : m_years(std::max(0
     m_cells.assign(size_t(m_rows.size()) * size_t(m_years) * 12, 0);
 }
 
-const SummaryGrid::Rows &SummaryGrid::rowsOf(const EntryRecord &entry, int list)
+const SummaryGrid::Rows &SummaryGrid::rowsOf(const EntryRecord &entry, int list,
+                                             const SummaryMoves &moves, bool bank)
 {
-    Shape shape {entry.group, entry.category, entry.payment, list,
-                 entry.tag.compare(u"BANK", Qt::CaseInsensitive) == 0};
-    auto found = m_shapes.find(shape);
-    if (found == m_shapes.end()) {
+    auto found = m_shapes.constFind(Shape {entry.group, entry.category, entry.payment, list, bank});
+    if (found == m_shapes.cend()) {
         Rows rows;
         rows.fill(-1);
         int k = 0;
-        for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts()))
+        for (const SummaryMove &move : moves)
             rows[size_t(k++)] = m_index.value(SummaryCell::of(entry, list, move), -1);
-        found = m_shapes.insert(std::move(shape), rows);
+        const auto &names = m_shapeNames.emplace_back(
+            std::array<QString, 3> {entry.group, entry.category, entry.payment});
+        found = m_shapes.insert(Shape {names[0], names[1], names[2], list, bank}, rows);
     }
     return *found;
 }
@@ -64,14 +82,16 @@ void SummaryGrid::add(const EntryRecord &entry, int list, int year, int month)
 {
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
-    const Rows &rows = rowsOf(entry, list);
-    const size_t cell = size_t(year) * 12 + size_t(month - 1);
+    const SummaryMoves moves(entry, list, SummaryParts());
+    const Rows &rows =
+        rowsOf(entry, list, moves, entry.tag.compare(u"BANK", Qt::CaseInsensitive) == 0);
     const size_t perRow = size_t(m_years) * 12;
+    qint64 *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
     int k = 0;
-    for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts())) {
+    for (const SummaryMove &move : moves) {
         const int row = rows[size_t(k++)];
         if (row >= 0)
-            m_cells[size_t(row) * perRow + cell] += move.delta;
+            cell[size_t(row) * perRow] += move.delta;
     }
 }
 
@@ -92,18 +112,20 @@ void SummaryGrid::write(const QSqlDatabase &db) const
     if (!insert.isPrepared())
         refused("the yearly summary could not be written", insert.query());
     const size_t perRow = size_t(m_years) * 12;
+    // The longest cell ("-", 19 digits) and its comma, for every cell of a row.
+    QString cells(qsizetype(perRow) * 21 + 2, Qt::Uninitialized);
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        QString cells;
-        cells.reserve(qsizetype(perRow) * 2 + 2);
-        cells += u'[';
+        QChar *out = cells.data();
+        *out++ = u'[';
         for (size_t i = 0; i < perRow; ++i) {
             if (i > 0)
-                cells += u',';
-            cells += QString::number(m_cells[size_t(r) * perRow + i]);
+                *out++ = u',';
+            out = writeWhole(m_cells[size_t(r) * perRow + i], out);
         }
-        cells += u']';
+        *out++ = u']';
         const SummaryCell &row = m_rows.at(r);
-        if (!insert.exec({row.group, row.category, row.type, cells}))
+        if (!insert.exec({row.group, row.category, row.type,
+                          QString(cells.constData(), out - cells.constData())}))
             refused("the yearly summary could not be written", insert.query());
     }
 }

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringView>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 struct EntryRecord;
@@ -32,12 +34,14 @@ public:
 
 private:
     // What decides an entry's rows; entries of one shape share them, so the
-    // rows are looked up once per shape, not once per entry.
+    // rows are looked up once per shape, not once per entry. The key views the
+    // names of the first entry of its shape, kept alive by m_shapeNames, so a
+    // lookup copies and allocates nothing.
     struct Shape
     {
-        QString group;
-        QString category;
-        QString payment;
+        QStringView group;
+        QStringView category;
+        QStringView payment;
         int list = 0;
         bool bank = false;
         friend bool operator==(const Shape &, const Shape &) = default;
@@ -49,11 +53,12 @@ private:
     };
     using Rows = std::array<int, 8>; // by move, -1 for none
 
-    const Rows &rowsOf(const EntryRecord &entry, int list);
+    const Rows &rowsOf(const EntryRecord &entry, int list, const SummaryMoves &moves, bool bank);
 
     int m_years = 0;
     QList<SummaryCell> m_rows;
     QHash<SummaryCell, int> m_index;
     QHash<Shape, Rows> m_shapes;
+    std::deque<std::array<QString, 3>> m_shapeNames;
     std::vector<qint64> m_cells; // [row][year][month]
 };
