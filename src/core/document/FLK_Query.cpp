@@ -60,8 +60,6 @@ bool SetupDB(const QSqlDatabase &db)
             "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
             "Integer, Tot Double)",
             "create index YrSum_idx on YrSum(Grp, Cat, Year)",
-            // The yearly-summary grid reads one year of one group and the Totals.
-            "create index YrSum_year_idx on YrSum(Grp, Year)",
             // Adding a group checks its total lines against those already
             // there: without the index each check reads every category.
             "create index Category_List_idx on Category_List(Grp, Type, Cat)",

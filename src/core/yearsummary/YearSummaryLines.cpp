@@ -13,7 +13,10 @@ QString pivotSql()
     for (int m = 1; m <= 12; ++m)
         months += QStringLiteral(", SUM(CASE WHEN y.Month = %1 THEN y.Tot ELSE 0 END)").arg(m);
     // A cell counts when a category or total line of its group has its name
-    // and type, or when it is a payment's (group and type "Payment").
+    // and type, or when it is a payment's (group and type "Payment"). The
+    // names listed once more for y.Cat let one year of a group be found
+    // through YrSum_idx (Grp, Cat, Year): a second index on the table would
+    // double the cost of writing a full recalculation.
     return QStringLiteral(
                "SELECT CASE WHEN y.Grp = ? THEN '0 - ' ELSE '1 - ' END || y.Grp AS GroupKey, "
                "COALESCE(c.SortPriority, 10) AS Priority, "
@@ -21,7 +24,9 @@ QString pivotSql()
                "AS Name%1 "
                "FROM YrSum AS y LEFT JOIN Category_List AS c "
                "ON c.Grp = y.Grp AND c.Type = y.Type AND c.Cat = y.Cat "
-               "WHERE y.Year = ? AND y.Grp IN (?, ?) AND (c.Cat IS NOT NULL "
+               "WHERE y.Year = ? AND y.Grp IN (?, ?) "
+               "AND y.Cat IN (SELECT Cat FROM Category_List WHERE Grp IN (?, ?) "
+               "UNION SELECT Payment FROM Payment_List) AND (c.Cat IS NOT NULL "
                "OR (y.Grp = ? AND y.Type = ? AND y.Cat IN (SELECT Payment FROM Payment_List))) "
                "GROUP BY GroupKey, Priority, Name "
                "ORDER BY GroupKey, Priority, Name COLLATE NOCASE")
@@ -41,8 +46,11 @@ std::optional<QList<YearSummaryLine>> lines(WorkingDatabase &db, int year, const
         return std::nullopt;
     const QString totals = TotalLabels::totalsGroup();
     const QString payment = QStringLiteral("Payment");
-    const QVariant values[] = {
-        totals, QStringLiteral("Totals"), totals, year, group, totalsGroup, payment, payment};
+    const QVariant values[] = {totals,  QStringLiteral("Totals"),
+                               totals,  year,
+                               group,   totalsGroup,
+                               group,   totalsGroup,
+                               payment, payment};
     for (int i = 0; i < int(std::size(values)); ++i)
         query->bindValue(i, values[i]);
     if (!query->exec())
