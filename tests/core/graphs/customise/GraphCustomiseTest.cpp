@@ -2,7 +2,9 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/DocumentFileFormat.h"
 #include "core/graphs/customise/GraphCustomise.h"
+#include "core/graphs/reports/GraphReportText.h"
 #include "core/texts/App_Locales.h"
 
 #include <QSqlQuery>
@@ -697,6 +699,30 @@ TEST_F(Customise, PaletteEditsChangeOnlyColoursThePaletteHas)
     EXPECT_EQ(dialog.report().DefaultGraphColors,
               (QList<QColor> {QColor(1, 1, 1), QColor(2, 2, 2), QColor(255, 0, 0)}));
     EXPECT_EQ(GraphCustomise::paletteRowLabel(11), qs("Data Series 12"));
+}
+
+TEST_F(Customise, AnyNameOrTitleTypedComesBackFromTheDocumentFile)
+{
+    GraphCustomise dialog(reportWith({anySeries()}), false, true, doc);
+    const QString name = qs("Fuel; car, van 100% %3B ;GRAPH_REPORT;Series;x");
+    const QString title = qs("Costs, per; month\nsecond line %2C");
+    dialog.setText(Field::ReportName, name);
+    dialog.setText(Field::MainTitle, title);
+    dialog.setText(Field::XaxisTitle, qs("a,b;c:d"));
+    ASSERT_TRUE(dialog.pressOK());
+
+    const QString line = DocumentFileFormat::escapeLineBreaks(
+        qs("GRAPH_REPORTS,") + GraphReportText::Graph_GraphReportToString(dialog.report()));
+    const QList<QStringView> lines = DocumentFileFormat::splitLines(line);
+    ASSERT_EQ(lines.size(), 1);
+    const std::optional<GraphReports> read = GraphReportText::Graph_StringToGraphReport(
+        DocumentFileFormat::unescapeLineBreaks(lines.first().toString()), false);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Name, name);
+    EXPECT_EQ(read->GraphTitleStyle.Text, title);
+    EXPECT_EQ(read->XaxisTitle.Text, qs("a,b;c:d"));
+    ASSERT_EQ(read->ArrGraph.size(), 1);
+    EXPECT_EQ(read->ArrGraph.first(), dialog.report().ArrGraph.first());
 }
 
 // ---- Set-up, pages and the result ----

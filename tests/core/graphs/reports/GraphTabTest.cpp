@@ -426,6 +426,27 @@ TEST_F(GraphTab, EditReplacesTheReportInPlaceAsOneUndoStep)
     expectTagsMatchReports();
 }
 
+TEST_F(GraphTab, EditingANameBackToItsOwnIsNoClashButAnotherReportsIs)
+{
+    addReport(QStringLiteral("Old"), {});
+    addReport(QStringLiteral("After"), {});
+    tab.Graph_ReportList_SelectItem(QStringLiteral("Old"));
+    ScriptedPrompter prompter;
+    prompter
+        .answerGraphCustomise([](GraphCustomise &dialog) {
+            dialog.setText(GraphCustomise::Field::ReportName, QStringLiteral("After"));
+            EXPECT_FALSE(dialog.pressOK());
+            dialog.setText(GraphCustomise::Field::ReportName, QStringLiteral("old"));
+            EXPECT_TRUE(dialog.pressOK());
+        })
+        .answerAlert(1);
+    ASSERT_TRUE(tab.Graph_Edit());
+    EXPECT_EQ(doc.ArrGraphReports.at(reportIndex(QStringLiteral("old"))).Name,
+              QStringLiteral("old"));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().first().message, QStringLiteral("Validation Failed!"));
+}
+
 TEST_F(GraphTab, EditDefaultsRestylesTheBuiltInReportsOnlyAsOneUndoStep)
 {
     addReport(QStringLiteral("Mine"), {});
