@@ -3,12 +3,14 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/find/FindReplaceWindow.h"
+#include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/prefs/PrefsDialogX.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "ui/find/FindReplaceDialog.h"
+#include "ui/graphs/customise/GraphCustomiseDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/importexport/ImportOptionsDialog.h"
 #include "ui/prefs/PrefsDialog.h"
@@ -131,6 +133,17 @@ void DialogPrompter::runFindReplace(FindReplaceWindow &dialog)
 {
     QWidget *parent = asWidget(dialog.parentWindow());
     FindReplaceDialog window(dialog, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
+    window.exec();
+    if (!dialog.isClosed())
+        dialog.pressCancel();
+}
+
+void DialogPrompter::runGraphCustomise(GraphCustomise &dialog)
+{
+    QWidget *parent = asWidget(dialog.parentWindow());
+    GraphCustomiseDialog window(dialog, parent ? parent : QApplication::activeWindow());
     if (parent)
         window.setWindowModality(Qt::WindowModal);
     window.exec();

@@ -7,7 +7,8 @@
 // payment dialog as AddEditCatGroupPay, the date-range dialog as
 // AutoItemDateSelector, the entry editor as EntryEditorDialog, the
 // Preferences dialog as PrefsDialog, the Find & Replace dialog as
-// FindReplaceDialog, the import options as ImportOptionsDialog.
+// FindReplaceDialog, the import options as ImportOptionsDialog, the
+// Customise Graph dialog as GraphCustomiseDialog.
 class DialogPrompter final : public Prompter
 {
 public:
@@ -28,4 +29,6 @@ public:
     void runFindReplace(FindReplaceWindow &dialog) override;
     // Window-modal on the dialog's parent window, else modal over the active window.
     void runImportOptions(ImportSetup &dialog) override;
+    // Window-modal on the dialog's parent window, else modal over the active window.
+    void runGraphCustomise(GraphCustomise &dialog) override;
 };
