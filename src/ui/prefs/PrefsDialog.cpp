@@ -5,6 +5,7 @@
 #include "core/texts/Locales.h"
 #include "core/texts/SharedLocales.h"
 #include "ui/controls/CustomButton.h"
+#include "ui/controls/WidgetRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,17 +76,6 @@ QHBoxLayout *heading(QLabel *label)
     auto *layout = new QHBoxLayout;
     layout->addWidget(label);
     layout->addWidget(line, 1);
-    return layout;
-}
-
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int indent = 0)
-{
-    auto *layout = new QHBoxLayout;
-    if (indent > 0)
-        layout->addSpacing(indent);
-    for (QWidget *widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch(1);
     return layout;
 }
 
@@ -171,14 +161,14 @@ QWidget *PrefsDialog::generalPage()
     DefaultTaxRate->setMaximumWidth(60);
     connect(DefaultTaxRate, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_state.setTaxRateText(text); });
-    layout->addLayout(row({staticText(App_Locales::kLabelDefaultTaxRate(), 0), DefaultTaxRate,
-                           staticText(QStringLiteral("%"), 6)}));
+    layout->addLayout(widgetRow({staticText(App_Locales::kLabelDefaultTaxRate(), 0), DefaultTaxRate,
+                                 staticText(QStringLiteral("%"), 6)}));
 
     MonthPopup = new QComboBox(page);
     MonthPopup->setObjectName(QStringLiteral("MonthPopup"));
     MonthPopup->addItems(PrefsDialogX::monthRows());
     connect(MonthPopup, &QComboBox::currentIndexChanged, this, &PrefsDialog::takeValues);
-    layout->addLayout(row({staticText(App_Locales::kLabelFinYearStartsIn(), 1), MonthPopup}));
+    layout->addLayout(widgetRow({staticText(App_Locales::kLabelFinYearStartsIn(), 1), MonthPopup}));
 
     DisableAutocomplete_CheckBox =
         checkBox(App_Locales::kLabelDisableAutocomplete(), "DisableAutocomplete_CheckBox");
@@ -187,7 +177,7 @@ QWidget *PrefsDialog::generalPage()
     layout->addWidget(AutoItemFillIn_CheckBox);
     AutoItemConfirm_CheckBox =
         checkBox(App_Locales::kLabelConfirmEachItem(), "AutoItemConfirm_CheckBox");
-    layout->addLayout(row({AutoItemConfirm_CheckBox}, 16));
+    layout->addLayout(widgetRow({AutoItemConfirm_CheckBox}, 16));
 
     LoadFileOnStartup_CheckBox =
         checkBox(App_Locales::kLabelLoadFileOnStartup(), "LoadFileOnStartup_CheckBox");
@@ -197,7 +187,7 @@ QWidget *PrefsDialog::generalPage()
         m_state.chooseFile(this);
         showValues();
     });
-    layout->addLayout(row({choose}, 16));
+    layout->addLayout(widgetRow({choose}, 16));
     GroupBox1 = new QGroupBox(page);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto *frame = new QVBoxLayout(GroupBox1);
@@ -208,7 +198,7 @@ QWidget *PrefsDialog::generalPage()
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_path->setFont(small);
     frame->addWidget(m_path);
-    layout->addLayout(row({GroupBox1}, 16), 0);
+    layout->addLayout(widgetRow({GroupBox1}, 16), 0);
     GroupBox1->setMinimumWidth(330);
 
     CheckVersion_CheckBox = checkBox(Locales::kLabelEnableVersionCheck(), "CheckVersion_CheckBox");
@@ -248,7 +238,7 @@ QWidget *PrefsDialog::gridPage()
 
     ColorRows_CheckBox = checkBox(App_Locales::kLabelColorEvenRows(), "ColorRows_CheckBox");
     Row_ColorWell = colourWell("Row_ColorWell");
-    layout->addLayout(row({ColorRows_CheckBox, Row_ColorWell}, 120));
+    layout->addLayout(widgetRow({ColorRows_CheckBox, Row_ColorWell}, 120));
 
     layout->addLayout(heading(staticText(App_Locales::kLabelFundbookGridDateFormat(), 5)));
 
@@ -280,7 +270,7 @@ QWidget *PrefsDialog::gridPage()
     dateForm->addRow(QString(), DateStyleItalics_CheckBox);
     Date_ColorWell = colourWell("Date_ColorWell");
     dateForm->addRow(QString(),
-                     row({Date_ColorWell, staticText(App_Locales::kLabelDateColor(), 8)}));
+                     widgetRow({Date_ColorWell, staticText(App_Locales::kLabelDateColor(), 8)}));
     layout->addLayout(dateForm);
     layout->addStretch(1);
     return page;
@@ -311,7 +301,7 @@ QWidget *PrefsDialog::summaryPage()
     };
     for (const auto &w : wells) {
         w.well = colourWell(w.name);
-        layout->addLayout(row({w.well, staticText(w.label, w.index)}));
+        layout->addLayout(widgetRow({w.well, staticText(w.label, w.index)}));
     }
     layout->addStretch(1);
     return page;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/platform/DialogPrompter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -30,4 +32,18 @@ private:
     std::function<void(QDialog &)> m_act;
     QTimer m_timer;
     int m_answered = 0;
+};
+
+// The real dialogs for the length of a test.
+class RealDialogs
+{
+public:
+    RealDialogs() : m_previous(Prompter::install(&m_prompter)) { }
+    ~RealDialogs() { Prompter::install(m_previous); }
+    RealDialogs(const RealDialogs &) = delete;
+    RealDialogs &operator=(const RealDialogs &) = delete;
+
+private:
+    DialogPrompter m_prompter;
+    Prompter *m_previous;
 };

@@ -11,7 +11,6 @@
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
-#include "ui/platform/DialogPrompter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,20 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The real dialogs for the length of a test.
-class RealDialogs
-{
-public:
-    RealDialogs() : m_previous(Prompter::install(&m_prompter)) { }
-    ~RealDialogs() { Prompter::install(m_previous); }
-    RealDialogs(const RealDialogs &) = delete;
-    RealDialogs &operator=(const RealDialogs &) = delete;
-
-private:
-    DialogPrompter m_prompter;
-    Prompter *m_previous;
-};
 
 // The editor's entry typed as a user does: the item name, a key in each
 // popup choosing its first row starting with that letter, the amount, OK.

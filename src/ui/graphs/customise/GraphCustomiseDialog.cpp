@@ -9,6 +9,7 @@
 #include "ui/controls/PopupMenu_Populate.h"
 #include "ui/controls/SelectColor.h"
 #include "ui/controls/UpDownArrows.h"
+#include "ui/controls/WidgetRow.h"
 #include "ui/graphs/customise/GraphCustomisePageIcons.h"
 
 #include <QApplication>
@@ -87,15 +88,11 @@ QString withColon(const QString &caption)
     return caption + QLatin1Char(':');
 }
 
+// Controls 5 pixels after their labels.
 QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int indent = 0)
 {
-    auto *layout = new QHBoxLayout;
+    QHBoxLayout *layout = widgetRow(widgets, indent);
     layout->setSpacing(5);
-    if (indent > 0)
-        layout->addSpacing(indent);
-    for (QWidget *widget : widgets)
-        layout->addWidget(widget);
-    layout->addStretch(1);
     return layout;
 }
 

@@ -2,8 +2,9 @@
 // Graph dialog: Add (the add button), Edit and Edit Graph Defaults (the
 // menus), each undone and redone, on screen with the real dialog and with the
 // dialog's state answered by a script.
-#include "../../app/DesktopFixture.h"
 #include "../../docwindow/DialogDriver.h"
+#include "../reports/HouseholdGraphTab.h"
+#include "DialogActs.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -14,7 +15,6 @@
 #include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
-#include "ui/platform/DialogPrompter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,46 +35,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T> T *child(const QWidget &dialog, const QString &name)
-{
-    T *found = dialog.findChild<T *>(name);
-    EXPECT_NE(found, nullptr) << qPrintable(name);
-    return found;
-}
-
-void choose(QComboBox *popup, const QString &text)
-{
-    const int row = popup->findText(text);
-    ASSERT_GE(row, 0) << qPrintable(text);
-    popup->setCurrentIndex(row);
-    emit popup->activated(row);
-}
-
-void retype(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
 void pressOK(QDialog &dialog)
 {
     QTest::mouseClick(child<QPushButton>(dialog, u"OK_PushButton"_s), Qt::LeftButton);
 }
-
-class RealDialogs
-{
-public:
-    RealDialogs() : m_previous(Prompter::install(&m_prompter)) { }
-    ~RealDialogs() { Prompter::install(m_previous); }
-    RealDialogs(const RealDialogs &) = delete;
-    RealDialogs &operator=(const RealDialogs &) = delete;
-
-private:
-    DialogPrompter m_prompter;
-    Prompter *m_previous;
-};
 
 // The graph tab of the fixture household of 2009, on screen.
 class GraphCommands : public ::testing::Test
@@ -84,16 +48,9 @@ protected:
 
     void SetUp() override
     {
-        const QString path = run.files.path() + u"/household-2009.fdl"_s;
-        ASSERT_TRUE(QFile::copy(TestFiles::dataPath(u"graphs/household-2009.fdl"_s), path));
-        run.app().OpenDocument(path);
-        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        window = openHouseholdOnGraphTab(run);
         ASSERT_NE(window, nullptr);
-        window->resize(900, 560);
-        window->MyDocRef()->CalcSummary(false);
-        window->controls().TabPanel1->setCurrentIndex(1);
         window->show();
-        QCoreApplication::processEvents();
     }
 
     Document &doc() const { return *window->MyDocRef(); }

@@ -2,6 +2,7 @@
 // modes, the controls showing the report and passing the user's acts on, OK
 // and Cancel through the real prompter, and pictures of every page.
 #include "../../docwindow/DialogDriver.h"
+#include "DialogActs.h"
 #include "NamesDocument.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -11,7 +12,6 @@
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/UpDownArrows.h"
 #include "ui/graphs/customise/GraphCustomiseDialog.h"
-#include "ui/platform/DialogPrompter.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -33,13 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T> T *child(const QWidget &dialog, const QString &name)
-{
-    T *found = dialog.findChild<T *>(name);
-    EXPECT_NE(found, nullptr) << qPrintable(name);
-    return found;
-}
-
 QLabel *staticText(const QWidget &dialog, int index)
 {
     for (QLabel *label : dialog.findChildren<QLabel *>(u"StaticText1"_s)) {
@@ -50,42 +43,11 @@ QLabel *staticText(const QWidget &dialog, int index)
     return nullptr;
 }
 
-// A row chosen in a popup as the user chooses it.
-void choose(QComboBox *popup, const QString &text)
-{
-    const int row = popup->findText(text);
-    ASSERT_GE(row, 0) << qPrintable(text);
-    popup->setCurrentIndex(row);
-    emit popup->activated(row);
-}
-
 void clickRow(QListWidget *list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
 }
-
-void retype(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-// The real dialogs for the length of a test.
-class RealDialogs
-{
-public:
-    RealDialogs() : m_previous(Prompter::install(&m_prompter)) { }
-    ~RealDialogs() { Prompter::install(m_previous); }
-    RealDialogs(const RealDialogs &) = delete;
-    RealDialogs &operator=(const RealDialogs &) = delete;
-
-private:
-    DialogPrompter m_prompter;
-    Prompter *m_previous;
-};
 
 // A document with the group Household (expenses Fuel and Rent, income
 // Salary), the payments Card and Cash, two financial years and, after the

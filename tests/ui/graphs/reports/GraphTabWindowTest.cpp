@@ -2,7 +2,7 @@
 // 2009: the report list and popups as the controller leaves them, choosing a
 // report in the list, the rows wrapping as the window narrows, Add and Undo
 // through the menus, and a picture of every built-in report.
-#include "../../app/DesktopFixture.h"
+#include "HouseholdGraphTab.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -39,16 +39,8 @@ protected:
 
     void SetUp() override
     {
-        const QString path = run.files.path() + u"/household-2009.fdl"_s;
-        ASSERT_TRUE(QFile::copy(TestFiles::dataPath(u"graphs/household-2009.fdl"_s), path));
-        run.app().OpenDocument(path);
-        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        window = openHouseholdOnGraphTab(run);
         ASSERT_NE(window, nullptr);
-        window->resize(900, 560);
-        // The file carries no summary: it is added up from its entries.
-        window->MyDocRef()->CalcSummary(false);
-        window->controls().TabPanel1->setCurrentIndex(1);
-        QCoreApplication::processEvents();
     }
 
     const DocumentControls &c() const { return window->controls(); }
