@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
@@ -79,18 +81,30 @@ void BM_SaveDocument(benchmark::State &state)
 }
 BENCHMARK(BM_SaveDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The heap in use (glibc's count), for what an open document holds.
+double heapInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
 void BM_OpenDocument(benchmark::State &state)
 {
     const QString path = savedDocument(int(state.range(0)));
+    double held = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapInUse();
+        state.ResumeTiming();
         auto doc = std::make_unique<Document>();
         if (!doc->LoadFile(path, {}))
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(doc->ArrExpenses.size());
         state.PauseTiming(); // closing the document is not part of opening it
+        held = heapInUse() - before;
         doc.reset();
         state.ResumeTiming();
     }
+    state.counters["heap_bytes_per_entry"] = held / double(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -3,15 +3,16 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/TotalLabels.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 // Yearly-summary lines hold twelve month totals per financial year.
 constexpr qsizetype kMaxMonthFields = 12 * DocumentFileFormat::kMaxSummaryYears;
-constexpr qsizetype kBatch = 120;
 
 QString key3(const QString &a, const QString &b, const QString &c)
 {
@@ -150,50 +151,39 @@ void DatabaseLinesReader::storeMonths(const Row &row, const QStringList &fields)
         totals[k] =
             double(NumberText::leadingTenThousandths(fields.at(k + 2)).value_or(0)) / 10000.0;
     const QString key = key3(row.group, row.category, row.type);
-    if (!m_summaryKeys.contains(key)) {
-        m_summaryKeys.insert(key);
-        insertMonths(row, totals);
+    const auto known = m_summaryRows.constFind(key);
+    if (known == m_summaryRows.cend()) {
+        m_summaryRows.insert(key, m_summary.size());
+        m_summary.append({row, std::move(totals)});
         return;
     }
-    // The row was read before: its months are replaced, none is added twice.
-    if (!m_updateMonth)
-        m_updateMonth.emplace(
-            m_db,
-            QStringLiteral(
-                "UPDATE YrSum SET Tot = ? WHERE Grp = ? AND Cat = ? AND Type = ? AND Year = ? "
-                "AND Month = ?"));
-    for (qsizetype k = 0; k < count; ++k) {
-        const int year = int(k / 12);
-        const int month = int(k % 12) + 1;
-        if (m_updateMonth->exec({totals.at(k), row.group, row.category, row.type, year, month})
-            && m_updateMonth->query().numRowsAffected() > 0)
-            continue;
-        insertMonths(row, {totals.at(k)}, k);
-    }
+    // The row was read before: the months this line carries replace its
+    // months, the others stay; none is there twice.
+    QList<double> &stored = m_summary[*known].totals;
+    if (stored.size() < count)
+        stored.resize(count);
+    std::copy(totals.cbegin(), totals.cend(), stored.begin());
 }
 
-void DatabaseLinesReader::insertMonths(const Row &row, const QList<double> &totals,
-                                       qsizetype firstMonth)
+void DatabaseLinesReader::finish()
 {
-    // Up to kBatch months in one statement: a file's summary is most of its rows.
-    for (qsizetype start = 0; start < totals.size(); start += kBatch) {
-        const qsizetype n = qMin(kBatch, totals.size() - start);
-        auto &insert = m_insertMonths[n];
-        if (!insert) {
-            QStringList rows(n, QStringLiteral("(?, ?, ?)"));
-            insert = std::make_unique<SqlStatement>(
-                m_db,
-                QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                               "SELECT ?, ?, ?, column1, column2, column3 FROM (VALUES %1)")
-                    .arg(rows.join(QStringLiteral(", "))));
+    if (m_summary.isEmpty())
+        return;
+    // One statement for every cell, the index built once after them: a
+    // file's summary is most of its rows.
+    FLK_Query::withoutYrSumIndex(m_db, [this] {
+        SqliteStatement insert(
+            m_db, "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) VALUES (?, ?, ?, ?, ?, ?)");
+        for (const SummaryRow &summary : std::as_const(m_summary)) {
+            insert.bind(0, summary.row.group);
+            insert.bind(1, summary.row.category);
+            insert.bind(2, summary.row.type);
+            for (qsizetype k = 0; k < summary.totals.size(); ++k) {
+                insert.bind(3, int(k / 12));
+                insert.bind(4, int(k % 12) + 1);
+                insert.bind(5, summary.totals.at(k));
+                insert.run();
+            }
         }
-        QVariantList values;
-        values.reserve(3 + 3 * n);
-        values << row.group << row.category << row.type;
-        for (qsizetype i = start; i < start + n; ++i) {
-            const qsizetype k = firstMonth + i;
-            values << int(k / 12) << int(k % 12) + 1 << totals.at(i);
-        }
-        insert->exec(values);
-    }
+    });
 }

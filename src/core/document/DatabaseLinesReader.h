@@ -2,14 +2,13 @@
 
 #include "core/document/SqlStatement.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
-#include <map>
-#include <memory>
 #include <optional>
 
 // Reads a document file's GROUP, CAT1, PAYMENT and YRSUM lines into a fresh
@@ -28,7 +27,8 @@
 // place in the numbering but adds nothing; the yearly summary never gets a
 // second row for one key (a repeated YRSUM row replaces the month totals).
 // Each read function throws std::invalid_argument, with the reason, for a line
-// the load cannot go on from: a missing field, a negative number.
+// the load cannot go on from: a missing field, a negative number. The yearly
+// summary's rows are held until finish() writes them all at once.
 class DatabaseLinesReader
 {
 public:
@@ -41,6 +41,8 @@ public:
     void readCategory(const QStringList &fields);
     void readPayment(const QStringList &fields);
     void readSummary(const QStringList &fields);
+    // Writes the yearly-summary rows read; after the last line.
+    void finish();
 
 private:
     struct Slot
@@ -62,9 +64,14 @@ private:
         QString type;
     };
 
+    struct SummaryRow
+    {
+        Row row;
+        QList<double> totals; // month by month from the first financial year
+    };
+
     std::optional<Row> resolve(const QString &first, const QString &second) const;
     void storeMonths(const Row &row, const QStringList &fields);
-    void insertMonths(const Row &row, const QList<double> &totals, qsizetype firstMonth = 0);
 
     QSqlDatabase m_db;
     int m_labelCount = 4;
@@ -73,10 +80,9 @@ private:
     QSet<QString> m_categoryKeys;
     QList<Slot> m_payments;
     QSet<QString> m_paymentNames;
-    QSet<QString> m_summaryKeys; // rows already read from the file
+    QList<SummaryRow> m_summary;
+    QHash<QString, qsizetype> m_summaryRows; // position in m_summary by row key
     SqlStatement m_insertGroup;
     SqlStatement m_insertCategory;
     SqlStatement m_insertPayment;
-    std::map<qsizetype, std::unique_ptr<SqlStatement>> m_insertMonths; // by number of rows
-    std::optional<SqlStatement> m_updateMonth;
 };

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace DocumentFileFormat {
 
@@ -56,49 +57,47 @@ QString unescapeLineBreaks(QString text)
     return text;
 }
 
-QString decode(const QByteArray &bytes)
+QList<QByteArrayView> splitLines(QByteArrayView bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    // Line by line, each line end kept, so only the lines in another code
-    // page are read as one.
-    text.clear();
-    text.reserve(view.size());
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QList<QByteArrayView> lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= view.size(); ++i) {
-        if (i < view.size() && view[i] != '\n' && view[i] != '\r')
-            continue;
-        text += Windows1252::decodeUnlessUtf8(view.sliced(start, i - start));
-        if (i < view.size())
-            text += QLatin1Char(view[i]);
-        start = i + 1;
-    }
-    return text;
-}
-
-QList<QStringView> splitLines(const QString &text)
-{
-    QList<QStringView> lines;
-    const QStringView all(text);
-    qsizetype start = 0;
-    const qsizetype n = all.size();
+    const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all[i];
-        if (c != u'\n' && c != u'\r')
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r')
             continue;
-        lines.append(all.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
+        lines.append(bytes.sliced(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(all.sliced(start));
+        lines.append(bytes.sliced(start));
     return lines;
+}
+
+LineDecoder::LineDecoder(QByteArrayView file) : m_utf8(file.isValidUtf8()) { }
+
+QStringView LineDecoder::decode(QByteArrayView line)
+{
+    // As one decoder over the whole file would: a byte-order mark is dropped
+    // once more at its start only. Lines of a file that is not all UTF-8 are
+    // each decoded on their own, as they always were.
+    const bool first = std::exchange(m_first, false);
+    if (!m_utf8) {
+        m_text = Windows1252::decodeUnlessUtf8(line);
+        return m_text;
+    }
+    QStringConverter::Flags flags = QStringConverter::Flag::Stateless;
+    if (!first)
+        flags |= QStringConverter::Flag::ConvertInitialBom;
+    QStringDecoder utf8(QStringConverter::Utf8, flags);
+    m_text.resize(line.size()); // UTF-8 never takes fewer bytes than UTF-16 units
+    const QChar *end = utf8.appendToBuffer(m_text.data(), line);
+    m_text.truncate(end - m_text.constData());
+    return m_text;
 }
 
 QStringList splitFields(QStringView line, qsizetype most)

@@ -46,14 +46,28 @@ QString unescapeLineBreaks(QString text);
 // file cannot make the summary outgrow memory.
 constexpr int kMaxSummaryYears = 200;
 
-// The file's bytes as text, a leading byte-order mark dropped: UTF-8, but a
-// line that is not valid UTF-8 (a file of older versions, which wrote the
-// system's western code page) is read as Windows-1252, so its characters
-// survive the next save.
-QString decode(const QByteArray &bytes);
-// The text's lines, as views into it: split at CRLF, CR or LF. A line break at
-// the very end does not start another line.
-QList<QStringView> splitLines(const QString &text);
+// The file's lines as views into its bytes, a leading byte-order mark
+// dropped: split at CRLF, CR or LF. A line break at the very end does not
+// start another line.
+QList<QByteArrayView> splitLines(QByteArrayView bytes);
+
+// Turns a file's lines into text one at a time, each into the same buffer, so
+// a file is never held twice: UTF-8, but when the file is not valid UTF-8 (a
+// file of older versions, which wrote the system's western code page) each
+// line that is not is read as Windows-1252, so its characters survive the next
+// save.
+class LineDecoder
+{
+public:
+    explicit LineDecoder(QByteArrayView file);
+    // The text of one line of the file; valid until the next call.
+    QStringView decode(QByteArrayView line);
+
+private:
+    bool m_utf8;
+    bool m_first = true;
+    QString m_text;
+};
 // The line's first fields at ",", at most `most` of them; the rest of the line
 // is not split, so a line of a known kind costs only the fields it uses.
 QStringList splitFields(QStringView line, qsizetype most);

@@ -5,6 +5,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/TextPool.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
 #include "core/graphs/reports/DefaultStyles.h"
@@ -16,10 +17,10 @@ DocumentFileReader::DocumentFileReader(DocumentProperties &doc) : m_doc(doc) { }
 
 namespace {
 
-bool startsWithKey(QStringView line, QLatin1StringView key)
+bool startsWithKey(QByteArrayView line, QByteArrayView key)
 {
-    return line.size() > key.size() && line[key.size()] == u','
-        && line.first(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+    return line.size() > key.size() && line[key.size()] == ','
+        && qstrnicmp(line.data(), key.data(), key.size()) == 0;
 }
 
 // A GRAPH_REPORTS line appends its report, the GRAPH_DEFAULTS line becomes the
@@ -47,15 +48,15 @@ void DocumentFileReader::read(const QByteArray &bytes)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
-    const QString text = DocumentFileFormat::decode(bytes);
-    const QList<QStringView> lines = DocumentFileFormat::splitLines(text);
+    const QList<QByteArrayView> lines = DocumentFileFormat::splitLines(bytes);
+    DocumentFileFormat::LineDecoder decoder(bytes);
 
     // Room for every entry at once: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
-    for (const QStringView line : lines) {
-        expenses += startsWithKey(line, QLatin1StringView("EXP"));
-        income += startsWithKey(line, QLatin1StringView("INC"));
-        bank += startsWithKey(line, QLatin1StringView("BANK"));
+    for (const QByteArrayView line : lines) {
+        expenses += startsWithKey(line, "EXP");
+        income += startsWithKey(line, "INC");
+        bank += startsWithKey(line, "BANK");
     }
     m_doc.ArrExpenses.reserve(m_doc.ArrExpenses.size() + expenses);
     m_doc.ArrIncome.reserve(m_doc.ArrIncome.size() + income);
@@ -65,15 +66,17 @@ void DocumentFileReader::read(const QByteArray &bytes)
     SqlSavepoint savepoint(db);
     DatabaseLinesReader database(db);
     ViewLinesReader view(m_doc);
+    TextPool texts;
 
     // Lines read into the document, and lines that hold anything at all.
     qsizetype read = 0;
     qsizetype written = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line = lines.at(n);
+        QStringView line = decoder.decode(lines.at(n));
         if (line.isEmpty())
             continue;
         ++written;
+        const QStringView asRead = line;
         QString unescaped; // only a line that carries a line break is copied
         if (line.contains(QChar(u'\u2028'))) {
             unescaped = DocumentFileFormat::unescapeLineBreaks(line.toString());
@@ -98,10 +101,10 @@ void DocumentFileReader::read(const QByteArray &bytes)
             EntryList &list = number == 0 ? m_doc.ArrExpenses
                 : number == 1             ? m_doc.ArrIncome
                                           : m_doc.ArrBank;
-            auto entry = EntryRecord::fromFileLine(line);
+            auto entry = EntryRecord::fromFileLine(line, nullptr, &texts);
             if (!entry) {
                 // Kept as the file holds it, to be written back in its place.
-                m_doc.UnreadLines.append({number, list.size(), lines.at(n).toString()});
+                m_doc.UnreadLines.append({number, list.size(), asRead.toString()});
                 m_unread.append(n + 1);
                 continue;
             }
@@ -147,6 +150,7 @@ void DocumentFileReader::read(const QByteArray &bytes)
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
+    database.finish();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.
     if (read == 0 && written > 0)

@@ -4,6 +4,7 @@
 #include "core/app/Shared_Methods.h"
 #include "core/app/StringUtils.h"
 #include "core/document/NumberText.h"
+#include "core/document/TextPool.h"
 
 #include <QLocale>
 
@@ -244,7 +245,8 @@ std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
     return fromFields(fields, date);
 }
 
-std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error)
+std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error,
+                                                     TextPool *pool)
 {
     const auto fail = [error](const char *reason) -> std::optional<EntryRecord> {
         if (error)
@@ -257,20 +259,27 @@ std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *
     // The date first: a line without one is not split any further.
     const RawField dateField = rawField(line, key.next);
     const char *reason = nullptr;
-    const auto date = fileDate(StringUtils::StripQuotes(dateField.text), &reason);
+    const auto date = dateField.text.startsWith(u'"')
+        ? fileDate(StringUtils::StripQuotes(dateField.text), &reason)
+        : fileDate(dateField.text, &reason);
     if (!date)
         return fail(reason);
 
+    const auto text = [pool](QStringView raw) {
+        if (pool == nullptr)
+            return StringUtils::StripQuotes(raw);
+        return raw.startsWith(u'"') ? pool->text(StringUtils::StripQuotes(raw)) : pool->text(raw);
+    };
     EntryRecord entry;
     entry.date = *date;
-    setField(entry, 0, StringUtils::StripQuotes(key.text));
+    setField(entry, 0, text(key.text));
     int count = 2;
     qsizetype at = dateField.next;
     for (; at >= 0 && count < kNamedFields; ++count) {
         const RawField field = rawField(line, at);
         if (!field.text.startsWith(u'"') && field.text.contains(u'"'))
             entry.bareQuotes = true;
-        setField(entry, count, StringUtils::StripQuotes(field.text));
+        setField(entry, count, text(field.text));
         at = field.next;
     }
     if (at >= 0) {

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TextPool;
+
 // One register entry, held apart from the user's locale: a real date, amounts
 // as Money, texts as texts. Its two text forms are made and read here and
 // nowhere else:
@@ -59,7 +61,9 @@ struct EntryRecord
     static std::optional<EntryRecord> fromRecordText(const QString &record);
     // nullopt, with the reason in *error, when the date field is missing, is
     // not day;month;year, or names no calendar date of the years 1 to 9999.
-    static std::optional<EntryRecord> fromFileLine(QStringView line, QString *error = nullptr);
+    // With a pool, the texts are shared with equal ones read before.
+    static std::optional<EntryRecord> fromFileLine(QStringView line, QString *error = nullptr,
+                                                   TextPool *pool = nullptr);
     // From split fields (position 0 the tag, with or without "#"; position 1
     // is not read) and the date.
     static EntryRecord fromFields(const QStringList &fields, const QDate &date);

@@ -12,6 +12,7 @@
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/NumberText.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/TotalLabels.h"
 
 #include <QHash>
@@ -147,22 +148,29 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         qMin(lastYear.query().value(0).toInt() + 1, DocumentFileFormat::kMaxSummaryYears);
     const int months = 12 * years;
 
-    // Every row's total by its key, in ten-thousandths, month by month.
+    // Every row's total by its key, in ten-thousandths, month by month. A
+    // row's cells come one after another, so its key is made once per run.
     QHash<QString, QList<qint64>> totals;
-    SqlStatement rows(db,
-                      QStringLiteral("SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
-                                     "WHERE Year >= 0 AND Year < ? AND Month BETWEEN 1 AND 12"));
-    if (!rows.exec({years}))
-        throw std::runtime_error("the yearly summary could not be read: "
-                                 + rows.query().lastError().text().toStdString());
-    for (QSqlQuery &q = rows.query(); q.next();) {
-        QList<qint64> &values =
-            totals[rowKey(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())];
-        if (values.isEmpty())
-            values.resize(months);
-        values[q.value(3).toInt() * 12 + q.value(4).toInt() - 1] =
-            qRound64(q.value(5).toDouble() * 10000.0);
+    SqliteStatement cells(db,
+                          "SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
+                          "WHERE Year >= 0 AND Year < ? AND Month BETWEEN 1 AND 12");
+    cells.bind(0, years);
+    QString cellGroup, cellCategory, cellType;
+    QList<qint64> *values = nullptr;
+    while (cells.next()) {
+        if (values == nullptr || cells.text(0) != cellGroup || cells.text(1) != cellCategory
+            || cells.text(2) != cellType) {
+            cellGroup = cells.text(0).toString();
+            cellCategory = cells.text(1).toString();
+            cellType = cells.text(2).toString();
+            values = &totals[rowKey(cellGroup, cellCategory, cellType)];
+            if (values->isEmpty())
+                values->resize(months);
+        }
+        (*values)[cells.integer(3) * 12 + cells.integer(4) - 1] = qRound64(cells.real(5) * 10000.0);
     }
+    if (cells.failed())
+        throw std::runtime_error("the yearly summary could not be read");
 
     const auto write = [&](const QString &key, const QString &group, const QString &category,
                            const QString &type) {

@@ -87,6 +87,37 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
         QStringList {u"0"_qs});
 }
 
+// Entries hold one copy of each text they repeat; a quoted field shares it with
+// its bare spelling, and every field still reads and writes back as it was.
+TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,1;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,",
+                      "EXP,2;1;2007,\"Food\",Bread,2.50,0,Home,Cash,2,,,",
+                      "INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,"}));
+    ASSERT_EQ(doc.ArrExpenses.size(), 2);
+    ASSERT_EQ(doc.ArrIncome.size(), 1);
+    const EntryRecord &a = doc.ArrExpenses.at(0);
+    const EntryRecord &b = doc.ArrExpenses.at(1);
+    const EntryRecord &c = doc.ArrIncome.at(0);
+    const auto shared = [](const QString &x, const QString &y) {
+        return x == y && x.constData() == y.constData();
+    };
+    EXPECT_TRUE(shared(a.tag, b.tag));
+    EXPECT_TRUE(shared(a.category, b.category));
+    for (const EntryRecord *other : {&b, &c}) {
+        EXPECT_TRUE(shared(a.item, other->item));
+        EXPECT_TRUE(shared(a.amount.text(), other->amount.text()));
+        EXPECT_TRUE(shared(a.tax.text(), other->tax.text()));
+        EXPECT_TRUE(shared(a.group, other->group));
+        EXPECT_TRUE(shared(a.payment, other->payment));
+        EXPECT_TRUE(shared(a.sourceCode, other->sourceCode));
+    }
+    EXPECT_EQ(c.category, u"Pay, May"_qs);
+    EXPECT_EQ(c.amount.value(), 25000);
+    EXPECT_EQ(b.toFileLine(u"EXP"_qs), u"EXP,2;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,"_qs);
+    EXPECT_EQ(c.toFileLine(u"INC"_qs), u"INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,"_qs);
+}
+
 TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
 {
     ScriptedPrompter prompter;

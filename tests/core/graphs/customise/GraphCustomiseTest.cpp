@@ -713,10 +713,12 @@ TEST_F(Customise, AnyNameOrTitleTypedComesBackFromTheDocumentFile)
 
     const QString line = DocumentFileFormat::escapeLineBreaks(
         qs("GRAPH_REPORTS,") + GraphReportText::Graph_GraphReportToString(dialog.report()));
-    const QList<QStringView> lines = DocumentFileFormat::splitLines(line);
+    const QByteArray bytes = line.toUtf8();
+    const QList<QByteArrayView> lines = DocumentFileFormat::splitLines(bytes);
     ASSERT_EQ(lines.size(), 1);
+    DocumentFileFormat::LineDecoder decoder(bytes);
     const std::optional<GraphReports> read = GraphReportText::Graph_StringToGraphReport(
-        DocumentFileFormat::unescapeLineBreaks(lines.first().toString()), false);
+        DocumentFileFormat::unescapeLineBreaks(decoder.decode(lines.first()).toString()), false);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Name, name);
     EXPECT_EQ(read->GraphTitleStyle.Text, title);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringView>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One statement run straight on a working database's SQLite connection, its
+// values bound and read without a QVariant each: for the yearly summary,
+// whose thousands of cells are written at every open and read at every save.
+// Runs inside whatever transaction the connection has open. A database that
+// is not SQLite, or SQL that does not compile, gives a statement that is not
+// prepared, whose every run fails and reads nothing.
+class SqliteStatement
+{
+public:
+    SqliteStatement(const QSqlDatabase &db, const char *sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    bool isPrepared() const { return m_statement != nullptr; }
+
+    // Placeholders counted from 0. A text must stay unchanged until the
+    // statement has run.
+    void bind(int i, QStringView text);
+    void bind(int i, int value);
+    void bind(int i, double value);
+    // Runs a statement that returns no rows and makes it ready for the next
+    // values; false on any database error.
+    bool run();
+
+    // Steps to the next row of a query; false after the last or on an error.
+    bool next();
+    // The last step failed (or the statement is not prepared).
+    bool failed() const { return m_failed; }
+    // Column i of the current row; valid until the next step.
+    QStringView text(int i) const;
+    int integer(int i) const;
+    double real(int i) const;
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_failed = false;
+};
