@@ -14,13 +14,13 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/FinancialYears.h"
-#include "core/yearsummary/SummaryCellBatch.h"
 
 #include <QLocale>
 #include <QScopeGuard>
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,14 +40,13 @@ int listOfType(const QString &type)
 
 const QString kTags[] = {QStringLiteral("EXP"), QStringLiteral("INC"), QStringLiteral("BANK")};
 
-// The item's fields (after its tag) as it falls due on day: the schedule's
-// words become the day's short date. A total carried forward (codes "2" and
-// "3") takes no stored tax: an expense whose tax is to be calculated gets the
-// tax of its amount at rate.
-QStringList dueFields(const ScheduledRecord &item, int list, const QDate &day, double rate)
+// The item's fields (after its tag) as it falls due: the schedule's words stay
+// in place of the date (the confirm mode shows the day's short date there). A
+// total carried forward (codes "2" and "3") takes no stored tax: an expense
+// whose tax is to be calculated gets the tax of its amount at rate.
+QStringList dueFields(const ScheduledRecord &item, int list, double rate)
 {
     QStringList fields = ScheduledRecord::fromFields(item.fields).fields;
-    fields[1] = QLocale().toString(day, QLocale::ShortFormat);
     const QString &code = fields.at(8);
     if (code == u"2" || code == u"3") {
         const bool calculate = Shared_Methods::StrBool(fields.at(11)) && list == 0;
@@ -127,17 +126,21 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
         if (!from.isValid() || !to.isValid() || from > to)
             return;
-        // Entries filled in silently move the summary once per cell, at the
-        // end; what was filled in before a failure is counted too.
-        if (!confirm)
-            m_summaryBatch = std::make_unique<SummaryCellBatch>();
-        const auto writeSummary = qScopeGuard([this] {
-            if (const std::unique_ptr<SummaryCellBatch> batch = std::move(m_summaryBatch);
-                batch && !batch->isEmpty()) {
-                reportFailures(QStringLiteral("InsertAutoItems Method"), 1,
-                               [&] { batch->write(*this); });
-                emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
-            }
+        // Entries filled in silently are stored together at the end, as an
+        // import is: one pass over each list and one move of the summary.
+        // Each keeps its own undo item. What was filled in before a failure
+        // is stored too.
+        QList<EntryRecord> filled;
+        const auto storeFilled = qScopeGuard([&] {
+            if (filled.isEmpty())
+                return;
+            const QString task = UndoNames::fillInTask();
+            openUndoGroup(task);
+            reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
+                insertEntriesByDate(filled);
+                for (const EntryRecord &entry : std::as_const(filled))
+                    recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), task));
+            });
         });
         std::vector<RunItem> items(ArrAutoItems.size());
         for (QDate day = from; day <= to; day = day.addDays(1)) {
@@ -167,17 +170,13 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 }
                 if (item.list < 0)
                     continue;
-                const QStringList due = dueFields(record, item.list, day, TaxRate);
+                QStringList due = dueFields(record, item.list, TaxRate);
                 if (!confirm) {
-                    const EntryRecord entry = filledInEntry(due, item.list, day);
-                    if (count == 0)
-                        openUndoGroup(UndoNames::fillInTask());
-                    insertEntryByDate(item.list, entry);
-                    recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(),
-                                                            UndoNames::fillInTask()));
+                    filled.append(filledInEntry(due, item.list, day));
                     ++count;
                     continue;
                 }
+                due[1] = QLocale().toString(day, QLocale::ShortFormat);
                 // Declined: only this item on this day is skipped.
                 const QStringList answer =
                     EditCreateAutoItem::Setup(confirmTitle(item.list), due, window, *this);

@@ -16,7 +16,6 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/SummaryCellBatch.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <QFile>

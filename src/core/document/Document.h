@@ -20,7 +20,6 @@
 
 struct FindCall;
 class PlimbUndoType_Class;
-class SummaryCellBatch;
 class RegisterView;
 class UndoView;
 struct EditorNewNames;
@@ -332,7 +331,4 @@ private:
     QString m_file;
     bool m_unsaved = false;
     UndoHistory m_undoHistory;
-    // While a fill-in runs, the summary moves of the entries it adds, written
-    // once at its end.
-    std::unique_ptr<SummaryCellBatch> m_summaryBatch;
 };

@@ -114,30 +114,43 @@ void withoutYrSumIndex(const QSqlDatabase &db, const std::function<void()> &body
 
 void Temp_AddYrSum(const QSqlDatabase &db, int year)
 {
+    addEmptyYears(db, year, year);
+}
+
+void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear)
+{
     reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
-        if (!db.isOpen() || year < 0)
+        if (!db.isOpen() || firstYear < 0 || lastYear < firstYear)
             return;
         SqlSavepoint savepoint(db);
+        // One statement for all the years: a fill-in over twenty years adds
+        // them together.
+        const QString years = QStringLiteral(
+            "WITH RECURSIVE years(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM years WHERE n < ?) ");
         SqlStatement categories(
             db,
-            QStringLiteral(
-                "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                "SELECT c.Grp, c.Cat, c.Type, ?, m.column1, 0 "
-                "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, %1 "
-                "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp AND y.Cat = c.Cat "
-                "AND y.Year = ? AND y.Type = c.Type AND y.Month = m.column1)")
-                .arg(kMonths));
-        categories.exec({year, year});
+            years
+                + QStringLiteral(
+                      "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                      "SELECT c.Grp, c.Cat, c.Type, years.n, m.column1, 0 "
+                      "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, years, %1 "
+                      "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp "
+                      "AND y.Cat = c.Cat AND y.Year = years.n AND y.Type = c.Type "
+                      "AND y.Month = m.column1)")
+                      .arg(kMonths));
+        categories.exec({firstYear, lastYear});
         SqlStatement payments(
             db,
-            QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                           "SELECT 'Payment', p.Payment, 'Payment', ?, m.column1, 0 "
-                           "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, %1 "
-                           "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
-                           "AND y.Cat = p.Payment AND y.Year = ? AND y.Type = 'Payment' "
-                           "AND y.Month = m.column1)")
-                .arg(kMonths));
-        payments.exec({year, year});
+            years
+                + QStringLiteral(
+                      "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                      "SELECT 'Payment', p.Payment, 'Payment', years.n, m.column1, 0 "
+                      "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, years, %1 "
+                      "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
+                      "AND y.Cat = p.Payment AND y.Year = years.n AND y.Type = 'Payment' "
+                      "AND y.Month = m.column1)")
+                      .arg(kMonths));
+        payments.exec({firstYear, lastYear});
     });
 }
 
@@ -148,8 +161,7 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
             return;
         SqlSavepoint savepoint(db);
         QSqlQuery(db).exec(QStringLiteral("DELETE from YrSum"));
-        for (int i = 0; i < years; ++i)
-            Temp_AddYrSum(db, i);
+        addEmptyYears(db, 0, years - 1);
     });
 }
 

@@ -51,6 +51,8 @@ void withoutYrSumIndex(const QSqlDatabase &db, const std::function<void()> &body
 // Zero rows for every month of that year for each category row and payment
 // that has none yet. Safe to call again: it only adds what is missing.
 void Temp_AddYrSum(const QSqlDatabase &db, int year);
+// The same for the years firstYear to lastYear, in one statement.
+void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear);
 // Every yearly-summary row removed, then zero rows for the years 0 to n - 1.
 void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 // Files older than 1.8 carry no Total Balance rows: for every group, year and

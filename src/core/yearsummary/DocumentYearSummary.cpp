@@ -79,8 +79,7 @@ void Document::CalcSummary_Select(bool showProgress, const QList<EntryRecord> &e
 
 void Document::addToYearSummary(const EntryRecord &entry, int list)
 {
-    YearSummary::entryAdded(*this, &popups, entry, list, QDate::currentDate(),
-                            m_summaryBatch.get());
+    YearSummary::entryAdded(*this, &popups, entry, list, QDate::currentDate());
 }
 
 void Document::removeFromYearSummary(const EntryRecord &entry, int list)

@@ -85,8 +85,8 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         lengthenStates(doc, doc.TotalMonths + 1);
         // The file's own rows stand for its years; any year without them gets
         // its zero cells (only missing cells are added).
-        for (int year = 0; doc.db && year < years; ++year)
-            FLK_Query::Temp_AddYrSum(doc.db->database(), year);
+        if (doc.db)
+            FLK_Query::addEmptyYears(doc.db->database(), 0, years - 1);
     } else if (putInFront) {
         // Every kept state moves with its year; the summary's year indexes
         // are renumbered by the full recalculation the caller runs.
@@ -102,10 +102,8 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         resizeStates(doc, doc.TotalMonths + 1);
     } else {
         resizeStates(doc, doc.TotalMonths + 1);
-        if (doc.db) {
-            for (int year = oldMonths / 12; year < years; ++year)
-                FLK_Query::Temp_AddYrSum(doc.db->database(), year);
-        }
+        if (doc.db)
+            FLK_Query::addEmptyYears(doc.db->database(), oldMonths / 12, years - 1);
     }
 
     if (!popups)

@@ -8,7 +8,6 @@
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"
-#include "core/yearsummary/SummaryCellBatch.h"
 #include "core/yearsummary/SummaryGrid.h"
 
 namespace YearSummary {
@@ -128,27 +127,25 @@ bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
 
 bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today)
 {
-    const QString firstBefore = doc.FinYearList.section(u',', 0, 0);
-    if (!FinYearMenu::coversEntries(doc, today))
-        FinYearMenu::BuildFinYearMenu(doc, popups, today);
-    if (firstBefore.isEmpty() || doc.FinYearList.section(u',', 0, 0) == firstBefore)
+    if (FinYearMenu::coversEntries(doc, today))
+        return false;
+    const QString before = doc.FinYearList;
+    FinYearMenu::BuildFinYearMenu(doc, popups, today);
+    const auto firstYear = [](QStringView list) {
+        const qsizetype comma = list.indexOf(u',');
+        return comma < 0 ? list : list.first(comma);
+    };
+    if (firstYear(before).isEmpty() || firstYear(doc.FinYearList) == firstYear(before))
         return false;
     CalcSummary(doc, false);
     return true;
 }
 
 void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
-                const QDate &today, SummaryCellBatch *batch)
+                const QDate &today)
 {
-    if (yearsRebuilt(doc, popups, today)) {
-        // the recalculation already holds what the batch was keeping
-        if (batch)
-            batch->clear();
-    } else if (batch) {
-        batch->add(doc, entry, list);
-    } else {
+    if (!yearsRebuilt(doc, popups, today))
         CalcItemYrSummary(doc, entry, list, true);
-    }
 }
 
 void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list)

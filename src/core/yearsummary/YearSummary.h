@@ -9,7 +9,6 @@
 struct DocumentProperties;
 struct EntryRecord;
 struct YearPopups;
-class SummaryCellBatch;
 
 // Keeps a document's yearly summary (the YrSum cells of its working database)
 // in step with its entries. Totals are summed in fixed point, so adding and
@@ -47,13 +46,11 @@ bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &toda
 
 // One entry has just been stored in list: the financial years are rebuilt
 // (popups refilled when given) unless they already span the entries, and
-// the entry's cells are added (to batch when given, which the caller writes
-// later), or, when the years now start earlier and so every year index
-// moved, the whole summary is recalculated (and batch cleared: the
-// recalculation counted its entries). The single-entry step of adding,
-// undoing and redoing.
+// the entry's cells are added, or, when the years now start earlier and so
+// every year index moved, the whole summary is recalculated. The
+// single-entry step of adding, undoing and redoing.
 void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
-                const QDate &today, SummaryCellBatch *batch = nullptr);
+                const QDate &today);
 // One entry has just left list: its cells are taken away (the financial
 // years are not shortened).
 void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list);
