@@ -6,6 +6,7 @@
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 
 #include <memory>
@@ -32,14 +33,21 @@ QString replacedText(const QString &text, const FindCall &call)
 {
     if (call.exact || call.find.isEmpty())
         return call.replacement;
-    QString result = text;
-    const qsizetype at = result.indexOf(call.find, 0, Qt::CaseInsensitive);
-    if (at >= 0)
-        result.replace(at, call.find.size(), call.replacement);
+    const qsizetype at = text.indexOf(call.find, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
+    // Built once: a Replace All makes one for every entry.
+    const QStringView whole(text);
+    QString result;
+    result.reserve(text.size() - call.find.size() + call.replacement.size());
+    result.append(whole.first(at))
+        .append(call.replacement)
+        .append(whole.sliced(at + call.find.size()));
     return result;
 }
 
-QString *nameField(EntryRecord &entry, int field)
+// The replaceable text of field in entry (const when entry is).
+template<typename Entry> auto nameField(Entry &entry, int field) -> decltype(&entry.item)
 {
     switch (field) {
     case 3:
@@ -57,7 +65,7 @@ QString *nameField(EntryRecord &entry, int field)
 
 QString entryText(const EntryRecord &entry, int field)
 {
-    if (QString *text = nameField(const_cast<EntryRecord &>(entry), field))
+    if (const QString *text = nameField(entry, field))
         return *text;
     return entry.fields().value(field - 1);
 }
@@ -240,15 +248,22 @@ private:
             return;
         }
         const EntryRecord &old = m_doc.entryList(m_list).at(index);
+        const QString *before = nameField(old, m_call.field);
+        if (!before)
+            return;
+        QString after = replacedText(*before, m_call);
+        if (after == *before)
+            return;
         EntryRecord changed = old;
-        QString *text = nameField(changed, m_call.field);
-        if (!text)
-            return;
-        *text = replacedText(*text, m_call);
-        if (*text == *nameField(const_cast<EntryRecord &>(old), m_call.field))
-            return;
-        if (m_call.recordUndo)
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
+        *nameField(changed, m_call.field) = after;
+        if (m_call.recordUndo) {
+            // An item has no summary cells: its undo keeps only the texts.
+            // The names' callers read the whole entries of their undo items.
+            if (m_call.field == 4)
+                m_replacedItems.append({index, *before, std::move(after)});
+            else
+                m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
+        }
         // Stored together once the scan is over: the grid showing the list
         // then follows once, not once per entry. A line is scanned at most
         // once per call, so none is read again before then.
@@ -263,6 +278,9 @@ public:
         if (m_scheduled || m_pending.isEmpty())
             return;
         m_doc.replaceEntriesKeepingSummary(m_list, std::exchange(m_pending, {}));
+        if (!m_replacedItems.isEmpty())
+            m_doc.recordUndo(std::make_unique<Undo_ReplacedItems>(
+                m_list, std::exchange(m_replacedItems, {}), m_task));
     }
 
 private:
@@ -273,6 +291,7 @@ private:
     const int m_list;
     const QString m_task = UndoNames::replaceTask(m_list);
     QList<std::pair<qsizetype, EntryRecord>> m_pending;
+    QList<Undo_ReplacedItems::Change> m_replacedItems;
 };
 
 } // namespace

@@ -171,6 +171,49 @@ TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
               u"3 instances of \"rent\" has been replaced with \"Lease\""_s);
 }
 
+TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachStateExactly)
+{
+    // Two years of expenses in both categories, the word in several places
+    // and letter cases, and entries without it.
+    static const char16_t *const items[] = {u"Rent",  u"rent due",      u"Parent gift",
+                                            u"Bread", u"RENT, deposit", u"Milk"};
+    QList<std::pair<int, EntryRecord>> entries;
+    for (int i = 0; i < 240; ++i) {
+        const QDate date(2025 + i / 120, i / 10 % 12 + 1, i % 10 + 1);
+        entries.append(
+            {0,
+             expense(date, QString::fromUtf16(items[i % 6]), QString::number(i + 1) + u".25"_s,
+                     i % 4 == 0 ? u"Fuel"_s : u"Food"_s)});
+    }
+    store(doc, entries);
+    doc.CalcSummary(false);
+    const EntryList before = doc.ArrExpenses;
+    const QStringList summaryBefore = summaryRows(doc);
+
+    ScriptedPrompter prompter;
+    prompter.answerFindReplace(replaceAnswer(u"rent"_s, u"Lease"_s, true))
+        .answerAlert(Prompter::ActionButton);
+    commands().EditFind();
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"163 instances of \"rent\" has been replaced with \"Lease\""_s);
+    const EntryList after = doc.ArrExpenses;
+    ASSERT_NE(after, before);
+    EXPECT_EQ(itemsOf(after).count(u"PaLease gift"_s), 40);
+    EXPECT_EQ(itemsOf(after).count(u"Lease, deposit"_s), 40);
+    EXPECT_EQ(summaryRows(doc), summaryBefore) << "an item has no summary cells";
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Undo2());
+        EXPECT_EQ(doc.ArrExpenses, before);
+        EXPECT_EQ(summaryRows(doc), summaryBefore);
+        ASSERT_TRUE(doc.Redo2());
+        EXPECT_EQ(doc.ArrExpenses, after);
+        EXPECT_EQ(summaryRows(doc), summaryBefore);
+    }
+    expectSummaryRecalculated(doc);
+}
+
 TEST_F(FindCommandsTest, ReplaceAndReplaceFindNextTakeTheSelectedHit)
 {
     ScriptedPrompter prompter;

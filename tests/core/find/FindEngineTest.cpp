@@ -1,9 +1,10 @@
 #include "../groups/GroupsTestSupport.h"
 #include "../register/RegisterTestSupport.h"
+#include "ReportLog.h"
 
 #include "core/find/FindCall.h"
 #include "core/undo/UndoNames.h"
-#include "core/undo/Undo_Entry.h"
+#include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 
 namespace {
@@ -252,9 +253,15 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
 
     const auto &recorded = doc.undoHistory().UndoItems().back()->UndoItem_Array;
     ASSERT_EQ(recorded.size(), 2u) << "the first call recorded nothing";
-    const auto *entryItem = dynamic_cast<const Undo_Entry *>(recorded[0].get());
+    // Item texts are recorded as texts: the position, before and after.
+    const auto *entryItem = dynamic_cast<const Undo_ReplacedItems *>(recorded[0].get());
     ASSERT_NE(entryItem, nullptr);
     EXPECT_EQ(entryItem->Task, u"Edit Entry Expenses"_s);
+    EXPECT_EQ(entryItem->List, 0);
+    ASSERT_EQ(entryItem->Changes.size(), 1);
+    EXPECT_EQ(entryItem->Changes.at(0).index, 1);
+    EXPECT_EQ(entryItem->Changes.at(0).before, u"x"_s);
+    EXPECT_EQ(entryItem->Changes.at(0).after, u"y"_s);
     EXPECT_NE(dynamic_cast<const Undo_ScheduledEntry *>(recorded[1].get()), nullptr)
         << "a replaced scheduled item is recorded too";
 
@@ -262,6 +269,26 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"Chai"_s, u"x"_s, u"Chai"_s}));
     EXPECT_EQ(doc.ArrAutoItems, itemsBefore);
     EXPECT_EQ(summaryRows(doc), summary);
+}
+
+TEST_F(FindEngine, UndoOfReplacedItemsFindingAnotherTextChangesNothingAndIsReported)
+{
+    expenses({u"tea"_s, u"x"_s, u"tea"_s});
+    FindCall call = replaceAll(u"tea"_s, u"Chai"_s);
+    call.recordUndo = true;
+    doc.openUndoGroup(u"Replace All"_s);
+    EXPECT_EQ(doc.Find(call), u"1;2;;"_s);
+    // The last entry changed behind the undo history's back.
+    EntryRecord changed = doc.ArrExpenses.at(2);
+    changed.item = u"Coffee"_s;
+    doc.replaceEntry(0, 2, changed);
+
+    ReportLog reports;
+    EXPECT_TRUE(doc.Undo2());
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0].where, u"UndoItem in Undo_ReplacedItems"_s);
+    EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"Chai"_s, u"x"_s, u"Coffee"_s}));
 }
 
 TEST_F(FindEngine, RefusesAReplacementThatWouldBreakARecord)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/undo/PlimbUndoType_Class.h"
+
+#include <QList>
+#include <QString>
+
+// The undo item of the item texts one search replaced in one entry list (a
+// Replace or a Replace All): each entry's position with its item text before
+// and after, so a replacement over a large list keeps two texts per entry
+// rather than two whole entries. An item text has no summary cells, so
+// neither step moves the yearly summary.
+//
+// Both steps find each entry at its position, as the group's later changes
+// have been taken back by then, and change nothing when one of them does not
+// hold the text the step expects; the failure is reported ("UndoItem in
+// Undo_ReplacedItems", "RedoItem in Undo_ReplacedItems").
+class Undo_ReplacedItems final : public PlimbUndoType_Class
+{
+public:
+    struct Change
+    {
+        qsizetype index = 0;
+        QString before;
+        QString after;
+    };
+
+    Undo_ReplacedItems(int list, QList<Change> changes, QString task);
+
+    const int List; // 0 expenses, 1 income, 2 bank accounts
+    const QList<Change> Changes;
+
+    bool actsByPosition() const override { return true; }
+
+private:
+    void UndoItem(Document &doc, UndoView *view) override;
+    void RedoItem(Document &doc, UndoView *view) override;
+    // Every entry's item set from one text to the other.
+    void setItems(Document &doc, bool undo) const;
+};
