@@ -4,6 +4,7 @@
 #include "core/app/ReportFailures.h"
 #include "core/controls/FontGridMeasure.h"
 #include "core/controls/GridSortKeys.h"
+#include "core/controls/GridViewState.h"
 
 #include <QCollator>
 #include <QDate>
@@ -265,21 +266,34 @@ void CStyleGridExtras::setSelectedRows(const QList<int> &rows)
 
 void CStyleGridExtras::SetSelectedRowIDs(const QString &state, const QString &separator)
 {
-    if (state.isEmpty()) {
-        m_selection->clearSelection();
-        emit scrollRequested(1, 1);
+    const GridViewState::Reading reading =
+        GridViewState::fromText(state, separator, Rows(), std::max(1, Cols()));
+    setSelectedRows(reading.state.rows);
+    // A missing number keeps the position the grid has.
+    const int vertical = reading.positions > 0 ? reading.state.firstRow : m_vScroll;
+    const int horizontal = reading.positions > 1 ? reading.state.firstColumn : m_hScroll;
+    m_vScroll = vertical;
+    m_hScroll = horizontal;
+    emit scrollRequested(vertical, horizontal);
+    if (!reading.complete())
+        emit ExceptionHandler(
+            QStringLiteral("SetSelectedRowIDs Method"),
+            QStringLiteral("The view state \"%1\" lacks its scroll position.").arg(state),
+            QString());
+}
+
+QString CStyleGridExtras::GetSelectedRowIDs(const QString &separator) const
+{
+    return GridViewState {m_vScroll, m_hScroll, selectedRows()}.toText(separator);
+}
+
+void CStyleGridExtras::scrolledTo(int vertical, int horizontal)
+{
+    if (vertical == m_vScroll && horizontal == m_hScroll)
         return;
-    }
-    QStringList pieces = state.split(separator);
-    pieces.removeLast(); // empty after the final separator
-    QList<int> rows;
-    for (qsizetype i = 2; i < pieces.size(); ++i) {
-        const int row = pieces.at(i).toInt();
-        if (row <= Rows())
-            rows.append(row);
-    }
-    setSelectedRows(rows);
-    emit scrollRequested(pieces.value(0).toInt(), pieces.value(1).toInt());
+    m_vScroll = vertical;
+    m_hScroll = horizontal;
+    emit scrolled();
 }
 
 // ---- Sorting ----

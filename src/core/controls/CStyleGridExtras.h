@@ -98,10 +98,22 @@ public:
     int FirstSelectedRow() const; // 0 when none
     void selectRow(int row); // 0 clears the selection
     void setSelectedRows(const QList<int> &rows);
-    // Applies a view state text: "vertical;horizontal;row;row;…;" (the rows
-    // beyond the grid are passed over). The empty text clears the selection
-    // and asks for the top left.
+    // Applies a view state text (GridViewState): selects its rows and asks
+    // the view for its position. The empty text clears the selection and asks
+    // for the top left. A text lacking a position number keeps the grid's
+    // (reported, "SetSelectedRowIDs Method").
     void SetSelectedRowIDs(const QString &state, const QString &separator);
+    // The view state text of the position the view last reported and the
+    // selected rows.
+    QString GetSelectedRowIDs(const QString &separator) const;
+
+    // ---- Scroll position ----
+    // The first row and first column on screen, from 1, as the view reports
+    // them (scrolledTo); the grid's scroll events follow from here.
+    int VScrollValue() const { return m_vScroll; }
+    int HScrollValue() const { return m_hScroll; }
+    // The view scrolled: scrolled() follows when the position changed.
+    void scrolledTo(int vertical, int horizontal);
 
     // ---- Sorting ----
     int SortIndicatorColumn() const { return m_sortIndicatorColumn; }
@@ -163,6 +175,8 @@ signals:
     void drawingLockChanged(bool locked);
     // The owner asks the view to scroll: first row and first column on screen, from 1.
     void scrollRequested(int vertical, int horizontal);
+    // The view was scrolled, vertically or horizontally (OnVScoll, OnHScoll).
+    void scrolled();
 
 private:
     template<typename Body> void guarded(const char *where, Body body);
@@ -177,6 +191,8 @@ private:
     QList<GridRow> m_rows;
     int m_defaultRowHeight = 16;
     bool m_lockDrawing = false;
+    int m_vScroll = 1;
+    int m_hScroll = 1;
     int m_sortIndicatorColumn = 1;
     int m_iColumn = 1;
     int m_draggedColumn = 0; // the column an edge drag has changed, 0 for none

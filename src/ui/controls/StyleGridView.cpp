@@ -43,6 +43,14 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
             &StyleGridView::headerSectionClicked);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
             &StyleGridView::headerMenu);
+    // The grid keeps the position it is left at (its view state).
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (m_grid)
+                m_grid->scrolledTo(verticalScrollBar()->value() + 1,
+                                   horizontalScrollBar()->value() + 1);
+        });
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int section, int, int width) {
                 if (m_grid && !m_applying)
@@ -68,6 +76,8 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
     connect(grid, &CStyleGridExtras::drawingLockChanged, this,
             [this](bool locked) { setUpdatesEnabled(!locked); });
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
+        // A refill lays the rows out only later; the scroll range must know them now.
+        executeDelayedItemsLayout();
         setVScrollValue(vertical);
         horizontalScrollBar()->setValue(horizontal - 1);
     });
