@@ -54,6 +54,15 @@ public:
     // expenses or income (other lists have none); a view setting, so the
     // document stays as saved or unsaved as it was.
     void setOptionalItems(ListKind list, bool shown);
+    // Where the window was left, kept for the file as the user scrolls,
+    // selects and chooses (no change to save): a register list's view state
+    // in a month slot (1 to TotalMonths; any other slot is passed over), the
+    // yearly summary's for a Show mode (0 or 1), the scheduled entries', and
+    // the register and yearly-summary position.
+    void setRegisterViewState(ListKind list, int slot, const QString &state);
+    void setSummaryViewState(int mode, const QString &state);
+    void setScheduledViewState(const QString &state);
+    void setCurrentPosition(const CurrentPosition &position);
 
     // The data half of the new-document set-up: no file, the preferred tax
     // rate, a fresh working database (group "Totals", its total labels, zero

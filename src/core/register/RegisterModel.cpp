@@ -36,12 +36,18 @@ void RegisterModel::setLook(const RegisterLook &look)
 
 void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
 {
+    // The selection changes with the columns: no act of the user's, so no
+    // view state is stored meanwhile.
+    const bool wasLocked = LockDrawing();
+    setLockDrawing(true);
     reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, [&] {
         m_list = list;
         m_filled.reset();
         RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, list, m_doc, m_look,
                                                            m_currency.CurrencySymbol());
     });
+    if (!wasLocked)
+        setLockDrawing(false);
 }
 
 const EntryList *RegisterModel::entries() const

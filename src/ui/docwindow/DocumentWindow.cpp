@@ -21,6 +21,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
+#include "core/yearsummary/RegisterMonthPopup.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/Toolbar1.h"
@@ -187,13 +188,16 @@ void DocumentWindow::CreateControls()
         connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &DocumentWindow::requestEnabling);
     }
+    connectViewStates();
     connect(m_register->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DocumentWindow::showRegisterStatus);
     connect(m_register, &RegisterModel::revealRow, c.FundbookGrid, &StyleGridView::revealRow);
 
     connect(c.TabPanel1, &QTabWidget::currentChanged, this, [this] {
-        refillTabShown();
-        requestEnabling();
+        reportFailures(QStringLiteral("TabPanel1's Change Event"), 1, [&] {
+            requestEnabling();
+            refillTabShown();
+        });
     });
     connect(c.Fundbook_TypePopupMenu, &QComboBox::currentIndexChanged, this,
             &DocumentWindow::registerListChosen);
@@ -461,6 +465,9 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
             SetSaved();
         // Open Recent changes in memory only; a save or the quit stores it.
         show();
+        // Only a grid on screen knows how many rows fit: the month's position again.
+        if (const std::optional<QString> state = registerViewState())
+            m_register->SetSelectedRowIDs(*state, QStringLiteral(";"));
         return true;
     });
 }
@@ -519,7 +526,7 @@ void DocumentWindow::showRegisterMonth(int month, int year)
 
 void DocumentWindow::fillRegister()
 {
-    m_register->AddDataToTable(m_month, m_year);
+    m_register->AddDataToTable(m_month, m_year, registerViewState());
     showRegisterStatus();
 }
 
@@ -560,31 +567,49 @@ void DocumentWindow::registerListChosen(int index)
 
 void DocumentWindow::registerMonthChosen(int index)
 {
-    Document &doc = *MyDocRef();
-    doc.popups.Fundbook_MonthPopupMenu.chosen = index;
-    const qsizetype position = doc.MonthList.indexOf(doc.popups.Fundbook_MonthPopupMenu.text(), 1);
-    if (position <= 0)
-        return; // a neighbouring year's month: stepping into it is the popups' own work
-    m_month = doc.MonthNumLookup.value(position);
-    m_year = doc.YearSearch(m_month, doc.popups.Fundbook_YearPopupMenu);
-    fillRegister();
-    requestEnabling();
+    reportFailures(QStringLiteral("Fundbook_MonthPopupMenu Change event"), 1, [&] {
+        Document &doc = *MyDocRef();
+        YearPopups &popups = doc.popups;
+        popups.Fundbook_MonthPopupMenu.chosen = index;
+        if (RegisterMonthPopup::stepIntoNeighbourYear(doc, popups)) {
+            DocumentControls::showRows(m_controls->Fundbook_YearPopupMenu,
+                                       popups.Fundbook_YearPopupMenu);
+            DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu,
+                                       popups.Fundbook_MonthPopupMenu);
+        }
+        // No month chosen (the popup being emptied): a refill at most.
+        if (const std::optional<int> month = RegisterMonthPopup::chosenMonth(doc, popups)) {
+            m_month = *month;
+            m_year = doc.YearSearch(m_month, popups.Fundbook_YearPopupMenu);
+        }
+        fillRegister();
+        requestEnabling();
+    });
 }
 
 void DocumentWindow::registerYearChosen(int index)
 {
     Document &doc = *MyDocRef();
     doc.popups.Fundbook_YearPopupMenu.chosen = index;
+    if (!doc.popups.YearChangeAllowed)
+        return;
+    // The month name chosen before stays chosen.
     doc.AddMonths();
     DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu,
                                doc.popups.Fundbook_MonthPopupMenu);
-    registerMonthChosen(doc.popups.Fundbook_MonthPopupMenu.chosen);
+    if (const std::optional<int> month = RegisterMonthPopup::chosenMonth(doc, doc.popups)) {
+        m_month = *month;
+        m_year = doc.YearSearch(m_month, doc.popups.Fundbook_YearPopupMenu);
+    }
+    fillRegister();
+    requestEnabling();
 }
 
 bool DocumentWindow::SaveDocument(const QString &file)
 {
     return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         recordWindowSize();
+        recordPosition();
         if (!MyDocRef()->SaveDocument(file, Title()))
             return false;
         WindowUtils::SetWindowProxyIcon_File(this, MyDocRef()->file());

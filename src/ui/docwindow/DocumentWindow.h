@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CStyleGridExtras;
 class DocumentControls;
@@ -248,6 +249,17 @@ private:
     bool _EditReplaceFindNextMenu_Action();
     bool _EditReplaceAllMenu_Action();
     bool runFindCommand(bool (FindCommands::*command)());
+
+    // The grids' view states (DocumentWindowViewState.cpp): stored as the
+    // user scrolls and selects, given back by the refills.
+    void connectViewStates();
+    void storeViewState(const CStyleGridExtras &grid);
+    // The stored state of the register month shown; nullopt when no plain
+    // month is chosen.
+    std::optional<QString> registerViewState() const;
+    // The register and yearly-summary position and the scheduled entries'
+    // state, as the file keeps them; before a save.
+    void recordPosition();
 
     RegisterLook m_look;
     CurrencyFormatter m_currency;

@@ -186,11 +186,11 @@ TEST_F(DocumentWindowTest, TabsAndListsShowTheirGridsAndTheMenusFollow)
     ASSERT_NE(window, nullptr);
     const DocumentControls &c = window->controls();
 
-    // March 2008 of the expenses, as the document was left.
+    // March 2008 of the expenses, as the document was left: its first row selected.
     EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(), u"March"_s);
     EXPECT_EQ(c.Fundbook_YearPopupMenu->currentText(), u"2008"_s);
     EXPECT_EQ(c.FundbookGrid->grid()->Rows(), 2);
-    EXPECT_EQ(c.StaticText1(3)->text(), u"2 Items"_s);
+    EXPECT_EQ(c.StaticText1(3)->text(), u"1 of 2 selected items, Total = $54.20"_s);
     EXPECT_TRUE(enabled("ViewOptionalItems"));
     EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Entry..."_s);
 
