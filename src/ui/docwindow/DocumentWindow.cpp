@@ -419,20 +419,26 @@ void DocumentWindow::EnableMenuItems()
 
 void DocumentWindow::InitDocument()
 {
-    reportFailures(QStringLiteral("InitDocument Method"), 0, [&] {
+    if (setUpDocument())
+        showDocument();
+}
+
+bool DocumentWindow::setUpDocument()
+{
+    return reportFailures(QStringLiteral("InitDocument Method"), 0, false, [&] {
         if (ask2Save())
-            return;
+            return false;
         MyDocRef()->InitDocument(currentSettings());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
         if (const PrefsClass *prefs = preferences())
             TB_Fun.SetToolbarStatus(prefs->DocWindow_Toolbar);
         TB_Fun.UpdateMenus();
-        if (const QScreen *shown = screen()) {
+        if (const QScreen *shown = QGuiApplication::primaryScreen()) {
             const QRect available = shown->availableGeometry();
-            resize(available.width() - 15, available.height() - 27);
+            resize(available.width() - 15, available.height() - 27 - TB_Fun.GetToolbarHeight());
         }
-        showDocument();
+        return true;
     });
 }
 
@@ -451,7 +457,9 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
     return reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         if (!asked && ask2Save())
             throw SaveQuestionStopped();
-        InitDocument();
+        // What the file holds replaces the set-up's document, which is not shown.
+        if (!setUpDocument())
+            throw SaveQuestionStopped();
         // The document reports its own failure and stays as set up.
         if (!MyDocRef()->LoadFile(file, currentSettings()))
             return false;
@@ -482,14 +490,24 @@ void DocumentWindow::showDocument()
 
     // The register shows the month the document was left at.
     YearPopups &popups = doc.popups;
-    const int position =
-        doc.FindYrSumIndex(doc.CurrentRec.month, doc.CurrentRec.year, popups.YrSum_YearPopupMenu);
-    if (position > 0)
-        popups.YrSum_YearPopupMenu.chosen = position - 1;
+    PopupRows &summaryYears = popups.YrSum_YearPopupMenu;
+    if (const std::optional<QString> &label = doc.CurrentRec.summaryYear) {
+        // The year the file names, else the first.
+        if (!summaryYears.choose(*label))
+            summaryYears.chosen = summaryYears.rows.isEmpty() ? -1 : 0;
+    } else if (const int position =
+                   doc.FindYrSumIndex(doc.CurrentRec.month, doc.CurrentRec.year, summaryYears);
+               position > 0) {
+        summaryYears.chosen = position - 1;
+    }
     showRegisterMonth(doc.CurrentRec.month, doc.CurrentRec.year);
-    DocumentControls::showRows(c.YrSum_YearPopupMenu, popups.YrSum_YearPopupMenu);
+    DocumentControls::showRows(c.YrSum_YearPopupMenu, summaryYears);
     DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
     UpdateGroupMenu();
+    if (doc.CurrentRec.summaryGroup < c.YrSum_GroupPopupMenu->count()) {
+        const QSignalBlocker quiet(c.YrSum_GroupPopupMenu);
+        c.YrSum_GroupPopupMenu->setCurrentIndex(doc.CurrentRec.summaryGroup);
+    }
 
     TypeMenuChangeAllowed = false;
     c.Fundbook_TypePopupMenu->setCurrentIndex(

@@ -144,6 +144,9 @@ protected:
 
 private:
     void CreateControls();
+    // The new-document set-up without showing the document: a load shows
+    // what its file holds instead. False when the save question stopped it.
+    bool setUpDocument();
     void Open();
     void AddMenuHandlers();
     void requestEnabling();
@@ -257,8 +260,9 @@ private:
     // The stored state of the register month shown; nullopt when no plain
     // month is chosen.
     std::optional<QString> registerViewState() const;
-    // The register and yearly-summary position and the scheduled entries'
-    // state, as the file keeps them; before a save.
+    // The register and yearly-summary position as the file keeps it; before
+    // a save. (The grids' states are kept as they change, so a file whose
+    // grids were never touched writes back what it held.)
     void recordPosition();
 
     RegisterLook m_look;

@@ -83,6 +83,4 @@ void DocumentWindow::recordPosition()
     position.summaryMode = std::max(0, c.ShowOnYrSumMenu->currentIndex());
     position.summaryYear = c.YrSum_YearPopupMenu->currentText();
     doc.setCurrentPosition(position);
-    // The scheduled entries' state is read from the grid as it stands.
-    doc.setScheduledViewState(m_scheduled->GetSelectedRowIDs(kSeparator));
 }
