@@ -504,9 +504,10 @@ void DocumentWindow::showDocument()
     DocumentControls::showRows(c.YrSum_YearPopupMenu, summaryYears);
     DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
     UpdateGroupMenu();
-    if (doc.CurrentRec.summaryGroup < c.YrSum_GroupPopupMenu->count()) {
-        const QSignalBlocker quiet(c.YrSum_GroupPopupMenu);
-        c.YrSum_GroupPopupMenu->setCurrentIndex(doc.CurrentRec.summaryGroup);
+    if (PopupRows &groups = popups.YrSum_GroupPopupMenu;
+        doc.CurrentRec.summaryGroup < groups.count()) {
+        groups.chosen = doc.CurrentRec.summaryGroup;
+        DocumentControls::showRows(c.YrSum_GroupPopupMenu, groups);
     }
 
     TypeMenuChangeAllowed = false;

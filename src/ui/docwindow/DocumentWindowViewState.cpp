@@ -7,6 +7,7 @@
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
+#include "core/yearsummary/YearSummaryModel.h"
 #include "ui/docwindow/DocumentControls.h"
 
 #include <QComboBox>
@@ -26,8 +27,9 @@ bool storing(const CStyleGridExtras &grid)
 
 void DocumentWindow::connectViewStates()
 {
-    for (CStyleGridExtras *grid : {static_cast<CStyleGridExtras *>(m_register), m_summary,
-                                   static_cast<CStyleGridExtras *>(m_scheduled)}) {
+    for (CStyleGridExtras *grid :
+         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
+          static_cast<CStyleGridExtras *>(m_scheduled)}) {
         const auto store = [this, grid] {
             storeViewState(*grid);
         };
@@ -46,7 +48,7 @@ void DocumentWindow::storeViewState(const CStyleGridExtras &grid)
             doc.setRegisterViewState(m_register->list(), *slot, grid.GetSelectedRowIDs(kSeparator));
     } else if (&grid == m_scheduled) {
         doc.setScheduledViewState(grid.GetSelectedRowIDs(kSeparator));
-    } else if (&grid == m_summary) {
+    } else if (&grid == static_cast<const CStyleGridExtras *>(m_summary)) {
         doc.setSummaryViewState(m_controls->ShowOnYrSumMenu->currentIndex(),
                                 grid.GetSelectedRowIDs(kSeparator));
     }
