@@ -58,8 +58,16 @@ TEST_F(SummaryTabTest, TheGridFollowsTheShowGroupAndYearPopups)
     ASSERT_EQ(c.YrSum_GroupPopupMenu->count(), 2);
     EXPECT_EQ(c.YrSum_GroupPopupMenu->itemText(0), u"Car"_s);
     EXPECT_EQ(c.YrSum_GroupPopupMenu->itemText(1), u"Home"_s);
+    // The file left the summary on its second group.
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->currentIndex(), 1);
 
     c.TabPanel1->setCurrentIndex(2);
+    EXPECT_EQ(names(c).mid(5),
+              (QStringList {u"Home - Total Expenses"_s, u"Home - Total Income"_s,
+                            u"Home - Total Bank Accounts"_s, u"Home - Total Taxes"_s,
+                            u"Home - Total Balance"_s, u"Food"_s, u"Salary"_s}));
+
+    c.YrSum_GroupPopupMenu->setCurrentIndex(0);
     EXPECT_EQ(names(c).mid(5),
               (QStringList {u"Car - Total Expenses"_s, u"Car - Total Income"_s,
                             u"Car - Total Bank Accounts"_s, u"Car - Total Taxes"_s,
@@ -91,6 +99,7 @@ TEST_F(SummaryTabTest, PictureOfTheSummaryWithARedMonth)
     window->resize(900, 420);
     const DocumentControls &c = window->controls();
     c.TabPanel1->setCurrentIndex(2);
+    c.YrSum_GroupPopupMenu->setCurrentIndex(0); // Car, whose March is red
     QCoreApplication::processEvents();
     ASSERT_TRUE(red(c, 4, 10));
     TempFolder pictures;
