@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,18 +50,7 @@ BENCHMARK(BM_FindMonth)->Arg(1000)->Arg(10000)->Arg(100000);
 // A generated document saved once per size, kept for the open benchmark.
 const QString &savedDocument(int entries)
 {
-    static QTemporaryDir folder;
-    static QHash<int, QString> paths;
-    if (!paths.contains(entries)) {
-        Document doc;
-        doc.InitDocument({.DefaultTaxRate = 0.1});
-        DocumentGenerator::fill(doc, entries, kYears);
-        const QString path = folder.filePath(QStringLiteral("doc%1.fdl").arg(entries));
-        if (!doc.SaveDocument(path))
-            qFatal("the generated document could not be saved");
-        paths.insert(entries, path);
-    }
-    return paths[entries];
+    return DocumentGenerator::savedDocument(entries, kYears);
 }
 
 void BM_SaveDocument(benchmark::State &state)

@@ -3,8 +3,10 @@
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace DocumentGenerator {
 
@@ -95,6 +97,29 @@ void fill(Document &doc, int entries, int years)
         list->append(std::move(entry));
     }
     QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+}
+
+const QString &savedDocument(int entries, int years)
+{
+    static QTemporaryDir folder;
+    static QHash<std::pair<int, int>, QString> paths;
+    const std::pair key {entries, years};
+    if (!paths.contains(key)) {
+        Document doc;
+        doc.InitDocument({.DefaultTaxRate = 0.1});
+        fill(doc, entries, years);
+        const QDate last = doc.GetLastDate();
+        CurrentPosition position = doc.CurrentRec;
+        position.month = last.month();
+        position.year = last.year();
+        doc.setCurrentPosition(position);
+        const QString path =
+            folder.filePath(QStringLiteral("doc%1-%2.fdl").arg(entries).arg(years));
+        if (!doc.SaveDocument(path))
+            qFatal("the generated document could not be saved");
+        paths.insert(key, path);
+    }
+    return paths[key];
 }
 
 } // namespace DocumentGenerator

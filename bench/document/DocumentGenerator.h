@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Document;
 
 // Fills a set-up document with a deterministic budget: five groups with
@@ -12,5 +14,10 @@ namespace DocumentGenerator {
 constexpr int kFirstYear = 2005;
 
 void fill(Document &doc, int entries, int years);
+
+// A set-up document so filled and saved, left at the month of its last entry;
+// written once per number of entries and years into a folder kept until the
+// program ends, and its path returned.
+const QString &savedDocument(int entries, int years);
 
 } // namespace DocumentGenerator

@@ -9,8 +9,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHash>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -20,26 +18,9 @@ namespace {
 
 constexpr int kYears = 20;
 
-// A generated document saved once per size, left at its latest month.
 const QString &savedDocument(int entries)
 {
-    static QTemporaryDir folder;
-    static QHash<int, QString> paths;
-    if (!paths.contains(entries)) {
-        Document doc;
-        doc.InitDocument({.DefaultTaxRate = 0.1});
-        DocumentGenerator::fill(doc, entries, kYears);
-        const QDate last = doc.GetLastDate();
-        CurrentPosition position = doc.CurrentRec;
-        position.month = last.month();
-        position.year = last.year();
-        doc.setCurrentPosition(position);
-        const QString path = folder.filePath(QStringLiteral("doc%1.fdl").arg(entries));
-        if (!doc.SaveDocument(path))
-            qFatal("the generated document could not be saved");
-        paths.insert(entries, path);
-    }
-    return paths[entries];
+    return DocumentGenerator::savedDocument(entries, kYears);
 }
 
 std::unique_ptr<DocumentWindow> openWindow(const QString &path)
