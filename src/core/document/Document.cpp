@@ -15,7 +15,9 @@
 #include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/yearsummary/DateLookups.h"
 #include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
@@ -156,19 +158,32 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
 bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
                               const DocumentSettings &settings)
 {
-    bool changedByLoad = false;
-    if (version.isBelow(1, 8)) {
-        FLK_Query::Temp_InsertBalances(staged.db->database());
-        changedByLoad = true;
-    }
-    if (!staged.UnreadLines.isEmpty()) {
+    const QSqlDatabase db = staged.db->database();
+    const bool hasEntries =
+        !staged.ArrExpenses.isEmpty() || !staged.ArrIncome.isEmpty() || !staged.ArrBank.isEmpty();
+    // Files before 1.2 summed their summary otherwise. A summary of fewer
+    // years than the entries span (entries in front of its first year) holds
+    // totals under the wrong years and none for the others. Lines kept unread
+    // are still counted in the file's summary.
+    const auto entryYears = [&] {
+        const QDate today = QDate::currentDate();
+        return FinancialYears::labels(
+                   FinancialYears::listFor(DateLookups::GetFirstDate(staged, today),
+                                           DateLookups::GetLastDate(staged, today),
+                                           std::clamp(settings.FinYearStarts, 1, 12)))
+            .size();
+    };
+    const bool recalculate = version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
+        || (hasEntries && FLK_Query::summaryYearsHeld(db) < entryYears());
+    if (recalculate) {
         FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
         FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
                                       FinYearMenu::ViewStates::AsLoaded);
-        YearSummary::CalcSummary(staged, false); // reports its own failure
-        changedByLoad = true;
+        YearSummary::CalcSummary(staged, version.isBelow(1, 2)); // reports its own failure
     }
-    return changedByLoad;
+    if (version.isBelow(1, 8))
+        FLK_Query::Temp_InsertBalances(db);
+    return recalculate || version.isBelow(1, 8);
 }
 
 void Document::readDocument(const QByteArray &bytes, const QString &path,
@@ -273,6 +288,13 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
                             .message = App_Locales::kAlertFileNotOpenedTitle(),
                             .explanation = refusal,
                             .actionCaption = Locales::kButtonOKCaption()});
+    if (loaded && LoadedVersion.isBelow(1, 2))
+        App::StandardAlert(
+            {.icon = 0,
+             .message = App_Locales::kAlertYrSumRefreshedTitle(),
+             .explanation = Locales::TextReplace(App_Locales::kAlertYrSumRefreshedInfo(),
+                                                 QFileInfo(path).fileName(), QStringLiteral("1.2")),
+             .actionCaption = Locales::kButtonOKCaption()});
     if (loaded && !unread.isEmpty())
         tellUnreadLines(unread, path);
     // Graph reports that could not be read are left out and reported once.

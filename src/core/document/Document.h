@@ -328,12 +328,11 @@ private:
     void takeOver(DocumentProperties &&properties, const QString &file, bool unsaved);
     void setFile(const QString &file);
     // What a file's contents still need to be a complete document, in order;
-    // true when that changed them. With lines kept unread the file's yearly
-    // summary still counts their amounts, so the financial years are built and
-    // the summary recalculated from the entries shown. Financial years for
-    // every file and the yearly-summary rebuild of files below 1.2 belong here
-    // too; the fill-in of scheduled items comes after the take-over
-    // (readDocument), as it records undo.
+    // true when that changed them: the financial years of its entries, the
+    // yearly summary recalculated where the file's cannot stand (files below
+    // 1.2, lines kept unread, a summary of fewer years than the entries span), and
+    // the Total Balance rows of files below 1.8. The fill-in of scheduled items
+    // comes after the take-over (readDocument), as it records undo.
     static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
                                const DocumentSettings &settings);
 

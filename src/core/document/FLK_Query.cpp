@@ -165,6 +165,16 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
     });
 }
 
+int summaryYearsHeld(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return 0;
+    SqlStatement last(db, QStringLiteral("SELECT MAX(Year) FROM YrSum WHERE Year >= 0"));
+    if (!last.exec() || !last.query().next() || last.query().isNull(0))
+        return 0;
+    return last.query().value(0).toInt() + 1;
+}
+
 void Temp_InsertBalances(const QSqlDatabase &db, int)
 {
     reportFailures(QStringLiteral("Temp_InsertBalances Method"), 1, [&] {

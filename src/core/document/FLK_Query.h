@@ -59,6 +59,9 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 // month with Total Expenses or Total Income rows, sets the Total Balance row
 // to income minus expenses, adding it when missing.
 void Temp_InsertBalances(const QSqlDatabase &db, int unused = 0);
+// The number of financial years the yearly summary table holds cells for
+// (its highest year index + 1); 0 when it holds none.
+int summaryYearsHeld(const QSqlDatabase &db);
 // The group's five total labels (shown labels), each unless already there.
 void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group);
 // The same for an operation that checks its statements: throws

@@ -105,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Loading, AnOldDocumentWithoutVersionLineAndAnEmptyFileStillOpen)
 {
-    ScriptedPrompter noQuestions;
+    // Without a version line a file counts as older than 1.2: its summary is
+    // rebuilt, and the user told so.
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1).answerAlert(1);
     ASSERT_TRUE(doc.LoadFile(
         write(u"old.fdl"_qs, "EXP,1;2;2007,Food,Tea,1,,Home,Cash\nGROUP,Home,\n"), {}));
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.LoadedVersion, FileVersion {});
     ASSERT_TRUE(doc.LoadFile(write(u"empty.fdl"_qs, "\n\n"), {}));
     EXPECT_TRUE(doc.ArrExpenses.isEmpty());
+    EXPECT_TRUE(prompter.finished());
 }
 
 // What is no regular file (a pipe would wait for a writer, a device never
@@ -277,13 +281,16 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
     EXPECT_EQ(rows(doc.db->database(), u"SELECT Grp FROM Group_List WHERE Grp <> 'Totals'"_qs),
               QStringList {u"Home ü"_qs});
     const QString loaded = dumpDocument(doc);
+    // The file held no yearly summary: its entries gave it one, unsaved.
+    EXPECT_TRUE(doc.unsaved());
 
     const QByteArray bytes = saved();
     EXPECT_TRUE(
         bytes.contains("EXP,1;2;2007,Caf\xC3\xA9,\xE2\x82\xAC 5 \xE2\x80\x9Cquoted\xE2\x80\x9D,"));
     Document again;
     ASSERT_TRUE(again.LoadFile(folder.filePath(u"saved.fdl"_qs), {}));
-    EXPECT_EQ(dumpDocument(again), loaded);
+    EXPECT_FALSE(again.unsaved());
+    EXPECT_EQ(dumpDocument(again).section(u'\n', 1), loaded.section(u'\n', 1));
 }
 
 // A line costs only the fields its kind reads: fields past an entry's twelfth

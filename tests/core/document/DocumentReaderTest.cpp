@@ -338,12 +338,15 @@ TEST_F(Reading, LineEndsOfEveryKindAndAByteOrderMarkReadAlike)
 
 TEST_F(Reading, AnEmptyFileOrOneWithoutVersionLoadsWithTheSetUpsValues)
 {
+    ScriptedPrompter prompter; // older than 1.2: the rebuilt summary is announced
+    prompter.answerAlert(1);
     ASSERT_TRUE(load(QByteArray()));
     EXPECT_EQ(doc.LoadedVersion, FileVersion {});
     EXPECT_EQ(doc.TaxRate, 0.2);
     EXPECT_EQ(doc.ExpensesLayout.widths, QList<int>(10, 80));
-    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum"_qs), QStringList {u"0"_qs});
-    EXPECT_TRUE(doc.unsaved()); // an old file: its balances were brought up to date
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Tot <> 0"_qs),
+              QStringList {u"0"_qs});
+    EXPECT_TRUE(doc.unsaved()); // an old file: its summary and balances were brought up to date
 }
 
 struct DamagedCase
