@@ -279,7 +279,9 @@ std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *
         const RawField field = rawField(line, at);
         if (!field.text.startsWith(u'"') && field.text.contains(u'"'))
             entry.bareQuotes = true;
-        setField(entry, count, text(field.text));
+        // Amounts are mostly distinct: pooled, they would cost more than they share.
+        const bool amount = count == 4 || count == 5;
+        setField(entry, count, amount ? StringUtils::StripQuotes(field.text) : text(field.text));
         at = field.next;
     }
     if (at >= 0) {

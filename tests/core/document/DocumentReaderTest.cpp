@@ -87,8 +87,9 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
         QStringList {u"0"_qs});
 }
 
-// Entries hold one copy of each text they repeat; a quoted field shares it with
-// its bare spelling, and every field still reads and writes back as it was.
+// Entries hold one copy of each name and mark they repeat (amounts, mostly
+// distinct, are not pooled); a quoted field shares it with its bare spelling,
+// and every field still reads and writes back as it was.
 TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
 {
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,1;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,",
@@ -106,8 +107,8 @@ TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
     EXPECT_TRUE(shared(a.category, b.category));
     for (const EntryRecord *other : {&b, &c}) {
         EXPECT_TRUE(shared(a.item, other->item));
-        EXPECT_TRUE(shared(a.amount.text(), other->amount.text()));
-        EXPECT_TRUE(shared(a.tax.text(), other->tax.text()));
+        EXPECT_EQ(a.amount.text(), other->amount.text());
+        EXPECT_EQ(a.tax.text(), other->tax.text());
         EXPECT_TRUE(shared(a.group, other->group));
         EXPECT_TRUE(shared(a.payment, other->payment));
         EXPECT_TRUE(shared(a.sourceCode, other->sourceCode));
