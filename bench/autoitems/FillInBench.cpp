@@ -56,11 +56,7 @@ ScheduledRecord scheduledItem(int i)
 
 std::unique_ptr<Document> generated(int entries)
 {
-    auto doc = std::make_unique<Document>();
-    doc->InitDocument({.DefaultTaxRate = 0.1});
-    DocumentGenerator::fill(*doc, entries, kYears);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
+    auto doc = DocumentGenerator::generated(entries, kYears);
     for (int i = 0; i < 50; ++i)
         doc->ArrAutoItems.append(scheduledItem(i));
     return doc;

@@ -99,6 +99,16 @@ void fill(Document &doc, int entries, int years)
     QSqlQuery(db).exec(QStringLiteral("COMMIT"));
 }
 
+std::unique_ptr<Document> generated(int entries, int years)
+{
+    auto doc = std::make_unique<Document>();
+    doc->InitDocument({.DefaultTaxRate = 0.1});
+    fill(*doc, entries, years);
+    doc->GenerateFinYear(1);
+    doc->BuildFinYearMenu();
+    return doc;
+}
+
 const QString &savedDocument(int entries, int years)
 {
     static QTemporaryDir folder;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Document;
 
 // Fills a set-up document with a deterministic budget: five groups with
@@ -14,6 +16,9 @@ namespace DocumentGenerator {
 constexpr int kFirstYear = 2005;
 
 void fill(Document &doc, int entries, int years);
+
+// A new document set up, so filled, with its financial years from January.
+std::unique_ptr<Document> generated(int entries, int years);
 
 // A set-up document so filled and saved, left at the month of its last entry;
 // written once per number of entries and years into a folder kept until the

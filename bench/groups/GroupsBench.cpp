@@ -17,16 +17,6 @@ namespace {
 
 constexpr int kYears = 20;
 
-std::unique_ptr<Document> generated(int entries)
-{
-    auto doc = std::make_unique<Document>();
-    doc->InitDocument({.DefaultTaxRate = 0.1});
-    DocumentGenerator::fill(*doc, entries, kYears);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
-    return doc;
-}
-
 const SummaryPosition kPosition {false,
                                  QStringLiteral("Home"),
                                  QStringLiteral("Expenses"),
@@ -36,7 +26,7 @@ const SummaryPosition kPosition {false,
 
 void BM_RenameCategory(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     const GroupMerges::Fold rename {NameChange::Kind::Category, QStringLiteral("Food"),
                                     QStringLiteral("Meals"),    true,
                                     QStringLiteral("Expenses"), QStringLiteral("Home")};
@@ -51,7 +41,7 @@ BENCHMARK(BM_RenameCategory)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark
 
 void BM_MergePayment(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     for (auto _ : state) {
         GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
                                               QStringLiteral("Card"));
@@ -64,7 +54,7 @@ BENCHMARK(BM_MergePayment)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 
 void BM_UndoPaymentMerge(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
                                           QStringLiteral("Card"));
     for (auto _ : state) {

@@ -19,11 +19,7 @@ constexpr int kYears = 20;
 
 std::unique_ptr<Document> editedDocument(int entries, bool newDate)
 {
-    auto doc = std::make_unique<Document>();
-    doc->InitDocument({.DefaultTaxRate = 0.1});
-    DocumentGenerator::fill(*doc, entries, kYears);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
+    auto doc = DocumentGenerator::generated(entries, kYears);
 
     const qsizetype index = doc->ArrExpenses.size() / 2;
     const EntryRecord before = doc->ArrExpenses.at(index);

@@ -17,19 +17,9 @@ namespace {
 
 constexpr int kYears = 20;
 
-std::unique_ptr<Document> generated(int entries)
-{
-    auto doc = std::make_unique<Document>();
-    doc->InitDocument({.DefaultTaxRate = 0.1});
-    DocumentGenerator::fill(*doc, entries, kYears);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
-    return doc;
-}
-
 void buildGrid(benchmark::State &state, bool paymentView)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     const CurrencyFormatter currency;
     YearSummaryModel model(*doc, currency);
     const YearSummaryModel::Choice middleYear {kYears / 2, paymentView, QStringLiteral("Home")};
@@ -57,7 +47,7 @@ BENCHMARK(BM_SummaryGridPaymentsView)->Arg(100000)->Unit(benchmark::kMillisecond
 // The pivot query alone, for the part of the build the database takes.
 void BM_SummaryQuery(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     for (auto _ : state) {
         benchmark::DoNotOptimize(YearSummaryLines::lines(
             *doc->db, kYears / 2, QStringLiteral("Home"), TotalLabels::totalsGroup()));

@@ -13,16 +13,6 @@ namespace {
 
 constexpr int kYears = 20;
 
-std::unique_ptr<Document> generated(int entries)
-{
-    auto doc = std::make_unique<Document>();
-    doc->InitDocument({.DefaultTaxRate = 0.1});
-    DocumentGenerator::fill(*doc, entries, kYears);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
-    return doc;
-}
-
 EntryRecord middleExpense(const Document &doc)
 {
     return doc.ArrExpenses.at(doc.ArrExpenses.size() / 2);
@@ -30,7 +20,7 @@ EntryRecord middleExpense(const Document &doc)
 
 void BM_CalcSummary(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     for (auto _ : state)
         doc->CalcSummary(false);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -40,7 +30,7 @@ BENCHMARK(BM_CalcSummary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 // One entry's moves made and undone: two single-entry steps per iteration.
 void BM_EntryCellsAddRemove(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     const EntryRecord entry = middleExpense(*doc);
     for (auto _ : state) {
         doc->CalcItemYrSummary(entry, 0, true);
@@ -57,7 +47,7 @@ BENCHMARK(BM_EntryCellsAddRemove)
 // The summary's part of storing one entry: financial years rebuilt, cells added.
 void BM_AddToYearSummary(benchmark::State &state)
 {
-    const auto doc = generated(int(state.range(0)));
+    const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     const EntryRecord entry = middleExpense(*doc);
     for (auto _ : state) {
         doc->addToYearSummary(entry, 0);
