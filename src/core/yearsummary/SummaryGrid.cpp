@@ -61,37 +61,68 @@ SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years) : m_years(std::max(0
     m_cells.assign(size_t(m_rows.size()) * size_t(m_years) * 12, 0);
 }
 
-const SummaryGrid::Rows &SummaryGrid::rowsOf(const EntryRecord &entry, int list,
-                                             const SummaryMoves &moves, bool bank)
+SummaryGrid::Moves SummaryGrid::movesOfShape(const EntryRecord &entry, int list) const
 {
-    auto found = m_shapes.constFind(Shape {entry.group, entry.category, entry.payment, list, bank});
-    if (found == m_shapes.cend()) {
-        Rows rows;
-        rows.fill(-1);
-        int k = 0;
-        for (const SummaryMove &move : moves)
-            rows[size_t(k++)] = m_index.value(SummaryCell::of(entry, list, move), -1);
-        const auto &names = m_shapeNames.emplace_back(
-            std::array<QString, 3> {entry.group, entry.category, entry.payment});
-        found = m_shapes.insert(Shape {names[0], names[1], names[2], list, bank}, rows);
+    // The moves of one unit of amount and of one unit of tax give each
+    // move's share of both.
+    EntryRecord unit = entry;
+    unit.amount = Money::fromValue(1);
+    unit.tax = Money();
+    const SummaryMoves byAmount(unit, list, SummaryParts());
+    unit.amount = Money();
+    unit.tax = Money::fromValue(1);
+    const SummaryMoves byTax(unit, list, SummaryParts());
+    Moves moves;
+    const SummaryMove *tax = byTax.begin();
+    for (const SummaryMove &move : byAmount) {
+        const int row = m_index.value(SummaryCell::of(entry, list, move), -1);
+        if (row >= 0)
+            moves.moves[size_t(moves.count++)] = {row, qint8(move.delta), qint8(tax->delta)};
+        ++tax;
     }
-    return *found;
+    return moves;
+}
+
+const SummaryGrid::Moves &SummaryGrid::movesOf(const EntryRecord &entry, int list)
+{
+    const SharedTexts where {
+        {entry.tag.constData(), entry.group.constData(), entry.category.constData(),
+         entry.payment.constData()},
+        {entry.tag.size(), entry.group.size(), entry.category.size(), entry.payment.size()},
+        list};
+    if (const auto found = m_sharedTexts.constFind(where); found != m_sharedTexts.cend())
+        return m_moves[size_t(*found)];
+    const bool bank = entry.tag.compare(u"BANK", Qt::CaseInsensitive) == 0;
+    int shape = m_shapes.value(Shape {entry.group, entry.category, entry.payment, list, bank}, -1);
+    // Texts that are not shared would add a key per entry: past this many,
+    // entries are found by their names alone.
+    constexpr qsizetype kMostSharedTexts = 4096;
+    if (shape >= 0 && m_sharedTexts.size() >= kMostSharedTexts)
+        return m_moves[size_t(shape)];
+    const auto &texts = m_keyTexts.emplace_back(
+        std::array<QString, 4> {entry.tag, entry.group, entry.category, entry.payment});
+    if (shape < 0) {
+        shape = int(m_moves.size());
+        m_moves.push_back(movesOfShape(entry, list));
+        m_shapes.insert(Shape {texts[1], texts[2], texts[3], list, bank}, shape);
+    }
+    if (m_sharedTexts.size() < kMostSharedTexts)
+        m_sharedTexts.insert(where, shape);
+    return m_moves[size_t(shape)];
 }
 
 void SummaryGrid::add(const EntryRecord &entry, int list, int year, int month)
 {
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
-    const SummaryMoves moves(entry, list, SummaryParts());
-    const Rows &rows =
-        rowsOf(entry, list, moves, entry.tag.compare(u"BANK", Qt::CaseInsensitive) == 0);
+    const Moves &moves = movesOf(entry, list);
+    const qint64 amount = entry.amount.value();
+    const qint64 tax = entry.tax.value();
     const size_t perRow = size_t(m_years) * 12;
     qint64 *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
-    int k = 0;
-    for (const SummaryMove &move : moves) {
-        const int row = rows[size_t(k++)];
-        if (row >= 0)
-            cell[size_t(row) * perRow] += move.delta;
+    for (int k = 0; k < moves.count; ++k) {
+        const Move &move = moves.moves[size_t(k)];
+        cell[size_t(move.row) * perRow] += move.perAmount * amount + move.perTax * tax;
     }
 }
 

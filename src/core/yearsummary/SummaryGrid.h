@@ -33,10 +33,21 @@ public:
     void write(const QSqlDatabase &db) const;
 
 private:
+    // One row an entry of a shape moves: the row, and how many times the
+    // entry's amount and its tax go into it (the moves are linear in both).
+    struct Move
+    {
+        int row = 0;
+        qint8 perAmount = 0;
+        qint8 perTax = 0;
+    };
+    struct Moves
+    {
+        std::array<Move, 8> moves {};
+        int count = 0;
+    };
     // What decides an entry's rows; entries of one shape share them, so the
-    // rows are looked up once per shape, not once per entry. The key views the
-    // names of the first entry of its shape, kept alive by m_shapeNames, so a
-    // lookup copies and allocates nothing.
+    // rows are looked up once per shape, not once per entry.
     struct Shape
     {
         QStringView group;
@@ -51,14 +62,34 @@ private:
                               shape.bank);
         }
     };
-    using Rows = std::array<int, 8>; // by move, -1 for none
+    // The texts of a shape by where they are: a loaded or generated
+    // document's entries share their texts, so most entries find their shape
+    // without a character of their names being read or hashed.
+    struct SharedTexts
+    {
+        std::array<const QChar *, 4> data {}; // tag, group, category, payment
+        std::array<qsizetype, 4> size {};
+        int list = 0;
+        friend bool operator==(const SharedTexts &, const SharedTexts &) = default;
+        friend size_t qHash(const SharedTexts &key, size_t seed = 0)
+        {
+            for (int i = 0; i < 4; ++i)
+                seed = qHashMulti(seed, quintptr(key.data[size_t(i)]), key.size[size_t(i)]);
+            return qHashMulti(seed, key.list);
+        }
+    };
 
-    const Rows &rowsOf(const EntryRecord &entry, int list, const SummaryMoves &moves, bool bank);
+    const Moves &movesOf(const EntryRecord &entry, int list);
+    Moves movesOfShape(const EntryRecord &entry, int list) const;
 
     int m_years = 0;
     QList<SummaryCell> m_rows;
     QHash<SummaryCell, int> m_index;
-    QHash<Shape, Rows> m_shapes;
-    std::deque<std::array<QString, 3>> m_shapeNames;
+    std::vector<Moves> m_moves; // by shape
+    QHash<Shape, int> m_shapes;
+    QHash<SharedTexts, int> m_sharedTexts;
+    // Copies of the texts both keys point at (tag, group, category,
+    // payment): they keep them alive and unchanged while the grid is.
+    std::deque<std::array<QString, 4>> m_keyTexts;
     std::vector<qint64> m_cells; // [row][year][month]
 };

@@ -68,6 +68,43 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     EXPECT_EQ(summaryRows(single), summaryRows(full));
 }
 
+// Entries read from a file share their texts; entries made one by one each
+// have their own. Both give the same summary, also past thousands of distinct
+// copies and with the tags in any letter case.
+TEST(FullRecalculation, GivesTheSameCellsWhetherEntriesShareTheirTextsOrNot)
+{
+    const auto own = [](const QString &text) {
+        return QString(text.constData(), text.size());
+    };
+    Document shared;
+    Document separate;
+    generate(shared, 600);
+    generate(separate, 600);
+    for (int list = 0; list < 3; ++list) {
+        QList<EntryRecord> same;
+        QList<EntryRecord> copies;
+        for (int round = 0; round < 8; ++round) {
+            for (const EntryRecord &e : listOf(shared, list)) {
+                same.append(e);
+                EntryRecord copy = e;
+                copy.tag = round % 2 == 0 ? own(e.tag) : e.tag.toLower();
+                copy.group = own(e.group);
+                copy.category = own(e.category);
+                copy.payment = own(e.payment);
+                copies.append(copy);
+            }
+        }
+        listOf(shared, list).insertAllByDate(same);
+        listOf(separate, list).insertAllByDate(copies);
+    }
+    ASSERT_GT(separate.ArrExpenses.size() + separate.ArrIncome.size() + separate.ArrBank.size(),
+              5000);
+    shared.CalcSummary(false);
+    separate.CalcSummary(false);
+    EXPECT_EQ(summaryRows(separate), summaryRows(shared));
+    EXPECT_NE(cell(shared, u"Payment"_s, u"Card"_s, u"Payment"_s, 1, 1), 0);
+}
+
 TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
 {
     Document doc;
