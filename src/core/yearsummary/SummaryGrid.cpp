@@ -2,13 +2,14 @@
 
 #include "core/document/EntryRecord.h"
 #include "core/document/SqlSavepoint.h"
-#include "core/document/SqlStatement.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/TotalLabels.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -19,26 +20,28 @@ namespace {
     throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
 }
 
-// Writes the number in decimal at out; returns the end of what it wrote.
-QChar *writeWhole(qint64 value, QChar *out)
+// A row's cells go in with one statement for up to this many of its years:
+// few runs, and far fewer values than SQLite allows one statement.
+constexpr int kYearsPerStatement = 10;
+
+// An insert of the cells of one row over that many years: the row's names
+// ?1 to ?3, its first year ?4, then the totals month by month.
+QByteArray insertSql(int years)
 {
-    char16_t digits[20];
-    int count = 0;
-    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    do {
-        digits[count++] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *out++ = u'-';
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
+    QByteArray sql("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) VALUES ");
+    for (int k = 0; k < years * 12; ++k) {
+        if (k > 0)
+            sql += ',';
+        sql += "(?1, ?2, ?3, ?4 + " + QByteArray::number(k / 12) + ", "
+            + QByteArray::number(k % 12 + 1) + ", ?" + QByteArray::number(k + 5) + ')';
+    }
+    return sql;
 }
 
 } // namespace
 
-SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years) : m_years(std::max(0, years))
+SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years, int firstYear)
+    : m_firstYear(firstYear), m_years(std::max(0, years))
 {
     QSqlQuery rows(db);
     if (!rows.exec(QStringLiteral("SELECT DISTINCT Grp, Cat, Type FROM Category_List")))
@@ -113,6 +116,7 @@ const SummaryGrid::Moves &SummaryGrid::movesOf(const EntryRecord &entry, int lis
 
 void SummaryGrid::add(const EntryRecord &entry, int list, int year, int month)
 {
+    year -= m_firstYear;
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
     const Moves &moves = movesOf(entry, list);
@@ -132,31 +136,34 @@ void SummaryGrid::write(const QSqlDatabase &db) const
     QSqlQuery empty(db);
     if (!empty.exec(QStringLiteral("DELETE FROM YrSum")))
         refused("the yearly summary could not be emptied", empty);
+    insertYears(db);
+}
+
+void SummaryGrid::insertYears(const QSqlDatabase &db) const
+{
     if (m_years == 0)
         return;
-    // One statement per row: its cells go in as one JSON array, month by
-    // month for each year, and SQLite spreads them over the twelve months.
-    SqlStatement insert(db,
-                        QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                                       "SELECT ?, ?, ?, key / 12, key % 12 + 1, value / 10000.0 "
-                                       "FROM json_each(?)"));
-    if (!insert.isPrepared())
-        refused("the yearly summary could not be written", insert.query());
+    SqlSavepoint savepoint(db);
+    const int wholeYears = std::min(m_years, kYearsPerStatement);
+    SqliteStatement whole(db, insertSql(wholeYears).constData());
+    std::optional<SqliteStatement> rest;
+    if (m_years % wholeYears != 0)
+        rest.emplace(db, insertSql(m_years % wholeYears).constData());
     const size_t perRow = size_t(m_years) * 12;
-    // The longest cell ("-", 19 digits) and its comma, for every cell of a row.
-    QString cells(qsizetype(perRow) * 21 + 2, Qt::Uninitialized);
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
-        QChar *out = cells.data();
-        *out++ = u'[';
-        for (size_t i = 0; i < perRow; ++i) {
-            if (i > 0)
-                *out++ = u',';
-            out = writeWhole(m_cells[size_t(r) * perRow + i], out);
-        }
-        *out++ = u']';
         const SummaryCell &row = m_rows.at(r);
-        if (!insert.exec({row.group, row.category, row.type,
-                          QString(cells.constData(), out - cells.constData())}))
-            refused("the yearly summary could not be written", insert.query());
+        const qint64 *const cells = m_cells.data() + size_t(r) * perRow;
+        for (int year = 0; year < m_years; year += wholeYears) {
+            const int years = std::min(wholeYears, m_years - year);
+            SqliteStatement &insert = years == wholeYears ? whole : *rest;
+            insert.bind(0, row.group);
+            insert.bind(1, row.category);
+            insert.bind(2, row.type);
+            insert.bind(3, m_firstYear + year);
+            for (int k = 0; k < years * 12; ++k)
+                insert.bind(4 + k, double(cells[size_t(year) * 12 + size_t(k)]) / 10000.0);
+            if (!insert.run())
+                throw std::runtime_error("the yearly summary could not be written");
+        }
     }
 }

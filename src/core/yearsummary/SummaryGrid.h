@@ -21,16 +21,21 @@ struct EntryRecord;
 class SummaryGrid
 {
 public:
-    // Reads the rows from the working database; years financial years.
-    SummaryGrid(const QSqlDatabase &db, int years);
+    // Reads the rows from the working database; holds the years financial
+    // years from year index firstYear.
+    SummaryGrid(const QSqlDatabase &db, int years, int firstYear = 0);
 
     // Adds every move of one entry at that year index and month position
-    // (1-12); moves to rows the database does not have are skipped.
+    // (1-12); moves to rows the database does not have, and years the grid
+    // does not hold, are skipped.
     void add(const EntryRecord &entry, int list, int year, int month);
 
     // Replaces every cell of YrSum by this grid, in one transaction. Throws
     // std::runtime_error when the database refuses.
     void write(const QSqlDatabase &db) const;
+    // Adds the grid's cells to YrSum, which holds none of its years yet.
+    // Throws std::runtime_error when the database refuses.
+    void insertYears(const QSqlDatabase &db) const;
 
 private:
     // One row an entry of a shape moves: the row, and how many times the
@@ -82,6 +87,7 @@ private:
     const Moves &movesOf(const EntryRecord &entry, int list);
     Moves movesOfShape(const EntryRecord &entry, int list) const;
 
+    int m_firstYear = 0;
     int m_years = 0;
     QList<SummaryCell> m_rows;
     QHash<SummaryCell, int> m_index;
