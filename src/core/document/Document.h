@@ -224,11 +224,18 @@ public:
                                                 qsizetype index, int list, bool isAdd, bool isFill);
 
     // Entries replaced in place, each by one of the same date (index, new
-    // entry), the yearly summary left as it is (the find engine's
+    // entry), the yearly summary left as it is (the find engine's name
     // replacements: their caller moves the summary), announced once. An index
     // that names no entry or another date throws (std::out_of_range,
     // std::invalid_argument) before anything changes.
     void replaceEntriesKeepingSummary(int list, QList<std::pair<qsizetype, EntryRecord>> changes);
+    // The item texts of entries set in place, each from before to after (or
+    // back from after to before), the yearly summary left as it is (an item
+    // has no summary cells), announced once: the find engine's item
+    // replacements and their undo. Every entry is checked before any changes:
+    // an index that names no entry throws std::out_of_range, an entry holding
+    // another item than the one expected std::invalid_argument.
+    void setEntryItems(int list, const QList<EntryItemChange> &changes, bool back);
 
     // The scheduled items by position, marking the document changed; an index
     // outside the list throws std::out_of_range and changes nothing.

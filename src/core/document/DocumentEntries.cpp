@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,30 @@ DocumentChange::Month monthOf(const EntryRecord &entry)
 {
     return {entry.date.year(), entry.date.month()};
 }
+
+// The months of changed entries, each once, in the order first met.
+class ChangedMonths
+{
+public:
+    void add(const QDate &date)
+    {
+        // Entries of one date come together: their month is taken once.
+        if (!m_months.isEmpty() && date == m_last)
+            return;
+        m_last = date;
+        const int key = date.year() * 12 + date.month();
+        if (!m_seen.contains(key)) {
+            m_seen.insert(key);
+            m_months.append({date.year(), date.month()});
+        }
+    }
+    QList<DocumentChange::Month> take() { return std::move(m_months); }
+
+private:
+    QList<DocumentChange::Month> m_months;
+    QSet<int> m_seen;
+    QDate m_last;
+};
 
 } // namespace
 
@@ -114,18 +139,32 @@ void Document::replaceEntriesKeepingSummary(int list,
     }
     if (changes.isEmpty())
         return;
-    QList<DocumentChange::Month> months;
-    QSet<int> seen;
+    ChangedMonths months;
     for (auto &[index, entry] : changes) {
-        const DocumentChange::Month month = monthOf(entry);
+        months.add(entry.date);
         entries.replace(index, std::move(entry));
-        if (!seen.contains(month.year * 12 + month.month)) {
-            seen.insert(month.year * 12 + month.month);
-            months.append(month);
-        }
     }
     setUnsaved(true);
-    emit changed({DocumentChange::Entries, kindOf(list), std::move(months), {}});
+    emit changed({DocumentChange::Entries, kindOf(list), months.take(), {}});
+}
+
+void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bool back)
+{
+    EntryList &entries = entryListToChange(list);
+    ChangedMonths months;
+    for (const EntryItemChange &change : changes) {
+        checkIndex(change.index, entries.size(), "no entry at that index");
+        const EntryRecord &entry = entries.at(change.index);
+        if (entry.item != (back ? change.after : change.before))
+            throw std::invalid_argument("the entry at that index holds another item");
+        months.add(entry.date);
+    }
+    if (changes.isEmpty())
+        return;
+    for (const EntryItemChange &change : changes)
+        entries.setItem(change.index, back ? change.before : change.after);
+    setUnsaved(true);
+    emit changed({DocumentChange::Entries, kindOf(list), months.take(), {}});
 }
 
 qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry)

@@ -4,6 +4,17 @@
 
 #include <QList>
 
+#include <utility>
+
+// One entry's item text changing in place: where the entry stands, its item
+// before and after.
+struct EntryItemChange
+{
+    qsizetype index = 0;
+    QString before;
+    QString after;
+};
+
 // One of the document's entry lists (expenses, income, bank accounts), in date
 // order. The entries of one calendar month are found by binary search on that
 // order, so finding a month does not grow with the size of the list.
@@ -30,6 +41,8 @@ public:
     // Inserts after every entry of the same or an earlier date; returns its index.
     qsizetype insertByDate(EntryRecord entry);
     void replace(qsizetype i, EntryRecord entry);
+    // The item text of entry i; its date, and so the list's order, stays.
+    void setItem(qsizetype i, QString item) { m_entries[i].item = std::move(item); }
     // Entry i replaced by entry, which then stands where insertByDate would
     // put it once entry i had left; returns its index.
     qsizetype replaceByDate(qsizetype i, EntryRecord entry);

@@ -21,21 +21,27 @@ bool same(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// An empty find text matches empty fields only: contained in every text, it
-// would match (and prefix its replacement to) every line.
-bool matches(const QString &text, const QString &find, bool exact)
+// Where find first stands in text, letter case ignored; -1 when text does not
+// match, 0 when it matches as a whole. An empty find text matches empty fields
+// only: contained in every text, it would match (and prefix its replacement
+// to) every line.
+qsizetype matchAt(const QString &text, const QString &find, bool exact)
 {
-    return exact || find.isEmpty() ? same(text, find) : text.contains(find, Qt::CaseInsensitive);
+    if (exact || find.isEmpty())
+        return same(text, find) ? 0 : -1;
+    return text.indexOf(find, 0, Qt::CaseInsensitive);
 }
 
-// The first occurrence of find replaced, letter case ignored.
-QString replacedText(const QString &text, const FindCall &call)
+bool matches(const QString &text, const QString &find, bool exact)
+{
+    return matchAt(text, find, exact) >= 0;
+}
+
+// text with the match of call.find at `at` replaced.
+QString replacedAt(const QString &text, qsizetype at, const FindCall &call)
 {
     if (call.exact || call.find.isEmpty())
         return call.replacement;
-    const qsizetype at = text.indexOf(call.find, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return text;
     // Built once: a Replace All makes one for every entry.
     const QStringView whole(text);
     QString result;
@@ -44,6 +50,13 @@ QString replacedText(const QString &text, const FindCall &call)
         .append(call.replacement)
         .append(whole.sliced(at + call.find.size()));
     return result;
+}
+
+// The first occurrence of call.find replaced.
+QString replacedText(const QString &text, const FindCall &call)
+{
+    const qsizetype at = matchAt(text, call.find, call.exact);
+    return at < 0 ? text : replacedAt(text, at, call);
 }
 
 // The replaceable text of field in entry (const when entry is).
@@ -61,13 +74,6 @@ template<typename Entry> auto nameField(Entry &entry, int field) -> decltype(&en
     default:
         return nullptr;
     }
-}
-
-QString entryText(const EntryRecord &entry, int field)
-{
-    if (const QString *text = nameField(entry, field))
-        return *text;
-    return entry.fields().value(field - 1);
 }
 
 bool carriesForward(const ScheduledRecord &item)
@@ -144,8 +150,8 @@ public:
                 break;
             if (index >= size())
                 break;
-            if (inGroup(index) && isHit(index)) {
-                if (const std::optional<QString> result = takeHit(index, count))
+            if (const qsizetype at = hitAt(index); at >= 0) {
+                if (const std::optional<QString> result = takeHit(index, at, count))
                     return *result;
             }
             ++index;
@@ -160,10 +166,7 @@ public:
     }
 
 private:
-    qsizetype size() const
-    {
-        return m_scheduled ? m_doc.ArrAutoItems.size() : m_doc.entryList(m_list).size();
-    }
+    qsizetype size() const { return m_scheduled ? m_doc.ArrAutoItems.size() : m_entries.size(); }
 
     void wrapToTop(qsizetype &index)
     {
@@ -172,40 +175,46 @@ private:
         m_doc.FindEntryMonth = 1;
     }
 
-    bool inGroup(qsizetype index) const
+    bool inGroup(const QString &group) const
     {
-        if (m_call.group.isEmpty())
-            return true;
-        return same(m_scheduled ? m_doc.ArrAutoItems.at(index).field(7)
-                                : m_doc.entryList(m_list).at(index).group,
-                    m_call.group);
+        return m_call.group.isEmpty() || same(group, m_call.group);
     }
 
-    bool isHit(qsizetype index) const
+    // Where the hit stands in the line's field (0 for a scheduled item), -1
+    // when the line is no hit or lies outside the group.
+    qsizetype hitAt(qsizetype index) const
     {
-        if (m_scheduled)
-            return isScheduledHit(m_doc.ArrAutoItems.at(index), m_call);
-        return matches(entryText(m_doc.entryList(m_list).at(index), m_call.field), m_call.find,
-                       m_call.exact);
+        if (m_scheduled) {
+            const ScheduledRecord &item = m_doc.ArrAutoItems.at(index);
+            return inGroup(item.field(7)) && isScheduledHit(item, m_call) ? 0 : -1;
+        }
+        const EntryRecord &entry = m_entries.at(index);
+        if (!inGroup(entry.group))
+            return -1;
+        if (const QString *text = nameField(entry, m_call.field))
+            return matchAt(*text, m_call.find, m_call.exact);
+        return matchAt(entry.fields().value(m_call.field - 1), m_call.find, m_call.exact);
     }
 
     // What the hit does; a result when the call returns at it.
-    std::optional<QString> takeHit(qsizetype index, int &count)
+    std::optional<QString> takeHit(qsizetype index, qsizetype at, int &count)
     {
         if (m_call.select)
             select(index);
-        const QString atHit =
-            QStringLiteral("1;") + QString::number(index + 1) + QStringLiteral(";;");
+        // Made only when returned: a Replace All passes every hit.
+        const auto atHit = [index] {
+            return QStringLiteral("1;") + QString::number(index + 1) + QStringLiteral(";;");
+        };
         if (m_call.replaceOne || m_call.replaceAll) {
-            replace(index);
+            replace(index, at);
             if (!m_call.replaceAll)
-                return atHit;
+                return atHit();
             ++count;
             return std::nullopt;
         }
         if (m_call.select) {
             ++m_doc.FindEntryMonth;
-            return atHit;
+            return atHit();
         }
         ++count;
         return std::nullopt;
@@ -218,13 +227,12 @@ private:
                 m_view->scheduledGrid().selectRow(int(index) + 1);
             return;
         }
-        const EntryList &entries = m_doc.entryList(m_list);
-        m_doc.FindEntryMonth = rowInMonth(entries, index);
+        m_doc.FindEntryMonth = rowInMonth(m_entries, index);
         if (!m_view)
             return;
         // The entry's own row, whatever column the grid is sorted by.
         RegisterModel &grid = m_view->registerGrid();
-        const QDate &date = entries.at(index).date;
+        const QDate &date = m_entries.at(index).date;
         if (grid.list() != m_call.list)
             grid.UpdateColsAndHeaders_FundbookGrid(m_call.list);
         if (grid.month() != date.month() || grid.year() != date.year())
@@ -233,7 +241,7 @@ private:
         m_view->updateStatusLine();
     }
 
-    void replace(qsizetype index)
+    void replace(qsizetype index, qsizetype at)
     {
         if (m_scheduled) {
             const ScheduledRecord old = m_doc.ArrAutoItems.at(index);
@@ -247,26 +255,29 @@ private:
             m_doc.replaceScheduledItem(index, changed);
             return;
         }
-        const EntryRecord &old = m_doc.entryList(m_list).at(index);
-        const QString *before = nameField(old, m_call.field);
-        if (!before)
-            return;
-        QString after = replacedText(*before, m_call);
-        if (after == *before)
-            return;
-        EntryRecord changed = old;
-        *nameField(changed, m_call.field) = after;
-        if (m_call.recordUndo) {
-            // An item has no summary cells: its undo keeps only the texts.
-            // The names' callers read the whole entries of their undo items.
-            if (m_call.field == 4)
-                m_replacedItems.append({index, *before, std::move(after)});
-            else
-                m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
-        }
         // Stored together once the scan is over: the grid showing the list
         // then follows once, not once per entry. A line is scanned at most
         // once per call, so none is read again before then.
+        const EntryRecord &old = m_entries.at(index);
+        const QString *before = nameField(old, m_call.field);
+        if (!before)
+            return;
+        QString after = replacedAt(*before, at, m_call);
+        if (after == *before)
+            return;
+        // An item has no summary cells: only its texts are kept, and its
+        // undo keeps the same. The names' callers read the whole entries of
+        // their undo items.
+        if (m_call.field == 4) {
+            if (m_items.isEmpty() && m_call.replaceAll)
+                m_items.reserve(size());
+            m_items.append({index, *before, std::move(after)});
+            return;
+        }
+        EntryRecord changed = old;
+        *nameField(changed, m_call.field) = std::move(after);
+        if (m_call.recordUndo)
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
         m_pending.append({index, std::move(changed)});
     }
 
@@ -275,12 +286,18 @@ public:
     // replaced (and recorded) stays.
     void storePending()
     {
-        if (m_scheduled || m_pending.isEmpty())
+        if (!m_pending.isEmpty())
+            m_doc.replaceEntriesKeepingSummary(m_list, std::exchange(m_pending, {}));
+        if (m_items.isEmpty())
             return;
-        m_doc.replaceEntriesKeepingSummary(m_list, std::exchange(m_pending, {}));
-        if (!m_replacedItems.isEmpty())
-            m_doc.recordUndo(std::make_unique<Undo_ReplacedItems>(
-                m_list, std::exchange(m_replacedItems, {}), m_task));
+        QList<Undo_ReplacedItems::Change> items = std::exchange(m_items, {});
+        m_doc.setEntryItems(m_list, items, false);
+        if (!m_call.recordUndo)
+            return;
+        // The undo history keeps them: no room reserved for lines not replaced.
+        if (items.size() < items.capacity() / 2)
+            items.squeeze();
+        m_doc.recordUndo(std::make_unique<Undo_ReplacedItems>(m_list, std::move(items), m_task));
     }
 
 private:
@@ -289,9 +306,12 @@ private:
     RegisterView *m_view;
     const bool m_scheduled;
     const int m_list;
+    const EntryList &m_entries = m_doc.entryList(m_list);
     const QString m_task = UndoNames::replaceTask(m_list);
+    // The replacements waiting for the scan's end: whole entries for names,
+    // the texts alone for items.
     QList<std::pair<qsizetype, EntryRecord>> m_pending;
-    QList<Undo_ReplacedItems::Change> m_replacedItems;
+    QList<Undo_ReplacedItems::Change> m_items;
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 
-#include <stdexcept>
 #include <utility>
 
 Undo_ReplacedItems::Undo_ReplacedItems(int list, QList<Change> changes, QString task)
@@ -11,27 +10,10 @@ Undo_ReplacedItems::Undo_ReplacedItems(int list, QList<Change> changes, QString 
 {
 }
 
-void Undo_ReplacedItems::setItems(Document &doc, bool undo) const
-{
-    const EntryList &entries = doc.entryList(List);
-    QList<std::pair<qsizetype, EntryRecord>> replaced;
-    replaced.reserve(Changes.size());
-    for (const Change &change : Changes) {
-        if (change.index < 0 || change.index >= entries.size())
-            throw std::out_of_range("no entry at a replaced position");
-        EntryRecord entry = entries.at(change.index);
-        if (entry.item != (undo ? change.after : change.before))
-            throw std::invalid_argument("the entry at a replaced position holds another item");
-        entry.item = undo ? change.before : change.after;
-        replaced.append({change.index, std::move(entry)});
-    }
-    doc.replaceEntriesKeepingSummary(List, std::move(replaced));
-}
-
 void Undo_ReplacedItems::UndoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("UndoItem in Undo_ReplacedItems"), 1, false, [&] {
-        setItems(doc, true);
+        doc.setEntryItems(List, Changes, true);
         return true;
     });
 }
@@ -39,7 +21,7 @@ void Undo_ReplacedItems::UndoItem(Document &doc, UndoView *)
 void Undo_ReplacedItems::RedoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("RedoItem in Undo_ReplacedItems"), 1, false, [&] {
-        setItems(doc, false);
+        doc.setEntryItems(List, Changes, false);
         return true;
     });
 }

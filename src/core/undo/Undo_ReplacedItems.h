@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/document/EntryList.h"
 #include "core/undo/PlimbUndoType_Class.h"
 
 #include <QList>
-#include <QString>
 
 // The undo item of the item texts one search replaced in one entry list (a
 // Replace or a Replace All): each entry's position with its item text before
@@ -18,12 +18,7 @@
 class Undo_ReplacedItems final : public PlimbUndoType_Class
 {
 public:
-    struct Change
-    {
-        qsizetype index = 0;
-        QString before;
-        QString after;
-    };
+    using Change = EntryItemChange;
 
     Undo_ReplacedItems(int list, QList<Change> changes, QString task);
 
@@ -35,6 +30,4 @@ public:
 private:
     void UndoItem(Document &doc, UndoView *view) override;
     void RedoItem(Document &doc, UndoView *view) override;
-    // Every entry's item set from one text to the other.
-    void setItems(Document &doc, bool undo) const;
 };

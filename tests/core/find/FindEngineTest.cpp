@@ -7,6 +7,10 @@
 #include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 
+#include <QSignalSpy>
+
+#include <functional>
+
 namespace {
 
 // Expenses with the given item texts, two a month from January 2025 on, in
@@ -289,6 +293,48 @@ TEST_F(FindEngine, UndoOfReplacedItemsFindingAnotherTextChangesNothingAndIsRepor
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken[0].where, u"UndoItem in Undo_ReplacedItems"_s);
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"Chai"_s, u"x"_s, u"Coffee"_s}));
+}
+
+TEST_F(FindEngine, ReplacedItemsTheirUndoAndRedoEachAnnounceTheirMonthsOnce)
+{
+    // January (0, 1), February (2, 3), March (4, 5).
+    expenses({u"tea"_s, u"Tea"_s, u"x"_s, u"x"_s, u"tea or tea"_s, u"x"_s});
+    const QStringList before = itemsOf(doc.ArrExpenses);
+    // The first occurrence only; a line still holding the word is taken once.
+    const QStringList after {u"Chai"_s, u"Chai"_s, u"x"_s, u"x"_s, u"Chai or tea"_s, u"x"_s};
+    FindCall call = replaceAll(u"tea"_s, u"Chai"_s, 3, 3);
+    call.recordUndo = true;
+    doc.openUndoGroup(u"Replace All"_s);
+    // From the fourth line around: March is met before January.
+    const DocumentChange expected {
+        DocumentChange::Entries, ListKind::Expenses, {{2025, 3}, {2025, 1}}, {}};
+
+    struct Step
+    {
+        const char *name;
+        std::function<void()> act;
+        const QStringList &items;
+    };
+    const Step steps[] = {
+        {"replace all", [&] { EXPECT_EQ(doc.Find(call), u"1;3;;"_s); }, after},
+        {"undo", [&] { EXPECT_TRUE(doc.Undo2()); }, before},
+        {"redo", [&] { EXPECT_TRUE(doc.Redo2()); }, after},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        doc.setUnsaved(false);
+        QSignalSpy changed(&doc, &Document::changed);
+        step.act();
+        QList<DocumentChange> entries;
+        for (const QList<QVariant> &args : std::as_const(changed)) {
+            const auto change = args.at(0).value<DocumentChange>();
+            if (change.parts.testFlag(DocumentChange::Entries))
+                entries.append(change);
+        }
+        EXPECT_EQ(entries, QList<DocumentChange> {expected});
+        EXPECT_TRUE(doc.unsaved());
+        EXPECT_EQ(itemsOf(doc.ArrExpenses), step.items);
+    }
 }
 
 TEST_F(FindEngine, RefusesAReplacementThatWouldBreakARecord)
