@@ -4,6 +4,7 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
 #include "core/document/DocumentTab.h"
+#include "core/graphs/reports/GraphTabState.h"
 #include "core/groups/NameChange.h"
 #include "core/undo/UndoHistory.h"
 #include "core/yearsummary/FinYearMenu.h"
@@ -58,11 +59,12 @@ public:
     // selects and chooses (no change to save): a register list's view state
     // in a month slot (1 to TotalMonths; any other slot is passed over), the
     // yearly summary's for a Show mode (0 or 1), the scheduled entries', and
-    // the register and yearly-summary position.
+    // the register and yearly-summary position, and the graph tab.
     void setRegisterViewState(ListKind list, int slot, const QString &state);
     void setSummaryViewState(int mode, const QString &state);
     void setScheduledViewState(const QString &state);
     void setCurrentPosition(const CurrentPosition &position);
+    void setGraphTabState(const GraphTabState &state);
 
     // The data half of the new-document set-up: no file, the preferred tax
     // rate, a fresh working database (group "Totals", its total labels, zero

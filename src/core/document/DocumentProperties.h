@@ -82,7 +82,8 @@ struct DocumentProperties
     QByteArray pageSetupSettings_AutoItem;
 
     // Graph tab state as the GRAPH_SETTINGS fields (key first, report name
-    // unquoted), empty when the file had none.
+    // unquoted), empty when the file had none; read as the file's version
+    // means it and recorded before a save by GraphTabState.
     QStringList Graph_Sett;
     // Graph reports: the twelve built-in ones first, then the custom ones in
     // the order read or added; DefaultGraphReport the look new and built-in

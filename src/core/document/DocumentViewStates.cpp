@@ -36,3 +36,8 @@ void Document::setCurrentPosition(const CurrentPosition &position)
 {
     CurrentRec = position;
 }
+
+void Document::setGraphTabState(const GraphTabState &state)
+{
+    Graph_Sett = state.toFields();
+}

@@ -139,7 +139,7 @@ QWidget *DocumentControls::graphPage()
     Graph_Splitter->setChildrenCollapsible(false);
 
     auto *left = new QWidget(Graph_Splitter);
-    left->setMinimumWidth(35);
+    left->setMinimumWidth(kGraphSplitterMinSide);
     Graph_ReportList = new QTreeWidget(left);
     Graph_ReportList->setObjectName(QStringLiteral("Graph_ReportList"));
     Graph_ReportList->setColumnCount(1);
@@ -166,7 +166,7 @@ QWidget *DocumentControls::graphPage()
     // wrap at the chart's width (GraphTab::arrange).
     auto *right = new QWidget(Graph_Splitter);
     right->setObjectName(QStringLiteral("Graph_Area"));
-    right->setMinimumWidth(35);
+    right->setMinimumWidth(kGraphSplitterMinSide);
     label(right, "Graph_StaticText", 0, "Month:", 0, 48, m_graphStaticText);
     Graph_MonthPopupMenu = popup(right, "Graph_MonthPopupMenu", 48, 120);
     label(right, "Graph_StaticText", 1, "Year:", 180, 35, m_graphStaticText);
@@ -184,7 +184,7 @@ QWidget *DocumentControls::graphPage()
     Graph_Splitter->addWidget(left);
     Graph_Splitter->addWidget(right);
     Graph_Splitter->setStretchFactor(1, 1);
-    Graph_Splitter->setSizes({155, 545});
+    Graph_Splitter->setSizes({kGraphSplitterPosition, 545});
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Graph_Splitter);

@@ -48,6 +48,9 @@ public:
 
     QTreeWidget *Graph_ReportList = nullptr;
     QSplitter *Graph_Splitter = nullptr;
+    // Where the splitter starts, and the least width of either of its sides.
+    static constexpr int kGraphSplitterPosition = 155;
+    static constexpr int kGraphSplitterMinSide = 35;
     QComboBox *Graph_MonthPopupMenu = nullptr;
     QComboBox *Graph_YearPopupMenu = nullptr;
     QComboBox *Graph_GroupPopupMenu = nullptr;

@@ -471,11 +471,14 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
             SetUnsaved();
         else
             SetSaved();
-        // Open Recent changes in memory only; a save or the quit stores it.
         show();
         // Only a grid on screen knows how many rows fit: the month's position again.
         if (const std::optional<QString> state = registerViewState())
             m_register->SetSelectedRowIDs(*state, QStringLiteral(";"));
+        // The Open Recent list is stored as it stands before this file joins
+        // it: the application adds the file, in memory, once the load answered.
+        if (App *app = App::instance())
+            app->storeOpenRecentList();
         return true;
     });
 }

@@ -260,8 +260,8 @@ private:
     // The stored state of the register month shown; nullopt when no plain
     // month is chosen.
     std::optional<QString> registerViewState() const;
-    // The register and yearly-summary position as the file keeps it; before
-    // a save. (The grids' states are kept as they change, so a file whose
+    // The register, yearly-summary and graph tab position as the file keeps
+    // it; before a save. (The grids' states are kept as they change, so a file whose
     // grids were never touched writes back what it held.)
     void recordPosition();
 

@@ -1,6 +1,6 @@
 // The document window's view states: each grid's position and selection
 // stored as the user scrolls and selects, given back when a grid is refilled,
-// and the register and yearly-summary position kept for the file.
+// and the register, yearly-summary and graph tab position kept for the file.
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/document/Document.h"
@@ -9,6 +9,7 @@
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/docwindow/DocumentControls.h"
+#include "ui/graphs/reports/GraphTab.h"
 
 #include <QComboBox>
 
@@ -85,4 +86,5 @@ void DocumentWindow::recordPosition()
     position.summaryMode = std::max(0, c.ShowOnYrSumMenu->currentIndex());
     position.summaryYear = c.YrSum_YearPopupMenu->currentText();
     doc.setCurrentPosition(position);
+    doc.setGraphTabState(m_graphTab->savedState());
 }

@@ -219,10 +219,9 @@ TEST(OpeningDocuments, ADamagedFileIsReportedInWordsNamingFileLineAndReason)
     EXPECT_TRUE(run.app().openWindows().isEmpty());
 }
 
-// Opening a file changes Open Recent in memory only: after Clear Menu and an
-// opened document, a program that ends without quitting leaves the stored
-// list as it was.
-TEST(OpeningDocuments, ClearMenuAndAnOpenedFileChangeNothingStoredUntilTheQuit)
+// Clear Menu and opening a file change Open Recent in memory; a load stores
+// the list as it stood before its file joined it, and the quit stores the rest.
+TEST(OpeningDocuments, ALoadStoresOpenRecentAsItStoodBeforeItsFileJoined)
 {
     Desktop run;
     const QStringList stored {run.budget(QStringLiteral("A.fdl")),
@@ -238,14 +237,21 @@ TEST(OpeningDocuments, ClearMenuAndAnOpenedFileChangeNothingStoredUntilTheQuit)
 
     run.menus().EnableMenuItems();
     run.menus().item(QStringLiteral("OpenRecentClearMenu"))->trigger();
-    const QString opened = run.document(QStringLiteral("Household.fdl"));
-    run.app().OpenDocument(opened);
-    ASSERT_EQ(run.app().OpenRecentItems, QStringList {opened});
-
-    // The program ends here without its quit.
     EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
+
+    const QString first = run.document(QStringLiteral("Household.fdl"));
+    run.app().OpenDocument(first);
+    ASSERT_EQ(run.app().OpenRecentItems, QStringList {first});
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {})
+        << "the cleared list, without the file being opened";
+
+    const QString second = run.document(QStringLiteral("second/Household.fdl"));
+    run.app().OpenDocument(second);
+    ASSERT_EQ(run.app().OpenRecentItems, (QStringList {second, first}));
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {first});
+
     run.app().Close();
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {opened});
+    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, (QStringList {second, first}));
 }
 
 // A preferences file locked by another program at start: the Open Recent

@@ -85,7 +85,7 @@ int GraphReportsClass::selectedReportIndex() const
     return int(index);
 }
 
-void GraphReportsClass::documentShown()
+std::optional<int> GraphReportsClass::documentShown()
 {
     reportFailures(QStringLiteral("Graph_Init Method"), 1, [&] {
         DontUpdate = true;
@@ -94,10 +94,55 @@ void GraphReportsClass::documentShown()
         DontUpdate = false;
     });
     Graph_Init();
-    Graph_EnablePopupMenus();
-    const QStringList &saved = m_doc.Graph_Sett;
-    Graph_RefreshReportList(saved.size() >= 8 ? saved.at(1) : QString());
+    // A document shown afresh has no report chosen yet.
+    Graph_ReportList.DeleteAllRows();
+    const std::optional<GraphTabState> saved =
+        GraphTabState::fromFields(m_doc.Graph_Sett, m_doc.LoadedVersion, m_doc.ArrGraphReports);
+    if (saved)
+        restore(*saved);
+    else
+        Graph_RefreshReportList(QString());
     emit tabChanged();
+    return saved ? std::optional<int>(saved->splitter) : std::nullopt;
+}
+
+void GraphReportsClass::restore(const GraphTabState &state)
+{
+    // A row the popup does not have (a damaged file) leaves its choice.
+    const auto selectRow = [](PopupRows &rows, int row) {
+        if (row >= -1 && row < rows.count())
+            rows.chosen = row;
+    };
+    DontUpdate = true;
+    Graph_RefreshReportList(state.report);
+    DontUpdate = true;
+    selectRow(Graph_MonthPopupMenu.rows, state.month);
+    GraphPopup::SelectItem(Graph_YearPopupMenu(), state.year, 0, 0);
+    selectRow(Graph_GroupPopupMenu.rows, state.group);
+    // The fourth popup's rows for that group (or the payments of a payment
+    // report) before its row is chosen: a refill with categories alone would
+    // lose a payment report's choice.
+    Graph_EnablePopupMenus();
+    DontUpdate = true;
+    selectRow(Graph_CatPayPopupMenu.rows, state.catPay);
+    selectRow(Graph_TypePopupMenu.rows, state.type);
+    Graph_EnablePopupMenus();
+    DontUpdate = false;
+    // The chart drawn when the report was selected showed the popups before.
+    Graph_Create();
+}
+
+GraphTabState GraphReportsClass::savedState(int splitterPosition) const
+{
+    GraphTabState state;
+    state.report = Graph_ReportList.Text();
+    state.splitter = splitterPosition;
+    state.month = Graph_MonthPopupMenu.rows.chosen;
+    state.year = Graph_YearPopupMenu().text();
+    state.group = Graph_GroupPopupMenu.rows.chosen;
+    state.catPay = Graph_CatPayPopupMenu.rows.chosen;
+    state.type = Graph_TypePopupMenu.rows.chosen;
+    return state;
 }
 
 void GraphReportsClass::Graph_Init()

@@ -3,9 +3,12 @@
 #include "core/graphs/reports/GraphPopup.h"
 #include "core/graphs/reports/GraphReportList.h"
 #include "core/graphs/reports/GraphReports.h"
+#include "core/graphs/reports/GraphTabState.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class Document;
 class GraphChart;
@@ -50,9 +53,13 @@ public:
 
     // The graph tab's share of showing a freshly set-up or loaded document:
     // the type popup filled and on its first row, Graph_Init, the popups
-    // preset and the report list filled, selecting the report the document
-    // was saved with (or the first built-in one).
-    void documentShown();
+    // preset and the report list filled; then the report and popups the
+    // document was saved with (GraphTabState::fromFields), else the first
+    // built-in report. The splitter position the document was saved with, for
+    // the window; nullopt when it has none to restore.
+    std::optional<int> documentShown();
+    // The tab's state for the document file, with the window's splitter position.
+    GraphTabState savedState(int splitterPosition) const;
     // The chart's legend, value range and axis label sets; the untitled count
     // back to 1; the first year chosen when none is; the month popup filled
     // with the financial year's months. The default look and the built-in
@@ -125,6 +132,9 @@ signals:
 private:
     void Graph_ReportList_Change();
     void Graph_ReportList_ExpandRow(int row);
+    // The saved report selected, then the popups' rows, each refill before
+    // the rows that depend on it; the chart drawn from them.
+    void restore(const GraphTabState &state);
     // The report of the selected row, by its tag; throws std::out_of_range
     // when the tag names no report.
     int selectedReportIndex() const;

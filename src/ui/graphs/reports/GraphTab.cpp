@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -28,7 +29,8 @@ constexpr int kRowRole = Qt::UserRole + 1; // the row in the controller's list
 } // namespace
 
 GraphTab::GraphTab(const DocumentControls &controls, Document &doc, QWidget *window)
-    : QObject(window), m_controls(controls), m_doc(doc), m_tab(doc, controls.Graph_Canvas->chart())
+    : QObject(window), m_controls(controls), m_doc(doc), m_tab(doc, controls.Graph_Canvas->chart()),
+      m_splitterPosition(DocumentControls::kGraphSplitterPosition)
 {
     const DocumentControls &c = m_controls;
     m_tab.parentWindow = window;
@@ -73,6 +75,8 @@ GraphTab::GraphTab(const DocumentControls &controls, Document &doc, QWidget *win
         m_tab.Graph_Delete();
         emit changed();
     });
+    connect(c.Graph_Splitter, &QSplitter::splitterMoved, this,
+            [this](int position) { m_splitterPosition = position; });
     c.Graph_Canvas->parentWidget()->installEventFilter(this);
 }
 
@@ -80,8 +84,21 @@ GraphTab::~GraphTab() = default;
 
 void GraphTab::documentShown()
 {
-    m_tab.documentShown();
+    if (const std::optional<int> position = m_tab.documentShown())
+        placeSplitter(*position);
     arrange();
+}
+
+void GraphTab::placeSplitter(int position)
+{
+    m_splitterPosition = std::max(position, int(DocumentControls::kGraphSplitterMinSide));
+    // The chart's side takes whatever width is left.
+    m_controls.Graph_Splitter->setSizes({m_splitterPosition, 1});
+}
+
+GraphTabState GraphTab::savedState() const
+{
+    return m_tab.savedState(m_splitterPosition);
 }
 
 void GraphTab::tabShown()

@@ -28,8 +28,11 @@ public:
 
     GraphReportsClass &controller() { return m_tab; }
 
-    // After the document was set up or loaded: popups, report list, chart.
+    // After the document was set up or loaded: popups, report list, chart
+    // and the splitter where the document was saved with them.
     void documentShown();
+    // The tab's state for the document file.
+    GraphTabState savedState() const;
     // The tab came on show: the chart drawn afresh and the rows placed.
     void tabShown();
     // Graph_ArrangePopupMenus on the widgets: rows above the chart wrapped
@@ -52,6 +55,7 @@ private:
     void listSelectionChanged();
     void folderToggled(QTreeWidgetItem *item, bool expanded);
     int rowOf(const QTreeWidgetItem *item) const;
+    void placeSplitter(int position);
 
     const DocumentControls &m_controls;
     Document &m_doc;
@@ -59,4 +63,7 @@ private:
     QList<GraphReportList::Row> m_shownRows;
     bool m_inListSignal = false;
     bool m_showPending = false;
+    // Where the splitter was put or moved to; a hidden page is not laid out,
+    // so its splitter's sizes cannot tell.
+    int m_splitterPosition;
 };

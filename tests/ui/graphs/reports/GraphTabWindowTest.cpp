@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -61,6 +63,32 @@ protected:
         QCoreApplication::processEvents();
     }
     const ChartModel &chart() const { return c().Graph_Canvas->chart().model(); }
+    // Chooses a popup's row by its text as the user does.
+    void pick(QComboBox *popup, const QString &text) const
+    {
+        const int row = popup->findText(text);
+        ASSERT_GE(row, 0) << qPrintable(text);
+        popup->setCurrentIndex(row);
+        emit popup->activated(row);
+        QCoreApplication::processEvents();
+    }
+    // Drags the splitter's handle until the report list is that wide.
+    void dragSplitterTo(int position) const
+    {
+        QSplitter *splitter = c().Graph_Splitter;
+        QSplitterHandle *handle = splitter->handle(1);
+        const QPoint grip(handle->width() / 2, handle->height() / 2);
+        const auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
+            QMouseEvent event(type, handle->mapFromGlobal(global), global, Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &event);
+        };
+        send(QEvent::MouseButtonPress, handle->mapToGlobal(grip), Qt::LeftButton);
+        send(QEvent::MouseMove, splitter->mapToGlobal(QPoint(position + grip.x(), grip.y())),
+             Qt::LeftButton);
+        send(QEvent::MouseButtonRelease,
+             splitter->mapToGlobal(QPoint(position + grip.x(), grip.y())), Qt::NoButton);
+    }
 
     Desktop run;
     DocumentWindow *window = nullptr;
@@ -180,6 +208,54 @@ TEST_F(GraphTabWindow, PicturesOfEveryBuiltInReport)
         EXPECT_EQ(chart().DataSeriesList.empty(), reports.at(i).Name == u"Monthly Bank Accounts"_s)
             << qPrintable(reports.at(i).Name);
     }
+}
+
+// A document saved with a report, popups and splitter of the user's choice
+// opens again showing exactly those.
+TEST_F(GraphTabWindow, ASavedDocumentReopensOnItsReportPopupsAndSplitter)
+{
+    Document &doc = *window->MyDocRef();
+    GraphReports custom = GraphReports::withLookOf(doc.DefaultGraphReport);
+    custom.Name = u"Fuel by month"_s;
+    custom.ArrGraph = {
+        GraphSettings(u"-1"_s, std::nullopt, u"-1"_s, u"-1"_s, u"-1"_s, u"-1"_s, u"-2"_s)};
+    doc.ArrGraphReports.append(custom);
+    window->graphReports()->Graph_RefreshReportList(QString());
+    QCoreApplication::processEvents();
+    choose(u"Fuel by month"_s);
+    pick(c().Graph_MonthPopupMenu, u"October"_s);
+    pick(c().Graph_GroupPopupMenu, u"Home"_s);
+    pick(c().Graph_CatPayPopupMenu, u"Fuel"_s);
+    pick(c().Graph_TypePopupMenu, u"Bar"_s);
+    dragSplitterTo(230);
+    ASSERT_EQ(c().Graph_Splitter->sizes().value(0), 230);
+    const QString title = chart().Title_Main.Text;
+
+    const QString path = doc.file();
+    ASSERT_TRUE(window->SaveDocument(path));
+    const QByteArray saved = TestFiles::readAll(path);
+    EXPECT_TRUE(saved.contains("GRAPH_SETTINGS,\"Fuel by month\",230,"))
+        << saved.mid(saved.indexOf("GRAPH_SETTINGS"), 60).toStdString();
+    window->close();
+    Desktop::settle();
+    ASSERT_TRUE(run.app().openWindows().isEmpty());
+
+    run.app().OpenDocument(path);
+    window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(900, 560);
+    c().TabPanel1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(c().Graph_ReportList->currentItem(), nullptr);
+    EXPECT_EQ(c().Graph_ReportList->currentItem()->text(0), u"Fuel by month"_s);
+    EXPECT_EQ(c().Graph_MonthPopupMenu->currentText(), u"October"_s);
+    EXPECT_EQ(c().Graph_YearPopupMenu->currentText(), u"2009"_s);
+    EXPECT_EQ(c().Graph_GroupPopupMenu->currentText(), u"Home"_s);
+    EXPECT_EQ(c().Graph_CatPayPopupMenu->currentText(), u"Fuel"_s);
+    EXPECT_EQ(c().Graph_TypePopupMenu->currentText(), u"Bar"_s);
+    EXPECT_EQ(c().Graph_Splitter->sizes().value(0), 230);
+    EXPECT_EQ(chart().Title_Main.Text, title);
+    EXPECT_FALSE(window->MyDocRef()->unsaved());
 }
 
 } // namespace
