@@ -57,7 +57,7 @@ bool coversEntries(const DocumentProperties &doc, const QDate &today)
 }
 
 void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &today,
-                      ViewStates states)
+                      ViewStates states, const NewYearCells &newYearCells)
 {
     const int start = startMonthOf(doc);
     const int oldMonths = doc.TotalMonths;
@@ -102,7 +102,9 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         resizeStates(doc, doc.TotalMonths + 1);
     } else {
         resizeStates(doc, doc.TotalMonths + 1);
-        if (doc.db)
+        if (newYearCells && oldMonths / 12 < years)
+            newYearCells(oldMonths / 12, years - 1);
+        else if (doc.db)
             FLK_Query::addEmptyYears(doc.db->database(), oldMonths / 12, years - 1);
     }
 

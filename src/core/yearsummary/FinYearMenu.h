@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 struct DocumentProperties;
 
 // The popups through which a document window chooses a financial year and a
@@ -42,13 +44,19 @@ enum class ViewStates {
     AsLoaded,
 };
 
+// Gives the financial years firstYear to lastYear (year indexes) that follow
+// the old ones their cells, once FinYearList and TotalMonths hold them.
+using NewYearCells = std::function<void(int firstYear, int lastYear)>;
+
 // Rebuilds FinYearList from the first to the last entry date (or the year of
 // today when there are none) and TotalMonths; sizes the three view-state
-// lists to TotalMonths + 1 entries; adds the zero cells of the years that
-// follow the old ones (years put in front change every year index, and the
-// caller then recalculates the whole summary); refills popups when given.
+// lists to TotalMonths + 1 entries; gives the years that follow the old ones
+// their cells, zero cells unless newYearCells is given (years put in front
+// change every year index, and the caller then recalculates the whole
+// summary); refills popups when given.
 void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &today,
-                      ViewStates states = ViewStates::FollowYears);
+                      ViewStates states = ViewStates::FollowYears,
+                      const NewYearCells &newYearCells = {});
 
 // Refills a year popup from FinYearList (only the first year of each label
 // when the financial year starts in January), keeping the year it showed,

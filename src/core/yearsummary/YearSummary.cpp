@@ -125,12 +125,14 @@ bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
     });
 }
 
-bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today)
+bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today,
+                  const FinYearMenu::NewYearCells &newYearCells)
 {
     if (FinYearMenu::coversEntries(doc, today))
         return false;
     const QString before = doc.FinYearList;
-    FinYearMenu::BuildFinYearMenu(doc, popups, today);
+    FinYearMenu::BuildFinYearMenu(doc, popups, today, FinYearMenu::ViewStates::FollowYears,
+                                  newYearCells);
     const auto firstYear = [](QStringView list) {
         const qsizetype comma = list.indexOf(u',');
         return comma < 0 ? list : list.first(comma);

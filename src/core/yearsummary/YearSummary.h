@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/SummaryMoves.h"
 
 #include <QDate>
@@ -8,7 +9,6 @@
 
 struct DocumentProperties;
 struct EntryRecord;
-struct YearPopups;
 
 // Keeps a document's yearly summary (the YrSum cells of its working database)
 // in step with its entries. Totals are summed in fixed point, so adding and
@@ -40,9 +40,12 @@ bool CalcSummary_Select(DocumentProperties &doc, bool showProgress,
                         const QList<EntryRecord> &entries, SummaryParts parts);
 
 // The financial years rebuilt to cover the entries unless they already do
-// (popups refilled when given); when they now start earlier, every year index has moved and the
-// whole summary is recalculated: true then, and the caller moves no cells.
-bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today);
+// (popups refilled when given); years that follow the old ones get their
+// cells from newYearCells when given, else zero cells. When the years now
+// start earlier, every year index has moved and the whole summary is
+// recalculated: true then, and the caller moves no cells.
+bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &today,
+                  const FinYearMenu::NewYearCells &newYearCells = {});
 
 // One entry has just been stored in list: the financial years are rebuilt
 // (popups refilled when given) unless they already span the entries, and

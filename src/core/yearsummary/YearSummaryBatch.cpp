@@ -1,16 +1,19 @@
 // The yearly summary's part of storing or removing many entries at once: each
 // cell moves once by the sum of what all the entries move it, so an import's
 // cost grows with the cells it touches, not with its entries.
+#include "core/app/ReportFailures.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"
+#include "core/yearsummary/SummaryGrid.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <QHash>
 
 #include <array>
+#include <limits>
 
 namespace YearSummary {
 
@@ -58,16 +61,23 @@ struct Sums
     std::array<bool, kSlots> moved {};
 };
 
-void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool add)
+FinancialYears::Span spanOf(const DocumentProperties &doc)
+{
+    return FinancialYears::Span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
+}
+
+// Moves the cells of the entries that fall before year index endYear.
+void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool add,
+             int endYear = std::numeric_limits<int>::max())
 {
     if (!doc.db)
         return;
-    const FinancialYears::Span span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
+    const FinancialYears::Span span = spanOf(doc);
     QHash<Shape, Sums> shapes;
     for (const EntryRecord &entry : entries) {
         const int list = listOfTag(entry.tag);
         const auto [year, month] = span.place(entry.date);
-        if (list < 0 || year < 0)
+        if (list < 0 || year < 0 || year >= endYear)
             continue;
         Sums &sums = shapes[{entry.group, entry.category, entry.payment, list, year, month}];
         sums.entry = &entry;
@@ -103,8 +113,33 @@ void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool ad
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today)
 {
-    if (!yearsRebuilt(doc, popups, today))
-        moveAll(doc, entries, true);
+    // Years that follow the old ones are written once with their totals
+    // instead of as zero cells that the entries' moves then update.
+    int written = std::numeric_limits<int>::max();
+    const auto newYearCells = [&](int firstYear, int lastYear) {
+        if (!doc.db)
+            return;
+        const QSqlDatabase db = doc.db->database();
+        // Cells left from years that were dropped stay as they are.
+        if (FLK_Query::summaryYearsHeld(db) > firstYear) {
+            FLK_Query::addEmptyYears(db, firstYear, lastYear);
+            return;
+        }
+        reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
+            SummaryGrid grid(db, lastYear - firstYear + 1, firstYear);
+            const FinancialYears::Span span = spanOf(doc);
+            for (const EntryRecord &entry : entries) {
+                const int list = listOfTag(entry.tag);
+                const auto [year, month] = span.place(entry.date);
+                if (list >= 0)
+                    grid.add(entry, list, year, month);
+            }
+            grid.insertYears(db);
+            written = firstYear;
+        });
+    };
+    if (!yearsRebuilt(doc, popups, today, newYearCells))
+        moveAll(doc, entries, true, written);
 }
 
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries)

@@ -55,19 +55,33 @@ QString filled(const QString &tag, const QDate &day, const QString &category, co
     return e.toRecordText();
 }
 
+// A budget with an expense and an income in 2023, saved.
+void setUpSaved(Document &doc)
+{
+    setUpBudget(doc, 1);
+    doc.TaxRate = 0.1;
+    store(doc,
+          {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)},
+           {1, entry(u"INC"_s, QDate(2023, 2, 1), u"Salary"_s, u"900"_s)}});
+    doc.CalcSummary(false);
+    doc.setUnsaved(false);
+}
+
+// The summary rows of one year index.
+QStringList rowsOfYear(const QStringList &rows, int year)
+{
+    QStringList ofYear;
+    for (const QString &row : rows) {
+        if (row.split(u'|').at(3).toInt() == year)
+            ofYear.append(row);
+    }
+    return ofYear;
+}
+
 class FillIn : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        setUpBudget(doc, 1);
-        doc.TaxRate = 0.1;
-        store(doc,
-              {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)},
-               {1, entry(u"INC"_s, QDate(2023, 2, 1), u"Salary"_s, u"900"_s)}});
-        doc.CalcSummary(false);
-        doc.setUnsaved(false);
-    }
+    void SetUp() override { setUpSaved(doc); }
 
     void expectNothingRecorded()
     {
@@ -224,6 +238,52 @@ TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
     ASSERT_TRUE(doc.Undo2());
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     expectSummaryRecalculated(doc);
+}
+
+// Entries in the last year and in years after it: the new years come with
+// every cell and their totals, also when cells of years dropped earlier are
+// still there, and Undo and Redo keep the summary equal to a recalculation.
+TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
+{
+    const EntryRecord later = entry(u"EXP"_s, QDate(2025, 5, 2), u"Food"_s, u"7"_s);
+    const QList<std::pair<const char *, bool>> cases {{"new years", false},
+                                                      {"cells of dropped years left", true}};
+    for (const auto &[name, dropped] : cases) {
+        SCOPED_TRACE(name);
+        Document doc;
+        setUpSaved(doc);
+        if (dropped) {
+            // 2024 and 2025 get cells, then the list shrinks back to 2023.
+            doc.insertEntriesByDate({later});
+            doc.removeEntries({later});
+            doc.insertEntriesByDate({entry(u"INC"_s, QDate(2023, 6, 1), u"Salary"_s, u"3"_s)});
+            ASSERT_EQ(doc.FinYearList, u"2023 - 2024"_s);
+            ASSERT_EQ(FLK_Query::summaryYearsHeld(doc.db->database()), 3);
+        }
+        doc.ArrAutoItems = {
+            monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.55"_s, u"3"_s),
+            monthly(u"Income"_s, u"Salary"_s, u"Pay"_s, u"2000"_s, u"28"_s),
+            monthly(u"Bank Account"_s, u"Savings"_s, u"Deposit"_s, u"100"_s, u"1"_s),
+            monthly(u"Expenses"_s, u"Unfiled"_s, u"No rows"_s, u"9"_s, u"9"_s),
+            daily(u"Expenses"_s, u"Fuel"_s, u"Daily"_s)};
+        const QStringList before = summaryRows(doc);
+
+        EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 12, 1), QDate(2026, 2, 28)), 27 * 4 + 821);
+        EXPECT_EQ(doc.FinYearList, u"2023 - 2024,2024 - 2025,2025 - 2026,2026 - 2027"_s);
+        expectSummaryRecalculated(doc);
+        EXPECT_TRUE(doubledKeys(doc).isEmpty());
+        EXPECT_EQ(cell(doc, u"Home"_s, u"Food"_s, u"Expenses"_s, 2, 7), 25'5500);
+        // Market, the expense without category rows, 28 days of Daily, Pay.
+        EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 3, 2), 2076'5500);
+        const QStringList filledIn = summaryRows(doc);
+
+        ASSERT_TRUE(doc.Undo2());
+        expectSummaryRecalculated(doc);
+        EXPECT_EQ(rowsOfYear(summaryRows(doc), 0), rowsOfYear(before, 0));
+        ASSERT_TRUE(doc.Redo2());
+        EXPECT_EQ(summaryRows(doc), filledIn);
+        expectSummaryRecalculated(doc);
+    }
 }
 
 // Tools > Fill In Scheduled Entry... proposes the day after the last entry
