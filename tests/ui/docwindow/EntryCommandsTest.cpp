@@ -1,7 +1,7 @@
 // The document window's Add and Edit, its Group submenu and Tools > Fill In
 // Scheduled Entry, run through the menu items with the scripted prompter
 // answering the entry editor, the name dialog and the date-range dialog.
-#include "../app/DesktopFixture.h"
+#include "HouseholdWindowFixture.h"
 #include "ScriptedPrompter.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,23 +40,9 @@ QStringList popupRows(const QComboBox *popup)
     return rows;
 }
 
-class EntryCommandsTest : public ::testing::Test
+class EntryCommandsTest : public HouseholdWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        run.app().OpenDocument(run.document(u"Household.fdl"_s));
-        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
-    bool enabled(const char *name)
-    {
-        run.menus().EnableMenuItems();
-        return item(name)->isEnabled();
-    }
     // Chooses the menu item as the user does: only while it is enabled.
     void choose(const char *name)
     {
@@ -70,14 +55,14 @@ protected:
         const DocumentWindow::Command *command = DocumentWindow::findCommand(QLatin1String(name));
         ASSERT_NE(command, nullptr);
         ASSERT_NE(command->handler, nullptr);
-        (window->*command->handler)();
+        // Called through a local: GCC 12's vptr check of a base-class member
+        // on the left of ->* reads a register it never set.
+        DocumentWindow *const target = window;
+        (target->*command->handler)();
     }
     Document &doc() { return *window->MyDocRef(); }
     const DocumentControls &controls() { return window->controls(); }
     CStyleGridExtras &registerGrid() { return *controls().FundbookGrid->grid(); }
-
-    Desktop run;
-    DocumentWindow *window = nullptr;
 };
 
 TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGridAndPopups)

@@ -2,7 +2,7 @@
 // commands bound, Find... through the scripted dialog selecting its hit,
 // Find Next offered once a search is stored, and Replace All with its alert
 // and one Undo.
-#include "../app/DesktopFixture.h"
+#include "HouseholdWindowFixture.h"
 #include "ScriptedPrompter.h"
 
 #include "core/document/Document.h"
@@ -13,7 +13,6 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,27 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FindMenuTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        run.app().OpenDocument(run.document(u"Household.fdl"_s));
-        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
-    bool enabled(const char *name)
-    {
-        run.menus().EnableMenuItems();
-        return item(name)->isEnabled();
-    }
-
-    Desktop run;
-    DocumentWindow *window = nullptr;
-};
+using FindMenuTest = HouseholdWindowFixture;
 
 TEST_F(FindMenuTest, FindSelectsTheHitAndFindNextIsOfferedThen)
 {
