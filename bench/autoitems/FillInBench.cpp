@@ -82,4 +82,26 @@ BENCHMARK(BM_FillInTwentyYears)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// The same items over the document's last two years, which already have
+// their summary cells: every cell an entry moves is updated in place.
+void BM_FillInLastTwoYears(benchmark::State &state)
+{
+    const QDate from(DocumentGenerator::kFirstYear + kYears - 2, 1, 1);
+    const QDate to = from.addYears(2).addDays(-1);
+    int filled = 0;
+    std::unique_ptr<Document> doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc = generated(int(state.range(0)));
+        state.ResumeTiming();
+        filled = doc->InsertAutoItems(from, to);
+    }
+    state.counters["entries"] = filled;
+}
+BENCHMARK(BM_FillInLastTwoYears)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
