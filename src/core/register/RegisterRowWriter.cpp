@@ -2,6 +2,8 @@
 
 #include "core/document/EntryRecord.h"
 
+#include <algorithm>
+
 RegisterRowWriter::RegisterRowWriter(const RegisterLook &look, const CurrencyFormatter &currency)
     : m_look(look), m_currency(currency), m_marks(look.gridFont())
 {
@@ -30,9 +32,35 @@ QString RegisterRowWriter::dateText(const QDate &date, int dateType, const QLoca
     }
 }
 
-QString RegisterRowWriter::money(const Money &amount) const
+namespace {
+
+// Texts kept per writer before it starts afresh: a few years of dates, and
+// amounts enough for several months of a large document.
+constexpr qsizetype kKeptTexts = 8192;
+
+template<typename Make> const QString &kept(QHash<qint64, QString> &texts, qint64 key, Make make)
 {
-    return amount.value() == 0 ? QString() : m_currency.Format(amount);
+    auto at = texts.constFind(key);
+    if (at == texts.cend()) {
+        if (texts.size() >= kKeptTexts)
+            texts.clear();
+        at = texts.insert(key, make());
+    }
+    return *at;
+}
+
+} // namespace
+
+const QString &RegisterRowWriter::date(const QDate &date)
+{
+    return kept(m_dates, date.toJulianDay(),
+                [&] { return dateText(date, m_look.DateType, m_currency.locale()); });
+}
+
+const QString &RegisterRowWriter::money(const Money &amount)
+{
+    return kept(m_amounts, amount.value(),
+                [&] { return amount.value() == 0 ? QString() : m_currency.Format(amount); });
 }
 
 GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
@@ -41,21 +69,29 @@ GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
 {
     GridRow row;
     row.tag = tag;
-    QStringList texts;
-    const bool sameDay = previousDate.isValid() && previousDate == entry.date;
-    texts << (sameDay && !m_look.DateAllEntries
-                  ? QString()
-                  : dateText(entry.date, m_look.DateType, m_currency.locale()))
-          << entry.group << entry.category << entry.item << money(entry.amount);
-    if (list == ListKind::Expenses)
-        texts << money(entry.tax) << entry.payment << entry.status << entry.custom1
-              << entry.custom2;
-    else if (list == ListKind::Income)
-        texts << entry.payment << entry.status << entry.custom1 << entry.custom2;
-    const int shown = qMin(columns, int(texts.size()));
+    const int texts = list == ListKind::Expenses ? 10 : (list == ListKind::Income ? 9 : 5);
+    const int shown = std::clamp(columns, 0, texts);
     row.cells.resize(shown);
-    for (int c = 0; c < shown; ++c)
-        row.cells[c].text = texts.at(c);
+    int next = 0;
+    const auto put = [&](const QString &text) {
+        if (next < shown)
+            row.cells[next].text = text;
+        ++next;
+    };
+    const bool sameDay = previousDate.isValid() && previousDate == entry.date;
+    put(sameDay && !m_look.DateAllEntries ? QString() : date(entry.date));
+    put(entry.group);
+    put(entry.category);
+    put(entry.item);
+    put(money(entry.amount));
+    if (list == ListKind::Expenses)
+        put(money(entry.tax));
+    if (list == ListKind::Expenses || list == ListKind::Income) {
+        put(entry.payment);
+        put(entry.status);
+        put(entry.custom1);
+        put(entry.custom2);
+    }
     if (shown >= 4 && !entry.sourceCode.isEmpty()) {
         GridCell &item = row.cells[3];
         item.extended = true;

@@ -7,6 +7,7 @@
 #include "core/register/SourceMarks.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 
 struct EntryRecord;
@@ -44,9 +45,15 @@ public:
     static QString dateText(const QDate &date, int dateType, const QLocale &locale);
 
 private:
-    QString money(const Money &amount) const;
+    // The texts of a date and of an amount, each written once for the
+    // writer's look and locale: formatting through the locale costs more
+    // than the rest of a row.
+    const QString &date(const QDate &date);
+    const QString &money(const Money &amount);
 
     RegisterLook m_look;
     const CurrencyFormatter &m_currency;
     SourceMarks m_marks;
+    QHash<qint64, QString> m_dates; // by Julian day
+    QHash<qint64, QString> m_amounts; // by value
 };

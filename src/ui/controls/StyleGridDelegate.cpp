@@ -36,9 +36,7 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setPen(colour.value<QColor>());
     painter->setFont(background.font);
     const int flags = int(CStyleGridExtras::alignmentOf(code)) | (code == 0 ? Qt::TextWordWrap : 0);
-    painter->drawText(
-        textRect, flags,
-        code == 0 ? text
-                  : painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+    painter->drawText(textRect, flags,
+                      code == 0 ? text : m_texts.fitted(text, *painter, textRect.width()));
     painter->restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/FittingTexts.h"
+
 #include <QStyledItemDelegate>
 
 // Draws a grid cell as CStyleGridExtras describes it: the cell's picture at
@@ -14,4 +16,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+private:
+    // Paints happen in a const call; the widths measured are a cache.
+    mutable FittingTexts m_texts;
 };

@@ -198,6 +198,22 @@ TEST_F(Register, RepeatedDatesAreBlankedUnlessEveryRowShowsItsDate)
     EXPECT_EQ(model.CellText(1, 3), u"Sat, Mar 9, 2024"_qs);
 }
 
+// Dates and amounts written once are written again the same, until another
+// date form is chosen: the next fill shows that form.
+TEST_F(Register, AnotherDateFormShowsAtTheNextFill)
+{
+    show(ListKind::Expenses, 3);
+    const QStringList amounts = column(5);
+    show(ListKind::Expenses, 3);
+    EXPECT_EQ(column(1).first(), u"Fri, Mar 1, 2024"_qs);
+    EXPECT_EQ(column(5), amounts);
+    look.DateType = 1;
+    model.setLook(look);
+    show(ListKind::Expenses, 3);
+    EXPECT_EQ(column(1).first(), u"Friday, March 1, 2024"_qs);
+    EXPECT_EQ(column(5), amounts);
+}
+
 TEST(RegisterDates, PreferredForms)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);

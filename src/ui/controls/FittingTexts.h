@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+class QPainter;
+
+// Texts cut to a width in a painter's font, as QFontMetrics::elidedText cuts
+// them (on the right, with an ellipsis): a text that fits comes back as it is.
+// Most texts of a grid fit and most repeat (a category, a payment, the dates
+// of a month), so each text's width, and the cut text for the last width it
+// did not fit, are worked out once per font and resolution instead of the
+// text being laid out again at every paint.
+class FittingTexts
+{
+public:
+    QString fitted(const QString &text, const QPainter &painter, int width);
+
+private:
+    struct Measured
+    {
+        qreal width = 0;
+        int cutFor = -1; // the width cut was made for; -1: none yet
+        QString cut;
+    };
+
+    QFont m_font;
+    int m_dpi = 0;
+    QHash<QString, Measured> m_texts;
+};

@@ -1,0 +1,64 @@
+// Texts fitted to a cell's width come out exactly as Qt's eliding gives them,
+// also when a text measured or cut before is asked for again at another width,
+// in another font or at another resolution.
+#include "ui/controls/FittingTexts.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Each text at widths around its own: none, one short of it, its own, wider.
+void expectElidingOf(FittingTexts &texts, QPainter &painter, const QStringList &samples)
+{
+    for (const QString &text : samples) {
+        const qreal own = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(text);
+        for (const int width : {0, int(std::floor(own)) - 1, int(std::floor(own)),
+                                int(std::ceil(own)), int(std::ceil(own)) + 7, 40}) {
+            EXPECT_EQ(texts.fitted(text, painter, width),
+                      painter.fontMetrics().elidedText(text, Qt::ElideRight, width))
+                << qPrintable(text) << " in " << width << " px, font "
+                << qPrintable(painter.font().toString());
+        }
+    }
+}
+
+TEST(FittingTexts, GiveWhatElidingGivesInEachFontAndResolution)
+{
+    const QStringList samples = {QString(), u"Fuel"_s, u"Groceries, weekly"_s,
+                                 u"An item text far too long for any of these cells"_s,
+                                 u"Caf\u00e9 \u2013 d\u00e9j\u00e0 vu"_s};
+    FittingTexts texts;
+    QImage plain(60, 20, QImage::Format_ARGB32);
+    QFont small = QGuiApplication::font();
+    small.setPointSize(9);
+    QFont large = small;
+    large.setPointSize(18);
+    {
+        QPainter painter(&plain);
+        // Back to the first font after another: nothing measured in between stands.
+        for (const QFont &font : {small, large, small}) {
+            painter.setFont(font);
+            // Measured, then as measured before.
+            expectElidingOf(texts, painter, samples);
+            expectElidingOf(texts, painter, samples);
+        }
+    }
+    // The same font on a device of twice the resolution draws twice as wide.
+    QImage dense(60, 20, QImage::Format_ARGB32);
+    dense.setDotsPerMeterX(plain.dotsPerMeterX() * 2);
+    dense.setDotsPerMeterY(plain.dotsPerMeterY() * 2);
+    QPainter painter(&dense);
+    painter.setFont(small);
+    expectElidingOf(texts, painter, samples);
+}
+
+} // namespace
