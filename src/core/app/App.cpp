@@ -160,6 +160,24 @@ QString App::startupFile() const
     return Prefs ? Prefs->DefaultFile : QString();
 }
 
+QString App::firstHeldBackFile() const
+{
+    const QString startup = startupFile();
+    return startup.isEmpty() ? OpenThisDoc : startup;
+}
+
+DocumentSettings App::documentSettings() const
+{
+    DocumentSettings settings;
+    if (Prefs) {
+        settings.DefaultTaxRate = Prefs->DefaultTaxRate;
+        settings.FinYearStarts = Prefs->FinYearStarts;
+        settings.FillInAutoItems = Prefs->FillInAutoItems;
+        settings.FillInAutoItemsConfirm = Prefs->FillInAutoItemsConfirm;
+    }
+    return settings;
+}
+
 void App::NewDocument(NewDocumentRequest request)
 {
     reportFailures(QStringLiteral("NewDocument Event"), 1, [&] {

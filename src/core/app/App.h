@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/DocumentSettings.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -179,6 +181,12 @@ public:
 
     // The open document windows still there, newest first: a snapshot to walk.
     QList<QObject *> openWindows() const;
+    // The file the splash's close opens first: the start-up file, else the
+    // one handed over while it was up; empty when there is none.
+    QString firstHeldBackFile() const;
+    // What the preferences give a document's set-up and load (the defaults
+    // without preferences).
+    DocumentSettings documentSettings() const;
 
 private:
     void report(const QString &reportText, const QString &operation, const QString &detail,

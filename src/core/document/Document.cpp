@@ -20,6 +20,7 @@
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/YearSummary.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -155,10 +156,9 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
     });
 }
 
-bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
-                              const DocumentSettings &settings)
+bool Document::needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
+                                  const DocumentSettings &settings)
 {
-    const QSqlDatabase db = staged.db->database();
     const bool hasEntries =
         !staged.ArrExpenses.isEmpty() || !staged.ArrIncome.isEmpty() || !staged.ArrBank.isEmpty();
     // Files before 1.2 summed their summary otherwise. A summary of fewer
@@ -173,8 +173,14 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
                                            std::clamp(settings.FinYearStarts, 1, 12)))
             .size();
     };
-    const bool recalculate = version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
-        || (hasEntries && FLK_Query::summaryYearsHeld(db) < entryYears());
+    return version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
+        || (hasEntries && FLK_Query::summaryYearsHeld(staged.db->database()) < entryYears());
+}
+
+bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
+                              const DocumentSettings &settings)
+{
+    const bool recalculate = needsRecalculation(staged, version, settings);
     if (recalculate) {
         FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
         FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
@@ -182,37 +188,56 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
         YearSummary::CalcSummary(staged, version.isBelow(1, 2)); // reports its own failure
     }
     if (version.isBelow(1, 8))
-        FLK_Query::Temp_InsertBalances(db);
+        FLK_Query::Temp_InsertBalances(staged.db->database());
     return recalculate || version.isBelow(1, 8);
+}
+
+std::unique_ptr<StagedFile> Document::stage(const QByteArray &bytes, const QString &path,
+                                            const DocumentSettings &settings, bool quietOnly)
+{
+    auto staged = std::make_unique<StagedFile>();
+    staged->path = path;
+    staged->settings = settings;
+    staged->day = QDate::currentDate();
+    DocumentProperties &properties = staged->properties;
+    setUp(properties, settings);
+    // The file's own yearly-summary rows replace the set-up's zero rows.
+    FLK_Query::Temp_EmptyYrSum(properties.db->database(), 0);
+    DocumentFileReader reader(properties);
+    try {
+        reader.read(bytes);
+        if (quietOnly && needsRecalculation(properties, reader.version(), settings))
+            return nullptr;
+        staged->changedByLoad = completeLoaded(properties, reader.version(), settings);
+    } catch (const DocumentFileError &error) {
+        throw error.inFile(path);
+    }
+    properties.LoadedVersion = reader.version();
+    staged->unreadLines = reader.unreadLines();
+    staged->unreadReportLines = reader.unreadReportLines();
+    return staged;
+}
+
+void Document::takeStaged(StagedFile &&staged)
+{
+    takeOver(std::move(staged.properties), staged.path, staged.changedByLoad);
+    // After the take-over, so the fill-in's undo group is the loaded
+    // document's first.
+    if (staged.settings.FillInAutoItems)
+        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate(),
+                        staged.settings.FillInAutoItemsConfirm);
 }
 
 void Document::readDocument(const QByteArray &bytes, const QString &path,
                             const DocumentSettings &settings, QList<qsizetype> *unreadLines,
                             QList<qsizetype> *unreadReportLines)
 {
-    DocumentProperties staged;
-    setUp(staged, settings);
-    // The file's own yearly-summary rows replace the set-up's zero rows.
-    FLK_Query::Temp_EmptyYrSum(staged.db->database(), 0);
-    DocumentFileReader reader(staged);
-    bool changedByLoad = false;
-    try {
-        reader.read(bytes);
-        changedByLoad = completeLoaded(staged, reader.version(), settings);
-    } catch (const DocumentFileError &error) {
-        throw error.inFile(path);
-    }
-    staged.LoadedVersion = reader.version();
+    const std::unique_ptr<StagedFile> staged = stage(bytes, path, settings, false);
     if (unreadLines != nullptr)
-        *unreadLines = reader.unreadLines();
+        *unreadLines = staged->unreadLines;
     if (unreadReportLines != nullptr)
-        *unreadReportLines = reader.unreadReportLines();
-    takeOver(std::move(staged), path, changedByLoad);
-    // After the take-over, so the fill-in's undo group is the loaded
-    // document's first.
-    if (settings.FillInAutoItems)
-        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate(),
-                        settings.FillInAutoItemsConfirm);
+        *unreadReportLines = staged->unreadReportLines;
+    takeStaged(std::move(*staged));
 }
 
 namespace {
@@ -267,12 +292,47 @@ void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)
 
 } // namespace
 
-bool Document::LoadFile(const QString &path, const DocumentSettings &settings)
+std::unique_ptr<StagedFile> Document::stageFile(const QString &path,
+                                                const DocumentSettings &settings)
 {
+    try {
+        // Taken before the read: a change while it reads shows as a newer file.
+        const QFileInfo info(path);
+        const qint64 size = info.size();
+        const QDateTime modified = info.lastModified();
+        std::unique_ptr<StagedFile> staged = stage(readDocumentFile(path), path, settings, true);
+        if (staged) {
+            staged->size = size;
+            staged->modified = modified;
+        }
+        return staged;
+    } catch (...) {
+        // LoadFile reads the file again and reports what goes wrong.
+        return nullptr;
+    }
+}
+
+bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
+                        std::unique_ptr<StagedFile> staged)
+{
+    if (staged) {
+        const QFileInfo info(path);
+        if (staged->path != path || !(staged->settings == settings)
+            || staged->day != QDate::currentDate() || staged->size != info.size()
+            || staged->modified != info.lastModified())
+            staged.reset(); // read afresh, without holding both at once
+    }
     QList<qsizetype> unread;
     QList<qsizetype> unreadReports;
     QString refusal;
     const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
+        if (staged) {
+            unread = staged->unreadLines;
+            unreadReports = staged->unreadReportLines;
+            takeStaged(std::move(*staged));
+            staged.reset();
+            return true;
+        }
         try {
             readDocument(readDocumentFile(path), path, settings, &unread, &unreadReports);
         } catch (const DocumentFileError &error) {

@@ -4,6 +4,7 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
 #include "core/document/DocumentTab.h"
+#include "core/document/StagedFile.h"
 #include "core/graphs/reports/GraphTabState.h"
 #include "core/groups/NameChange.h"
 #include "core/undo/UndoHistory.h"
@@ -93,7 +94,18 @@ public:
     // how many. Graph report lines that cannot be read are left out and
     // reported once (an unreadable GRAPH_DEFAULTS line leaves the new document's
     // default look). What is left for the window: its popups and graph tab.
-    bool LoadFile(const QString &path, const DocumentSettings &settings);
+    //
+    // A staged file (stageFile) is taken over instead of reading the file
+    // again when it was staged from that path under the same settings today
+    // and the file still has the size and modification time it had then.
+    bool LoadFile(const QString &path, const DocumentSettings &settings,
+                  std::unique_ptr<StagedFile> staged = nullptr);
+    // LoadFile's read and completion of the file done ahead, reporting
+    // nothing: nullptr on any failure, and for a file whose completion has
+    // something to tell or show (a yearly summary to recalculate), which
+    // LoadFile then reads as it always does.
+    static std::unique_ptr<StagedFile> stageFile(const QString &path,
+                                                 const DocumentSettings &settings);
     // No document comes near this size; a larger file is not read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
@@ -344,6 +356,17 @@ private:
     // comes after the take-over (readDocument), as it records undo.
     static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
                                const DocumentSettings &settings);
+    // Whether completeLoaded recalculates the yearly summary.
+    static bool needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
+                                   const DocumentSettings &settings);
+    // The file's bytes read into a fresh set of properties and completed;
+    // throws DocumentFileError naming path. With quietOnly, a file whose
+    // completion recalculates the summary gives nullptr before it is done.
+    static std::unique_ptr<StagedFile> stage(const QByteArray &bytes, const QString &path,
+                                             const DocumentSettings &settings, bool quietOnly);
+    // Takes the staged document over, then fills in its scheduled items when
+    // its settings ask for it.
+    void takeStaged(StagedFile &&staged);
 
     QString m_file;
     bool m_unsaved = false;

@@ -11,4 +11,6 @@ struct DocumentSettings
     bool FillInAutoItems = false;
     // Each entry of that fill-in is first confirmed in the entry editor.
     bool FillInAutoItemsConfirm = false;
+
+    friend bool operator==(const DocumentSettings &, const DocumentSettings &) = default;
 };

@@ -3,6 +3,7 @@
 #include "core/app/OpenRecentList.h"
 #include "core/app/Pictures.h"
 #include "core/app/Shared_Methods.h"
+#include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsUpdate.h"
 #include "ui/about/AboutBox.h"
@@ -94,6 +95,7 @@ void DesktopApp::runStartup(const QStringList &files)
 {
     openHandedOver(files);
     m_app.Open();
+    m_staged.reset(); // not opened after all
     m_startupDone = true;
     quitWhenNoDocumentWindow();
 }
@@ -223,7 +225,19 @@ bool DesktopApp::showSplash()
 {
     const AboutBox::Pictures pictures {::Pictures::AppIcon(), ::Pictures::SplashScreen(),
                                        ::Pictures::AboutBadge()};
+    // Fires inside the splash's own event loop.
+    QTimer staging;
+    staging.setSingleShot(true);
+    connect(&staging, &QTimer::timeout, this, &DesktopApp::stageHeldBackFile);
+    staging.start(kStagingDelayMs);
     return m_splash ? m_splash() : AboutBox::Setup(AboutBox::SplashMode, pictures);
+}
+
+void DesktopApp::stageHeldBackFile()
+{
+    const QString file = m_app.firstHeldBackFile();
+    if (!file.isEmpty())
+        m_staged = Document::stageFile(file, m_app.documentSettings());
 }
 
 void DesktopApp::startVersionCheck()
@@ -258,7 +272,9 @@ QString DesktopApp::chooseDocumentFile(QObject *window)
 bool DesktopApp::loadDocument(QObject *window, const QString &file)
 {
     auto *document = qobject_cast<DocumentWindow *>(window);
-    return document != nullptr && document->LoadFile(file, false);
+    // The staged file goes with the first load after the splash, which takes
+    // it only when it is that file's.
+    return document != nullptr && document->LoadFile(file, false, std::exchange(m_staged, nullptr));
 }
 
 void DesktopApp::closeDocumentWindow(QObject *window)

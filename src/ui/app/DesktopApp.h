@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/AppHost.h"
+#include "core/document/StagedFile.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowOrder.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class HelpMenuItem;
 class QWidget;
@@ -23,7 +25,9 @@ class QWidget;
 // Start-up: start() queues one turn of the event loop that hands over the
 // launch requests (the files given on the command line, or a new document
 // when there are none) and then raises App::Open; the requests arrive before
-// the splash has closed, so they are held back until it has. Afterwards the
+// the splash has closed, so they are held back until it has. While the splash
+// is up, the file its close opens first is read ahead (Document::stageFile),
+// so the window only has to show it. Afterwards the
 // program never runs on without a document: when no open document is left (or
 // none came up at start), it quits.
 //
@@ -65,6 +69,9 @@ public:
     void setSplash(std::function<bool()> splash);
     // Stands in for the report dialog (tests).
     void setReportOffer(std::function<void(const QString &subject, const QString &body)> offer);
+    // How long the splash is up before the held-back file is read ahead: long
+    // enough for the splash to be drawn first.
+    static constexpr int kStagingDelayMs = 100;
 
     // AppHost
     std::unique_ptr<PrefsClass> makePreferences() override;
@@ -100,6 +107,7 @@ private:
     void platformQuit(int exitCode);
     void documentWindowGone(QObject *window);
     void quitWhenNoDocumentWindow();
+    void stageHeldBackFile();
 
     const QString m_preferencesFolder;
     WindowOrder m_order;
@@ -112,4 +120,5 @@ private:
     std::function<void(int)> m_exit;
     std::function<void(const QString &, const QString &)> m_offer;
     std::function<bool()> m_splash;
+    std::unique_ptr<StagedFile> m_staged;
 };

@@ -55,14 +55,8 @@ namespace {
 // What the application's preferences give a document's set-up.
 DocumentSettings currentSettings()
 {
-    DocumentSettings settings;
-    if (const App *app = App::instance(); app != nullptr && app->Prefs) {
-        settings.DefaultTaxRate = app->Prefs->DefaultTaxRate;
-        settings.FinYearStarts = app->Prefs->FinYearStarts;
-        settings.FillInAutoItems = app->Prefs->FillInAutoItems;
-        settings.FillInAutoItemsConfirm = app->Prefs->FillInAutoItemsConfirm;
-    }
-    return settings;
+    const App *app = App::instance();
+    return app != nullptr ? app->documentSettings() : DocumentSettings();
 }
 
 PrefsClass *preferences()
@@ -452,7 +446,7 @@ QString DocumentWindow::OpenDoc()
     });
 }
 
-bool DocumentWindow::LoadFile(const QString &file, bool asked)
+bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<StagedFile> staged)
 {
     return reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         if (!asked && ask2Save())
@@ -461,7 +455,7 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked)
         if (!setUpDocument())
             throw SaveQuestionStopped();
         // The document reports its own failure and stays as set up.
-        if (!MyDocRef()->LoadFile(file, currentSettings()))
+        if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged)))
             return false;
         showDocument();
         applyWindowSize();

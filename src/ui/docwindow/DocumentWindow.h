@@ -2,6 +2,7 @@
 
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/DocumentTab.h"
+#include "core/document/StagedFile.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/register/RegisterLook.h"
 #include "core/register/RegisterView.h"
@@ -58,8 +59,10 @@ public:
     QString OpenDoc();
     // Sets the window up afresh and reads the file into it, then shows it
     // titled with the file's name. asked false: the save question is asked
-    // first. False when the load did not complete (reported).
-    bool LoadFile(const QString &file, bool asked);
+    // first. False when the load did not complete (reported). A staged file
+    // is taken instead of reading the file when it still holds (see
+    // Document::LoadFile).
+    bool LoadFile(const QString &file, bool asked, std::unique_ptr<StagedFile> staged = nullptr);
     // Writes the document to the file; with an empty one the user chooses it
     // first. On success the window shows the saved state and the file heads
     // Open Recent (also in the preferences). False when cancelled or failed.

@@ -1,0 +1,143 @@
+// The file a launch opens is read while the splash is up, and nothing the
+// user sees changes order: no window, alert or progress window comes before
+// the splash has closed.
+#include "RecordingDisplay.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include "core/app/App.h"
+#include "core/document/Document.h"
+#include "ui/app/DesktopApp.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the user had seen when the splash closed.
+struct SeenDuringSplash
+{
+    qsizetype windows = -1;
+    qsizetype alerts = -1;
+    qsizetype progressCalls = -1;
+};
+
+// A program launched with one file, its splash standing in: up for a while
+// with its event loop running, then doing what the test asks as it closes.
+struct Launch
+{
+    TempFolder preferences;
+    TempFolder files;
+    DesktopApp desktop {preferences.path()};
+    QList<int> quits;
+    ScriptedPrompter prompter;
+    RecordingDisplay progress;
+    SeenDuringSplash seen;
+
+    explicit Launch(const std::function<void()> &asTheSplashCloses = {})
+    {
+        desktop.setQuitAction([this](int code) { quits << code; });
+        desktop.setSplash([this, asTheSplashCloses] {
+            QTest::qWait(DesktopApp::kStagingDelayMs + 400);
+            seen = {desktop.documentWindows().size(), prompter.alerts().size(),
+                    progress.calls.size()};
+            if (asTheSplashCloses)
+                asTheSplashCloses();
+            return true;
+        });
+    }
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        TestFiles::write(path, bytes);
+        return path;
+    }
+
+    DocumentWindow *front()
+    {
+        return qobject_cast<DocumentWindow *>(desktop.app().openWindows().value(0));
+    }
+};
+
+QByteArray current(const char *item = "November")
+{
+    QByteArray bytes = TestFiles::readAll(TestFiles::dataPath(u"document/v1_8/input.fdl"_s));
+    return bytes.replace("Salary,November,", QByteArray("Salary,") + item + ',');
+}
+
+} // namespace
+
+// The file is read while the splash is up: a change it cannot tell (same size,
+// same modification time) made as the splash closes is not seen, the document
+// read before it is.
+TEST(StartUpReadAhead, TheFileIsReadWhileTheSplashIsUpAndShownAfterIt)
+{
+    QString path;
+    Launch launch([&] {
+        const QDateTime modified = QFileInfo(path).lastModified();
+        TestFiles::write(path, current("Novembre"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    });
+    path = launch.file(u"budget.fdl"_s, current());
+
+    launch.desktop.runStartup({path});
+
+    EXPECT_EQ(launch.seen.windows, 0);
+    DocumentWindow *window = launch.front();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->file(), path);
+    const Document &doc = *window->findChild<Document *>();
+    const QString salary = doc.entryList(1).first().toRecordText();
+    EXPECT_TRUE(salary.contains(u",November,"_s))
+        << "read before the splash closed: " << salary.toStdString();
+    EXPECT_TRUE(launch.prompter.alerts().isEmpty());
+    EXPECT_TRUE(launch.quits.isEmpty());
+}
+
+TEST(StartUpReadAhead, AFileThatFailsToLoadIsReportedAfterTheSplash)
+{
+    Launch launch;
+    launch.prompter.answerAlert(Prompter::ActionButton); // go on
+    const QString path = launch.file(u"damaged.fdl"_s, "FB_VERSION,1.8.0\nGROUP,Home,\nGROUP\n");
+
+    launch.desktop.runStartup({path});
+
+    EXPECT_EQ(launch.seen.alerts, 0);
+    ASSERT_EQ(launch.prompter.alerts().size(), 1);
+    EXPECT_TRUE(launch.prompter.alerts().front().explanation.contains(u"LoadFile method"_s));
+    EXPECT_TRUE(launch.desktop.app().openWindows().isEmpty());
+    EXPECT_EQ(launch.quits, QList<int> {0});
+}
+
+// A file before 1.2 gets its summary recalculated, with the progress window,
+// and says so: all of it after the splash, then the window.
+TEST(StartUpReadAhead, AFileBefore12IsRecalculatedAndToldAfterTheSplash)
+{
+    Launch launch;
+    launch.prompter.answerAlert(1);
+    const QString path = launch.file(
+        u"old.fdl"_s, TestFiles::readAll(TestFiles::dataPath(u"document/v1_1/input.fdl"_s)));
+
+    launch.desktop.runStartup({path});
+
+    EXPECT_EQ(launch.seen.alerts, 0);
+    EXPECT_EQ(launch.seen.progressCalls, 0);
+    EXPECT_EQ(launch.seen.windows, 0);
+    ASSERT_EQ(launch.prompter.alerts().size(), 1);
+    EXPECT_EQ(launch.prompter.alerts().front().message, u"Yearly Summary refreshed"_s);
+    EXPECT_FALSE(launch.progress.calls.isEmpty());
+    DocumentWindow *window = launch.front();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->unsaved());
+}
