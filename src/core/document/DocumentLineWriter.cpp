@@ -3,6 +3,7 @@
 #include "core/document/DocumentFileFormat.h"
 
 #include <QIODevice>
+#include <QStringEncoder>
 
 #include <stdexcept>
 
@@ -17,8 +18,21 @@ DocumentLineWriter::DocumentLineWriter(QIODevice &device) : m_device(device)
 
 void DocumentLineWriter::writeLine(const QString &line)
 {
-    m_buffer += DocumentFileFormat::escapeLineBreaks(line).toUtf8();
-    m_buffer += '\n';
+    // Encoded straight into the buffer: no byte array per line. Each line
+    // stands alone; one holding half a surrogate pair is written as toUtf8()
+    // writes it (a "?" for the half), as files always had it.
+    const QString text = DocumentFileFormat::escapeLineBreaks(line);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + utf8.requiredSpace(text.size()) + 1);
+    char *end = utf8.appendToBuffer(m_buffer.data() + start, text);
+    *end++ = '\n';
+    m_buffer.truncate(end - m_buffer.constData());
+    if (utf8.hasError()) {
+        m_buffer.truncate(start);
+        m_buffer += text.toUtf8();
+        m_buffer += '\n';
+    }
     if (m_buffer.size() >= kFlushSize)
         flush();
 }

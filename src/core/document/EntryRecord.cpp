@@ -49,8 +49,16 @@ const QString &tailField(const EntryRecord &entry, int i)
 // not begin the field stays bare, which the file reader takes as it is.
 void appendField(QString &out, const QString &field, bool bareQuotes)
 {
-    const bool quoted =
-        field.contains(u',') || (bareQuotes ? field.startsWith(u'"') : field.contains(u'"'));
+    // One pass over the (short) field instead of a search per character.
+    const auto quoted = [&] {
+        if (bareQuotes)
+            return field.startsWith(u'"') || field.contains(u',');
+        for (const QChar c : field) {
+            if (c == u',' || c == u'"')
+                return true;
+        }
+        return false;
+    }();
     if (!quoted) {
         out += field;
         return;

@@ -149,21 +149,25 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
     const int months = 12 * years;
 
     // Every row's total by its key, in ten-thousandths, month by month. A
-    // row's cells come one after another, so its key is made once per run.
+    // row's cells come one after another, so its key is made once per row; a
+    // cell stored twice keeps its last value.
     QHash<QString, QList<qint64>> totals;
     SqliteStatement cells(db,
                           "SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
-                          "WHERE Year >= 0 AND Year < ? AND Month BETWEEN 1 AND 12");
+                          "WHERE Year >= 0 AND Year < ? AND Month BETWEEN 1 AND 12 "
+                          "ORDER BY Grp, Cat, Type, rowid");
     cells.bind(0, years);
-    QString cellGroup, cellCategory, cellType;
+    // The current row's key as stored: compared without converting each cell's texts.
+    QByteArray cellGroup, cellCategory, cellType;
     QList<qint64> *values = nullptr;
     while (cells.next()) {
-        if (values == nullptr || cells.text(0) != cellGroup || cells.text(1) != cellCategory
-            || cells.text(2) != cellType) {
-            cellGroup = cells.text(0).toString();
-            cellCategory = cells.text(1).toString();
-            cellType = cells.text(2).toString();
-            values = &totals[rowKey(cellGroup, cellCategory, cellType)];
+        if (values == nullptr || cells.utf8(0) != cellGroup || cells.utf8(1) != cellCategory
+            || cells.utf8(2) != cellType) {
+            cellGroup = cells.utf8(0).toByteArray();
+            cellCategory = cells.utf8(1).toByteArray();
+            cellType = cells.utf8(2).toByteArray();
+            values = &totals[rowKey(QString::fromUtf8(cellGroup), QString::fromUtf8(cellCategory),
+                                    QString::fromUtf8(cellType))];
             if (values->isEmpty())
                 values->resize(months);
         }

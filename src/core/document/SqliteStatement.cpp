@@ -84,6 +84,14 @@ QStringView SqliteStatement::text(int i) const
     return QStringView(chars, sqlite3_column_bytes16(m_statement, i) / 2);
 }
 
+QByteArrayView SqliteStatement::utf8(int i) const
+{
+    const auto *chars = sqlite3_column_text(m_statement, i);
+    if (chars == nullptr)
+        return {};
+    return QByteArrayView(chars, sqlite3_column_bytes(m_statement, i));
+}
+
 int SqliteStatement::integer(int i) const
 {
     return sqlite3_column_int(m_statement, i);

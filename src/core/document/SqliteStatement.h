@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QStringView>
 
@@ -37,6 +38,9 @@ public:
     bool failed() const { return m_failed; }
     // Column i of the current row; valid until the next step.
     QStringView text(int i) const;
+    // Column i as UTF-8, as SQLite keeps it (no conversion); valid until the
+    // next step.
+    QByteArrayView utf8(int i) const;
     int integer(int i) const;
     double real(int i) const;
 

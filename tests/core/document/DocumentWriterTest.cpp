@@ -6,9 +6,11 @@
 
 #include "core/app/Shared_Methods.h"
 #include "core/document/Document.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/FLK_Query.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -446,3 +448,31 @@ TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
 }
 
 } // namespace
+
+// Each line is encoded on its own, as its UTF-8 text: characters beyond one
+// byte, a half of a surrogate pair at a line's end and at the next line's start
+// (each written as "?", as files always had it, never joined), line breaks
+// inside a text.
+TEST(LineWriter, EachLineIsItsOwnUtf8TextEndedByALineBreak)
+{
+    const QString lines[] = {
+        u"EXP,1;2;2007,Café,Brötchen €,2.50,,Home,Cash"_qs,
+        u"INC,1;2;2007,Salary,\U0001F4B0 bonus,100,,Home,Cash"_qs,
+        u"EXP,1;2;2007,Food,half "_qs + QChar(0xD83D),
+        QChar(0xDCB0) + u" other half,1,,Home,Cash"_qs,
+        u"EXP,1;2;2007,Food,two\r\nlines\nhere,1,,Home,Cash"_qs,
+        QString(),
+    };
+    QByteArray expected;
+    QBuffer buffer;
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    DocumentLineWriter writer(buffer);
+    for (const QString &line : lines) {
+        writer.writeLine(line);
+        expected += DocumentFileFormat::escapeLineBreaks(line).toUtf8() + '\n';
+    }
+    writer.flush();
+    EXPECT_EQ(buffer.data(), expected);
+    EXPECT_TRUE(buffer.data().contains("two\xE2\x80\xA8lines\xE2\x80\xA8here"));
+    EXPECT_TRUE(buffer.data().contains("half ?\n? other half")) << "each half replaced";
+}
