@@ -7,8 +7,15 @@
 //                                                    whose register shows its
 //                                                    latest month
 //   fundlark_cold_open <file>                        the program, watched
+//   fundlark_cold_open --file-open <file>            the program started without
+//                                                    a file; once its untitled
+//                                                    window is up, the file is
+//                                                    opened as File > Open does
+//                                                    and "opened <seconds to its
+//                                                    month> <VmHWM kB>" printed
 #include "DocumentGenerator.h"
 
+#include "core/app/App.h"
 #include "core/document/Document.h"
 #include "ui/app/FundlarkApplication.h"
 #include "ui/app/ProgramMain.h"
@@ -70,23 +77,57 @@ bool documentShown()
     return false;
 }
 
+double monotonicSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Once the untitled window of a launch without files is up: the file opened
+// as File > Open opens the chosen one, timed to its shown month.
+void openWhenUntitledShown(QTimer &watch, const QString &file)
+{
+    App *app = App::instance();
+    if (app == nullptr || !app->AboutBoxCompleted || app->openWindows().isEmpty())
+        return;
+    watch.stop();
+    const double start = monotonicSeconds();
+    app->OpenDocument(file);
+    QTimer::singleShot(0, [start] {
+        if (!documentShown()) {
+            std::fputs("the document was not shown\n", stderr);
+            std::_Exit(1);
+        }
+        std::printf("opened %.6f %s\n", monotonicSeconds() - start, peakMemory().constData());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--generate") == 0)
         return generate(argc, argv);
+    QString later;
+    if (argc == 3 && std::strcmp(argv[1], "--file-open") == 0) {
+        later = QString::fromLocal8Bit(argv[2]);
+        argc = 1; // the program starts without a file
+    }
     FundlarkApplication application(argc, argv);
     QTimer watch;
     watch.setInterval(2);
-    QObject::connect(&watch, &QTimer::timeout, [&watch] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, &later] {
+        if (!later.isEmpty()) {
+            openWhenUntitledShown(watch, later);
+            return;
+        }
         if (!documentShown())
             return;
         watch.stop();
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("shown %.6f %s\n", double(now.tv_sec) + double(now.tv_nsec) / 1e9,
-                    peakMemory().constData());
+        std::printf("shown %.6f %s\n", monotonicSeconds(), peakMemory().constData());
         std::fflush(stdout);
         std::_Exit(0); // the time to close is not part of opening
     });
