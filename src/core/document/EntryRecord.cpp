@@ -80,11 +80,13 @@ struct RawField
 {
     QStringView text;
     qsizetype next = -1;
+    bool bareQuote = false; // a double quote inside a field that does not begin with one
 };
 
 RawField rawField(QStringView line, qsizetype start)
 {
     qsizetype end = start;
+    bool bareQuote = false;
     if (start < line.size() && line[start] == u'"') {
         bool quoted = false;
         for (; end < line.size(); ++end) {
@@ -94,11 +96,11 @@ RawField rawField(QStringView line, qsizetype start)
                 break;
         }
     } else {
-        end = line.indexOf(u',', start);
-        if (end < 0)
-            end = line.size();
+        // One pass over the (short) field finds its end and any quote in it.
+        for (; end < line.size() && line[end] != u','; ++end)
+            bareQuote = bareQuote || line[end] == u'"';
     }
-    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1};
+    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1, bareQuote};
 }
 
 // The fields of an unsplit text of file fields, quotes taken off.
@@ -285,7 +287,7 @@ std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *
     qsizetype at = dateField.next;
     for (; at >= 0 && count < kNamedFields; ++count) {
         const RawField field = rawField(line, at);
-        if (!field.text.startsWith(u'"') && field.text.contains(u'"'))
+        if (field.bareQuote)
             entry.bareQuotes = true;
         // Amounts are mostly distinct: pooled, they would cost more than they share.
         const bool amount = count == 4 || count == 5;
