@@ -7,6 +7,7 @@
 #include "ui/graphs/drawing/KX_GraphClass.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +31,32 @@ QWidget *pixelRow(QWidget *parent, const char *name)
     row->setObjectName(QLatin1String(name));
     return row;
 }
+
+// Keeps a label as wide as the row it alone fills. No layout watches the
+// label: a layout would lay the whole window out again, and repaint it,
+// whenever the text changes (the register's status line, at every month).
+class LabelRow final : public QObject
+{
+public:
+    LabelRow(QWidget *row, QLabel *label) : QObject(row), m_label(label)
+    {
+        row->setFixedHeight(label->sizeHint().height());
+        label->setGeometry(0, 0, row->width(), row->height());
+        row->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto *row = static_cast<const QWidget *>(watched);
+            m_label->resize(row->width(), row->height());
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+};
 
 // Gives a row of pixel-placed controls the height of its tallest control.
 void fitRowHeight(QWidget *row)
@@ -110,8 +137,9 @@ QWidget *DocumentControls::registerPage()
     Fundbook_YearPopupMenu = popup(row, "Fundbook_YearPopupMenu", 430, 120);
     fitRowHeight(row);
 
-    QLabel *status = label(page, "StaticText1", 3, "x of y items selected, Total = $4.40", 0, 700,
-                           m_staticText1);
+    QWidget *statusRow = pixelRow(page, "Fundbook_StatusRow");
+    QLabel *status = label(statusRow, "StaticText1", 3, "x of y items selected, Total = $4.40", 0,
+                           700, m_staticText1);
     status->setAlignment(Qt::AlignCenter);
     // A size smaller than the other labels', as the program's small system font.
     QFont small = status->font();
@@ -120,13 +148,14 @@ QWidget *DocumentControls::registerPage()
     else if (small.pixelSize() > 1)
         small.setPixelSize(small.pixelSize() - 1);
     status->setFont(small);
+    new LabelRow(statusRow, status);
 
     FundbookGrid = grid(page, "FundbookGrid");
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(row);
-    layout->addWidget(status);
+    layout->addWidget(statusRow);
     layout->addWidget(FundbookGrid, 1);
     return page;
 }

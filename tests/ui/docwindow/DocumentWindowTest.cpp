@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -178,6 +179,47 @@ TEST_F(DocumentWindowTest, ALongerLabelPushesTheRestOfItsRowRight)
         EXPECT_EQ(row.at(i)->x(), row.at(i - 1)->x() + row.at(i - 1)->width() + gap) << i;
     }
     EXPECT_EQ(row.front()->x(), 15);
+}
+
+// The status line spans the register, as wide as its grid at any window
+// width; a new text, as each month and list brings, lays the tabs out again
+// (and repaints them) no more.
+TEST_F(DocumentWindowTest, TheStatusLineSpansTheRegisterWithoutLayingOutTheWindow)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    QLabel *status = c.StaticText1(3);
+    for (const int width : {820, 640}) {
+        window->resize(width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->width(), c.FundbookGrid->width());
+        EXPECT_EQ(status->mapTo(window, QPoint(0, 0)).x(),
+                  c.FundbookGrid->mapTo(window, QPoint(0, 0)).x());
+    }
+    EXPECT_EQ(status->alignment(), Qt::AlignCenter);
+
+    struct LayoutRequests : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+            return false;
+        }
+    } requests;
+    c.TabPanel1->installEventFilter(&requests);
+    for (const char *month : {"April", "March"}) {
+        c.Fundbook_MonthPopupMenu->setCurrentIndex(
+            c.Fundbook_MonthPopupMenu->findText(QLatin1String(month)));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(requests.count, 0) << "months";
+    c.Fundbook_TypePopupMenu->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), u"1 Item"_s);
+    EXPECT_EQ(requests.count, 0) << "list";
+    c.TabPanel1->removeEventFilter(&requests);
 }
 
 TEST_F(DocumentWindowTest, TabsAndListsShowTheirGridsAndTheMenusFollow)
