@@ -27,3 +27,22 @@ set(FUNDLARK_SUBSYSTEMS
   platform app texts prefs document docwindow register controls groups entryeditor
   autoitems yearsummary importexport undo find graphs/drawing graphs/reports
   graphs/customise about)
+
+# Headers every library and test program precompiles, by what each may see.
+# The core's list never names a widget header: its guard include folder would
+# stop the header build.
+set(FUNDLARK_PCH_CORE_HEADERS
+  <algorithm> <array> <functional> <memory> <optional> <stdexcept> <utility> <vector>
+  <QByteArray> <QHash> <QList> <QLocale> <QDate> <QObject> <QString> <QStringList>
+  <QVariant> <QColor> <QFont> <QImage> <QPainter> <QSqlDatabase> <QSqlQuery>)
+set(FUNDLARK_PCH_UI_HEADERS ${FUNDLARK_PCH_CORE_HEADERS}
+  <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QFormLayout>
+  <QLabel> <QLineEdit> <QMenu> <QPushButton> <QTabWidget> <QWidget>)
+
+# ccache caches a compile that uses a precompiled header only with this
+# sloppiness (its manual, "Precompiled headers"); CMake passes the header with
+# -include, which ccache needs for GCC as well.
+if(FUNDLARK_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
