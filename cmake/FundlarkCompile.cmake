@@ -12,6 +12,12 @@ if(FUNDLARK_SANITIZE)
   target_compile_options(fundlark_compile_options INTERFACE ${_san})
   target_link_options(fundlark_compile_options INTERFACE ${_san})
 endif()
+# lld links the many test programs in less than half the time ld.bfd takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FUNDLARK_HAVE_LLD)
+if(FUNDLARK_HAVE_LLD)
+  target_link_options(fundlark_compile_options INTERFACE -fuse-ld=lld)
+endif()
 
 # fundlark_add_existing_subdirectories(a b c) adds each listed folder that exists, so
 # subsystems can be built side by side without touching this list's callers.
