@@ -11,6 +11,9 @@ if(FUNDLARK_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_compile_options(fundlark_compile_options INTERFACE ${_san})
   target_link_options(fundlark_compile_options INTERFACE ${_san})
+  # Line tables are all a sanitizer report needs for file:line in its stack
+  # traces; full debug information costs compile and link time.
+  target_compile_options(fundlark_compile_options INTERFACE -g1)
 endif()
 # lld links the many test programs in less than half the time ld.bfd takes.
 include(CheckLinkerFlag)
