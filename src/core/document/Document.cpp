@@ -192,7 +192,7 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
     return recalculate || version.isBelow(1, 8);
 }
 
-std::unique_ptr<StagedFile> Document::stage(const QByteArray &bytes, const QString &path,
+std::unique_ptr<StagedFile> Document::stage(QByteArray bytes, const QString &path,
                                             const DocumentSettings &settings, bool quietOnly)
 {
     auto staged = std::make_unique<StagedFile>();
@@ -205,7 +205,7 @@ std::unique_ptr<StagedFile> Document::stage(const QByteArray &bytes, const QStri
     FLK_Query::Temp_EmptyYrSum(properties.db->database(), 0);
     DocumentFileReader reader(properties);
     try {
-        reader.read(bytes);
+        reader.read(std::move(bytes));
         if (quietOnly && needsRecalculation(properties, reader.version(), settings))
             return nullptr;
         staged->changedByLoad = completeLoaded(properties, reader.version(), settings);
@@ -228,11 +228,10 @@ void Document::takeStaged(StagedFile &&staged)
                         staged.settings.FillInAutoItemsConfirm);
 }
 
-void Document::readDocument(const QByteArray &bytes, const QString &path,
-                            const DocumentSettings &settings, QList<qsizetype> *unreadLines,
-                            QList<qsizetype> *unreadReportLines)
+void Document::readDocument(QByteArray bytes, const QString &path, const DocumentSettings &settings,
+                            QList<qsizetype> *unreadLines, QList<qsizetype> *unreadReportLines)
 {
-    const std::unique_ptr<StagedFile> staged = stage(bytes, path, settings, false);
+    const std::unique_ptr<StagedFile> staged = stage(std::move(bytes), path, settings, false);
     if (unreadLines != nullptr)
         *unreadLines = staged->unreadLines;
     if (unreadReportLines != nullptr)

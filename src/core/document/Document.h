@@ -116,8 +116,8 @@ public:
     // be read (and were left out) in unreadReportLines, when asked for.
     // Once taken over, the document fills in its scheduled items due from the
     // day after its last entry to today when settings ask for it.
-    void readDocument(const QByteArray &bytes, const QString &path,
-                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr,
+    void readDocument(QByteArray bytes, const QString &path, const DocumentSettings &settings,
+                      QList<qsizetype> *unreadLines = nullptr,
                       QList<qsizetype> *unreadReportLines = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
@@ -362,7 +362,7 @@ private:
     // The file's bytes read into a fresh set of properties and completed;
     // throws DocumentFileError naming path. With quietOnly, a file whose
     // completion recalculates the summary gives nullptr before it is done.
-    static std::unique_ptr<StagedFile> stage(const QByteArray &bytes, const QString &path,
+    static std::unique_ptr<StagedFile> stage(QByteArray bytes, const QString &path,
                                              const DocumentSettings &settings, bool quietOnly);
     // Takes the staged document over, then fills in its scheduled items when
     // its settings ask for it.

@@ -59,23 +59,32 @@ QString unescapeLineBreaks(QString text)
 
 QList<QByteArrayView> splitLines(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
     QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        lines.append(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(bytes.sliced(start));
+    LineWalker walker(bytes);
+    for (QByteArrayView line; walker.next(line);)
+        lines.append(line);
     return lines;
+}
+
+LineWalker::LineWalker(QByteArrayView bytes)
+    : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+{
+}
+
+bool LineWalker::next(QByteArrayView &line)
+{
+    const qsizetype n = m_bytes.size();
+    if (m_at >= n)
+        return false;
+    const qsizetype start = m_at;
+    qsizetype i = start;
+    while (i < n && m_bytes[i] != '\n' && m_bytes[i] != '\r')
+        ++i;
+    line = m_bytes.sliced(start, i - start);
+    if (i < n && m_bytes[i] == '\r' && i + 1 < n && m_bytes[i + 1] == '\n')
+        ++i;
+    m_at = i + 1;
+    return true;
 }
 
 LineDecoder::LineDecoder(QByteArrayView file) : m_utf8(file.isValidUtf8()) { }

@@ -51,6 +51,20 @@ constexpr int kMaxSummaryYears = 200;
 // start another line.
 QList<QByteArrayView> splitLines(QByteArrayView bytes);
 
+// The same lines one at a time, so a large file's read never holds a list of
+// them all.
+class LineWalker
+{
+public:
+    explicit LineWalker(QByteArrayView bytes);
+    // The next line into line; false after the last.
+    bool next(QByteArrayView &line);
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
 // Turns a file's lines into text one at a time, each into the same buffer, so
 // a file is never held twice: UTF-8, but when the file is not valid UTF-8 (a
 // file of older versions, which wrote the system's western code page) each

@@ -44,16 +44,16 @@ bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults
 
 } // namespace
 
-void DocumentFileReader::read(const QByteArray &bytes)
+void DocumentFileReader::read(QByteArray bytes)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
-    const QList<QByteArrayView> lines = DocumentFileFormat::splitLines(bytes);
     DocumentFileFormat::LineDecoder decoder(bytes);
 
     // Room for every entry at once: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
-    for (const QByteArrayView line : lines) {
+    DocumentFileFormat::LineWalker counting(bytes);
+    for (QByteArrayView line; counting.next(line);) {
         expenses += startsWithKey(line, "EXP");
         income += startsWithKey(line, "INC");
         bank += startsWithKey(line, "BANK");
@@ -71,8 +71,10 @@ void DocumentFileReader::read(const QByteArray &bytes)
     // Lines read into the document, and lines that hold anything at all.
     qsizetype read = 0;
     qsizetype written = 0;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QStringView line = decoder.decode(lines.at(n));
+    DocumentFileFormat::LineWalker lines(bytes);
+    QByteArrayView bytesOfLine;
+    for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
+        QStringView line = decoder.decode(bytesOfLine);
         if (line.isEmpty())
             continue;
         ++written;
@@ -150,6 +152,9 @@ void DocumentFileReader::read(const QByteArray &bytes)
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
+    // Let go of the file before the summary is written: both at once would
+    // be the read's peak.
+    bytes = QByteArray();
     database.finish();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.

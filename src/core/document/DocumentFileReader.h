@@ -28,7 +28,9 @@ class DocumentFileReader
 public:
     explicit DocumentFileReader(DocumentProperties &doc);
 
-    void read(const QByteArray &bytes);
+    // The bytes are let go once the lines are read: pass them by move for
+    // the file not to stay in memory through the rest of the load.
+    void read(QByteArray bytes);
 
     const FileVersion &version() const { return m_version; }
     // Lines (counted from 1) kept unread.
