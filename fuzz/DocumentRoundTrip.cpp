@@ -17,7 +17,7 @@ std::unique_ptr<Document> load(const QByteArray &bytes)
 {
     auto doc = std::make_unique<Document>();
     try {
-        doc->readDocument(bytes, QStringLiteral("fuzz.fdl"), {});
+        doc->readDocument({bytes}, QStringLiteral("fuzz.fdl"), {});
     } catch (const DocumentFileError &) {
         return nullptr;
     }

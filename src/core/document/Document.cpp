@@ -5,6 +5,7 @@
 #include "core/app/FileTypes.h"
 #include "core/app/ReportFailures.h"
 #include "core/document/DocumentFileError.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentFileReader.h"
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
@@ -192,7 +193,7 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
     return recalculate || version.isBelow(1, 8);
 }
 
-std::unique_ptr<StagedFile> Document::stage(QByteArray bytes, const QString &path,
+std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QString &path,
                                             const DocumentSettings &settings, bool quietOnly)
 {
     auto staged = std::make_unique<StagedFile>();
@@ -205,7 +206,7 @@ std::unique_ptr<StagedFile> Document::stage(QByteArray bytes, const QString &pat
     FLK_Query::Temp_EmptyYrSum(properties.db->database(), 0);
     DocumentFileReader reader(properties);
     try {
-        reader.read(std::move(bytes));
+        reader.read(std::move(blocks));
         if (quietOnly && needsRecalculation(properties, reader.version(), settings))
             return nullptr;
         staged->changedByLoad = completeLoaded(properties, reader.version(), settings);
@@ -228,10 +229,11 @@ void Document::takeStaged(StagedFile &&staged)
                         staged.settings.FillInAutoItemsConfirm);
 }
 
-void Document::readDocument(QByteArray bytes, const QString &path, const DocumentSettings &settings,
-                            QList<qsizetype> *unreadLines, QList<qsizetype> *unreadReportLines)
+void Document::readDocument(QList<QByteArray> blocks, const QString &path,
+                            const DocumentSettings &settings, QList<qsizetype> *unreadLines,
+                            QList<qsizetype> *unreadReportLines)
 {
-    const std::unique_ptr<StagedFile> staged = stage(std::move(bytes), path, settings, false);
+    const std::unique_ptr<StagedFile> staged = stage(std::move(blocks), path, settings, false);
     if (unreadLines != nullptr)
         *unreadLines = staged->unreadLines;
     if (unreadReportLines != nullptr)
@@ -241,9 +243,9 @@ void Document::readDocument(QByteArray bytes, const QString &path, const Documen
 
 namespace {
 
-// The file's bytes; a refusal for what is no document file, checked before it
+// The file's bytes in blocks; a refusal for what is no document file, checked before it
 // is opened, as a pipe would wait for a writer and a device never end.
-QByteArray readDocumentFile(const QString &path)
+QList<QByteArray> readDocumentFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
@@ -255,13 +257,16 @@ QByteArray readDocumentFile(const QString &path)
     if (in.size() > Document::kMaxFileSize)
         throw DocumentFileError(DocumentFileError::Refusal::TooLarge).inFile(path);
     // Never more than the limit, even from a file that grows while it is read.
-    const QByteArray bytes = in.read(Document::kMaxFileSize + 1);
+    QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, Document::kMaxFileSize);
     if (in.error() != QFileDevice::NoError)
         throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString())
             .inFile(path);
-    if (bytes.size() > Document::kMaxFileSize)
+    qint64 size = 0;
+    for (const QByteArray &block : std::as_const(blocks))
+        size += block.size();
+    if (size > Document::kMaxFileSize)
         throw DocumentFileError(DocumentFileError::Refusal::TooLarge).inFile(path);
-    return bytes;
+    return blocks;
 }
 
 void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)

@@ -109,15 +109,14 @@ public:
     // No document comes near this size; a larger file is not read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
-    // LoadFile's work on the file's bytes, without reporting: throws
-    // DocumentFileError (naming path) for a file the load cannot go on from,
-    // and then leaves the document as it was. The numbers of the lines kept
-    // unread are given back in unreadLines, graph report lines that could not
-    // be read (and were left out) in unreadReportLines, when asked for.
-    // Once taken over, the document fills in its scheduled items due from the
-    // day after its last entry to today when settings ask for it.
-    void readDocument(QByteArray bytes, const QString &path, const DocumentSettings &settings,
-                      QList<qsizetype> *unreadLines = nullptr,
+    // LoadFile's work on the file's blocks (DocumentFileFormat::readBlocks), without reporting:
+    // throws DocumentFileError (naming path) for a file the load cannot go on from, and then leaves
+    // the document as it was. The numbers of the lines kept unread are given back in unreadLines,
+    // graph report lines that could not be read (and were left out) in unreadReportLines, when
+    // asked for. Once taken over, the document fills in its scheduled items due from the day after
+    // its last entry to today when settings ask for it.
+    void readDocument(QList<QByteArray> blocks, const QString &path,
+                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr,
                       QList<qsizetype> *unreadReportLines = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
@@ -359,10 +358,10 @@ private:
     // Whether completeLoaded recalculates the yearly summary.
     static bool needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
                                    const DocumentSettings &settings);
-    // The file's bytes read into a fresh set of properties and completed;
+    // The file's blocks read into a fresh set of properties and completed;
     // throws DocumentFileError naming path. With quietOnly, a file whose
     // completion recalculates the summary gives nullptr before it is done.
-    static std::unique_ptr<StagedFile> stage(QByteArray bytes, const QString &path,
+    static std::unique_ptr<StagedFile> stage(QList<QByteArray> blocks, const QString &path,
                                              const DocumentSettings &settings, bool quietOnly);
     // Takes the staged document over, then fills in its scheduled items when
     // its settings ask for it.

@@ -4,6 +4,7 @@
 #include "core/document/FileVersion.h"
 #include "core/importexport/Windows1252.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -66,19 +67,74 @@ QList<QByteArrayView> splitLines(QByteArrayView bytes)
     return lines;
 }
 
-LineWalker::LineWalker(QByteArrayView bytes)
-    : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+namespace {
+
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+bool isLineBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+} // namespace
+
+QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
+{
+    QList<QByteArray> blocks;
+    QByteArray pending; // read, its last line not yet ended
+    qint64 total = 0;
+    for (;;) {
+        const QByteArray chunk = in.read(blockSize);
+        total += chunk.size();
+        pending += chunk;
+        const bool end = chunk.isEmpty() || total > most;
+        qsizetype cut = pending.size();
+        if (!end) {
+            // After the last line break; a CR that ends what was read may
+            // open a CRLF, so it waits for the next chunk.
+            QByteArrayView searched(pending);
+            if (searched.endsWith('\r'))
+                searched.chop(1);
+            cut = searched.size();
+            while (cut > 0 && !isLineBreak(searched[cut - 1]))
+                --cut;
+        }
+        if (cut > 0) {
+            blocks.append(pending.first(cut));
+            pending.remove(0, cut);
+        }
+        if (end)
+            return blocks;
+    }
+}
+
+LineWalker::LineWalker(QByteArrayView bytes) : m_bytes(withoutByteOrderMark(bytes)) { }
+
+LineWalker::LineWalker(QList<QByteArray> &blocks, bool release)
+    : m_blocks(&blocks), m_release(release),
+      m_bytes(blocks.isEmpty() ? QByteArrayView() : withoutByteOrderMark(blocks.constFirst()))
 {
 }
 
 bool LineWalker::next(QByteArrayView &line)
 {
+    while (m_at >= m_bytes.size()) {
+        if (m_blocks == nullptr || m_block >= m_blocks->size())
+            return false;
+        if (m_release)
+            (*m_blocks)[m_block] = QByteArray();
+        if (++m_block >= m_blocks->size())
+            return false;
+        m_bytes = m_blocks->at(m_block);
+        m_at = 0;
+    }
     const qsizetype n = m_bytes.size();
-    if (m_at >= n)
-        return false;
     const qsizetype start = m_at;
     qsizetype i = start;
-    while (i < n && m_bytes[i] != '\n' && m_bytes[i] != '\r')
+    while (i < n && !isLineBreak(m_bytes[i]))
         ++i;
     line = m_bytes.sliced(start, i - start);
     if (i < n && m_bytes[i] == '\r' && i + 1 < n && m_bytes[i + 1] == '\n')
@@ -87,7 +143,9 @@ bool LineWalker::next(QByteArrayView &line)
     return true;
 }
 
-LineDecoder::LineDecoder(QByteArrayView file) : m_utf8(file.isValidUtf8()) { }
+LineDecoder::LineDecoder(QByteArrayView file) : LineDecoder(file.isValidUtf8()) { }
+
+LineDecoder::LineDecoder(bool utf8) : m_utf8(utf8) { }
 
 QStringView LineDecoder::decode(QByteArrayView line)
 {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QIODevice;
+
 // The document file (".fdl"): one text file of tagged lines, UTF-8 without a
 // byte-order mark, each line ended by "\n" (the reader takes CR, LF or CRLF).
 // The writer puts the lines in this order:
@@ -51,16 +53,27 @@ constexpr int kMaxSummaryYears = 200;
 // start another line.
 QList<QByteArrayView> splitLines(QByteArrayView bytes);
 
-// The same lines one at a time, so a large file's read never holds a list of
-// them all.
+// A file's bytes read in blocks of about blockSize bytes, each but the last
+// ending just after a line break, so that each block holds whole lines and a
+// reader can let go of it once they are read. Reads to the device's end, or
+// stops once more than `most` bytes are read.
+QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize = 64 * 1024);
+
+// The lines splitLines gives, one at a time, of a whole file or of its blocks
+// (readBlocks), so a large file's read never holds a list of them all.
 class LineWalker
 {
 public:
     explicit LineWalker(QByteArrayView bytes);
-    // The next line into line; false after the last.
+    // With release, each block is let go once its last line has been handed out.
+    LineWalker(QList<QByteArray> &blocks, bool release);
+    // The next line into line, valid while its block is held; false after the last.
     bool next(QByteArrayView &line);
 
 private:
+    QList<QByteArray> *m_blocks = nullptr;
+    qsizetype m_block = 0;
+    bool m_release = false;
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
 };
@@ -74,6 +87,8 @@ class LineDecoder
 {
 public:
     explicit LineDecoder(QByteArrayView file);
+    // utf8: the whole file is valid UTF-8.
+    explicit LineDecoder(bool utf8);
     // The text of one line of the file; valid until the next call.
     QStringView decode(QByteArrayView line);
 

@@ -11,6 +11,7 @@
 #include "core/graphs/reports/DefaultStyles.h"
 #include "core/graphs/reports/GraphReportText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 DocumentFileReader::DocumentFileReader(DocumentProperties &doc) : m_doc(doc) { }
@@ -44,15 +45,18 @@ bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults
 
 } // namespace
 
-void DocumentFileReader::read(QByteArray bytes)
+void DocumentFileReader::read(QList<QByteArray> blocks)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
-    DocumentFileFormat::LineDecoder decoder(bytes);
+    // Blocks end at line breaks, so no character is split between two.
+    DocumentFileFormat::LineDecoder decoder(
+        std::all_of(blocks.cbegin(), blocks.cend(),
+                    [](const QByteArray &block) { return QByteArrayView(block).isValidUtf8(); }));
 
     // Room for every entry at once: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
-    DocumentFileFormat::LineWalker counting(bytes);
+    DocumentFileFormat::LineWalker counting(blocks, false);
     for (QByteArrayView line; counting.next(line);) {
         expenses += startsWithKey(line, "EXP");
         income += startsWithKey(line, "INC");
@@ -71,7 +75,8 @@ void DocumentFileReader::read(QByteArray bytes)
     // Lines read into the document, and lines that hold anything at all.
     qsizetype read = 0;
     qsizetype written = 0;
-    DocumentFileFormat::LineWalker lines(bytes);
+    // Each block is let go once read: the file is not held beside all its entries.
+    DocumentFileFormat::LineWalker lines(blocks, true);
     QByteArrayView bytesOfLine;
     for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
         QStringView line = decoder.decode(bytesOfLine);
@@ -152,9 +157,6 @@ void DocumentFileReader::read(QByteArray bytes)
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
-    // Let go of the file before the summary is written: both at once would
-    // be the read's peak.
-    bytes = QByteArray();
     database.finish();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.

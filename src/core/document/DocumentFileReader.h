@@ -28,9 +28,9 @@ class DocumentFileReader
 public:
     explicit DocumentFileReader(DocumentProperties &doc);
 
-    // The bytes are let go once the lines are read: pass them by move for
-    // the file not to stay in memory through the rest of the load.
-    void read(QByteArray bytes);
+    // The file's blocks (DocumentFileFormat::readBlocks, or the whole file as
+    // one), each let go once its lines are read.
+    void read(QList<QByteArray> blocks);
 
     const FileVersion &version() const { return m_version; }
     // Lines (counted from 1) kept unread.

@@ -5,7 +5,13 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/FileVersion.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -502,6 +508,61 @@ TEST_F(Reading, ARegisterLineMayHoldTenFlagsWhateverItsColumns)
         load({"FB_VERSION,1.8.0",
               "BANKACCOUNT_ROWHEIGHT,false,true,false,false,false,true,true,true,true,true,"}));
     EXPECT_EQ(doc.BankAccountLayout.fittedRows, (QList<bool> {false, true, false, false, false}));
+}
+
+// Blocks as small as one byte cut every CR, LF and CRLF at each place, a
+// line longer than a block and a byte-order mark; walking the blocks must
+// give the lines of the whole file.
+TEST(FileBlocks, HoldWholeLinesAndWalkAsTheWholeFile)
+{
+    const QByteArray texts[] = {
+        "",
+        "\n",
+        "a\r\nb\rc\n\n\r\rd",
+        "\xEF\xBB\xBF\r\n\xEF\xBB\xBFx\r\n",
+        "a line much longer than any block\r\n\r\nend\r",
+        "\xC3\xA9t\xC3\xA9\r\n\xE9t\xE9\n",
+    };
+    for (const QByteArray &text : texts) {
+        QList<QByteArray> whole;
+        for (const QByteArrayView line : DocumentFileFormat::splitLines(text))
+            whole.append(line.toByteArray());
+        for (const qsizetype size : {1, 2, 3, 5, 64 * 1024}) {
+            SCOPED_TRACE(text.toPercentEncoding().toStdString() + " in blocks of "
+                         + std::to_string(size));
+            QBuffer in;
+            in.setData(text);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, 1000, size);
+            EXPECT_EQ(blocks.join(), text);
+            for (qsizetype b = 0; b + 1 < blocks.size(); ++b) {
+                EXPECT_TRUE(blocks.at(b).endsWith('\n') || blocks.at(b).endsWith('\r'));
+                // A CR ending a block is never the first half of a CRLF.
+                if (blocks.at(b).endsWith('\r')) {
+                    EXPECT_FALSE(blocks.at(b + 1).startsWith('\n'));
+                }
+            }
+            QList<QByteArray> walked;
+            DocumentFileFormat::LineWalker lines(blocks, true);
+            for (QByteArrayView line; lines.next(line);)
+                walked.append(line.toByteArray());
+            EXPECT_EQ(walked, whole);
+            EXPECT_TRUE(std::all_of(blocks.cbegin(), blocks.cend(), [](const QByteArray &block) {
+                return block.isNull();
+            })) << "every block is let go once walked";
+        }
+    }
+}
+
+TEST(FileBlocks, ReadingStopsOnceMoreThanTheMostIsRead)
+{
+    QBuffer in;
+    in.setData(QByteArray(100, 'x') + "\n" + QByteArray(100, 'y'));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, 50, 16);
+    const qsizetype read = blocks.join().size();
+    EXPECT_GT(read, 50);
+    EXPECT_LE(read, 50 + 16);
 }
 
 } // namespace
