@@ -35,6 +35,20 @@ QString withLineFeeds(QString text)
     return text;
 }
 
+// Shows the window over the core dialog: window-modal on parent when there is
+// one, else modal over the active window. Whatever ended its loop without an
+// answer counts as dismiss (the close box or Cancel, as the dialog has it).
+template<typename Window, typename Dialog>
+void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
+{
+    Window window(dialog, parent ? parent : QApplication::activeWindow());
+    if (parent)
+        window.setWindowModality(Qt::WindowModal);
+    window.exec();
+    if (!dialog.isClosed())
+        (dialog.*dismiss)();
+}
+
 } // namespace
 
 int DialogPrompter::standardAlert(const AlertRequest &request)
@@ -81,72 +95,39 @@ QString DialogPrompter::chooseSaveFile(const FileRequest &request)
 
 void DialogPrompter::runCGPDialog(AddEditCGP_Window &dialog)
 {
-    AddEditCatGroupPay window(dialog, QApplication::activeWindow());
-    window.exec();
-    // Whatever ended the loop without an answer counts as the close box.
-    if (!dialog.isClosed())
-        dialog.closeBox();
+    runModal<AddEditCatGroupPay>(dialog, nullptr, &AddEditCGP_Window::closeBox);
 }
 
 void DialogPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
 {
-    QWidget *parent = asWidget(dialog.parentWindow());
-    AutoItemDateSelector window(dialog, parent ? parent : QApplication::activeWindow());
-    if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    window.exec();
-    if (!dialog.isClosed())
-        dialog.closeBox();
+    runModal<AutoItemDateSelector>(dialog, asWidget(dialog.parentWindow()),
+                                   &AutoItemDateSelectorX::closeBox);
 }
 
 void DialogPrompter::runImportOptions(ImportSetup &dialog)
 {
-    QWidget *parent = asWidget(dialog.parentWindow());
-    ImportOptionsDialog window(dialog, parent ? parent : QApplication::activeWindow());
-    if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    window.exec();
-    if (!dialog.isClosed())
-        dialog.closeBox();
+    runModal<ImportOptionsDialog>(dialog, asWidget(dialog.parentWindow()), &ImportSetup::closeBox);
 }
 
 void DialogPrompter::runEntryEditor(EditCreateAutoItem &editor)
 {
-    QWidget *parent = asWidget(editor.parentWindow());
-    EntryEditorDialog window(editor, parent ? parent : QApplication::activeWindow());
-    if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    window.exec();
-    if (!editor.isClosed())
-        editor.pressCancel();
+    runModal<EntryEditorDialog>(editor, asWidget(editor.parentWindow()),
+                                &EditCreateAutoItem::pressCancel);
 }
 
 void DialogPrompter::runPrefsDialog(PrefsDialogX &dialog)
 {
-    PrefsDialog window(dialog, QApplication::activeWindow());
-    window.exec();
-    if (!dialog.isClosed())
-        dialog.pressCancel();
+    runModal<PrefsDialog>(dialog, nullptr, &PrefsDialogX::pressCancel);
 }
 
 void DialogPrompter::runFindReplace(FindReplaceWindow &dialog)
 {
-    QWidget *parent = asWidget(dialog.parentWindow());
-    FindReplaceDialog window(dialog, parent ? parent : QApplication::activeWindow());
-    if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    window.exec();
-    if (!dialog.isClosed())
-        dialog.pressCancel();
+    runModal<FindReplaceDialog>(dialog, asWidget(dialog.parentWindow()),
+                                &FindReplaceWindow::pressCancel);
 }
 
 void DialogPrompter::runGraphCustomise(GraphCustomise &dialog)
 {
-    QWidget *parent = asWidget(dialog.parentWindow());
-    GraphCustomiseDialog window(dialog, parent ? parent : QApplication::activeWindow());
-    if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    window.exec();
-    if (!dialog.isClosed())
-        dialog.pressCancel();
+    runModal<GraphCustomiseDialog>(dialog, asWidget(dialog.parentWindow()),
+                                   &GraphCustomise::pressCancel);
 }
