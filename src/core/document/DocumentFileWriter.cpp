@@ -31,7 +31,9 @@ void writeEntries(const EntryList &list, int number, const QList<UnreadLine> &un
     };
     for (qsizetype i = 0; i < list.size(); ++i) {
         writeUnread(i);
-        out.writeLine(list.at(i).toFileLine(key));
+        // Written straight into the encoded buffer: no text per entry line.
+        list.at(i).writeFileLine(out, key);
+        out.endLine();
     }
     writeUnread(std::numeric_limits<qsizetype>::max());
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <string>
 
@@ -21,6 +22,13 @@ public:
     DocumentLineWriter &operator=(const DocumentLineWriter &) = delete;
 
     void writeLine(const QString &line);
+    // A line written in pieces, ended by endLine(). Pieces are escaped and
+    // encoded as writeLine() does the whole line; a piece must not end inside
+    // a CRLF pair or between the halves of a surrogate pair.
+    void append(QStringView piece);
+    void append(char ascii) { m_buffer += ascii; }
+    void appendNumber(int number);
+    void endLine();
     // Hands everything buffered to the device.
     void flush();
 
@@ -31,6 +39,8 @@ public:
     static std::string writeFailure(const QIODevice &device, const QString &file = QString());
 
 private:
+    void appendEncoded(QStringView piece);
+
     QIODevice &m_device;
     QByteArray m_buffer;
 };

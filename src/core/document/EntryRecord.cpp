@@ -13,64 +13,16 @@
 namespace {
 
 const QString kComma = QStringLiteral(",");
-constexpr int kNamedFields = 12;
+constexpr int kNamedFields = EntryRecord::namedFields;
 
-// Position i (2 to 11) of the record as text.
-const QString &tailField(const EntryRecord &entry, int i)
+// Collects a line's pieces in a text.
+struct TextOut
 {
-    static const QString none;
-    switch (i) {
-    case 2:
-        return entry.category;
-    case 3:
-        return entry.item;
-    case 4:
-        return entry.amount.text();
-    case 5:
-        return entry.tax.text();
-    case 6:
-        return entry.group;
-    case 7:
-        return entry.payment;
-    case 8:
-        return entry.sourceCode;
-    case 9:
-        return entry.status;
-    case 10:
-        return entry.custom1;
-    case 11:
-        return entry.custom2;
-    default:
-        return none;
-    }
-}
-
-// One field as JoinQuoted writes it; with bareQuotes a double quote that does
-// not begin the field stays bare, which the file reader takes as it is.
-void appendField(QString &out, const QString &field, bool bareQuotes)
-{
-    // One pass over the (short) field instead of a search per character.
-    const auto quoted = [&] {
-        if (bareQuotes)
-            return field.startsWith(u'"') || field.contains(u',');
-        for (const QChar c : field) {
-            if (c == u',' || c == u'"')
-                return true;
-        }
-        return false;
-    }();
-    if (!quoted) {
-        out += field;
-        return;
-    }
-    out += u'"';
-    for (const QChar c : field) {
-        if (c == u'"')
-            out += u'"';
-        out += c;
-    }
-    out += u'"';
-}
+    QString &text;
+    void append(QStringView piece) { text += piece; }
+    void append(char ascii) { text += QLatin1Char(ascii); }
+    void appendNumber(int number) { text += QString::number(number); }
+};
 
 // One field of a file line from start, as written, and where the next field
 // begins (-1 after the last). A field that begins with a double quote is
@@ -113,21 +65,6 @@ QStringList splitRaw(QStringView text)
         at = field.next;
     }
     return fields;
-}
-
-// Positions 2 onward: the named ones quoted as needed, then the extra fields.
-QString withTail(QString head, const EntryRecord &entry, bool bareQuotes, const QString &extras)
-{
-    const int named = qMin(entry.fieldCount, kNamedFields);
-    for (int i = 2; i < named; ++i) {
-        head += u',';
-        appendField(head, tailField(entry, i), bareQuotes);
-    }
-    if (entry.fieldCount > kNamedFields) {
-        head += u',';
-        head += extras;
-    }
-    return head;
 }
 
 // day;month;year, read in place: this runs once per entry of a file.
@@ -198,6 +135,35 @@ void setField(EntryRecord &entry, int i, QString text)
 
 } // namespace
 
+const QString &EntryRecord::namedField(int i) const
+{
+    static const QString none;
+    switch (i) {
+    case 2:
+        return category;
+    case 3:
+        return item;
+    case 4:
+        return amount.text();
+    case 5:
+        return tax.text();
+    case 6:
+        return group;
+    case 7:
+        return payment;
+    case 8:
+        return sourceCode;
+    case 9:
+        return status;
+    case 10:
+        return custom1;
+    case 11:
+        return custom2;
+    default:
+        return none;
+    }
+}
+
 bool operator==(const EntryRecord &a, const EntryRecord &b)
 {
     const auto fields = [](const EntryRecord &e) {
@@ -226,24 +192,19 @@ QString EntryRecord::toRecordText() const
     const QString extras = fieldCount > kNamedFields
         ? StringUtils::JoinQuoted(splitRaw(extraText), kComma)
         : QString();
-    return withTail(u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat), *this,
-                    false, extras);
+    QString text = u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat);
+    TextOut out {text};
+    EntryRecordText::appendTail(out, *this, false, extras);
+    return text;
 }
 
 QString EntryRecord::toFileLine(const QString &key) const
 {
-    int year = 0, month = 0, day = 0;
-    date.getDate(&year, &month, &day);
-    QString head;
-    head.reserve(128);
-    head += key;
-    head += u',';
-    head += QString::number(day);
-    head += u';';
-    head += QString::number(month);
-    head += u';';
-    head += QString::number(year);
-    return withTail(std::move(head), *this, bareQuotes, extraText);
+    QString line;
+    line.reserve(128);
+    TextOut out {line};
+    writeFileLine(out, key);
+    return line;
 }
 
 std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)

@@ -42,7 +42,8 @@ struct EntryRecord
     // twelfth, which no producer writes, are kept unsplit in extraText, quoted
     // as read and without the "," before the first, to be written back as
     // they were; it means something only when fieldCount is above 12.
-    int fieldCount = 12;
+    static constexpr int namedFields = 12;
+    int fieldCount = namedFields;
     QString extraText;
     // The file line held a double quote bare inside a field; fields that need
     // no quotes for the reader are written back bare too.
@@ -56,6 +57,12 @@ struct EntryRecord
     QString toRecordText() const;
     // key: the list's file key ("EXP", "INC", "BANK", "WISH").
     QString toFileLine(const QString &key) const;
+    // The file line handed to out piece by piece, so a writer can encode it
+    // without building the line first; out takes append(QStringView),
+    // append(char) for ASCII and appendNumber(int).
+    template<typename Out> void writeFileLine(Out &out, QStringView key) const;
+    // Position i (2 to 11) as text.
+    const QString &namedField(int i) const;
 
     // nullopt when the text holds no date the user's date formats read.
     static std::optional<EntryRecord> fromRecordText(const QString &record);
@@ -71,6 +78,71 @@ struct EntryRecord
     // Equal in every field; how a line wrote its quotes does not count.
     friend bool operator==(const EntryRecord &a, const EntryRecord &b);
 };
+
+namespace EntryRecordText {
+
+// One field as StringUtils::JoinQuoted writes it; with bareQuotes a double
+// quote that does not begin the field stays bare, which the file reader takes
+// as it is.
+template<typename Out> void appendField(Out &out, QStringView field, bool bareQuotes)
+{
+    // One pass over the (short) field instead of a search per character.
+    const auto quoted = [&] {
+        if (bareQuotes)
+            return field.startsWith(u'"') || field.contains(u',');
+        for (const QChar c : field) {
+            if (c == u',' || c == u'"')
+                return true;
+        }
+        return false;
+    }();
+    if (!quoted) {
+        out.append(field);
+        return;
+    }
+    out.append('"');
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == u'"') {
+            out.append(field.sliced(from, i + 1 - from));
+            out.append('"');
+            from = i + 1;
+        }
+    }
+    out.append(field.sliced(from));
+    out.append('"');
+}
+
+// Positions 2 onward: the named ones quoted as needed, then the extra fields.
+template<typename Out>
+void appendTail(Out &out, const EntryRecord &entry, bool bareQuotes, QStringView extras)
+{
+    const int count = qMin(entry.fieldCount, EntryRecord::namedFields);
+    for (int i = 2; i < count; ++i) {
+        out.append(',');
+        appendField(out, entry.namedField(i), bareQuotes);
+    }
+    if (entry.fieldCount > EntryRecord::namedFields) {
+        out.append(',');
+        out.append(extras);
+    }
+}
+
+} // namespace EntryRecordText
+
+template<typename Out> void EntryRecord::writeFileLine(Out &out, QStringView key) const
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    out.append(key);
+    out.append(',');
+    out.appendNumber(day);
+    out.append(';');
+    out.appendNumber(month);
+    out.append(';');
+    out.appendNumber(year);
+    EntryRecordText::appendTail(out, *this, bareQuotes, extraText);
+}
 
 // Made of Qt values only: lists of entries grow by copying bytes.
 Q_DECLARE_TYPEINFO(EntryRecord, Q_RELOCATABLE_TYPE);

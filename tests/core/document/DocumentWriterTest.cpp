@@ -8,6 +8,7 @@
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
+#include "core/document/EntryRecord.h"
 #include "core/document/FLK_Query.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -475,4 +477,56 @@ TEST(LineWriter, EachLineIsItsOwnUtf8TextEndedByALineBreak)
     EXPECT_EQ(buffer.data(), expected);
     EXPECT_TRUE(buffer.data().contains("two\xE2\x80\xA8lines\xE2\x80\xA8here"));
     EXPECT_TRUE(buffer.data().contains("half ?\n? other half")) << "each half replaced";
+}
+
+// An entry written straight into the file's bytes gives exactly the UTF-8 of
+// its file line, whatever its texts hold.
+TEST(LineWriter, AnEntryWrittenStraightIsTheUtf8OfItsFileLine)
+{
+    const auto made = [](std::initializer_list<QString> texts, int fieldCount = 12) {
+        EntryRecord e;
+        e.tag = u"EXP"_qs;
+        e.date = QDate(2007, 2, 1);
+        QString *const targets[] = {&e.category,   &e.item,   &e.group,   &e.payment,
+                                    &e.sourceCode, &e.status, &e.custom1, &e.custom2};
+        auto text = texts.begin();
+        for (QString *target : targets) {
+            if (text != texts.end())
+                *target = *text++;
+        }
+        e.amount = Money::fromText(u"2.50"_qs);
+        e.fieldCount = fieldCount;
+        return e;
+    };
+    const QString high(QChar(0xD83D)), low(QChar(0xDCB0));
+    std::vector<EntryRecord> entries = {
+        made({u"Food"_qs, u"Bread"_qs, u"Home"_qs, u"Cash"_qs}),
+        made({}),
+        made({u"Food, drink"_qs, u"12\" pizza"_qs, u"\"quoted\""_qs, u"a\"\"b"_qs}),
+        made({u"Café"_qs, u"Brötchen €"_qs, u"\U0001F4B0 bonus"_qs, u"日本"_qs}),
+        made({u"two\r\nlines\nhere\r"_qs, u"\r"_qs, u"\n\n"_qs, u"end\r\n"_qs}),
+        made({u"half "_qs + high, low + u" other half"_qs, high + u"\""_qs + low, u"\","_qs + high,
+              high + low + high}),
+        made({u"Food"_qs, u"Bread"_qs}, 8),
+        made({u"Food"_qs, u"Bread"_qs, u"Home"_qs, u"Cash"_qs, u"1"_qs, u"R"_qs}, 14),
+    };
+    entries.back().extraText = u"\"x,y\",é"_qs + high;
+    EntryRecord bare = made({u"12\" pizza"_qs, u"a,b"_qs, u"\"q"_qs, u"ok"_qs});
+    bare.bareQuotes = true;
+    entries.push_back(bare);
+    entries.push_back(made({}));
+    entries.back().date = QDate(1, 1, 1);
+    entries.back().amount = Money::fromText(u"-1,234.50"_qs);
+
+    for (const EntryRecord &e : entries) {
+        QBuffer buffer;
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        DocumentLineWriter writer(buffer);
+        e.writeFileLine(writer, u"BANK");
+        writer.endLine();
+        writer.flush();
+        const QString line = e.toFileLine(u"BANK"_qs);
+        EXPECT_EQ(buffer.data(), DocumentFileFormat::escapeLineBreaks(line).toUtf8() + '\n')
+            << line.toStdString();
+    }
 }
