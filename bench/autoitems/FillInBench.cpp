@@ -62,10 +62,9 @@ std::unique_ptr<Document> generated(int entries)
     return doc;
 }
 
-void BM_FillInTwentyYears(benchmark::State &state)
+// Fills the items in from `from` to `to` into a fresh generated document per iteration.
+void fillIn(benchmark::State &state, const QDate from, const QDate to)
 {
-    const QDate from(DocumentGenerator::kFirstYear + kYears, 1, 1);
-    const QDate to = from.addYears(kYears).addDays(-1);
     int filled = 0;
     std::unique_ptr<Document> doc;
     for (auto _ : state) {
@@ -75,6 +74,12 @@ void BM_FillInTwentyYears(benchmark::State &state)
         filled = doc->InsertAutoItems(from, to);
     }
     state.counters["entries"] = filled;
+}
+
+void BM_FillInTwentyYears(benchmark::State &state)
+{
+    const QDate from(DocumentGenerator::kFirstYear + kYears, 1, 1);
+    fillIn(state, from, from.addYears(kYears).addDays(-1));
 }
 BENCHMARK(BM_FillInTwentyYears)
     ->Arg(1000)
@@ -87,16 +92,7 @@ BENCHMARK(BM_FillInTwentyYears)
 void BM_FillInLastTwoYears(benchmark::State &state)
 {
     const QDate from(DocumentGenerator::kFirstYear + kYears - 2, 1, 1);
-    const QDate to = from.addYears(2).addDays(-1);
-    int filled = 0;
-    std::unique_ptr<Document> doc;
-    for (auto _ : state) {
-        state.PauseTiming();
-        doc = generated(int(state.range(0)));
-        state.ResumeTiming();
-        filled = doc->InsertAutoItems(from, to);
-    }
-    state.counters["entries"] = filled;
+    fillIn(state, from, from.addYears(2).addDays(-1));
 }
 BENCHMARK(BM_FillInLastTwoYears)
     ->Arg(1000)
