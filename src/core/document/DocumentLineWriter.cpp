@@ -78,7 +78,8 @@ void DocumentLineWriter::flush()
         return;
     if (m_device.write(m_buffer) != m_buffer.size())
         throw std::runtime_error(writeFailure(m_device));
-    m_buffer.clear();
+    // Emptied, not freed: the next lines reuse the reserved space.
+    m_buffer.truncate(0);
 }
 
 std::string DocumentLineWriter::writeFailure(const QIODevice &device, const QString &file)
