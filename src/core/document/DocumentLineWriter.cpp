@@ -6,7 +6,6 @@
 #include <QStringEncoder>
 
 #include <charconv>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -15,7 +14,7 @@ constexpr qsizetype kFlushSize = 1 << 20;
 
 DocumentLineWriter::DocumentLineWriter(QIODevice &device) : m_device(device)
 {
-    m_buffer.reserve(kFlushSize + 4096);
+    m_buffer.resize(kFlushSize + 4096);
 }
 
 void DocumentLineWriter::writeLine(const QString &line)
@@ -27,18 +26,17 @@ void DocumentLineWriter::writeLine(const QString &line)
 void DocumentLineWriter::append(QStringView piece)
 {
     // Most pieces are plain ASCII: copied byte for byte.
-    const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + piece.size());
-    char *out = m_buffer.data() + start;
+    room(piece.size());
+    char *out = m_buffer.data() + m_used;
     for (const QChar c : piece) {
         const char16_t u = c.unicode();
         if (u >= 0x80 || u == u'\n' || u == u'\r') {
-            m_buffer.truncate(start);
             appendEncoded(piece);
             return;
         }
         *out++ = static_cast<char>(u);
     }
+    m_used += piece.size();
 }
 
 void DocumentLineWriter::appendEncoded(QStringView piece)
@@ -48,38 +46,40 @@ void DocumentLineWriter::appendEncoded(QStringView piece)
     // for the half), as files always had it.
     const QString text = DocumentFileFormat::escapeLineBreaks(piece.toString());
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + utf8.requiredSpace(text.size()));
-    char *end = utf8.appendToBuffer(m_buffer.data() + start, text);
-    m_buffer.truncate(end - m_buffer.constData());
-    if (utf8.hasError()) {
-        m_buffer.truncate(start);
-        m_buffer += text.toUtf8();
+    room(utf8.requiredSpace(text.size()));
+    char *const start = m_buffer.data() + m_used;
+    char *const end = utf8.appendToBuffer(start, text);
+    if (!utf8.hasError()) {
+        m_used = end - m_buffer.data();
+        return;
     }
+    const QByteArray bytes = text.toUtf8();
+    room(bytes.size());
+    std::copy(bytes.cbegin(), bytes.cend(), m_buffer.data() + m_used);
+    m_used += bytes.size();
 }
 
 void DocumentLineWriter::appendNumber(int number)
 {
-    char digits[16];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
-    m_buffer.append(digits, result.ptr - digits);
+    room(16);
+    char *const start = m_buffer.data() + m_used;
+    m_used = std::to_chars(start, start + 16, number).ptr - m_buffer.data();
 }
 
 void DocumentLineWriter::endLine()
 {
-    m_buffer += '\n';
-    if (m_buffer.size() >= kFlushSize)
+    append('\n');
+    if (m_used >= kFlushSize)
         flush();
 }
 
 void DocumentLineWriter::flush()
 {
-    if (m_buffer.isEmpty())
+    if (m_used == 0)
         return;
-    if (m_device.write(m_buffer) != m_buffer.size())
+    if (m_device.write(m_buffer.data(), m_used) != m_used)
         throw std::runtime_error(writeFailure(m_device));
-    // Emptied, not freed: the next lines reuse the reserved space.
-    m_buffer.truncate(0);
+    m_used = 0;
 }
 
 std::string DocumentLineWriter::writeFailure(const QIODevice &device, const QString &file)

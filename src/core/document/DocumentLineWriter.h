@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <string>
 
 class QIODevice;
@@ -26,7 +27,11 @@ public:
     // encoded as writeLine() does the whole line; a piece must not end inside
     // a CRLF pair or between the halves of a surrogate pair.
     void append(QStringView piece);
-    void append(char ascii) { m_buffer += ascii; }
+    void append(char ascii)
+    {
+        room(1);
+        m_buffer[m_used++] = ascii;
+    }
     void appendNumber(int number);
     void endLine();
     // Hands everything buffered to the device.
@@ -40,7 +45,16 @@ public:
 
 private:
     void appendEncoded(QStringView piece);
+    // Makes room for more bytes after the used ones.
+    void room(qsizetype more)
+    {
+        if (m_used + more > qsizetype(m_buffer.size()))
+            m_buffer.resize(std::max(2 * m_buffer.size(), size_t(m_used + more)));
+    }
 
     QIODevice &m_device;
-    QByteArray m_buffer;
+    // Bytes up to m_used are the text not yet handed to the device; the rest
+    // is room, so appending never asks the allocator.
+    std::string m_buffer;
+    qsizetype m_used = 0;
 };
