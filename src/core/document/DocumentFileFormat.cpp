@@ -87,24 +87,33 @@ QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
     QByteArray pending; // read, its last line not yet ended
     qint64 total = 0;
     for (;;) {
+        QByteArray block = std::move(pending);
+        // What was held back holds no line break, but for a closing CR.
+        const qsizetype held = block.size();
         const QByteArray chunk = in.read(blockSize);
         total += chunk.size();
-        pending += chunk;
+        block += chunk;
         const bool end = chunk.isEmpty() || total > most;
-        qsizetype cut = pending.size();
+        qsizetype cut = block.size();
         if (!end) {
             // After the last line break; a CR that ends what was read may
-            // open a CRLF, so it waits for the next chunk.
-            QByteArrayView searched(pending);
-            if (searched.endsWith('\r'))
-                searched.chop(1);
-            cut = searched.size();
-            while (cut > 0 && !isLineBreak(searched[cut - 1]))
+            // open a CRLF, so it waits for the next chunk. Only the new bytes
+            // and a held-back CR are searched, so a long line costs no more
+            // than a short one.
+            const qsizetype from = qMax<qsizetype>(held - 1, 0);
+            if (block.endsWith('\r'))
                 --cut;
+            while (cut > from && !isLineBreak(block[cut - 1]))
+                --cut;
+            if (cut == from)
+                cut = 0;
         }
         if (cut > 0) {
-            blocks.append(pending.first(cut));
-            pending.remove(0, cut);
+            pending = block.sliced(cut);
+            block.truncate(cut);
+            blocks.append(std::move(block));
+        } else {
+            pending = std::move(block);
         }
         if (end)
             return blocks;

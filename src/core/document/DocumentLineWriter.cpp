@@ -41,19 +41,24 @@ void DocumentLineWriter::append(QStringView piece)
 
 void DocumentLineWriter::appendEncoded(QStringView piece)
 {
-    // Encoded straight into the buffer: no byte array per piece. A piece
-    // holding half a surrogate pair is written as toUtf8() writes it (a "?"
-    // for the half), as files always had it.
-    const QString text = DocumentFileFormat::escapeLineBreaks(piece.toString());
+    // Encoded straight into the buffer: no byte array per piece, and a copy
+    // only for a piece holding a line break. A piece holding half a surrogate
+    // pair is written as toUtf8() writes it (a "?" for the half), as files
+    // always had it.
+    QString escaped;
+    if (piece.contains(u'\n') || piece.contains(u'\r')) {
+        escaped = DocumentFileFormat::escapeLineBreaks(piece.toString());
+        piece = escaped;
+    }
     QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    room(utf8.requiredSpace(text.size()));
+    room(utf8.requiredSpace(piece.size()));
     char *const start = m_buffer.data() + m_used;
-    char *const end = utf8.appendToBuffer(start, text);
+    char *const end = utf8.appendToBuffer(start, piece);
     if (!utf8.hasError()) {
         m_used = end - m_buffer.data();
         return;
     }
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = piece.toUtf8();
     room(bytes.size());
     std::copy(bytes.cbegin(), bytes.cend(), m_buffer.data() + m_used);
     m_used += bytes.size();
