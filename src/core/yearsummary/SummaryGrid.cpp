@@ -162,8 +162,11 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
             insert.bind(3, m_firstYear + year);
             for (int k = 0; k < years * 12; ++k)
                 insert.bind(4 + k, double(cells[size_t(year) * 12 + size_t(k)]) / 10000.0);
-            if (!insert.run())
+            if (!insert.run()) {
+                // None of the years written, so a caller can write them another way.
+                savepoint.rollback();
                 throw std::runtime_error("the yearly summary could not be written");
+            }
         }
     }
 }

@@ -137,6 +137,9 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<Entry
             grid.insertYears(db);
             written = firstYear;
         });
+        // Failed: zero cells, which the entries' moves then fill as before.
+        if (written != firstYear)
+            FLK_Query::addEmptyYears(db, firstYear, lastYear);
     };
     if (!yearsRebuilt(doc, popups, today, newYearCells))
         moveAll(doc, entries, true, written);

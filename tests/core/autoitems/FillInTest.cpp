@@ -10,6 +10,8 @@
 
 #include "core/undo/UndoNames.h"
 
+#include <QSqlQuery>
+
 #include <utility>
 
 namespace {
@@ -284,6 +286,30 @@ TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
         EXPECT_EQ(summaryRows(doc), filledIn);
         expectSummaryRecalculated(doc);
     }
+}
+
+// A write of the new years' cells that fails is taken back and reported; the
+// years then get zero cells that the entries' moves fill, so no total is lost
+// or counted twice.
+TEST(FillInNewYears, AFailedWriteOfTheNewYearsLosesNoTotal)
+{
+    Document doc;
+    setUpSaved(doc);
+    doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.55"_s, u"3"_s)};
+    QSqlQuery refuse(doc.db->database());
+    ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse AFTER INSERT ON YrSum WHEN NEW.Tot <> 0 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    ReportLog log;
+
+    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 12, 1), QDate(2026, 2, 28)), 27);
+    const QList<ReportLog::Report> reports = log.take();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.constFirst().where, u"Temp_addYrSum Method"_s);
+
+    ASSERT_TRUE(refuse.exec(u"DROP TRIGGER refuse"_s));
+    expectSummaryRecalculated(doc);
+    EXPECT_TRUE(doubledKeys(doc).isEmpty());
+    EXPECT_EQ(cell(doc, u"Home"_s, u"Food"_s, u"Expenses"_s, 2, 7), 25'5500);
 }
 
 // Tools > Fill In Scheduled Entry... proposes the day after the last entry
