@@ -128,7 +128,6 @@ void GraphReportsClass::restore(const GraphTabState &state)
     selectRow(Graph_TypePopupMenu.rows, state.type);
     Graph_EnablePopupMenus();
     DontUpdate = false;
-    // The chart drawn when the report was selected showed the popups before.
     Graph_Create();
 }
 
@@ -581,8 +580,12 @@ bool GraphReportsClass::removeButtonEnabled() const
 void GraphReportsClass::Graph_ReportList_Change()
 {
     reportFailures(QStringLiteral("Change Event in Graph_ReportsList "), 1, [&] {
+        // A report chosen while its popups are being restored is drawn once
+        // they are, by the restorer.
+        const bool restoring = DontUpdate;
         Graph_EnablePopupMenus();
-        Graph_Create();
+        if (!restoring)
+            Graph_Create();
     });
     emit tabChanged();
 }
