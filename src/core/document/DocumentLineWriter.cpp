@@ -1,6 +1,7 @@
 #include "core/document/DocumentLineWriter.h"
 
 #include "core/document/DocumentFileFormat.h"
+#include "core/document/NumberText.h"
 
 #include <QIODevice>
 #include <QStringEncoder>
@@ -69,6 +70,12 @@ void DocumentLineWriter::appendNumber(int number)
     room(16);
     char *const start = m_buffer.data() + m_used;
     m_used = std::to_chars(start, start + 16, number).ptr - m_buffer.data();
+}
+
+void DocumentLineWriter::appendTenThousandths(qint64 value)
+{
+    room(NumberText::kTenThousandthsSize);
+    m_used = NumberText::writeTenThousandths(value, m_buffer.data() + m_used) - m_buffer.data();
 }
 
 void DocumentLineWriter::endLine()

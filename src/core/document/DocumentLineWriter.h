@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 class QIODevice;
@@ -33,6 +34,24 @@ public:
         m_buffer[m_used++] = ascii;
     }
     void appendNumber(int number);
+    // A fixed-point value with four decimals, as NumberText writes it.
+    void appendTenThousandths(qint64 value);
+    // Appends piece and says so when it is ASCII without a line break, a
+    // comma or a double quote: a field that needs neither quotes nor encoding,
+    // found and copied in one pass. Otherwise appends nothing.
+    bool appendIfPlain(QStringView piece)
+    {
+        room(piece.size());
+        char *out = m_buffer.data() + m_used;
+        for (const QChar c : piece) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || kNotPlain[u])
+                return false;
+            *out++ = static_cast<char>(u);
+        }
+        m_used += piece.size();
+        return true;
+    }
     void endLine();
     // Hands everything buffered to the device.
     void flush();
@@ -44,6 +63,13 @@ public:
     static std::string writeFailure(const QIODevice &device, const QString &file = QString());
 
 private:
+    static constexpr auto kNotPlain = [] {
+        std::array<bool, 0x80> notPlain {};
+        for (const char c : {'\n', '\r', ',', '"'})
+            notPlain[c] = true;
+        return notPlain;
+    }();
+
     void appendEncoded(QStringView piece);
     // Makes room for more bytes after the used ones.
     void room(qsizetype more)

@@ -59,7 +59,8 @@ struct EntryRecord
     QString toFileLine(const QString &key) const;
     // The file line handed to out piece by piece, so a writer can encode it
     // without building the line first; out takes append(QStringView),
-    // append(char) for ASCII and appendNumber(int).
+    // append(char) for ASCII and appendNumber(int), and may take
+    // appendIfPlain(QStringView) (see DocumentLineWriter).
     template<typename Out> void writeFileLine(Out &out, QStringView key) const;
     // Position i (2 to 11) as text.
     const QString &namedField(int i) const;
@@ -86,6 +87,12 @@ namespace EntryRecordText {
 // as it is.
 template<typename Out> void appendField(Out &out, QStringView field, bool bareQuotes)
 {
+    // A field without "," or a double quote is written as it is; a writer
+    // that can check and copy it in one pass does.
+    if constexpr (requires { out.appendIfPlain(field); }) {
+        if (out.appendIfPlain(field))
+            return;
+    }
     // One pass over the (short) field instead of a search per character.
     const auto quoted = [&] {
         if (bareQuotes)

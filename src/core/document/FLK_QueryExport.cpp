@@ -22,7 +22,11 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace FLK_Query {
 
@@ -98,10 +102,21 @@ QString fileType(const QString &type)
     return type == u"Expenses" ? QStringLiteral("EXP") : type;
 }
 
-QString rowKey(const QString &group, const QString &category, const QString &type)
+// A summary row's key: its texts in UTF-8, as the database keeps them.
+void setRowKey(std::string &key, QByteArrayView group, QByteArrayView category, QByteArrayView type)
 {
-    return group + QChar(0x1f) + category + QChar(0x1f) + type;
+    key.assign(group.data(), group.size());
+    key += '\x1f';
+    key.append(category.data(), category.size());
+    key += '\x1f';
+    key.append(type.data(), type.size());
 }
+
+struct KeyHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view> {}(key); }
+};
 
 } // namespace
 
@@ -139,55 +154,68 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         throw std::runtime_error("the working database is not open");
     const Numbering n = numbering(db);
 
-    SqlStatement lastYear = run(
-        db,
-        QStringLiteral("SELECT MAX(Year) FROM YrSum WHERE Year >= 0 AND Month BETWEEN 1 AND 12"));
-    if (!lastYear.query().next() || lastYear.query().isNull(0))
-        return;
-    const int years =
-        qMin(lastYear.query().value(0).toInt() + 1, DocumentFileFormat::kMaxSummaryYears);
-    const int months = 12 * years;
-
-    // Every row's total by its key, in ten-thousandths, month by month. A
-    // row's cells come one after another, so its key is made once per row; a
-    // cell stored twice keeps its last value.
-    QHash<QString, QList<qint64>> totals;
+    // Every row's totals in ten-thousandths, month by month, by the row's key
+    // as stored, read in one pass in the table's order, the cheapest. The
+    // cells of a row mostly come one after another, so a row is looked up
+    // only when the key changes. A cell stored twice keeps its last value.
+    // Each row runs to the last year any cell has, within the years a file
+    // holds.
+    std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>> totals;
     SqliteStatement cells(db,
                           "SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
-                          "WHERE Year >= 0 AND Year < ? AND Month BETWEEN 1 AND 12 "
-                          "ORDER BY Grp, Cat, Type, rowid");
-    cells.bind(0, years);
-    // The current row's key as stored: compared without converting each cell's texts.
-    QByteArray cellGroup, cellCategory, cellType;
-    QList<qint64> *values = nullptr;
+                          "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 ORDER BY rowid");
+    std::string key, rowOfValues;
+    std::vector<qint64> *values = nullptr;
+    int lastYear = -1;
     while (cells.next()) {
-        if (values == nullptr || cells.utf8(0) != cellGroup || cells.utf8(1) != cellCategory
-            || cells.utf8(2) != cellType) {
-            cellGroup = cells.utf8(0).toByteArray();
-            cellCategory = cells.utf8(1).toByteArray();
-            cellType = cells.utf8(2).toByteArray();
-            values = &totals[rowKey(QString::fromUtf8(cellGroup), QString::fromUtf8(cellCategory),
-                                    QString::fromUtf8(cellType))];
-            if (values->isEmpty())
-                values->resize(months);
+        const int year = cells.integer(3);
+        lastYear = qMax(lastYear, year);
+        if (year >= DocumentFileFormat::kMaxSummaryYears)
+            continue;
+        setRowKey(key, cells.utf8(0), cells.utf8(1), cells.utf8(2));
+        if (values == nullptr || key != rowOfValues) {
+            std::swap(key, rowOfValues);
+            auto found = totals.find(rowOfValues);
+            if (found == totals.end())
+                found = totals.emplace(rowOfValues, std::vector<qint64>()).first;
+            values = &found->second;
         }
-        (*values)[cells.integer(3) * 12 + cells.integer(4) - 1] = qRound64(cells.real(5) * 10000.0);
+        const size_t month = size_t(year) * 12 + size_t(cells.integer(4)) - 1;
+        if (month >= values->size())
+            values->resize(month + 1);
+        (*values)[month] = qRound64(cells.real(5) * 10000.0);
     }
     if (cells.failed())
         throw std::runtime_error("the yearly summary could not be read");
+    if (lastYear < 0)
+        return;
+    const size_t months = 12 * size_t(qMin(lastYear + 1, DocumentFileFormat::kMaxSummaryYears));
+    for (auto &[row, monthValues] : totals)
+        monthValues.resize(months);
 
-    const auto write = [&](const QString &key, const QString &group, const QString &category,
+    // writeKey writes the line's row number ("GROUP1;CAT5").
+    const auto write = [&](const auto &writeKey, const QString &group, const QString &category,
                            const QString &type) {
-        const auto found = totals.constFind(rowKey(group, category, type));
+        setRowKey(key, group.toUtf8(), category.toUtf8(), type.toUtf8());
+        const auto found = totals.find(key);
         if (found == totals.cend())
             return;
-        QString line = QStringLiteral("YRSUM,") + key;
-        for (const qint64 value : *found) {
-            line += u',';
+        out.append(u"YRSUM,");
+        writeKey();
+        for (const qint64 value : found->second) {
+            out.append(',');
             if (value != 0)
-                line += NumberText::formatTenThousandths(value);
+                out.appendTenThousandths(value);
         }
-        out.writeLine(line);
+        out.endLine();
+    };
+    const auto groupRow = [&out](qsizetype g, qsizetype c) {
+        return [&out, g, c] {
+            out.append(u"GROUP");
+            out.appendNumber(int(g));
+            out.append(u";CAT");
+            out.appendNumber(int(c));
+        };
     };
 
     // Total labels of each group by sort priority: position c in the block.
@@ -209,8 +237,7 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         const QStringList row = labels.value(group);
         for (qsizetype c = 0; c < row.size(); ++c) {
             if (!row.at(c).isEmpty())
-                write(QStringLiteral("GROUP%1;CAT%2").arg(g).arg(c), group, row.at(c),
-                      QStringLiteral("Totals"));
+                write(groupRow(g, c), group, row.at(c), QStringLiteral("Totals"));
         }
     };
 
@@ -220,12 +247,16 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         writeLabels(int(g + 1), group);
         const QList<Category> &categories = n.categories.at(g);
         for (qsizetype c = 0; c < categories.size(); ++c)
-            write(QStringLiteral("GROUP%1;CAT%2").arg(g + 1).arg(TotalLabels::kCount + c), group,
-                  categories.at(c).name, categories.at(c).type);
+            write(groupRow(g + 1, TotalLabels::kCount + c), group, categories.at(c).name,
+                  categories.at(c).type);
     }
-    for (qsizetype p = 0; p < n.payments.size(); ++p)
-        write(QStringLiteral("PAY_1;PAY%1").arg(p), QStringLiteral("Payment"), n.payments.at(p),
-              QStringLiteral("Payment"));
+    for (qsizetype p = 0; p < n.payments.size(); ++p) {
+        const auto paymentRow = [&out, p] {
+            out.append(u"PAY_1;PAY");
+            out.appendNumber(int(p));
+        };
+        write(paymentRow, QStringLiteral("Payment"), n.payments.at(p), QStringLiteral("Payment"));
+    }
 }
 
 } // namespace FLK_Query

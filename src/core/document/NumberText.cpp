@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -125,15 +126,17 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     return span->negative ? -value : value;
 }
 
-QString formatTenThousandths(qint64 value)
+namespace {
+
+// value as formatTenThousandths writes it, right to left so that it ends at
+// end; gives where it starts.
+template<typename Char> Char *tenThousandthsBackwards(qint64 value, Char *end)
 {
-    if (value == 0)
-        return QStringLiteral("0");
-    // Written right to left into a buffer: this runs for every imported and
-    // summed amount, so it makes one string and nothing else.
-    char16_t buffer[32];
-    char16_t *const end = buffer + std::size(buffer);
-    char16_t *at = end;
+    Char *at = end;
+    if (value == 0) {
+        *--at = Char('0');
+        return at;
+    }
     // Negated as unsigned, so even the lowest qint64 has a magnitude.
     quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
     quint64 fraction = magnitude % 10000;
@@ -145,16 +148,36 @@ QString formatTenThousandths(qint64 value)
             --places;
         }
         for (; places > 0; --places, fraction /= 10)
-            *--at = char16_t(u'0' + fraction % 10);
-        *--at = u'.';
+            *--at = Char('0' + fraction % 10);
+        *--at = Char('.');
     }
     do {
-        *--at = char16_t(u'0' + magnitude % 10);
+        *--at = Char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (value < 0)
-        *--at = u'-';
+        *--at = Char('-');
+    return at;
+}
+
+} // namespace
+
+QString formatTenThousandths(qint64 value)
+{
+    // This runs for every imported and summed amount, so it makes one string
+    // and nothing else.
+    char16_t buffer[kTenThousandthsSize];
+    char16_t *const end = buffer + std::size(buffer);
+    const char16_t *const at = tenThousandthsBackwards(value, end);
     return QString(reinterpret_cast<const QChar *>(at), end - at);
+}
+
+char *writeTenThousandths(qint64 value, char *out)
+{
+    char buffer[kTenThousandthsSize];
+    char *const end = buffer + std::size(buffer);
+    const char *const at = tenThousandthsBackwards(value, end);
+    return std::copy(at, static_cast<const char *>(end), out);
 }
 
 QString taxText(qint64 amount, double rate)

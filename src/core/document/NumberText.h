@@ -29,6 +29,10 @@ std::optional<qint64> leadingTenThousandths(QStringView text);
 // A fixed-point value with four decimals as the shortest decimal text with "."
 // as the point: 125000 gives "12.5", -30000 gives "-3", 0 gives "0" (never "-0").
 QString formatTenThousandths(qint64 value);
+// The same text in ASCII written at out, which has room for
+// kTenThousandthsSize bytes; gives the end of what it wrote.
+constexpr int kTenThousandthsSize = 24;
+char *writeTenThousandths(qint64 value, char *out);
 
 // The tax included in amount (ten-thousandths) at rate r, amount - amount /
 // (1 + r), rounded to cents and written "#.00": no digit before the point when

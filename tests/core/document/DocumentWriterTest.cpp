@@ -300,6 +300,57 @@ TEST_F(Writing, LinesFollowTheFileFormat)
     EXPECT_TRUE(lines.last().isEmpty()); // every line ends with a line break, the last too
 }
 
+// The summary's cells are read in whatever order the table holds them: rows
+// interleaved, a category name under two types, a cell stored twice (the
+// later one counts), cells outside the months and years a line can carry.
+TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
+{
+    Document doc;
+    doc.InitDocument({});
+    const QSqlDatabase db = doc.db->database();
+    exec(db, u"INSERT INTO Group_List VALUES ('Home', 1)"_qs);
+    exec(db, u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'Gifts', 10)"_qs);
+    exec(db, u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Gifts', 11)"_qs);
+    const auto cell = [&db](const char *type, int year, int month, double total) {
+        exec(db, u"INSERT INTO YrSum VALUES ('Home', 'Gifts', ?, ?, ?, ?)"_qs,
+             {QString::fromLatin1(type), year, month, total});
+    };
+    cell("Expenses", 0, 2, 1);
+    cell("Income", 0, 2, 5);
+    cell("Expenses", 1, 1, 2);
+    cell("Expenses", 0, 2, 3.25);
+    cell("Income", 0, 0, 9);
+    cell("Income", -1, 3, 9);
+    cell("Income", 1, 13, 9);
+    const auto homeLines = [&](const QString &name) {
+        QStringList found;
+        for (const QString &line :
+             QString::fromUtf8(TestFiles::readAll(save(doc, name))).split(u'\n')) {
+            if (line.startsWith(u"YRSUM,GROUP1;"_qs))
+                found.append(line);
+        }
+        return found;
+    };
+    const auto row = [](const char *key, int years,
+                        std::initializer_list<std::pair<int, const char *>> values) {
+        QStringList fields(1 + 12 * years);
+        fields[0] = u"YRSUM,"_qs + QString::fromLatin1(key);
+        for (const auto &[month, value] : values)
+            fields[1 + month] = QString::fromLatin1(value);
+        return fields.join(u',');
+    };
+    EXPECT_EQ(homeLines(u"two-years.fdl"_qs),
+              (QStringList {row("GROUP1;CAT5", 2, {{1, "3.25"}, {12, "2"}}),
+                            row("GROUP1;CAT6", 2, {{1, "5"}})}));
+    // A cell far beyond the years a file holds is left out, the lines then
+    // holding every year a file can.
+    cell("Income", DocumentFileFormat::kMaxSummaryYears + 50, 1, 4);
+    EXPECT_EQ(homeLines(u"every-year.fdl"_qs),
+              (QStringList {row("GROUP1;CAT5", DocumentFileFormat::kMaxSummaryYears,
+                                {{1, "3.25"}, {12, "2"}}),
+                            row("GROUP1;CAT6", DocumentFileFormat::kMaxSummaryYears, {{1, "5"}})}));
+}
+
 // Categories filed under the Totals group and payments without a name have no
 // place in the file: they are left out of every line alike, so a file saved,
 // read and saved again is the same.

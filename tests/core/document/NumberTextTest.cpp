@@ -4,6 +4,7 @@
 #include "core/document/NumberText.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -88,12 +89,23 @@ TEST(NumberText, FixedPointIsWrittenShortestAndNeverAsMinusZero)
     {
         qint64 value;
         const char *expected;
-    } cases[] = {{125000, "12.5"},  {-30000, "-3"},  {0, "0"},
-                 {1, "0.0001"},     {-1, "-0.0001"}, {10000000, "1000"},
-                 {12345, "1.2345"}, {50, "0.005"},   {-1234500, "-123.45"}};
+    } cases[] = {{125000, "12.5"},
+                 {-30000, "-3"},
+                 {0, "0"},
+                 {1, "0.0001"},
+                 {-1, "-0.0001"},
+                 {10000000, "1000"},
+                 {12345, "1.2345"},
+                 {50, "0.005"},
+                 {-1234500, "-123.45"},
+                 {std::numeric_limits<qint64>::min(), "-922337203685477.5808"}};
     for (const auto &c : cases) {
         EXPECT_EQ(NumberText::formatTenThousandths(c.value), QString::fromLatin1(c.expected));
-        EXPECT_EQ(NumberText::leadingTenThousandths(QString::fromLatin1(c.expected)), c.value);
+        char ascii[NumberText::kTenThousandthsSize];
+        EXPECT_EQ(std::string(ascii, NumberText::writeTenThousandths(c.value, ascii)), c.expected);
+        if (c.value != std::numeric_limits<qint64>::min()) { // more digits than a text may carry
+            EXPECT_EQ(NumberText::leadingTenThousandths(QString::fromLatin1(c.expected)), c.value);
+        }
     }
 }
 
