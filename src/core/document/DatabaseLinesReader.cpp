@@ -3,7 +3,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
-#include "core/document/SqliteStatement.h"
+#include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
 
 #include <algorithm>
@@ -146,10 +146,9 @@ void DatabaseLinesReader::readSummary(const QStringList &fields)
 void DatabaseLinesReader::storeMonths(const Row &row, const QStringList &fields)
 {
     const qsizetype count = qMin(fields.size() - 2, kMaxMonthFields);
-    QList<double> totals(count);
+    QList<qint64> totals(count);
     for (qsizetype k = 0; k < count; ++k)
-        totals[k] =
-            double(NumberText::leadingTenThousandths(fields.at(k + 2)).value_or(0)) / 10000.0;
+        totals[k] = NumberText::leadingTenThousandths(fields.at(k + 2)).value_or(0);
     const QString key = key3(row.group, row.category, row.type);
     const auto known = m_summaryRows.constFind(key);
     if (known == m_summaryRows.cend()) {
@@ -159,10 +158,18 @@ void DatabaseLinesReader::storeMonths(const Row &row, const QStringList &fields)
     }
     // The row was read before: the months this line carries replace its
     // months, the others stay; none is there twice.
-    QList<double> &stored = m_summary[*known].totals;
+    QList<qint64> &stored = m_summary[*known].totals;
     if (stored.size() < count)
         stored.resize(count);
     std::copy(totals.cbegin(), totals.cend(), stored.begin());
+}
+
+int DatabaseLinesReader::summaryYears() const
+{
+    qsizetype months = 0;
+    for (const SummaryRow &summary : m_summary)
+        months = qMax(months, summary.totals.size());
+    return int((months + 11) / 12);
 }
 
 void DatabaseLinesReader::finish()
@@ -172,18 +179,11 @@ void DatabaseLinesReader::finish()
     // One statement for every cell, the index built once after them: a
     // file's summary is most of its rows.
     FLK_Query::withoutYrSumIndex(m_db, [this] {
-        SqliteStatement insert(
-            m_db, "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) VALUES (?, ?, ?, ?, ?, ?)");
+        SummaryCellWriter cells(m_db);
         for (const SummaryRow &summary : std::as_const(m_summary)) {
-            insert.bind(0, summary.row.group);
-            insert.bind(1, summary.row.category);
-            insert.bind(2, summary.row.type);
-            for (qsizetype k = 0; k < summary.totals.size(); ++k) {
-                insert.bind(3, int(k / 12));
-                insert.bind(4, int(k % 12) + 1);
-                insert.bind(5, summary.totals.at(k));
-                insert.run();
-            }
+            if (!cells.write(summary.row.group, summary.row.category, summary.row.type, 0,
+                             summary.totals))
+                throw std::runtime_error("the yearly summary could not be stored");
         }
     });
 }

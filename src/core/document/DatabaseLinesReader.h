@@ -28,7 +28,8 @@
 // second row for one key (a repeated YRSUM row replaces the month totals).
 // Each read function throws std::invalid_argument, with the reason, for a line
 // the load cannot go on from: a missing field, a negative number. The yearly
-// summary's rows are held until finish() writes them all at once.
+// summary's rows are held until finish() writes them all at once; it throws
+// std::runtime_error when the database refuses them.
 class DatabaseLinesReader
 {
 public:
@@ -43,6 +44,8 @@ public:
     void readSummary(const QStringList &fields);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
+    // The years the rows read hold (the last one may be cut short).
+    int summaryYears() const;
 
 private:
     struct Slot
@@ -67,7 +70,7 @@ private:
     struct SummaryRow
     {
         Row row;
-        QList<double> totals; // month by month from the first financial year
+        QList<qint64> totals; // ten-thousandths, month by month from the first financial year
     };
 
     std::optional<Row> resolve(const QString &first, const QString &second) const;

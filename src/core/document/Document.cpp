@@ -158,7 +158,7 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
 }
 
 bool Document::needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
-                                  const DocumentSettings &settings)
+                                  const DocumentSettings &settings, int summaryYears)
 {
     const bool hasEntries =
         !staged.ArrExpenses.isEmpty() || !staged.ArrIncome.isEmpty() || !staged.ArrBank.isEmpty();
@@ -175,13 +175,12 @@ bool Document::needsRecalculation(const DocumentProperties &staged, const FileVe
             .size();
     };
     return version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
-        || (hasEntries && FLK_Query::summaryYearsHeld(staged.db->database()) < entryYears());
+        || (hasEntries && summaryYears < entryYears());
 }
 
 bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
-                              const DocumentSettings &settings)
+                              const DocumentSettings &settings, bool recalculate)
 {
-    const bool recalculate = needsRecalculation(staged, version, settings);
     if (recalculate) {
         FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
         FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
@@ -207,9 +206,11 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     DocumentFileReader reader(properties);
     try {
         reader.read(std::move(blocks));
-        if (quietOnly && needsRecalculation(properties, reader.version(), settings))
+        const bool recalculate =
+            needsRecalculation(properties, reader.version(), settings, reader.summaryYears());
+        if (quietOnly && recalculate)
             return nullptr;
-        staged->changedByLoad = completeLoaded(properties, reader.version(), settings);
+        staged->changedByLoad = completeLoaded(properties, reader.version(), settings, recalculate);
     } catch (const DocumentFileError &error) {
         throw error.inFile(path);
     }

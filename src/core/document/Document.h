@@ -353,11 +353,13 @@ private:
     // 1.2, lines kept unread, a summary of fewer years than the entries span), and
     // the Total Balance rows of files below 1.8. The fill-in of scheduled items
     // comes after the take-over (readDocument), as it records undo.
+    // recalculate: what needsRecalculation says of the file.
     static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
-                               const DocumentSettings &settings);
-    // Whether completeLoaded recalculates the yearly summary.
+                               const DocumentSettings &settings, bool recalculate);
+    // Whether the yearly summary must be recalculated.
+    // summaryYears: the years of summary the file's lines stored.
     static bool needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
-                                   const DocumentSettings &settings);
+                                   const DocumentSettings &settings, int summaryYears);
     // The file's blocks read into a fresh set of properties and completed;
     // throws DocumentFileError naming path. With quietOnly, a file whose
     // completion recalculates the summary gives nullptr before it is done.

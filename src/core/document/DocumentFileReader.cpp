@@ -158,6 +158,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
         }
     }
     database.finish();
+    m_summaryYears = database.summaryYears();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.
     if (read == 0 && written > 0)

@@ -38,10 +38,13 @@ public:
     // GRAPH_REPORTS and GRAPH_DEFAULTS lines (counted from 1) left out because
     // no report could be read from them.
     const QList<qsizetype> &unreadReportLines() const { return m_unreadReports; }
+    // The years of yearly summary the file's lines stored.
+    int summaryYears() const { return m_summaryYears; }
 
 private:
     DocumentProperties &m_doc;
     FileVersion m_version;
     QList<qsizetype> m_unread;
     QList<qsizetype> m_unreadReports;
+    int m_summaryYears = 0;
 };

@@ -2,14 +2,13 @@
 
 #include "core/document/EntryRecord.h"
 #include "core/document/SqlSavepoint.h"
-#include "core/document/SqliteStatement.h"
+#include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -18,24 +17,6 @@ namespace {
 [[noreturn]] void refused(const char *what, const QSqlQuery &query)
 {
     throw std::runtime_error(std::string(what) + ": " + query.lastError().text().toStdString());
-}
-
-// A row's cells go in with one statement for up to this many of its years:
-// few runs, and far fewer values than SQLite allows one statement.
-constexpr int kYearsPerStatement = 10;
-
-// An insert of the cells of one row over that many years: the row's names
-// ?1 to ?3, its first year ?4, then the totals month by month.
-QByteArray insertSql(int years)
-{
-    QByteArray sql("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) VALUES ");
-    for (int k = 0; k < years * 12; ++k) {
-        if (k > 0)
-            sql += ',';
-        sql += "(?1, ?2, ?3, ?4 + " + QByteArray::number(k / 12) + ", "
-            + QByteArray::number(k % 12 + 1) + ", ?" + QByteArray::number(k + 5) + ')';
-    }
-    return sql;
 }
 
 } // namespace
@@ -144,29 +125,15 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
     if (m_years == 0)
         return;
     SqlSavepoint savepoint(db);
-    const int wholeYears = std::min(m_years, kYearsPerStatement);
-    SqliteStatement whole(db, insertSql(wholeYears).constData());
-    std::optional<SqliteStatement> rest;
-    if (m_years % wholeYears != 0)
-        rest.emplace(db, insertSql(m_years % wholeYears).constData());
+    SummaryCellWriter cells(db);
     const size_t perRow = size_t(m_years) * 12;
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const SummaryCell &row = m_rows.at(r);
-        const qint64 *const cells = m_cells.data() + size_t(r) * perRow;
-        for (int year = 0; year < m_years; year += wholeYears) {
-            const int years = std::min(wholeYears, m_years - year);
-            SqliteStatement &insert = years == wholeYears ? whole : *rest;
-            insert.bind(0, row.group);
-            insert.bind(1, row.category);
-            insert.bind(2, row.type);
-            insert.bind(3, m_firstYear + year);
-            for (int k = 0; k < years * 12; ++k)
-                insert.bind(4 + k, double(cells[size_t(year) * 12 + size_t(k)]) / 10000.0);
-            if (!insert.run()) {
-                // None of the years written, so a caller can write them another way.
-                savepoint.rollback();
-                throw std::runtime_error("the yearly summary could not be written");
-            }
+        if (!cells.write(row.group, row.category, row.type, m_firstYear,
+                         {m_cells.data() + size_t(r) * perRow, perRow})) {
+            // None of the years written, so a caller can write them another way.
+            savepoint.rollback();
+            throw std::runtime_error("the yearly summary could not be written");
         }
     }
 }

@@ -4,13 +4,16 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/document/DatabaseLinesReader.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/FileVersion.h"
 
 #include <QBuffer>
+#include <QSqlQuery>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -246,6 +249,43 @@ TEST_F(Reading, MonthFieldsFillYearAfterYearAndNamesKeepTheirQuotes)
         (QStringList {u"Bob's|Joe's|Expenses|0|1|1.5"_qs, u"Bob's|Joe's|Expenses|1|2|-2"_qs}));
     EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Joe''s'"_qs),
               QStringList {u"24"_qs});
+}
+
+// A row of many years goes in whole, whatever number of months it ends on.
+TEST_F(Reading, ARowOfManyYearsKeepsEveryMonth)
+{
+    QByteArray line = "YRSUM,GROUP1;CAT5";
+    const int months = 12 * 13 + 5;
+    for (int k = 0; k < months; ++k)
+        line += ',' + (k % 40 == 39 || k == months - 1 ? QByteArray::number(k) : QByteArray());
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "CAT1,1,EXP,Food,", line.constData()}));
+    EXPECT_EQ(summary(),
+              (QStringList {u"Home|Food|Expenses|3|4|39"_qs, u"Home|Food|Expenses|6|8|79"_qs,
+                            u"Home|Food|Expenses|9|12|119"_qs, u"Home|Food|Expenses|13|4|159"_qs,
+                            u"Home|Food|Expenses|13|5|160"_qs}));
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_qs),
+              QStringList {QString::number(months)});
+}
+
+// A summary the database refuses fails the read instead of leaving the
+// document with part of its totals.
+TEST(SummaryLines, ARefusedWriteFailsTheRead)
+{
+    Document doc;
+    doc.InitDocument({});
+    const QSqlDatabase db = doc.db->database();
+    QSqlQuery refuse(db);
+    ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON YrSum WHEN NEW.Year = 1 "
+                            u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    DatabaseLinesReader reader(db);
+    reader.setTotalLabelCount(5);
+    reader.readGroup({u"GROUP"_qs, u"Home"_qs, QString()});
+    reader.readCategory({u"CAT1"_qs, u"1"_qs, u"EXP"_qs, u"Food"_qs, QString()});
+    QStringList line = {u"YRSUM"_qs, u"GROUP1;CAT5"_qs};
+    for (int k = 0; k < 24; ++k)
+        line.append(u"1"_qs);
+    reader.readSummary(line);
+    EXPECT_THROW(reader.finish(), std::runtime_error);
 }
 
 TEST_F(Reading, RepeatedNamesAndRowsNeverDoubleARow)
