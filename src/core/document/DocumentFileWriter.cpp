@@ -7,6 +7,7 @@
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/graphs/reports/GraphReportText.h"
+#include "core/graphs/reports/GraphTabState.h"
 
 #include <limits>
 #include <stdexcept>
@@ -77,17 +78,10 @@ QString widthsLine(const QString &key, const GridLayout &grid)
 // row, the All Groups row, the first total line and the first chart type.
 QStringList newGraphTab(const DocumentProperties &doc)
 {
-    const QString first =
-        doc.ArrGraphReports.isEmpty() ? QString() : doc.ArrGraphReports.first().Name;
-    return {QStringLiteral("GRAPH_SETTINGS"),
-            first,
-            QStringLiteral("157"),
-            QStringLiteral("-1"),
-            QString(),
-            QStringLiteral("0"),
-            QStringLiteral("0"),
-            QStringLiteral("0"),
-            QString()};
+    GraphTabState tab;
+    tab.report = doc.ArrGraphReports.isEmpty() ? QString() : doc.ArrGraphReports.first().Name;
+    tab.splitter = 157;
+    return tab.toFields();
 }
 
 QString quoted(QString text)
