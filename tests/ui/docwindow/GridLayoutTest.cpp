@@ -2,7 +2,7 @@
 // dragged column edge in the register's income list, Edit > Undo and Redo of
 // it with that list shown or another, and Tools > Default Column Widths and
 // Default Row Heights on the yearly summary.
-#include "../app/DesktopFixture.h"
+#include "HouseholdWindowFixture.h"
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,35 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GridLayoutTest : public ::testing::Test
+class GridLayoutTest : public HouseholdWindowFixture
 {
 protected:
-    DocumentWindow *openFixture()
-    {
-        run.app().OpenDocument(run.document(u"Household.fdl"_s));
-        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        EXPECT_NE(window, nullptr);
-        if (window != nullptr) {
-            window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        }
-        return window;
-    }
-    QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
     void choose(const char *name)
     {
         run.menus().EnableMenuItems();
         ASSERT_TRUE(item(name)->isEnabled()) << name;
         item(name)->trigger();
     }
-
-    Desktop run;
 };
 
 TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
 {
-    DocumentWindow *window = openFixture();
-    ASSERT_NE(window, nullptr);
     const DocumentControls &c = window->controls();
     Document &doc = *window->MyDocRef();
     CStyleGridExtras *grid = c.FundbookGrid->grid();
@@ -80,8 +63,6 @@ TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
 
 TEST_F(GridLayoutTest, DefaultColumnWidthsAndRowHeightsOnTheYearlySummary)
 {
-    DocumentWindow *window = openFixture();
-    ASSERT_NE(window, nullptr);
     const DocumentControls &c = window->controls();
     Document &doc = *window->MyDocRef();
     c.TabPanel1->setCurrentIndex(2);

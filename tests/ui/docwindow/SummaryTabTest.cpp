@@ -1,7 +1,7 @@
 // The Yearly Summary tab of the document window on the fixture document: the
 // group popup and the grid follow the three popups, a negative balance month
 // shows red, and a picture of the tab.
-#include "../app/DesktopFixture.h"
+#include "HouseholdWindowFixture.h"
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class SummaryTabTest : public ::testing::Test
+class SummaryTabTest : public HouseholdWindowFixture
 {
 protected:
-    DocumentWindow *openFixture()
-    {
-        run.app().OpenDocument(run.document(u"Household.fdl"_s));
-        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
     static const YearSummaryModel &grid(const DocumentControls &c)
     {
         return *qobject_cast<const YearSummaryModel *>(c.YearlySumGrid->grid());
@@ -46,14 +38,10 @@ protected:
     {
         return grid(c).cell(column, row).textColor == QColor(255, 0, 0);
     }
-
-    Desktop run;
 };
 
 TEST_F(SummaryTabTest, TheGridFollowsTheShowGroupAndYearPopups)
 {
-    DocumentWindow *window = openFixture();
-    ASSERT_NE(window, nullptr);
     const DocumentControls &c = window->controls();
     ASSERT_EQ(c.YrSum_GroupPopupMenu->count(), 2);
     EXPECT_EQ(c.YrSum_GroupPopupMenu->itemText(0), u"Car"_s);
@@ -94,8 +82,6 @@ TEST_F(SummaryTabTest, TheGridFollowsTheShowGroupAndYearPopups)
 
 TEST_F(SummaryTabTest, PictureOfTheSummaryWithARedMonth)
 {
-    DocumentWindow *window = openFixture();
-    ASSERT_NE(window, nullptr);
     window->resize(900, 420);
     const DocumentControls &c = window->controls();
     c.TabPanel1->setCurrentIndex(2);
