@@ -14,9 +14,14 @@ namespace {
 // Yearly-summary lines hold twelve month totals per financial year.
 constexpr qsizetype kMaxMonthFields = 12 * DocumentFileFormat::kMaxSummaryYears;
 
+// Each text led by its length, so that no two triples of names share a key,
+// whatever characters the names hold.
 QString key3(const QString &a, const QString &b, const QString &c)
 {
-    return a + QChar(0x1f) + b + QChar(0x1f) + c;
+    QString key;
+    for (const QString *text : {&a, &b, &c})
+        key += QString::number(text->size()) + u':' + *text;
+    return key;
 }
 
 QString withoutFirst(QString text, const QString &prefix)

@@ -102,14 +102,16 @@ QString fileType(const QString &type)
     return type == u"Expenses" ? QStringLiteral("EXP") : type;
 }
 
-// A summary row's key: its texts in UTF-8, as the database keeps them.
+// A summary row's key: its texts in UTF-8, as the database keeps them, each
+// led by its length, so that no two rows share a key whatever their names hold.
 void setRowKey(std::string &key, QByteArrayView group, QByteArrayView category, QByteArrayView type)
 {
-    key.assign(group.data(), group.size());
-    key += '\x1f';
-    key.append(category.data(), category.size());
-    key += '\x1f';
-    key.append(type.data(), type.size());
+    key.clear();
+    for (const QByteArrayView text : {group, category, type}) {
+        const auto size = text.size();
+        key.append(reinterpret_cast<const char *>(&size), sizeof size);
+        key.append(text.data(), size_t(size));
+    }
 }
 
 struct KeyHash
@@ -161,9 +163,12 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
     // Each row runs to the last year any cell has, within the years a file
     // holds.
     std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>> totals;
+    // A year past the most a file holds reads as that most, so no stored
+    // number can overflow what follows.
     SqliteStatement cells(db,
-                          "SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
+                          "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
                           "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 ORDER BY rowid");
+    cells.bind(0, DocumentFileFormat::kMaxSummaryYears);
     std::string key, rowOfValues;
     std::vector<qint64> *values = nullptr;
     int lastYear = -1;

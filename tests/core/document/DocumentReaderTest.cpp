@@ -7,6 +7,7 @@
 #include "core/document/DatabaseLinesReader.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
+#include "core/document/FLK_Query.h"
 #include "core/document/FileVersion.h"
 
 #include <QBuffer>
@@ -265,6 +266,34 @@ TEST_F(Reading, ARowOfManyYearsKeepsEveryMonth)
                             u"Home|Food|Expenses|13|5|160"_qs}));
     EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_qs),
               QStringList {QString::number(months)});
+}
+
+// The years a read's summary holds are the years it stored: repeated rows,
+// the longest of them, rows naming nothing.
+TEST(SummaryLines, TheYearsReadAreTheYearsStored)
+{
+    Document doc;
+    doc.InitDocument({});
+    const QSqlDatabase db = doc.db->database();
+    FLK_Query::Temp_EmptyYrSum(db, 0);
+    DatabaseLinesReader reader(db);
+    reader.setTotalLabelCount(5);
+    reader.readGroup({u"GROUP"_qs, u"Home"_qs, QString()});
+    reader.readCategory({u"CAT1"_qs, u"1"_qs, u"EXP"_qs, u"Food"_qs, QString()});
+    const auto summary = [&reader](const QString &row, int months) {
+        QStringList line = {u"YRSUM"_qs, row};
+        for (int k = 0; k < months; ++k)
+            line.append(u"1"_qs);
+        reader.readSummary(line);
+    };
+    summary(u"GROUP1;CAT5"_qs, 12);
+    summary(u"GROUP1;CAT5"_qs, 30);
+    summary(u"GROUP1;CAT5"_qs, 5);
+    summary(u"GROUP1;CAT9"_qs, 60); // no such row
+    summary(u"GROUP0;CAT1"_qs, 13);
+    reader.finish();
+    EXPECT_EQ(reader.summaryYears(), 3);
+    EXPECT_EQ(FLK_Query::summaryYearsHeld(db), reader.summaryYears());
 }
 
 // A summary the database refuses fails the read instead of leaving the

@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -311,7 +312,7 @@ TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
     exec(db, u"INSERT INTO Group_List VALUES ('Home', 1)"_qs);
     exec(db, u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'Gifts', 10)"_qs);
     exec(db, u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Gifts', 11)"_qs);
-    const auto cell = [&db](const char *type, int year, int month, double total) {
+    const auto cell = [&db](const char *type, qint64 year, int month, double total) {
         exec(db, u"INSERT INTO YrSum VALUES ('Home', 'Gifts', ?, ?, ?, ?)"_qs,
              {QString::fromLatin1(type), year, month, total});
     };
@@ -342,13 +343,36 @@ TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
     EXPECT_EQ(homeLines(u"two-years.fdl"_qs),
               (QStringList {row("GROUP1;CAT5", 2, {{1, "3.25"}, {12, "2"}}),
                             row("GROUP1;CAT6", 2, {{1, "5"}})}));
-    // A cell far beyond the years a file holds is left out, the lines then
-    // holding every year a file can.
-    cell("Income", DocumentFileFormat::kMaxSummaryYears + 50, 1, 4);
+    // A cell far beyond the years a file holds, even beyond what an int
+    // holds, is left out, the lines then holding every year a file can.
+    cell("Income", qint64(std::numeric_limits<int>::max()) + 1, 1, 4);
     EXPECT_EQ(homeLines(u"every-year.fdl"_qs),
               (QStringList {row("GROUP1;CAT5", DocumentFileFormat::kMaxSummaryYears,
                                 {{1, "3.25"}, {12, "2"}}),
                             row("GROUP1;CAT6", DocumentFileFormat::kMaxSummaryYears, {{1, "5"}})}));
+}
+
+// Names may hold any character, the one the program once joined keys with
+// too: each row keeps its own totals through a read and a save.
+TEST_F(Writing, NamesHoldingAnyCharacterKeepTheirOwnRows)
+{
+    const QString input = folder.filePath(u"input.fdl"_qs);
+    TestFiles::write(input,
+                     "FB_VERSION,1.8.0\nGROUP,a,\nGROUP,a\x1f"
+                     "b,\nCAT1,1,EXP,b\x1f"
+                     "c,\nCAT1,2,EXP,c,\nYRSUM,GROUP1;CAT5,1\nYRSUM,GROUP2;CAT5,2\n"
+                     "CURRENTREC,1,2010,,0,0,0\n");
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(input, {}));
+    EXPECT_EQ(
+        rows(doc.db->database(), u"SELECT Grp, Cat, Tot FROM YrSum WHERE Tot <> 0 ORDER BY Grp"_qs),
+        (QStringList {u"a|b\x1f"
+                      "c|1"_qs,
+                      u"a\x1f"
+                      "b|c|2"_qs}));
+    const QString text = QString::fromUtf8(TestFiles::readAll(save(doc, u"saved.fdl"_qs)));
+    for (const QString &line : {u"\nYRSUM,GROUP1;CAT5,1,,"_qs, u"\nYRSUM,GROUP2;CAT5,2,,"_qs})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
 }
 
 // Categories filed under the Totals group and payments without a name have no
