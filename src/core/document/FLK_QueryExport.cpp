@@ -120,6 +120,55 @@ struct KeyHash
     size_t operator()(std::string_view key) const { return std::hash<std::string_view> {}(key); }
 };
 
+// Every row's totals in ten-thousandths, month by month, by the row's key
+// (setRowKey), read in one pass in the table's order, the cheapest. The cells
+// of a row mostly come one after another, so a row is looked up only when the
+// key changes. A cell stored twice keeps its last value. Each row runs to the
+// last year any cell has, within the years a file holds; no rows when no cell
+// has a year.
+using SummaryTotals =
+    std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>>;
+
+SummaryTotals summaryTotals(const QSqlDatabase &db)
+{
+    SummaryTotals totals;
+    // A year past the most a file holds reads as that most, so no stored
+    // number can overflow what follows.
+    SqliteStatement cells(db,
+                          "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
+                          "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 ORDER BY rowid");
+    cells.bind(0, DocumentFileFormat::kMaxSummaryYears);
+    std::string key, rowOfValues;
+    std::vector<qint64> *values = nullptr;
+    int lastYear = -1;
+    while (cells.next()) {
+        const int year = cells.integer(3);
+        lastYear = qMax(lastYear, year);
+        if (year >= DocumentFileFormat::kMaxSummaryYears)
+            continue;
+        setRowKey(key, cells.utf8(0), cells.utf8(1), cells.utf8(2));
+        if (values == nullptr || key != rowOfValues) {
+            std::swap(key, rowOfValues);
+            auto found = totals.find(rowOfValues);
+            if (found == totals.end())
+                found = totals.emplace(rowOfValues, std::vector<qint64>()).first;
+            values = &found->second;
+        }
+        const size_t month = size_t(year) * 12 + size_t(cells.integer(4)) - 1;
+        if (month >= values->size())
+            values->resize(month + 1);
+        (*values)[month] = qRound64(cells.real(5) * 10000.0);
+    }
+    if (cells.failed())
+        throw std::runtime_error("the yearly summary could not be read");
+    if (lastYear < 0)
+        return totals;
+    const size_t months = 12 * size_t(qMin(lastYear + 1, DocumentFileFormat::kMaxSummaryYears));
+    for (auto &[row, monthValues] : totals)
+        monthValues.resize(months);
+    return totals;
+}
+
 } // namespace
 
 void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out)
@@ -156,47 +205,8 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         throw std::runtime_error("the working database is not open");
     const Numbering n = numbering(db);
 
-    // Every row's totals in ten-thousandths, month by month, by the row's key
-    // as stored, read in one pass in the table's order, the cheapest. The
-    // cells of a row mostly come one after another, so a row is looked up
-    // only when the key changes. A cell stored twice keeps its last value.
-    // Each row runs to the last year any cell has, within the years a file
-    // holds.
-    std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>> totals;
-    // A year past the most a file holds reads as that most, so no stored
-    // number can overflow what follows.
-    SqliteStatement cells(db,
-                          "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
-                          "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 ORDER BY rowid");
-    cells.bind(0, DocumentFileFormat::kMaxSummaryYears);
-    std::string key, rowOfValues;
-    std::vector<qint64> *values = nullptr;
-    int lastYear = -1;
-    while (cells.next()) {
-        const int year = cells.integer(3);
-        lastYear = qMax(lastYear, year);
-        if (year >= DocumentFileFormat::kMaxSummaryYears)
-            continue;
-        setRowKey(key, cells.utf8(0), cells.utf8(1), cells.utf8(2));
-        if (values == nullptr || key != rowOfValues) {
-            std::swap(key, rowOfValues);
-            auto found = totals.find(rowOfValues);
-            if (found == totals.end())
-                found = totals.emplace(rowOfValues, std::vector<qint64>()).first;
-            values = &found->second;
-        }
-        const size_t month = size_t(year) * 12 + size_t(cells.integer(4)) - 1;
-        if (month >= values->size())
-            values->resize(month + 1);
-        (*values)[month] = qRound64(cells.real(5) * 10000.0);
-    }
-    if (cells.failed())
-        throw std::runtime_error("the yearly summary could not be read");
-    if (lastYear < 0)
-        return;
-    const size_t months = 12 * size_t(qMin(lastYear + 1, DocumentFileFormat::kMaxSummaryYears));
-    for (auto &[row, monthValues] : totals)
-        monthValues.resize(months);
+    std::string key;
+    const SummaryTotals totals = summaryTotals(db);
 
     // writeKey writes the line's row number ("GROUP1;CAT5").
     const auto write = [&](const auto &writeKey, const QString &group, const QString &category,
