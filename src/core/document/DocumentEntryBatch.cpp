@@ -1,6 +1,7 @@
 // Document's changes of many entries at once (an import and its undo): one
 // pass over each list and one move of the yearly summary, however many
 // entries come, with the same result as storing or removing them one by one.
+#include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
 #include "core/yearsummary/YearSummary.h"
 
@@ -15,13 +16,10 @@ namespace {
 // The months the entries of one list fall in, each once.
 QList<DocumentChange::Month> monthsOf(const QList<EntryRecord> &entries)
 {
-    QList<DocumentChange::Month> months;
-    for (const EntryRecord &entry : entries) {
-        const DocumentChange::Month month {entry.date.year(), entry.date.month()};
-        if (!months.contains(month))
-            months.append(month);
-    }
-    return months;
+    ChangedMonths months;
+    for (const EntryRecord &entry : entries)
+        months.add(entry.date);
+    return months.take();
 }
 
 // The entries split by list, with their places in the order given.

@@ -27,17 +27,8 @@ void DocumentLineWriter::writeLine(const QString &line)
 void DocumentLineWriter::append(QStringView piece)
 {
     // Most pieces are plain ASCII: copied byte for byte.
-    room(piece.size());
-    char *out = m_buffer.data() + m_used;
-    for (const QChar c : piece) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || u == u'\n' || u == u'\r') {
-            appendEncoded(piece);
-            return;
-        }
-        *out++ = static_cast<char>(u);
-    }
-    m_used += piece.size();
+    if (!appendAscii(piece, kLineBreaks))
+        appendEncoded(piece);
 }
 
 void DocumentLineWriter::appendEncoded(QStringView piece)

@@ -39,19 +39,7 @@ public:
     // Appends piece and says so when it is ASCII without a line break, a
     // comma or a double quote: a field that needs neither quotes nor encoding,
     // found and copied in one pass. Otherwise appends nothing.
-    bool appendIfPlain(QStringView piece)
-    {
-        room(piece.size());
-        char *out = m_buffer.data() + m_used;
-        for (const QChar c : piece) {
-            const char16_t u = c.unicode();
-            if (u >= 0x80 || kNotPlain[u])
-                return false;
-            *out++ = static_cast<char>(u);
-        }
-        m_used += piece.size();
-        return true;
-    }
+    bool appendIfPlain(QStringView piece) { return appendAscii(piece, kNotPlain); }
     void endLine();
     // Hands everything buffered to the device.
     void flush();
@@ -63,12 +51,34 @@ public:
     static std::string writeFailure(const QIODevice &device, const QString &file = QString());
 
 private:
-    static constexpr auto kNotPlain = [] {
-        std::array<bool, 0x80> notPlain {};
-        for (const char c : {'\n', '\r', ',', '"'})
-            notPlain[c] = true;
-        return notPlain;
+    // ASCII characters a piece copied byte for byte must not hold.
+    using Stops = std::array<bool, 0x80>;
+    static constexpr Stops kLineBreaks = [] {
+        Stops stops {};
+        stops['\n'] = stops['\r'] = true;
+        return stops;
     }();
+    static constexpr Stops kNotPlain = [] {
+        Stops stops = kLineBreaks;
+        stops[','] = stops['"'] = true;
+        return stops;
+    }();
+
+    // Copies piece and says so when it is ASCII holding none of the stops;
+    // otherwise appends nothing.
+    bool appendAscii(QStringView piece, const Stops &stop)
+    {
+        room(piece.size());
+        char *out = m_buffer.data() + m_used;
+        for (const QChar c : piece) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || stop[u])
+                return false;
+            *out++ = static_cast<char>(u);
+        }
+        m_used += piece.size();
+        return true;
+    }
 
     void appendEncoded(QStringView piece);
     // Makes room for more bytes after the used ones.
