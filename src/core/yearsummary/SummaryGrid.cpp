@@ -114,10 +114,16 @@ void SummaryGrid::add(const EntryRecord &entry, int list, int year, int month)
 void SummaryGrid::write(const QSqlDatabase &db) const
 {
     SqlSavepoint savepoint(db);
-    QSqlQuery empty(db);
-    if (!empty.exec(QStringLiteral("DELETE FROM YrSum")))
-        refused("the yearly summary could not be emptied", empty);
-    insertYears(db);
+    try {
+        QSqlQuery empty(db);
+        if (!empty.exec(QStringLiteral("DELETE FROM YrSum")))
+            refused("the yearly summary could not be emptied", empty);
+        insertYears(db);
+    } catch (...) {
+        // The old cells stay when the new ones cannot all be written.
+        savepoint.rollback();
+        throw;
+    }
 }
 
 void SummaryGrid::insertYears(const QSqlDatabase &db) const

@@ -1,6 +1,7 @@
 #include "YearSummaryTestSupport.h"
 
 #include "RecordingDisplay.h"
+#include "ReportLog.h"
 
 #include "core/yearsummary/YearSummary.h"
 
@@ -103,6 +104,28 @@ TEST(FullRecalculation, GivesTheSameCellsWhetherEntriesShareTheirTextsOrNot)
     separate.CalcSummary(false);
     EXPECT_EQ(summaryRows(separate), summaryRows(shared));
     EXPECT_NE(cell(shared, u"Payment"_s, u"Card"_s, u"Payment"_s, 1, 1), 0);
+}
+
+// A recalculation whose cells the database refuses part-way is reported once
+// and leaves the summary as it was, not emptied.
+TEST(FullRecalculation, ARefusedWriteLeavesTheSummaryAsItWas)
+{
+    Document doc;
+    generate(doc, 300);
+    doc.CalcSummary(false);
+    const QStringList before = summaryRows(doc);
+    ASSERT_FALSE(before.isEmpty());
+    listOf(doc, 0).insertByDate(entry(u"EXP"_s, QDate(2009, 3, 4), u"Food"_s, u"7"_s));
+    QSqlQuery refuse(doc.db->database());
+    ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON YrSum WHEN NEW.Year = 1 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    ReportLog log;
+
+    doc.CalcSummary(false);
+    const QList<ReportLog::Report> reports = log.take();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.constFirst().where, u"CalcSummary Method"_s);
+    EXPECT_EQ(summaryRows(doc), before);
 }
 
 TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
