@@ -19,11 +19,6 @@ QString recalculating()
     return QStringLiteral("Recalculating the Yearly Summary...");
 }
 
-FinancialYears::Span spanOf(const DocumentProperties &doc)
-{
-    return FinancialYears::Span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
-}
-
 // The moves of one entry straight into the working database; the caller holds
 // the transaction.
 void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const EntryRecord &entry,
@@ -41,6 +36,11 @@ void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const 
 }
 
 } // namespace
+
+FinancialYears::Span spanOf(const DocumentProperties &doc)
+{
+    return FinancialYears::Span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
+}
 
 int listOfTag(const QString &tag)
 {

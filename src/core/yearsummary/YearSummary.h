@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryMoves.h"
 
 #include <QDate>
@@ -68,5 +69,8 @@ void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries);
 // The list number of a tag ("EXP" 0, "INC" 1, "BANK" 2, letter case
 // ignored), -1 for any other.
 int listOfTag(const QString &tag);
+
+// The document's financial years as numbers, for placing entries.
+FinancialYears::Span spanOf(const DocumentProperties &doc);
 
 } // namespace YearSummary

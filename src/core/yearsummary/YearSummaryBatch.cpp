@@ -61,11 +61,6 @@ struct Sums
     std::array<bool, kSlots> moved {};
 };
 
-FinancialYears::Span spanOf(const DocumentProperties &doc)
-{
-    return FinancialYears::Span(doc.FinYearList, doc.MonthNumLookup.value(1, 1));
-}
-
 // Moves the cells of the entries that fall before year index endYear.
 void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool add,
              int endYear = std::numeric_limits<int>::max())
