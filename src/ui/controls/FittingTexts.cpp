@@ -4,22 +4,33 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 QString FittingTexts::fitted(const QString &text, const QPainter &painter, int width)
 {
     // Texts measured before stand for as many as a few screens of rows.
     constexpr qsizetype kMeasured = 4096;
+    constexpr size_t kFonts = 4;
     const QFontMetrics metrics = painter.fontMetrics();
     const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 0;
-    if (painter.font() != m_font || dpi != m_dpi || m_texts.size() >= kMeasured) {
-        m_font = painter.font();
-        m_dpi = dpi;
-        m_texts.clear();
+    const auto same = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table &table) {
+        return table.dpi == dpi && table.font == painter.font();
+    });
+    if (same == m_tables.end()) {
+        if (m_tables.size() >= kFonts)
+            m_tables.pop_back();
+        m_tables.insert(m_tables.begin(), Table {painter.font(), dpi, {}});
+    } else {
+        std::rotate(m_tables.begin(), same, same + 1);
     }
-    auto at = m_texts.find(text);
-    if (at == m_texts.end()) {
+    QHash<QString, Measured> &texts = m_tables.front().texts;
+    if (texts.size() >= kMeasured)
+        texts.clear();
+    auto at = texts.find(text);
+    if (at == texts.end()) {
         Measured measured;
         measured.width = QFontMetricsF(metrics).horizontalAdvance(text);
-        at = m_texts.insert(text, measured);
+        at = texts.insert(text, measured);
     }
     // Eliding leaves a text that fits as it is: the width it compares with.
     if (at->width <= width)

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 // Texts cut to a width in a painter's font, as QFontMetrics::elidedText cuts
@@ -11,7 +13,9 @@ class QPainter;
 // Most texts of a grid fit and most repeat (a category, a payment, the dates
 // of a month), so each text's width, and the cut text for the last width it
 // did not fit, are worked out once per font and resolution instead of the
-// text being laid out again at every paint.
+// text being laid out again at every paint. A grid's cells may take turns in
+// a few fonts (bold total rows, a date column's own style), so the texts of
+// the last few fonts are kept.
 class FittingTexts
 {
 public:
@@ -25,7 +29,12 @@ private:
         QString cut;
     };
 
-    QFont m_font;
-    int m_dpi = 0;
-    QHash<QString, Measured> m_texts;
+    struct Table
+    {
+        QFont font;
+        int dpi = 0;
+        QHash<QString, Measured> texts;
+    };
+    // The fonts used last first.
+    std::vector<Table> m_tables;
 };

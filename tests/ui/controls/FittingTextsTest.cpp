@@ -44,12 +44,24 @@ TEST(FittingTexts, GiveWhatElidingGivesInEachFontAndResolution)
     large.setPointSize(18);
     {
         QPainter painter(&plain);
-        // Back to the first font after another: nothing measured in between stands.
+        // Back to the first font after another: its own measures serve again.
         for (const QFont &font : {small, large, small}) {
             painter.setFont(font);
             // Measured, then as measured before.
             expectElidingOf(texts, painter, samples);
             expectElidingOf(texts, painter, samples);
+        }
+    }
+    {
+        // Cells taking turns in two fonts, each text in each.
+        QPainter painter(&plain);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString &sample : samples) {
+                for (const QFont &font : {large, small}) {
+                    painter.setFont(font);
+                    expectElidingOf(texts, painter, {sample});
+                }
+            }
         }
     }
     // The same font on a device of twice the resolution draws twice as wide.
