@@ -238,6 +238,7 @@ void DesktopApp::stageHeldBackFile()
     const QString file = m_app.firstHeldBackFile();
     if (!file.isEmpty())
         m_staged = Document::stageFile(file, m_app.documentSettings());
+    emit startUpFileStaged();
 }
 
 void DesktopApp::startVersionCheck()

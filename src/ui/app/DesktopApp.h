@@ -102,6 +102,11 @@ public:
     bool openUrl(const QByteArray &encodedUrl) override;
     void offerErrorReport(const QString &subject, const QString &body) override;
 
+signals:
+    // The splash's read-ahead has run: the held-back file is staged, or there
+    // was none, or it could not be read (its load reports that).
+    void startUpFileStaged();
+
 private:
     void bindMenuHandlers();
     void platformQuit(int exitCode);

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,13 +30,15 @@ struct SeenDuringSplash
     qsizetype progressCalls = -1;
 };
 
-// A program launched with one file, its splash standing in: up for a while
-// with its event loop running, then doing what the test asks as it closes.
+// A program launched with one file, its splash standing in: up with its event
+// loop running until the read-ahead has run, then doing what the test asks as
+// it closes.
 struct Launch
 {
     TempFolder preferences;
     TempFolder files;
     DesktopApp desktop {preferences.path()};
+    QSignalSpy staged {&desktop, &DesktopApp::startUpFileStaged};
     QList<int> quits;
     ScriptedPrompter prompter;
     RecordingDisplay progress;
@@ -45,7 +48,11 @@ struct Launch
     {
         desktop.setQuitAction([this](int code) { quits << code; });
         desktop.setSplash([this, asTheSplashCloses] {
-            QTest::qWait(DesktopApp::kStagingDelayMs + 400);
+            // Generous: a loaded machine may dispatch the read-ahead late.
+            EXPECT_TRUE(!staged.isEmpty() || staged.wait(5000))
+                << "the file was not read ahead while the splash was up";
+            // What the read-ahead may have posted reaches the user first.
+            QCoreApplication::processEvents();
             seen = {desktop.documentWindows().size(), prompter.alerts().size(),
                     progress.calls.size()};
             if (asTheSplashCloses)
