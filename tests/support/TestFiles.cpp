@@ -30,6 +30,21 @@ void write(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+void write(const QString &path, const QByteArray &bytes, const QDateTime &modified)
+{
+    write(path, bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime))
+        << path.toStdString();
+}
+
+QByteArray currentDocument(const char *salaryItem)
+{
+    QByteArray bytes = readAll(dataPath(QStringLiteral("document/v1_8/input.fdl")));
+    return bytes.replace("Salary,November,", QByteArray("Salary,") + salaryItem + ',');
+}
+
 QString screenshotPath(const QString &scratchFolder, const QString &name)
 {
     QString folder = qEnvironmentVariable("FUNDLARK_SCREENSHOTS");

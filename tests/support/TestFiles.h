@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,6 +14,12 @@ QString dataPath(const QString &relative);
 QByteArray readAll(const QString &path);
 // Writes bytes to a file, creating folders on the way; fails the test on error.
 void write(const QString &path, const QByteArray &bytes);
+// The same, then the file's modification time set to modified: a rewrite
+// that can keep the time the file had.
+void write(const QString &path, const QByteArray &bytes, const QDateTime &modified);
+// A document of the current version (document/v1_8/input.fdl) with its salary
+// income item named as given, so the bytes keep their size or grow.
+QByteArray currentDocument(const char *salaryItem = "November");
 // Where a test keeps the pictures it takes: the folder named by
 // FUNDLARK_SCREENSHOTS (made when missing), else the given scratch folder.
 QString screenshotPath(const QString &scratchFolder, const QString &name);

@@ -12,13 +12,14 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using TestFiles::currentDocument;
 
 // What a loaded document is: its contents and the file a save writes.
 struct Loaded
@@ -36,23 +37,6 @@ Loaded loaded(Document &doc, const QString &savePath)
     EXPECT_TRUE(doc.SaveDocument(savePath));
     result.saved = TestFiles::readAll(savePath);
     return result;
-}
-
-// Replaces a file's bytes and sets its modification time.
-void rewrite(const QString &path, const QByteArray &bytes, const QDateTime &modified)
-{
-    TestFiles::write(path, bytes);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
-
-// A current document, and its bytes with one income item changed, in the same
-// size and longer.
-QByteArray current(const char *item = "November")
-{
-    QByteArray bytes = TestFiles::readAll(TestFiles::dataPath(u"document/v1_8/input.fdl"_s));
-    return bytes.replace("Salary,November,", QByteArray("Salary,") + item + ',');
 }
 
 struct Fixture
@@ -123,24 +107,24 @@ TEST(StagedLoad, IsTakenOnlyWhileTheFileAndSettingsAreThoseItWasStagedFrom)
         bool taken;
     };
     const Case cases[] = {
-        {"unchanged", current(), 0, {}, false, true},
+        {"unchanged", currentDocument(), 0, {}, false, true},
         // Same size and time: nothing tells the change, so the staged one stands.
-        {"same size and time", current("Novembre"), 0, {}, false, true},
-        {"same size, newer", current("Novembre"), 1, {}, false, false},
-        {"other size", current("Novembers"), 0, {}, false, false},
-        {"other settings", current(), 0, {.FillInAutoItems = true}, false, false},
-        {"other file", current(), 0, {}, true, false},
+        {"same size and time", currentDocument("Novembre"), 0, {}, false, true},
+        {"same size, newer", currentDocument("Novembre"), 1, {}, false, false},
+        {"other size", currentDocument("Novembers"), 0, {}, false, false},
+        {"other settings", currentDocument(), 0, {.FillInAutoItems = true}, false, false},
+        {"other file", currentDocument(), 0, {}, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const TempFolder folder;
         const QString path = folder.filePath(u"budget.fdl"_s);
         const QDateTime stamp = QDateTime::currentDateTime().addSecs(-60);
-        rewrite(path, current(), stamp);
+        TestFiles::write(path, currentDocument(), stamp);
         std::unique_ptr<StagedFile> staged = Document::stageFile(path, {});
         ASSERT_NE(staged, nullptr);
 
-        rewrite(path, c.after, stamp.addSecs(c.secondsLater));
+        TestFiles::write(path, c.after, stamp.addSecs(c.secondsLater));
         QString loadPath = path;
         if (c.otherPath) {
             loadPath = folder.filePath(u"copy.fdl"_s);
@@ -152,7 +136,7 @@ TEST(StagedLoad, IsTakenOnlyWhileTheFileAndSettingsAreThoseItWasStagedFrom)
 
         // A plain load of what was staged (the file as it stood then) or of the file now.
         const QString expectedPath = folder.filePath(u"expected.fdl"_s);
-        TestFiles::write(expectedPath, c.taken ? current() : c.after);
+        TestFiles::write(expectedPath, c.taken ? currentDocument() : c.after);
         Document expected;
         ASSERT_TRUE(expected.LoadFile(expectedPath, c.settings));
         EXPECT_EQ(doc.entryList(1).first().toRecordText(),
