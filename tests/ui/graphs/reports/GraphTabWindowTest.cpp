@@ -2,6 +2,7 @@
 // 2009: the report list and popups as the controller leaves them, choosing a
 // report in the list, the rows wrapping as the window narrows, Add and Undo
 // through the menus, and a picture of every built-in report.
+#include "../customise/DialogActs.h"
 #include "HouseholdGraphTab.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -55,7 +56,7 @@ protected:
         return nullptr;
     }
     // Chooses a report as a click in the list does.
-    void choose(const QString &text)
+    void showReport(const QString &text)
     {
         QTreeWidgetItem *item = row(text);
         ASSERT_NE(item, nullptr) << qPrintable(text);
@@ -63,15 +64,6 @@ protected:
         QCoreApplication::processEvents();
     }
     const ChartModel &chart() const { return c().Graph_Canvas->chart().model(); }
-    // Chooses a popup's row by its text as the user does.
-    void pick(QComboBox *popup, const QString &text) const
-    {
-        const int row = popup->findText(text);
-        ASSERT_GE(row, 0) << qPrintable(text);
-        popup->setCurrentIndex(row);
-        emit popup->activated(row);
-        QCoreApplication::processEvents();
-    }
     // Drags the splitter's handle until the report list is that wide.
     void dragSplitterTo(int position) const
     {
@@ -119,15 +111,12 @@ TEST_F(GraphTabWindow, ShowsTheReportsAndDrawsTheChosenOne)
     for (int m = 0; m < 12; ++m)
         EXPECT_NEAR(months.at(m), expected.at(m), 0.005) << m;
 
-    choose(u"Payment by Month"_s);
+    showReport(u"Payment by Month"_s);
     EXPECT_EQ(c().Graph_StaticText(3)->text(), u"Payment:"_s);
     EXPECT_TRUE(c().Graph_CatPayPopupMenu->isEnabled());
     EXPECT_FALSE(c().Graph_GroupPopupMenu->isEnabled());
     // Another payment chosen in the popup redraws the chart with it.
-    const int cash = c().Graph_CatPayPopupMenu->findText(u"Cash"_s);
-    ASSERT_GE(cash, 0);
-    c().Graph_CatPayPopupMenu->setCurrentIndex(cash);
-    emit c().Graph_CatPayPopupMenu->activated(cash);
+    choose(c().Graph_CatPayPopupMenu, u"Cash"_s);
     ASSERT_EQ(chart().DataSeriesList.size(), 1u);
     EXPECT_EQ(chart().DataSeriesList.front()->Name, QStringList {u"Cash"_s});
     EXPECT_EQ(chart().Title_Main.Text, u"Cash per month in 2009"_s);
@@ -179,7 +168,7 @@ TEST_F(GraphTabWindow, AddThroughTheMenuAndUndoIt)
     QCoreApplication::processEvents();
     ASSERT_NE(row(u"Food only"_s), nullptr);
     // The remove button takes it away again.
-    choose(u"Food only"_s);
+    showReport(u"Food only"_s);
     QTest::mouseClick(c().Graph_RemoveCustomButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(row(u"Food only"_s), nullptr);
@@ -191,14 +180,10 @@ TEST_F(GraphTabWindow, PicturesOfEveryBuiltInReport)
     TempFolder pictures;
     const QList<GraphReports> &reports = window->MyDocRef()->ArrGraphReports;
     for (qsizetype i = 0; i < 12; ++i) {
-        choose(reports.at(i).Name);
+        showReport(reports.at(i).Name);
         if (c().Graph_GroupPopupMenu->isEnabled() && c().Graph_GroupPopupMenu->count() > 1) {
             // The household's own group rather than all groups.
-            const int home = c().Graph_GroupPopupMenu->findText(u"Home"_s);
-            if (home >= 0) {
-                c().Graph_GroupPopupMenu->setCurrentIndex(home);
-                emit c().Graph_GroupPopupMenu->activated(home);
-            }
+            choose(c().Graph_GroupPopupMenu, u"Home"_s);
         }
         QCoreApplication::processEvents();
         const QString file = TestFiles::screenshotPath(
@@ -222,11 +207,12 @@ TEST_F(GraphTabWindow, ASavedDocumentReopensOnItsReportPopupsAndSplitter)
     doc.ArrGraphReports.append(custom);
     window->graphReports()->Graph_RefreshReportList(QString());
     QCoreApplication::processEvents();
-    choose(u"Fuel by month"_s);
-    pick(c().Graph_MonthPopupMenu, u"October"_s);
-    pick(c().Graph_GroupPopupMenu, u"Home"_s);
-    pick(c().Graph_CatPayPopupMenu, u"Fuel"_s);
-    pick(c().Graph_TypePopupMenu, u"Bar"_s);
+    showReport(u"Fuel by month"_s);
+    choose(c().Graph_MonthPopupMenu, u"October"_s);
+    choose(c().Graph_GroupPopupMenu, u"Home"_s);
+    choose(c().Graph_CatPayPopupMenu, u"Fuel"_s);
+    choose(c().Graph_TypePopupMenu, u"Bar"_s);
+    QCoreApplication::processEvents();
     dragSplitterTo(230);
     ASSERT_EQ(c().Graph_Splitter->sizes().value(0), 230);
     const QString title = chart().Title_Main.Text;
@@ -240,12 +226,8 @@ TEST_F(GraphTabWindow, ASavedDocumentReopensOnItsReportPopupsAndSplitter)
     Desktop::settle();
     ASSERT_TRUE(run.app().openWindows().isEmpty());
 
-    run.app().OpenDocument(path);
-    window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    window = openOnGraphTab(run, path);
     ASSERT_NE(window, nullptr);
-    window->resize(900, 560);
-    c().TabPanel1->setCurrentIndex(1);
-    QCoreApplication::processEvents();
     ASSERT_NE(c().Graph_ReportList->currentItem(), nullptr);
     EXPECT_EQ(c().Graph_ReportList->currentItem()->text(0), u"Fuel by month"_s);
     EXPECT_EQ(c().Graph_MonthPopupMenu->currentText(), u"October"_s);
