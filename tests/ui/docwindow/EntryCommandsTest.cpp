@@ -43,12 +43,6 @@ QStringList popupRows(const QComboBox *popup)
 class EntryCommandsTest : public HouseholdWindowFixture
 {
 protected:
-    // Chooses the menu item as the user does: only while it is enabled.
-    void choose(const char *name)
-    {
-        ASSERT_TRUE(enabled(name)) << name;
-        item(name)->trigger();
-    }
     // A command through the window's table, whatever the menu offers.
     void runCommand(const char *name)
     {
@@ -133,7 +127,7 @@ TEST_F(EntryCommandsTest, EditEntryRewritesTheSelectedEntryAndAnotherListIsShown
     EXPECT_EQ(registerGrid().Rows(), 2);
     EXPECT_FALSE(enabled("ToolsRemoveIcon"));
 
-    item("EditUndoMenu")->trigger();
+    choose("EditUndoMenu");
     EXPECT_EQ(doc().ArrExpenses.size(), 2);
 }
 

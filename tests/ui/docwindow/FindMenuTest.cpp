@@ -35,7 +35,7 @@ TEST_F(FindMenuTest, FindSelectsTheHitAndFindNextIsOfferedThen)
         dialog.setFindText(u"petrol"_s);
         dialog.pressFind();
     });
-    item("EditFindMenu")->trigger();
+    choose("EditFindMenu");
     const RegisterModel *grid = &window->registerGrid();
     EXPECT_EQ(grid->FirstSelectedRow(), 2);
     EXPECT_EQ(window->MyDocRef()->FindText, u"petrol"_s);
@@ -56,7 +56,7 @@ TEST_F(FindMenuTest, ReplaceAllThroughTheDialogIsOneUndoableGroup)
             dialog.pressReplace();
         })
         .answerAlert(Prompter::ActionButton);
-    item("EditFindMenu")->trigger();
+    choose("EditFindMenu");
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
               u"2 instances of \"e\" has been replaced with \"E\""_s);
@@ -66,7 +66,7 @@ TEST_F(FindMenuTest, ReplaceAllThroughTheDialogIsOneUndoableGroup)
     EXPECT_TRUE(enabled("EditReplaceAllMenu"));
     ASSERT_TRUE(enabled("EditUndoMenu"));
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Replace All\""_s);
-    item("EditUndoMenu")->trigger();
+    choose("EditUndoMenu");
     EXPECT_EQ(doc.ArrExpenses, before);
 }
 

@@ -21,16 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class GridLayoutTest : public HouseholdWindowFixture
-{
-protected:
-    void choose(const char *name)
-    {
-        run.menus().EnableMenuItems();
-        ASSERT_TRUE(item(name)->isEnabled()) << name;
-        item(name)->trigger();
-    }
-};
+using GridLayoutTest = HouseholdWindowFixture;
 
 TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
 {

@@ -28,6 +28,12 @@ protected:
         run.menus().EnableMenuItems();
         return item(name)->isEnabled();
     }
+    // Chooses the menu item as the user does: only while it is enabled.
+    void choose(const char *name)
+    {
+        ASSERT_TRUE(enabled(name)) << name;
+        item(name)->trigger();
+    }
 
     Desktop run;
     DocumentWindow *window = nullptr;
