@@ -268,24 +268,42 @@ TEST_F(Reading, ARowOfManyYearsKeepsEveryMonth)
               QStringList {QString::number(months)});
 }
 
-// The years a read's summary holds are the years it stored: repeated rows,
-// the longest of them, rows naming nothing.
-TEST(SummaryLines, TheYearsReadAreTheYearsStored)
+// A fresh document's database and a reader that has read the group Home and
+// its expense Food.
+class SummaryLines : public ::testing::Test
 {
-    Document doc;
-    doc.InitDocument({});
-    const QSqlDatabase db = doc.db->database();
-    FLK_Query::Temp_EmptyYrSum(db, 0);
-    DatabaseLinesReader reader(db);
-    reader.setTotalLabelCount(5);
-    reader.readGroup({u"GROUP"_qs, u"Home"_qs, QString()});
-    reader.readCategory({u"CAT1"_qs, u"1"_qs, u"EXP"_qs, u"Food"_qs, QString()});
-    const auto summary = [&reader](const QString &row, int months) {
+protected:
+    void SetUp() override
+    {
+        reader.setTotalLabelCount(5);
+        reader.readGroup({u"GROUP"_qs, u"Home"_qs, QString()});
+        reader.readCategory({u"CAT1"_qs, u"1"_qs, u"EXP"_qs, u"Food"_qs, QString()});
+    }
+    // Reads a summary line for that row with a total in each of that many months.
+    void summary(const QString &row, int months)
+    {
         QStringList line = {u"YRSUM"_qs, row};
         for (int k = 0; k < months; ++k)
             line.append(u"1"_qs);
         reader.readSummary(line);
-    };
+    }
+
+    static QSqlDatabase initialised(Document &doc)
+    {
+        doc.InitDocument({});
+        return doc.db->database();
+    }
+
+    Document doc;
+    const QSqlDatabase db = initialised(doc);
+    DatabaseLinesReader reader {db};
+};
+
+// The years a read's summary holds are the years it stored: repeated rows,
+// the longest of them, rows naming nothing.
+TEST_F(SummaryLines, TheYearsReadAreTheYearsStored)
+{
+    FLK_Query::Temp_EmptyYrSum(db, 0);
     summary(u"GROUP1;CAT5"_qs, 12);
     summary(u"GROUP1;CAT5"_qs, 30);
     summary(u"GROUP1;CAT5"_qs, 5);
@@ -298,22 +316,12 @@ TEST(SummaryLines, TheYearsReadAreTheYearsStored)
 
 // A summary the database refuses fails the read instead of leaving the
 // document with part of its totals.
-TEST(SummaryLines, ARefusedWriteFailsTheRead)
+TEST_F(SummaryLines, ARefusedWriteFailsTheRead)
 {
-    Document doc;
-    doc.InitDocument({});
-    const QSqlDatabase db = doc.db->database();
     QSqlQuery refuse(db);
     ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse BEFORE INSERT ON YrSum WHEN NEW.Year = 1 "
                             u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
-    DatabaseLinesReader reader(db);
-    reader.setTotalLabelCount(5);
-    reader.readGroup({u"GROUP"_qs, u"Home"_qs, QString()});
-    reader.readCategory({u"CAT1"_qs, u"1"_qs, u"EXP"_qs, u"Food"_qs, QString()});
-    QStringList line = {u"YRSUM"_qs, u"GROUP1;CAT5"_qs};
-    for (int k = 0; k < 24; ++k)
-        line.append(u"1"_qs);
-    reader.readSummary(line);
+    summary(u"GROUP1;CAT5"_qs, 24);
     EXPECT_THROW(reader.finish(), std::runtime_error);
 }
 
