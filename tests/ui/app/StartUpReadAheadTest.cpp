@@ -10,11 +10,8 @@
 #include "ui/app/DesktopApp.h"
 #include "ui/docwindow/DocumentWindow.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,12 +71,6 @@ struct Launch
     }
 };
 
-QByteArray current(const char *item = "November")
-{
-    QByteArray bytes = TestFiles::readAll(TestFiles::dataPath(u"document/v1_8/input.fdl"_s));
-    return bytes.replace("Salary,November,", QByteArray("Salary,") + item + ',');
-}
-
 } // namespace
 
 // The file is read while the splash is up: a change it cannot tell (same size,
@@ -89,13 +80,10 @@ TEST(StartUpReadAhead, TheFileIsReadWhileTheSplashIsUpAndShownAfterIt)
 {
     QString path;
     Launch launch([&] {
-        const QDateTime modified = QFileInfo(path).lastModified();
-        TestFiles::write(path, current("Novembre"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        TestFiles::write(path, TestFiles::currentDocument("Novembre"),
+                         QFileInfo(path).lastModified());
     });
-    path = launch.file(u"budget.fdl"_s, current());
+    path = launch.file(u"budget.fdl"_s, TestFiles::currentDocument());
 
     launch.desktop.runStartup({path});
 
