@@ -8,6 +8,7 @@
 #include "ui/controls/PopupMenu_Populate.h"
 
 #include "NamesDocument.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -61,11 +62,7 @@ protected:
     // The user picks the row showing text.
     void pick(const char *popup, const QString &text)
     {
-        auto *box = find<PopupMenu_Populate>(popup);
-        const int row = box->findText(text);
-        ASSERT_GE(row, 0) << popup << ": " << text.toStdString();
-        box->setCurrentIndex(row);
-        emit box->activated(row);
+        choose(find<PopupMenu_Populate>(popup), text);
     }
 
     void type(QWidget *field, const QString &text)

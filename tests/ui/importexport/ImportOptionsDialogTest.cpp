@@ -2,6 +2,7 @@
 // show, the preview of a delimited file, the popups passing the user's
 // choices to its state (an add row asking for the name), and OK and Cancel.
 #include "NamesDocument.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 
 #include "core/groups/AddEditCGP_Window.h"
@@ -38,15 +39,6 @@ QStringList rowsOf(const QComboBox *combo)
     for (int i = 0; i < combo->count(); ++i)
         rows.append(combo->itemText(i));
     return rows;
-}
-
-// Chooses a row as the user does: the popup reports it as activated.
-void choose(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }
 
 TEST(ImportOptionsDialog, ACsvFileShowsItsColumnsAndAnswersTheChoices)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PopupChoice.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -15,15 +17,6 @@ template<typename T> T *child(const QWidget &dialog, const QString &name)
     T *found = dialog.findChild<T *>(name);
     EXPECT_NE(found, nullptr) << qPrintable(name);
     return found;
-}
-
-// A row chosen in a popup as the user chooses it.
-inline void choose(QComboBox *popup, const QString &text)
-{
-    const int row = popup->findText(text);
-    ASSERT_GE(row, 0) << qPrintable(text);
-    popup->setCurrentIndex(row);
-    emit popup->activated(row);
 }
 
 // The field's text replaced by typing.
