@@ -177,13 +177,28 @@ QStringList EntryRecord::fields() const
 {
     QStringList result;
     result.reserve(qMax(fieldCount, kNamedFields));
-    result << u'#' + tag << QLocale().toString(date, QLocale::ShortFormat);
-    result << category << item << amount.text() << tax.text() << group << payment;
-    result << (fieldCount > 8 ? sourceCode : QString()) << (fieldCount > 9 ? status : QString())
-           << (fieldCount > 10 ? custom1 : QString()) << (fieldCount > 11 ? custom2 : QString());
+    for (int i = 0; i < kNamedFields; ++i)
+        result << field(i);
     if (fieldCount > kNamedFields)
         result << splitRaw(extraText);
     return result;
+}
+
+QString EntryRecord::field(int i) const
+{
+    switch (i) {
+    case 0:
+        return u'#' + tag;
+    case 1:
+        return QLocale().toString(date, QLocale::ShortFormat);
+    default:
+        // The payment ends the shortest record; the fields after it may be missing.
+        if (i < 8 || (i < kNamedFields && i < fieldCount))
+            return namedField(i);
+        if (i >= kNamedFields && fieldCount > kNamedFields)
+            return splitRaw(extraText).value(i - kNamedFields);
+        return {};
+    }
 }
 
 QString EntryRecord::toRecordText() const

@@ -53,6 +53,8 @@ struct EntryRecord
     // max(fieldCount, 12) - 1 (tag with "#", date in the user's short form,
     // quotes removed, missing fields empty).
     QStringList fields() const;
+    // fields().value(i) without building the list.
+    QString field(int i) const;
 
     QString toRecordText() const;
     // key: the list's file key ("EXP", "INC", "BANK", "WISH").

@@ -193,7 +193,7 @@ private:
             return -1;
         if (const QString *text = nameField(entry, m_call.field))
             return matchAt(*text, m_call.find, m_call.exact);
-        return matchAt(entry.fields().value(m_call.field - 1), m_call.find, m_call.exact);
+        return matchAt(entry.field(m_call.field - 1), m_call.find, m_call.exact);
     }
 
     // What the hit does; a result when the call returns at it.

@@ -28,7 +28,7 @@ qsizetype Document::FindInArray(const EntryList &list, int field, const QString 
             // quote does not shift the fields after it.
             const QString text = field < 0 ? entry.toRecordText()
                 : field == 0               ? QString()
-                                           : entry.fields().value(field - 1);
+                                           : entry.field(field - 1);
             if (text.compare(value, Qt::CaseInsensitive) == 0)
                 return i;
         }

@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 
+#include "core/app/StringUtils.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
@@ -14,29 +15,48 @@ QString q(const char *text)
     return QString::fromUtf8(text).replace(u'Q', u'"');
 }
 
+// Lines of every shape a file holds.
+const char *const kFileLines[] = {
+    "EXP,5;11;2009,Food,Bread,2.50,0.25,Home,Cash,,Cleared,note,other",
+    "EXP,5;11;2009,Food,QBread, whiteQ,2.50,0.25,Home,Cash,,,Qa,bQ,", // commas quoted
+    "EXP,1;1;2020,Food,Q12QQ pizzaQ,10,,Home,Cash", // a quote doubled
+    "EXP,1;2;2007,Food,12Q pizza,5,,Home,Cash", // a quote bare, as older versions wrote it
+    "EXP,3;2;2007,Food,a QbQ c,1,,Home,Cash,,,xQy,", // quotes bare in two fields
+    "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,Qx,yQ,12Q,", // extra fields as written
+    "INC,29;2;2008,Salary,June,1000,,Work,Bank", // ends after payment
+    "BANK,31;12;1999,Accounts,Transfer,-50.00,,Home,Card,3", // ends after source
+    "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,Cleared", // ends after status
+    "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,extra,more", // extra fields kept
+    "EXP,3;3;2008", // nothing after the date
+    "EXP,3;3;2008,,,,,,", // empty fields
+    "EXP,7;7;1,Ancient,Coin,0.0001,,Home,Cash", // year 1
+};
+
 TEST(EntryRecord, FileLinesReadBackExactly)
 {
-    const char *const lines[] = {
-        "EXP,5;11;2009,Food,Bread,2.50,0.25,Home,Cash,,Cleared,note,other",
-        "EXP,5;11;2009,Food,QBread, whiteQ,2.50,0.25,Home,Cash,,,Qa,bQ,", // commas quoted
-        "EXP,1;1;2020,Food,Q12QQ pizzaQ,10,,Home,Cash", // a quote doubled
-        "EXP,1;2;2007,Food,12Q pizza,5,,Home,Cash", // a quote bare, as older versions wrote it
-        "EXP,3;2;2007,Food,a QbQ c,1,,Home,Cash,,,xQy,", // quotes bare in two fields
-        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,Qx,yQ,12Q,", // extra fields as written
-        "INC,29;2;2008,Salary,June,1000,,Work,Bank", // ends after payment
-        "BANK,31;12;1999,Accounts,Transfer,-50.00,,Home,Card,3", // ends after source
-        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,Cleared", // ends after status
-        "EXP,3;3;2008,Food,Milk,1,,Home,Cash,,,,,extra,more", // extra fields kept
-        "EXP,3;3;2008", // nothing after the date
-        "EXP,3;3;2008,,,,,,", // empty fields
-        "EXP,7;7;1,Ancient,Coin,0.0001,,Home,Cash", // year 1
-    };
-    for (const char *text : lines) {
+    for (const char *text : kFileLines) {
         const QString line = q(text);
         SCOPED_TRACE(line.toStdString());
         const auto entry = EntryRecord::fromFileLine(line);
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->toFileLine(line.section(u',', 0, 0)), line);
+    }
+}
+
+TEST(EntryRecord, EachFieldReadsAsInTheWholeList)
+{
+    for (const char *text : kFileLines) {
+        SCOPED_TRACE(text);
+        const auto entry = EntryRecord::fromFileLine(q(text));
+        ASSERT_TRUE(entry.has_value());
+        // The record text, split as its readers split it, missing fields empty.
+        QStringList fields =
+            StringUtils::SplitQuoted(entry->toRecordText(), QStringLiteral(","), true);
+        while (fields.size() < EntryRecord::namedFields)
+            fields.append(QString());
+        EXPECT_EQ(entry->fields(), fields);
+        for (int i = -1; i <= fields.size() + 1; ++i)
+            EXPECT_EQ(entry->field(i), fields.value(i)) << "field " << i;
     }
 }
 
