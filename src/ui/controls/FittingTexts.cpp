@@ -11,7 +11,6 @@ QString FittingTexts::fitted(const QString &text, const QPainter &painter, int w
     // Texts measured before stand for as many as a few screens of rows.
     constexpr qsizetype kMeasured = 4096;
     constexpr size_t kFonts = 4;
-    const QFontMetrics metrics = painter.fontMetrics();
     const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 0;
     const auto same = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table &table) {
         return table.dpi == dpi && table.font == painter.font();
@@ -26,17 +25,19 @@ QString FittingTexts::fitted(const QString &text, const QPainter &painter, int w
     QHash<QString, Measured> &texts = m_tables.front().texts;
     if (texts.size() >= kMeasured)
         texts.clear();
+    // The painter's metrics are asked for only to measure or cut a text:
+    // most paints find both kept.
     auto at = texts.find(text);
     if (at == texts.end()) {
         Measured measured;
-        measured.width = QFontMetricsF(metrics).horizontalAdvance(text);
+        measured.width = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(text);
         at = texts.insert(text, measured);
     }
     // Eliding leaves a text that fits as it is: the width it compares with.
     if (at->width <= width)
         return text;
     if (at->cutFor != width) {
-        at->cut = metrics.elidedText(text, Qt::ElideRight, width);
+        at->cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, width);
         at->cutFor = width;
     }
     return at->cut;
