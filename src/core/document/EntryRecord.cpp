@@ -192,7 +192,8 @@ QString EntryRecord::field(int i) const
     case 1:
         return QLocale().toString(date, QLocale::ShortFormat);
     default:
-        // The payment ends the shortest record; the fields after it may be missing.
+        // The fields to the payment are always the record's own (empty when
+        // its line ended before them); those after it only when it reaches them.
         if (i < 8 || (i < kNamedFields && i < fieldCount))
             return namedField(i);
         if (i >= kNamedFields && fieldCount > kNamedFields)
