@@ -159,11 +159,12 @@ LineDecoder::LineDecoder(bool utf8) : m_utf8(utf8) { }
 QStringView LineDecoder::decode(QByteArrayView line)
 {
     // As one decoder over the whole file would: a byte-order mark is dropped
-    // once more at its start only. Lines of a file that is not all UTF-8 are
-    // each decoded on their own, as they always were.
+    // once more at its start only.
     const bool first = std::exchange(m_first, false);
     if (!m_utf8) {
-        m_text = Windows1252::decodeUnlessUtf8(line);
+        static constexpr QByteArrayView bom("\xEF\xBB\xBF");
+        m_text = Windows1252::decodeMixed(first && line.startsWith(bom) ? line.sliced(bom.size())
+                                                                        : line);
         return m_text;
     }
     QStringConverter::Flags flags = QStringConverter::Flag::Stateless;

@@ -80,9 +80,9 @@ private:
 
 // Turns a file's lines into text one at a time, each into the same buffer, so
 // a file is never held twice: UTF-8, but when the file is not valid UTF-8 (a
-// file of older versions, which wrote the system's western code page) each
-// line that is not is read as Windows-1252, so its characters survive the next
-// save.
+// file of older versions, which wrote the system's western code page) the
+// bytes that are not are read as Windows-1252, so their characters survive the
+// next save and the valid text around them is kept as it is.
 class LineDecoder
 {
 public:

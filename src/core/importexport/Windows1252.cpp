@@ -25,6 +25,41 @@ char byteOf(char16_t c)
     return '?';
 }
 
+// The length of the well-formed UTF-8 sequence at bytes[at], 0 when the byte
+// starts none (overlong forms, surrogates and code points past U+10FFFF are not).
+qsizetype utf8Length(QByteArrayView bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) {
+        return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range depends on the lead; later ones are 0x80 to 0xBF.
+    unsigned low = 0x80, high = 0xBF;
+    qsizetype length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
@@ -43,6 +78,31 @@ QString decodeUnlessUtf8(QByteArrayView bytes)
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? decode(bytes) : text;
+}
+
+QString decodeMixed(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0; // of the valid stretch not yet decoded
+    const auto flush = [&](qsizetype end) {
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless
+                                | QStringConverter::Flag::ConvertInitialBom);
+        text += utf8.decode(bytes.sliced(start, end - start));
+    };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = utf8Length(bytes, i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        flush(i);
+        text += decode(bytes.sliced(i, 1));
+        start = ++i;
+    }
+    flush(bytes.size());
+    return text;
 }
 
 QByteArray encode(const QString &text)

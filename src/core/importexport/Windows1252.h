@@ -16,6 +16,10 @@ QString decode(QByteArrayView bytes);
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252: text that declares
 // no character set, read so that no byte is lost.
 QString decodeUnlessUtf8(QByteArrayView bytes);
+// Each stretch of valid UTF-8 as UTF-8 and only the bytes outside one as
+// Windows-1252: one stray byte in a UTF-8 text changes no other character.
+// A byte-order mark is kept as a character.
+QString decodeMixed(QByteArrayView bytes);
 
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray encode(const QString &text);

@@ -293,6 +293,33 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
     EXPECT_EQ(dumpDocument(again).section(u'\n', 1), loaded.section(u'\n', 1));
 }
 
+// One stray byte in a UTF-8 line is the only character read in the older
+// code page: every valid character of the line, of one to four bytes, stays
+// as it was through the load, a save and a second load.
+TEST_F(Loading, AStrayByteLeavesTheValidTextOfItsLineUnchanged)
+{
+    const QString valid = u"Café crème ü € ✓ 😀 \u00A0\uFEFF\U0010FFFF"_qs;
+    const QByteArray line =
+        "EXP,1;2;2007,Food," + valid.toUtf8() + " \xE9,5,,Home \xC3\xA9,Cash\xE2\x82";
+    const QByteArray text = "FB_VERSION,1.8.0\n" + line + '\n';
+    ASSERT_TRUE(doc.LoadFile(write(u"stray.fdl"_qs, text), {}));
+    ASSERT_EQ(doc.ArrExpenses.size(), 1);
+    const QString item = valid + u" é"_qs;
+    EXPECT_EQ(doc.ArrExpenses.at(0).item, item);
+    EXPECT_EQ(doc.ArrExpenses.at(0).group, u"Home é"_qs);
+    // A sequence cut short is two bytes of the code page.
+    EXPECT_EQ(doc.ArrExpenses.at(0).payment, u"Cashâ‚"_qs);
+
+    const QByteArray bytes = saved();
+    EXPECT_TRUE(bytes.contains(item.toUtf8())) << bytes.constData();
+    Document again;
+    ASSERT_TRUE(again.LoadFile(folder.filePath(u"saved.fdl"_qs), {}));
+    ASSERT_EQ(again.ArrExpenses.size(), 1);
+    EXPECT_EQ(again.ArrExpenses.at(0).item, item);
+    EXPECT_EQ(again.ArrExpenses.at(0).group, u"Home é"_qs);
+    EXPECT_EQ(again.ArrExpenses.at(0).payment, u"Cashâ‚"_qs);
+}
+
 // A line costs only the fields its kind reads: fields past an entry's twelfth
 // or a scheduled item's seventeenth stay one text and are written back as
 // they were, lines of unknown kinds are not split at all, and the yearly

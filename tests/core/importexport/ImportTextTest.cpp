@@ -1,4 +1,5 @@
 #include "core/importexport/ImportText.h"
+#include "core/importexport/Windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,31 @@ TEST(ImportDecode, OtherBytesAreWindows1252)
     EXPECT_EQ(ImportText::decode("\x80"
                                  "5 Caf\xE9 O\x92Neil \x81"),
               u"€5 Café O\u2019Neil \u0081"_s);
+}
+
+// Only the bytes outside well-formed UTF-8 are read in the code page, each on
+// its own; the valid text around them is kept character for character.
+TEST(ImportDecode, MixedTextKeepsEveryValidCharacter)
+{
+    const struct
+    {
+        const char *label;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"valid only", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", u"Café € 😀"_s},
+        {"a lone byte", "Caf\xC3\xA9 cr\xC3\xA8me \xE9", u"Café crème é"_s},
+        {"a lone continuation", "\x80\xC3\xA9\x93", u"€é“"_s},
+        {"a sequence cut short", "\xE2\x82 \xF0\x9F\x98", u"â‚ ðŸ˜"_s},
+        {"cut short at the end", "\xC3\xA9\xC3", u"éÃ"_s},
+        {"an overlong form", "\xC0\xAF\xE0\x80\xAF", u"À¯à€¯"_s},
+        {"a surrogate", "\xED\xA0\x80x", u"í\u00A0€x"_s},
+        {"past the last code point", "\xF4\x90\x80\x80\xF4\x8F\xBF\xBF", u"ô\u0090€€\U0010FFFF"_s},
+        {"a byte no sequence starts with", "\xF5\xFF\xFE", u"õÿþ"_s},
+        {"a byte-order mark is a character", "\xEF\xBB\xBF\xE9\xEF\xBB\xBF", u"\uFEFFé\uFEFF"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Windows1252::decodeMixed(c.bytes), c.text) << c.label;
 }
 
 TEST(ImportDecode, Utf16WithAByteOrderMarkIsUtf16)
