@@ -225,9 +225,14 @@ void Document::takeStaged(StagedFile &&staged)
     takeOver(std::move(staged.properties), staged.path, staged.changedByLoad);
     // After the take-over, so the fill-in's undo group is the loaded
     // document's first.
-    if (staged.settings.FillInAutoItems)
+    if (staged.settings.FillInAutoItems) {
+        // The fill-in moves the summary by financial year: the years the
+        // window sets up once the load is done come first.
+        GenerateFinYear(staged.settings.FinYearStarts);
+        BuildFinYearMenu();
         InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate(),
                         staged.settings.FillInAutoItemsConfirm);
+    }
 }
 
 void Document::readDocument(QList<QByteArray> blocks, const QString &path,

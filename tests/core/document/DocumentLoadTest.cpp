@@ -320,6 +320,52 @@ TEST_F(Loading, AStrayByteLeavesTheValidTextOfItsLineUnchanged)
     EXPECT_EQ(again.ArrExpenses.at(0).payment, u"Cashâ‚"_qs);
 }
 
+// Scheduled items filled in on opening move the yearly summary by the
+// financial years the preferences give: a document saved under them, opened
+// with the fill-in on and shown in its window (which sets the years up
+// again), holds the summary a full recalculation gives, and once nothing more
+// falls due it saves to the same file.
+TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
+{
+    const QByteArray text = "FB_VERSION,1.8.0\n"
+                            "EXP,3;3;2008,Food,Bread,2.50,,Home,Cash\n"
+                            "INC,1;3;2008,Salary,March,100,,Home,Cash\n"
+                            "AUTO;Expenses;x;Food;Rest;0;;Home;Cash;2;Totals;Total "
+                            "Expenditure;false;;;;;28;\n";
+    const QString summary = u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
+                            u"ORDER BY Grp, Cat, Type, Year, Month"_qs;
+    for (const int yearStarts : {1, 5, 12}) {
+        SCOPED_TRACE(yearStarts);
+        DocumentSettings settings;
+        settings.FinYearStarts = yearStarts;
+        // As the window opens a document: the load, then its financial years.
+        const auto open = [&](Document &opened, const QString &path) {
+            ASSERT_TRUE(opened.LoadFile(path, settings));
+            opened.GenerateFinYear(yearStarts);
+            opened.BuildFinYearMenu();
+        };
+        Document saved;
+        open(saved, write(u"old.fdl"_qs, text));
+        ASSERT_TRUE(saved.SaveDocument(folder.filePath(u"saved.fdl"_qs)));
+
+        settings.FillInAutoItems = true;
+        Document first;
+        open(first, folder.filePath(u"saved.fdl"_qs));
+        ASSERT_GT(first.ArrExpenses.size(), 100);
+        const QStringList shown = rows(first.db->database(), summary);
+        first.CalcSummary(false);
+        EXPECT_EQ(shown, rows(first.db->database(), summary));
+        ASSERT_TRUE(first.SaveDocument(folder.filePath(u"first.fdl"_qs)));
+
+        Document second;
+        open(second, folder.filePath(u"first.fdl"_qs));
+        EXPECT_EQ(second.ArrExpenses.size(), first.ArrExpenses.size());
+        ASSERT_TRUE(second.SaveDocument(folder.filePath(u"second.fdl"_qs)));
+        EXPECT_EQ(TestFiles::readAll(folder.filePath(u"second.fdl"_qs)),
+                  TestFiles::readAll(folder.filePath(u"first.fdl"_qs)));
+    }
+}
+
 // A line costs only the fields its kind reads: fields past an entry's twelfth
 // or a scheduled item's seventeenth stay one text and are written back as
 // they were, lines of unknown kinds are not split at all, and the yearly
