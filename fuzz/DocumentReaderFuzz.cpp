@@ -1,29 +1,33 @@
 // Feeds arbitrary bytes to the whole document load. Beyond finding crashes and
 // sanitizer reports it checks the file format's promise (DocumentRoundTrip.h).
+// The input's first byte chooses the settings a load takes (the financial
+// year's start month, the fill-in of scheduled items), its second the size of
+// the blocks the rest, the file, is read in, so lines across block edges are
+// tried too.
 #include "DocumentRoundTrip.h"
+#include "FuzzSetup.h"
 
-#include "core/app/App.h"
-
-#include <QGuiApplication>
+#include "core/document/DocumentSettings.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The SQL driver needs an application object, a new document's graph look
-    // the system font; it lives for the whole run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    App::installExceptionHandler([](const QString &, const QString &, const QString &, int) {});
+    FuzzSetup::start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString failure = documentRoundTripFailure(input);
+    if (size < 2)
+        return 0;
+    DocumentSettings settings;
+    settings.FinYearStarts = data[0] % 12 + 1;
+    settings.FillInAutoItems = (data[0] & 0x10) != 0;
+    const qsizetype blockSize = 1 + data[1] % 128;
+    const QByteArray input(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QString failure = documentRoundTripFailure(input, settings, blockSize);
     if (!failure.isEmpty()) {
         std::fputs(failure.toUtf8().constData(), stderr);
         std::abort();

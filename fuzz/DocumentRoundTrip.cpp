@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/DocumentFileError.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
 
@@ -13,11 +14,16 @@ namespace {
 
 // A fresh document holding the file's contents, or nullptr when the load
 // refused the file.
-std::unique_ptr<Document> load(const QByteArray &bytes)
+std::unique_ptr<Document> load(const QByteArray &bytes, const DocumentSettings &settings,
+                               qsizetype blockSize)
 {
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
     auto doc = std::make_unique<Document>();
     try {
-        doc->readDocument({bytes}, QStringLiteral("fuzz.fdl"), {});
+        doc->readDocument(DocumentFileFormat::readBlocks(in, Document::kMaxFileSize, blockSize),
+                          QStringLiteral("fuzz.fdl"), settings);
     } catch (const DocumentFileError &) {
         return nullptr;
     }
@@ -36,9 +42,10 @@ QByteArray save(const Document &doc)
 
 } // namespace
 
-QString documentRoundTripFailure(const QByteArray &input)
+QString documentRoundTripFailure(const QByteArray &input, const DocumentSettings &settings,
+                                 qsizetype blockSize)
 {
-    const auto doc = load(input);
+    const auto doc = load(input, settings, blockSize);
     if (!doc)
         return QString();
     const QByteArray saved = save(*doc);
@@ -48,7 +55,7 @@ QString documentRoundTripFailure(const QByteArray &input)
             return QStringLiteral("a line kept unread is missing from the saved file:\n%1\n")
                 .arg(line.text);
     }
-    const auto again = load(saved);
+    const auto again = load(saved, settings, blockSize);
     if (!again)
         return QStringLiteral("a saved file does not load again:\n%1\n").arg(savedText);
     const QByteArray savedAgain = save(*again);

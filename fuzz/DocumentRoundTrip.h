@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/DocumentSettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +12,8 @@
 // unread is missing from the saved file. The fuzz target feeds it random
 // bytes; the document tests feed it the seed files.
 //
-// An empty text when the promise holds (or the file was refused), else what
-// broke, with the files concerned.
-QString documentRoundTripFailure(const QByteArray &input);
+// Both loads take settings and read the bytes in blocks of about blockSize
+// (DocumentFileFormat::readBlocks). An empty text when the promise holds (or
+// the file was refused), else what broke, with the files concerned.
+QString documentRoundTripFailure(const QByteArray &input, const DocumentSettings &settings = {},
+                                 qsizetype blockSize = 64 * 1024);

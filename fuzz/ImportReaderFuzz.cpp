@@ -2,12 +2,11 @@
 // by FUNDLARK_FUZZ_IMPORT_NAME (the file name whose extension picks the reader).
 // Beyond crashes and sanitizer reports it checks what every batch promises:
 // nothing raw reaches it.
-#include "core/app/App.h"
+#include "FuzzSetup.h"
+
 #include "core/app/StringUtils.h"
 #include "core/importexport/ImportAmount.h"
 #include "core/importexport/ImportExportData.h"
-
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,8 +70,7 @@ void check(const ImportData &data, bool statementFile)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    App::installExceptionHandler([](const QString &, const QString &, const QString &, int) {});
+    FuzzSetup::start(argc, argv);
     return 0;
 }
 

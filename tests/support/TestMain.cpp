@@ -1,11 +1,10 @@
 // Shared main of every test program: a Qt application object of the layer's
 // kind, test-mode standard paths (never a real user's files), and a strict
 // prompter so that any question no test scripted fails that test.
+#include "PinnedEnvironment.h"
 #include "ScriptedPrompter.h"
 
 #include <QStandardPaths>
-
-#include <ctime>
 
 #ifdef FUNDLARK_TEST_WIDGETS
 #include <QApplication>
@@ -20,14 +19,7 @@ using TestApplication = QGuiApplication;
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // Every test sees the same locale and time zone, whatever the machine's;
-    // tests of other locales set them on purpose.
-    qputenv("LANG", "en_US.UTF-8");
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qputenv("TZ", "UTC");
-    tzset();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinTestEnvironment();
     QStandardPaths::setTestModeEnabled(true);
     TestApplication::setApplicationName(QStringLiteral("Fundlark"));
     TestApplication::setOrganizationName(QStringLiteral("Fundlark"));
