@@ -240,7 +240,13 @@ void App::OpenDocument(const QString &file)
             return;
         }
         if (info.isDir()) {
+            // Said as a load refuses any file that is no document file.
             closeNewWindow();
+            StandardAlert({.icon = 1,
+                           .message = App_Locales::kAlertFileNotOpenedTitle(),
+                           .explanation = Locales::TextReplace(App_Locales::kAlertNotAFileInfo(),
+                                                               DocumentNames::absolutePath(path)),
+                           .actionCaption = Locales::kButtonOKCaption()});
         } else {
             bool loaded = false;
             {
@@ -746,6 +752,21 @@ QString App::helpFileIn(const QString &programFolder)
             return info.canonicalFilePath();
     }
     return QString();
+}
+
+bool App::ShowHelp(const QString &helpFile, const std::function<bool(const QString &)> &open)
+{
+    if (!helpFile.isEmpty() && open(helpFile))
+        return true;
+    StandardAlert({.icon = 1,
+                   .message = QStringLiteral("The help could not be shown"),
+                   .explanation = helpFile.isEmpty()
+                       ? QStringLiteral("The help file was not found beside the program.")
+                       : QStringLiteral("No program to show it was found. The help is the "
+                                        "file \"%1\"; open it in a web browser.")
+                             .arg(QDir::toNativeSeparators(helpFile)),
+                   .actionCaption = Locales::kButtonOKCaption()});
+    return false;
 }
 
 bool App::IsMacOSX()

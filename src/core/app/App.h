@@ -166,6 +166,10 @@ public:
     // build tree keeps it there), else in the data folder of an installed
     // program ("../share/fundlark/Help"); empty when neither file exists.
     static QString helpFileIn(const QString &programFolder);
+    // Shows the help file through open (the desktop's viewer for it). When
+    // open cannot show it, says so and where the file is, so the user can open
+    // it themselves. Returns whether it was shown.
+    static bool ShowHelp(const QString &helpFile, const std::function<bool(const QString &)> &open);
     // Which branch of the program's platform features to take: the modern one.
     static bool IsMacOSX();
     static bool IsMacClassic();

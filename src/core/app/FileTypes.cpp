@@ -107,6 +107,21 @@ QStringList filters(const TypeList &types)
     return filters;
 }
 
+QString allSupportedFilter(const TypeList &types)
+{
+    QStringList patterns;
+    for (const FileType *type : types) {
+        for (const QString &extension : type->extensionList())
+            patterns.append(u'*' + extension);
+    }
+    return QStringLiteral("All supported files (") + patterns.join(u' ') + u')';
+}
+
+QStringList importFilters()
+{
+    return QStringList {allSupportedFilter(ImportTypes())} + filters(ImportTypes());
+}
+
 const FileType *TypeOfFile(const QString &fileName)
 {
     for (const FileType *type : AllTypes()) {

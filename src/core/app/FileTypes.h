@@ -36,6 +36,11 @@ const TypeList &ExportTypes();
 
 // Dialog filters of the types, in their order.
 QStringList filters(const TypeList &types);
+// One dialog filter for every extension of the types, in their order:
+// "All supported files (*.fdl *.qif …)".
+QString allSupportedFilter(const TypeList &types);
+// The import dialog's filters: every kind it reads first, then each kind.
+QStringList importFilters();
 // The first record (in making order) whose extension the file name carries;
 // nullptr when none does.
 const FileType *TypeOfFile(const QString &fileName);

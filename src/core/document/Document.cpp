@@ -22,6 +22,7 @@
 #include "core/yearsummary/YearSummary.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -62,15 +63,37 @@ void setUp(DocumentProperties &doc, const DocumentSettings &settings)
     BuiltInReports::Graph_BuiltInReports_Init(doc.ArrGraphReports, doc.DefaultGraphReport);
 }
 
-// A file or folder the program may not write to counts as locked: the user is
-// asked for another place.
-bool isLocked(const QString &path)
+// Why the program may not write the file: it is read-only, or its folder is
+// gone or read-only (the user is then asked for another place); empty when it may.
+QString lockedReason(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
-        return true;
+        return QStringLiteral("The file \"%1\" cannot be written: it is read-only. "
+                              "Choose where to save the document.")
+            .arg(info.fileName());
     const QFileInfo folder(info.absolutePath());
-    return !folder.isDir() || !folder.isWritable();
+    if (!folder.isDir())
+        return QStringLiteral("The folder \"%1\" of the file \"%2\" no longer exists. "
+                              "Choose where to save the document.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), info.fileName());
+    if (!folder.isWritable())
+        return QStringLiteral("The file \"%1\" cannot be written: its folder \"%2\" is "
+                              "read-only. Choose where to save the document.")
+            .arg(info.fileName(), QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return {};
+}
+
+QString documentExtension()
+{
+    return FileTypes::FundlarkDocument().extensionList().constFirst();
+}
+
+// A name given without an extension gets the document's, so that the Open
+// dialog, which shows documents only, finds the file again.
+QString withDocumentExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + documentExtension() : path;
 }
 
 } // namespace
@@ -132,21 +155,31 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
 {
     return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         QString target = path;
-        if (target.isEmpty() || isLocked(target)) {
+        const QString locked = target.isEmpty() ? QString() : lockedReason(target);
+        if (target.isEmpty() || !locked.isEmpty()) {
             FileRequest request;
             request.title = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText());
             request.filters = {FileTypes::FundlarkDocument().filter()};
             request.suggestedName = suggestedName;
+            request.defaultExtension = documentExtension();
+            request.explanation = locked;
+            if (!target.isEmpty()) {
+                // A folder that is gone leaves the dialog in its own starting place.
+                const QFileInfo folder(QFileInfo(target).absolutePath());
+                if (folder.isDir())
+                    request.folder = folder.absoluteFilePath();
+            }
             target = Prompter::current().chooseSaveFile(request);
             if (target.isEmpty())
                 return false;
+            target = withDocumentExtension(target);
         }
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly))
             throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
                                          .arg(target, out.errorString())
                                          .toStdString());
-        DocumentLineWriter lines(out);
+        DocumentLineWriter lines(out, target);
         DocumentFileWriter::write(*this, lines);
         lines.flush();
         if (!out.commit())

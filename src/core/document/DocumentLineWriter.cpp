@@ -8,12 +8,14 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 constexpr qsizetype kFlushSize = 1 << 20;
 }
 
-DocumentLineWriter::DocumentLineWriter(QIODevice &device) : m_device(device)
+DocumentLineWriter::DocumentLineWriter(QIODevice &device, QString file)
+    : m_device(device), m_file(std::move(file))
 {
     m_buffer.resize(kFlushSize + 4096);
 }
@@ -81,7 +83,7 @@ void DocumentLineWriter::flush()
     if (m_used == 0)
         return;
     if (m_device.write(m_buffer.data(), m_used) != m_used)
-        throw std::runtime_error(writeFailure(m_device));
+        throw std::runtime_error(writeFailure(m_device, m_file));
     m_used = 0;
 }
 

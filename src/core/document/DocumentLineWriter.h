@@ -18,7 +18,8 @@ class QIODevice;
 class DocumentLineWriter
 {
 public:
-    explicit DocumentLineWriter(QIODevice &device);
+    // file, when given, is the name a failure report gives the device.
+    explicit DocumentLineWriter(QIODevice &device, QString file = QString());
     ~DocumentLineWriter() = default;
     DocumentLineWriter(const DocumentLineWriter &) = delete;
     DocumentLineWriter &operator=(const DocumentLineWriter &) = delete;
@@ -89,6 +90,7 @@ private:
     }
 
     QIODevice &m_device;
+    QString m_file;
     // Bytes up to m_used are the text not yet handed to the device; the rest
     // is room, so appending never asks the allocator.
     std::string m_buffer;

@@ -58,14 +58,15 @@ void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &sh
     doc.setUnsaved(true);
 }
 
-void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown)
+void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown,
+                      const ColumnWidths::ColumnNeed &need)
 {
     if (grid) {
         // The list codes the widths are set up by.
         static const int codes[] = {0, 1, 2, 4, 5};
         const int code = codes[static_cast<int>(*grid)];
         ColumnWidths::SetupColWidths(doc, code, true, code == 4 ? shown : nullptr,
-                                     code == 5 ? shown : nullptr);
+                                     code == 5 ? shown : nullptr, need);
     }
     doc.setUnsaved(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/register/ColumnWidths.h"
 #include "core/undo/UndoNames.h"
 
 #include <optional>
@@ -36,10 +37,12 @@ void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &sh
 
 // Tools > Default Column Widths on the tab shown (no grid: the graph tab):
 // the grid's list's widths back to their defaults (a register list: 80, the
-// yearly summary 110 then 65, the scheduled entries 80). The yearly summary
+// yearly summary 110 then 65, the scheduled entries 80), each widened to what
+// need says its column needs. The yearly summary
 // and scheduled entries grids, when given, show them at once; the register
 // takes them when it next lays out its columns. Records no undo group; the
 // document is marked changed in every case.
-void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown);
+void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown,
+                      const ColumnWidths::ColumnNeed &need = {});
 
 } // namespace GridLayoutEvents

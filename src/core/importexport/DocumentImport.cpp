@@ -206,7 +206,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
         request.title = Locales::TextReplace(App_Locales::kImportPromptText(),
                                              QStringLiteral("QIF, CSV, Tab, OFX, QFX, OFC"),
                                              QStringLiteral("Fundlark"));
-        request.filters = FileTypes::filters(FileTypes::ImportTypes());
+        request.filters = FileTypes::importFilters();
         request.parentWindow = window;
         file = Prompter::current().chooseOpenFile(request);
         if (file.isEmpty()) {

@@ -31,6 +31,9 @@ struct FileRequest
     QString title;
     QStringList filters; // Qt form, "Fundlark Document (*.fdl)"
     QString suggestedName; // save dialogs only
+    QString defaultExtension = {}; // save dialogs: added to a name given without one (".fdl")
+    QString folder = {}; // the folder the dialog starts in; empty: the dialog's own choice
+    QString explanation = {}; // why the dialog is shown, when it is not plain (a read-only file)
     QObject *parentWindow = nullptr;
 };
 

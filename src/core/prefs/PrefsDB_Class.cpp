@@ -153,7 +153,8 @@ QString PrefsDB_Class::filePath() const
 void PrefsDB_Class::openExisting()
 {
     FileState state = FileState::Damaged;
-    if (looksLikeDatabase()) {
+    // Only a regular file is opened: a pipe would wait for a writer forever.
+    if (QFileInfo(filePath()).isFile() && looksLikeDatabase()) {
         if (!openConnection())
             throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
         state = checkFile();

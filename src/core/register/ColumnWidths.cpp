@@ -6,10 +6,13 @@
 
 namespace {
 
-void resetWidths(GridLayout &layout, int first, int rest)
+void resetWidths(GridLayout &layout, int first, int rest, int list,
+                 const ColumnWidths::ColumnNeed &need)
 {
-    for (qsizetype i = 0; i < layout.widths.size(); ++i)
-        layout.widths[i] = i == 0 ? first : rest;
+    for (qsizetype i = 0; i < layout.widths.size(); ++i) {
+        const int figure = i == 0 ? first : rest;
+        layout.widths[i] = need ? qMax(figure, need(list, int(i) + 1)) : figure;
+    }
 }
 
 void apply(CStyleGridExtras *grid, const GridLayout &layout)
@@ -40,20 +43,20 @@ void applyLayout(CStyleGridExtras &grid, const GridLayout &layout)
 }
 
 void SetupColWidths(DocumentProperties &doc, int list, bool reset, CStyleGridExtras *yearlySummary,
-                    CStyleGridExtras *scheduledItems)
+                    CStyleGridExtras *scheduledItems, const ColumnNeed &need)
 {
     const bool all = list == -1;
     if (reset) {
         if (all || list == 0)
-            resetWidths(doc.ExpensesLayout, 80, 80);
+            resetWidths(doc.ExpensesLayout, 80, 80, 0, need);
         if (all || list == 1)
-            resetWidths(doc.IncomeLayout, 80, 80);
+            resetWidths(doc.IncomeLayout, 80, 80, 1, need);
         if (all || list == 2)
-            resetWidths(doc.BankAccountLayout, 80, 80);
+            resetWidths(doc.BankAccountLayout, 80, 80, 2, need);
         if (all || list == 4)
-            resetWidths(doc.YearlySummaryLayout, 110, 65);
+            resetWidths(doc.YearlySummaryLayout, 110, 65, 4, need);
         if (all || list == 5)
-            resetWidths(doc.AutoItemsLayout, 80, 80);
+            resetWidths(doc.AutoItemsLayout, 80, 80, 5, need);
     }
     if (all || list == 4)
         apply(yearlySummary, doc.YearlySummaryLayout);

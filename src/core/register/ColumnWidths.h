@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CStyleGridExtras;
 struct GridLayout;
 struct DocumentProperties;
@@ -15,13 +17,18 @@ void applyWidths(CStyleGridExtras &grid, const GridLayout &layout);
 // yearly summary, the scheduled entries) when a document is set up or loaded.
 void applyLayout(CStyleGridExtras &grid, const GridLayout &layout);
 
+// The pixels column (from 1) of list needs at least to show what it exists
+// to show in the window's fonts (see ColumnTexts); 0 for no need.
+using ColumnNeed = std::function<int(int list, int column)>;
+
 // With reset, the selected lists' widths go back to their defaults (80 for
 // every column; the yearly summary 110 for its first column and 65 for the
-// rest); sorted columns and fitted rows stay. Then the stored widths of the yearly-summary and
+// rest), each widened to what need says the column needs; sorted columns and
+// fitted rows stay. Then the stored widths of the yearly-summary and
 // scheduled-items grids (code 4, 5 or -1) are applied to those grids when given; the register takes
 // its widths at its next column set-up. Changes no saved state.
 void SetupColWidths(DocumentProperties &doc, int list, bool reset,
                     CStyleGridExtras *yearlySummary = nullptr,
-                    CStyleGridExtras *scheduledItems = nullptr);
+                    CStyleGridExtras *scheduledItems = nullptr, const ColumnNeed &need = {});
 
 } // namespace ColumnWidths

@@ -8,34 +8,65 @@
 
 namespace {
 
-void setColumn(CStyleGridExtras &grid, int number, const QString &header, int alignment,
-               int sortType = 0, const QString &prefix = QString())
+void setColumn(CStyleGridExtras &grid, int number, const RegisterColumns::ColumnKind &kind,
+               const QString &prefix)
 {
     GridColumn column = grid.column(number);
-    column.header = header;
-    column.alignment = alignment;
-    column.headerAlignment = alignment;
-    column.headerLeftIndent = alignment == -1 ? 0 : 2;
-    column.headerRightIndent = alignment == -1 ? 2 : 0;
-    column.sortType = sortType;
-    if (sortType == 2)
+    column.header = kind.header;
+    column.alignment = kind.alignment;
+    column.headerAlignment = kind.alignment;
+    column.headerLeftIndent = kind.alignment == -1 ? 0 : 2;
+    column.headerRightIndent = kind.alignment == -1 ? 2 : 0;
+    column.sortType = kind.sortType;
+    if (kind.sortType == 2)
         column.sortPrefixToRemove = prefix;
     grid.setColumn(number, column);
+}
+
+// Columns first to last of the list's full layout onto the grid.
+void setColumns(CStyleGridExtras &grid, ListKind list, int first, int last, const QString &prefix)
+{
+    const QList<RegisterColumns::ColumnKind> kinds = RegisterColumns::columnsOf(list);
+    for (int c = first; c <= last && c <= kinds.size(); ++c)
+        setColumn(grid, c, kinds.at(c - 1), prefix);
 }
 
 } // namespace
 
 namespace RegisterColumns {
 
+QList<ColumnKind> columnsOf(ListKind list)
+{
+    const ColumnKind payment {App_Locales::kLabelPayment(), 10, 0};
+    const ColumnKind amount {App_Locales::kLabelAmount(), -1, 2};
+    const ColumnKind tax {App_Locales::kLabelTax(), -1, 2};
+    const ColumnKind group {App_Locales::kLabelGroup(), 10, 0};
+    const ColumnKind category {App_Locales::kLabelCategory(), 10, 0};
+    const ColumnKind name {Locales::kLabelName(), 10, 0};
+    if (list == ListKind::ScheduledItems)
+        return {name,
+                {App_Locales::kLabelFreqAutoItem(), 10, 0},
+                {App_Locales::kLabelType(), 10, 0},
+                category,
+                amount,
+                tax,
+                payment,
+                group};
+    QList<ColumnKind> columns {{App_Locales::kLabelDate(), 10, 5}, group, category, name, amount};
+    const QList<ColumnKind> optional {{App_Locales::kLabelStatus(), 10, 0},
+                                      {App_Locales::kLabelCustom1(), 10, 0},
+                                      {App_Locales::kLabelCustom2(), 10, 0}};
+    if (list == ListKind::Expenses)
+        columns << tax << payment << optional;
+    else if (list == ListKind::Income)
+        columns << payment << optional;
+    return columns;
+}
+
 void setUpRegisterGrid(CStyleGridExtras &grid, const QString &currencySymbol)
 {
     grid.setCols(10);
-    setColumn(grid, 1, App_Locales::kLabelDate(), 10, 5);
-    setColumn(grid, 2, App_Locales::kLabelGroup(), 10);
-    setColumn(grid, 3, App_Locales::kLabelCategory(), 10);
-    setColumn(grid, 4, Locales::kLabelName(), 10);
-    setColumn(grid, 5, App_Locales::kLabelAmount(), -1, 2, currencySymbol);
-    setColumn(grid, 6, App_Locales::kLabelTax(), -1, 2, currencySymbol);
+    setColumns(grid, ListKind::Expenses, 1, 6, currencySymbol);
 }
 
 void setUpScheduledGrid(CStyleGridExtras &grid, const QString &currencySymbol)
@@ -44,14 +75,7 @@ void setUpScheduledGrid(CStyleGridExtras &grid, const QString &currencySymbol)
     GridColumn tags = grid.column(0);
     tags.sortType = 5;
     grid.setColumn(0, tags);
-    setColumn(grid, 1, Locales::kLabelName(), 10);
-    setColumn(grid, 2, App_Locales::kLabelFreqAutoItem(), 10);
-    setColumn(grid, 3, App_Locales::kLabelType(), 10);
-    setColumn(grid, 4, App_Locales::kLabelCategory(), 10);
-    setColumn(grid, 5, App_Locales::kLabelAmount(), -1, 2, currencySymbol);
-    setColumn(grid, 6, App_Locales::kLabelTax(), -1, 2, currencySymbol);
-    setColumn(grid, 7, App_Locales::kLabelPayment(), 10);
-    setColumn(grid, 8, App_Locales::kLabelGroup(), 10);
+    setColumns(grid, ListKind::ScheduledItems, 1, 8, currencySymbol);
 }
 
 int CalcGridRowHeight(const RegisterLook &look, const GridTextMeasure &measure)
@@ -99,18 +123,8 @@ void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, ListKind list,
         optional = doc.OptionalItems_Income;
     const int full = int(layout.columns());
     grid.setCols(optional ? full : full - 3);
-    if (list == ListKind::Expenses) {
-        setColumn(grid, 6, App_Locales::kLabelTax(), -1, 2, currencySymbol);
-        setColumn(grid, 7, App_Locales::kLabelPayment(), 10);
-    } else if (list == ListKind::Income) {
-        setColumn(grid, 6, App_Locales::kLabelPayment(), 10, 0);
-    }
-    if (list != ListKind::BankAccounts && optional) {
-        const int first = list == ListKind::Expenses ? 8 : 7;
-        setColumn(grid, first, App_Locales::kLabelStatus(), 10);
-        setColumn(grid, first + 1, App_Locales::kLabelCustom1(), 10);
-        setColumn(grid, first + 2, App_Locales::kLabelCustom2(), 10);
-    }
+    // Columns 1 to 5 are the same for every list.
+    setColumns(grid, list, 6, grid.Cols(), currencySymbol);
     if (list != ListKind::BankAccounts)
         UpdateGridHeaderStyle(grid, look);
     for (int c = 1; c <= grid.Cols(); ++c) {

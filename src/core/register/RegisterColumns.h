@@ -2,6 +2,7 @@
 
 #include "core/document/ListKind.h"
 
+#include <QList>
 #include <QString>
 
 class CStyleGridExtras;
@@ -18,6 +19,17 @@ struct RegisterLook;
 // sorted Tax for expenses and the left-aligned, text-sorted Payment for
 // income. Widths and fitted-row flags come from the document, per list.
 namespace RegisterColumns {
+
+// What a column is: its header, its alignment code (10 left, -1 right) and
+// its sort kind (0 text, 2 money, 5 the row tags).
+struct ColumnKind
+{
+    QString header;
+    int alignment = 10;
+    int sortType = 0;
+};
+// The columns of a list's full layout (the optional columns shown), first to last.
+QList<ColumnKind> columnsOf(ListKind list);
 
 // The register grid of a new document: columns 1 to 5, the date column sorted
 // by the row tags (the entries' date order), the amount and tax by amount.

@@ -22,8 +22,9 @@ void HelpMenuItem::EnableMenu()
 bool HelpMenuItem::Action()
 {
     reportFailures(QStringLiteral("HelpMenuItem's Action Event"), 1, [this] {
-        if (!HelpFile.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile));
+        App::ShowHelp(HelpFile, [](const QString &file) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        });
     });
     return false;
 }

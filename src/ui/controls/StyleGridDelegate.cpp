@@ -2,8 +2,23 @@
 
 #include "core/controls/CStyleGridExtras.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+// Where a cell's text goes: inside its indents.
+QRect textRectOf(const QRect &cell, const QModelIndex &index)
+{
+    return cell.adjusted(index.data(CStyleGridExtras::LeftIndentRole).toInt(), 0,
+                         -index.data(CStyleGridExtras::RightIndentRole).toInt(), 0);
+}
+
+} // namespace
 
 void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
@@ -25,9 +40,7 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->drawImage(option.rect.topLeft() + offset, picture);
     }
     const int code = index.data(CStyleGridExtras::AlignmentCodeRole).toInt();
-    const QRect textRect =
-        option.rect.adjusted(index.data(CStyleGridExtras::LeftIndentRole).toInt(), 0,
-                             -index.data(CStyleGridExtras::RightIndentRole).toInt(), 0);
+    const QRect textRect = textRectOf(option.rect, index);
     const bool selected = option.state & QStyle::State_Selected;
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                              : background.palette.color(QPalette::Text));
@@ -39,4 +52,37 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawText(textRect, flags,
                       code == 0 ? text : m_texts.fitted(text, *painter, textRect.width()));
     painter->restore();
+}
+
+bool StyleGridDelegate::showsWhole(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return true;
+    QStyleOptionViewItem shown = option;
+    const QVariant font = index.data(Qt::FontRole);
+    if (font.canConvert<QFont>())
+        shown.font = font.value<QFont>();
+    const QFontMetrics metrics(shown.font);
+    const QRect room = textRectOf(option.rect, index);
+    if (index.data(CStyleGridExtras::AlignmentCodeRole).toInt() != 0)
+        return metrics.horizontalAdvance(text) <= room.width();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                              Qt::AlignLeft | Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+bool StyleGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                  const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (!index.isValid() || showsWhole(option, index)) {
+        QToolTip::hideText();
+        event->ignore();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
+                       option.rect);
+    return true;
 }

@@ -16,6 +16,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A cell whose text is cut (or wraps past its height) shows the whole
+    // text as its tooltip; a text that fits shows none.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+    // Whether the cell's text shows whole in option's rectangle.
+    static bool showsWhole(const QStyleOptionViewItem &option, const QModelIndex &index);
 
 private:
     // Paints happen in a const call; the widths measured are a cache.

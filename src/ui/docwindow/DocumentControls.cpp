@@ -3,6 +3,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/PopupRows.h"
 #include "ui/controls/CustomButton.h"
+#include "ui/controls/CutTextTips.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/graphs/drawing/KX_GraphClass.h"
 
@@ -176,6 +177,7 @@ QWidget *DocumentControls::graphPage()
     Graph_ReportList->setSelectionMode(QAbstractItemView::SingleSelection);
     Graph_ReportList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Graph_ReportList->header()->setSectionsClickable(false);
+    Graph_ReportList->setItemDelegate(new CutTextTips(Graph_ReportList));
     // The add and remove halves of one segmented pair: they share a pixel.
     auto *buttons = new QWidget(left);
     buttons->setFixedHeight(20);

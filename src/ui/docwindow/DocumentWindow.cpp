@@ -423,6 +423,8 @@ bool DocumentWindow::setUpDocument()
         if (ask2Save())
             return false;
         MyDocRef()->InitDocument(currentSettings());
+        // A new document's widths show its texts in this window's fonts.
+        ColumnWidths::SetupColWidths(*MyDocRef(), -1, true, m_summary, m_scheduled, columnNeed());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
         if (const PrefsClass *prefs = preferences())

@@ -4,6 +4,7 @@
 #include "core/document/DocumentTab.h"
 #include "core/document/StagedFile.h"
 #include "core/docwindow/EnablingSnapshot.h"
+#include "core/register/ColumnWidths.h"
 #include "core/register/RegisterLook.h"
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoView.h"
@@ -176,6 +177,8 @@ private:
     // (the register's by its list), and the grids' resize, sort and row-fit
     // events recorded in the document.
     UndoNames::Grid layoutOf(const CStyleGridExtras *grid) const;
+    // What each column of a list needs in this window's fonts, for default widths.
+    ColumnWidths::ColumnNeed columnNeed() const;
     void connectLayoutEvents();
     bool _ToolsDefaultColWidth_Action();
     bool _ToolsDefaultRowHeights_Action();

@@ -6,12 +6,20 @@
 #include "core/document/Document.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/docwindow/GridLayoutEvents.h"
+#include "core/register/ColumnTexts.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/ColumnFit.h"
+#include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 
+#include <QDate>
+#include <QHash>
+#include <QHeaderView>
 #include <QTabWidget>
+
+#include <memory>
 
 using UndoNames::Grid;
 
@@ -54,17 +62,45 @@ void DocumentWindow::connectLayoutEvents()
     }
 }
 
+ColumnWidths::ColumnNeed DocumentWindow::columnNeed() const
+{
+    // The texts of a list are gathered once per reset, not once per column.
+    auto texts = std::make_shared<QHash<int, QList<ColumnTexts>>>();
+    return [this, texts](int list, int column) {
+        if (!texts->contains(list))
+            texts->insert(list,
+                          DefaultColumnTexts::of(list, *MyDocRef(), m_look.DateType, m_currency,
+                                                 QDate::currentDate().year()));
+        const QList<ColumnTexts> &columns = texts->value(list);
+        if (column < 1 || column > columns.size())
+            return 0;
+        const DocumentControls &c = *m_controls;
+        const StyleGridView *view =
+            list == 4 ? c.YearlySumGrid : (list == 5 ? c.AutoItemsGrid : c.FundbookGrid);
+        QFont cellFont = m_look.gridFont();
+        if (column == 1 && list <= 2) {
+            cellFont.setBold(m_look.DateStyleBold);
+            cellFont.setItalic(m_look.DateStyleItalic);
+        }
+        return ColumnFit::need(columns.at(column - 1), *view->horizontalHeader(),
+                               {m_look.gridFont(12), view->horizontalHeader()->font()}, cellFont);
+    };
+}
+
 bool DocumentWindow::_ToolsDefaultColWidth_Action()
 {
     switch (tabOnShow()) {
     case DocumentTab::Register:
-        GridLayoutEvents::DefaultColWidths(*MyDocRef(), layoutOf(m_register), nullptr);
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), layoutOf(m_register), nullptr,
+                                           columnNeed());
         break;
     case DocumentTab::YearlySummary:
-        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::YearlySummary, m_summary);
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::YearlySummary, m_summary,
+                                           columnNeed());
         break;
     case DocumentTab::ScheduledEntries:
-        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::ScheduledEntries, m_scheduled);
+        GridLayoutEvents::DefaultColWidths(*MyDocRef(), Grid::ScheduledEntries, m_scheduled,
+                                           columnNeed());
         break;
     case DocumentTab::Graph:
         GridLayoutEvents::DefaultColWidths(*MyDocRef(), std::nullopt, nullptr);

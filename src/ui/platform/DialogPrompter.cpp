@@ -13,10 +13,14 @@
 #include "ui/graphs/customise/GraphCustomiseDialog.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/importexport/ImportOptionsDialog.h"
+#include "ui/platform/DialogTitles.h"
 #include "ui/prefs/PrefsDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -44,6 +48,7 @@ void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
     Window window(dialog, parent ? parent : QApplication::activeWindow());
     if (parent)
         window.setWindowModality(Qt::WindowModal);
+    DialogTitles::fitWidth(window);
     window.exec();
     if (!dialog.isClosed())
         (dialog.*dismiss)();
@@ -88,9 +93,28 @@ QString DialogPrompter::chooseOpenFile(const FileRequest &request)
 
 QString DialogPrompter::chooseSaveFile(const FileRequest &request)
 {
-    return QFileDialog::getSaveFileName(asWidget(request.parentWindow), request.title,
-                                        request.suggestedName,
-                                        request.filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(asWidget(request.parentWindow), request.title,
+                       request.folder.isEmpty()
+                           ? request.suggestedName
+                           : QDir(request.folder).filePath(request.suggestedName),
+                       request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension.mid(
+            request.defaultExtension.startsWith(QLatin1Char('.')) ? 1 : 0));
+    if (!request.explanation.isEmpty()) {
+        // Only the dialog's own widgets can carry a line of text.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            auto *why = new QLabel(request.explanation, &dialog);
+            why->setObjectName(QStringLiteral("SaveExplanation"));
+            why->setWordWrap(true);
+            grid->addWidget(why, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void DialogPrompter::runCGPDialog(AddEditCGP_Window &dialog)

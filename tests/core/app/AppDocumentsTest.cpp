@@ -236,10 +236,36 @@ TEST(AppOpenDocument, AStartupFileThatIsGoneIsSaidAfterTheSplashAndOpensNothing)
     EXPECT_EQ(app.OpenRecentItems, QStringList {host.startupFile});
 }
 
-TEST(AppOpenDocument, AFolderOpensNothingButIsListed)
+// A folder named on the command line is said before the program ends for want of a window.
+TEST(AppOpenDocument, AStartupFolderIsSaidAfterTheSplashAndOpensNothing)
+{
+    RecordingHost host;
+    TempFolder folder;
+    host.startupFile = folder.path();
+    App app(host);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+
+    app.Open();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("The file cannot be opened"));
+    EXPECT_TRUE(app.openWindows().isEmpty());
+    EXPECT_TRUE(host.openWindows().isEmpty());
+}
+
+TEST(AppOpenDocument, AFolderOpensNothingIsSaidAndIsListed)
 {
     Running run;
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
     run.app.OpenDocument(run.folder.path());
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("The file cannot be opened"));
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(
+        u'"' + QDir::cleanPath(run.folder.path()) + QStringLiteral("\" is not a file")))
+        << prompter.alerts().front().explanation.toStdString();
+    EXPECT_TRUE(run.host.calls(QStringLiteral("loadDocument")).isEmpty());
     EXPECT_EQ(run.documents(), QStringList {QStringLiteral("document 1")});
     EXPECT_EQ(run.host.openWindows().size(), 1);
     EXPECT_EQ(run.app.OpenRecentItems, QStringList {QDir::cleanPath(run.folder.path())});

@@ -402,6 +402,29 @@ TEST(AppHelp, TheGuideIsFoundBesideTheProgramOrInItsDataFolder)
     }
 }
 
+// Help that cannot be shown says so and names the file; help that can says nothing.
+TEST(AppHelp, HelpThatCannotBeShownSaysSoAndWhereTheFileIs)
+{
+    const QString guide = QStringLiteral("/opt/fundlark/Help/Fundlark Help.html");
+    {
+        ScriptedPrompter prompter;
+        prompter.answerAlert(Prompter::ActionButton);
+        QStringList asked;
+        EXPECT_FALSE(App::ShowHelp(guide, [&](const QString &file) {
+            asked << file;
+            return false;
+        }));
+        EXPECT_EQ(asked, QStringList {guide});
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("The help could not be shown"));
+        EXPECT_TRUE(prompter.alerts().front().explanation.contains(u'"' + guide + u'"'))
+            << prompter.alerts().front().explanation.toStdString();
+    }
+    ScriptedPrompter quiet;
+    EXPECT_TRUE(App::ShowHelp(guide, [](const QString &) { return true; }));
+    EXPECT_TRUE(quiet.alerts().isEmpty());
+}
+
 // The build tree keeps the guide beside the program, so the Help item works
 // from the build as it does when installed.
 TEST(AppHelp, TheBuiltProgramFindsItsGuide)

@@ -2,8 +2,11 @@
 // enabling and who handles each command.
 
 #include "core/app/MenuTree.h"
+#include "core/texts/Locales.h"
 
+#include <QFile>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -230,4 +233,70 @@ TEST(MenuTree, FourItemsAreOfTheirOwnClasses)
     EXPECT_EQ(MenuTree::find(QStringLiteral("EditPrefsMenu"))->itemClass, C::Preferences);
     EXPECT_EQ(MenuTree::find(QStringLiteral("FileQuitMenu"))->itemClass, C::Quit);
     EXPECT_EQ(namesWhere([](const MenuEntry &e) { return e.itemClass != C::Plain; }).size(), 4);
+}
+
+// ---- The help text ----
+
+namespace {
+
+// The entry reached by a path of shown texts ("Edit", "Group", "Add Group"),
+// menu texts compared without their marks and ellipses; nullptr when none.
+const MenuEntry *entryAt(const QStringList &path)
+{
+    QString parent;
+    const MenuEntry *found = nullptr;
+    for (const QString &step : path) {
+        found = nullptr;
+        for (const MenuEntry &entry : MenuTree::entries()) {
+            if (entry.parent == parent && entry.kind != Kind::Separator
+                && Locales::RemoveSpecialChars(entry.text()).trimmed() == step) {
+                found = &entry;
+                break;
+            }
+        }
+        if (found == nullptr)
+            return nullptr;
+        parent = found->name;
+    }
+    return found;
+}
+
+} // namespace
+
+// The help describes this program: every menu path it names ("Edit > Add
+// Entry") exists, every shortcut it gives is that command's, and it gives no
+// shortcut that is not tied to a command.
+TEST(HelpText, EveryMenuPathAndShortcutItNamesExists)
+{
+    QFile file(QStringLiteral(FUNDLARK_SOURCE_DIR "/data/help/Fundlark Help.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(u'\n', u' ');
+    static const QRegularExpression command(
+        QStringLiteral(R"(<b>([^<]*&gt;[^<]*)</b>(?:\s*\(((?:<kbd>[^<]+</kbd>\+?)+)\))?)"));
+    static const QRegularExpression key(QStringLiteral("<kbd>([^<]+)</kbd>"));
+    qsizetype paths = 0;
+    qsizetype keysTied = 0;
+    for (auto match = command.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        QStringList path = found.captured(1).split(QStringLiteral("&gt;"));
+        for (QString &step : path)
+            step = step.simplified();
+        ++paths;
+        const MenuEntry *entry = entryAt(path);
+        ASSERT_NE(entry, nullptr) << "no menu path " << path.join(u'>').toStdString();
+        QStringList keys;
+        for (auto k = key.globalMatch(found.captured(2)); k.hasNext();)
+            keys << k.next().captured(1);
+        keysTied += keys.size();
+        if (!keys.isEmpty()) {
+            EXPECT_EQ(keys.join(u'+'), MenuTree::qtShortcut(entry->shortcut))
+                << path.join(u'>').toStdString();
+        }
+    }
+    EXPECT_GE(paths, 20);
+    // Every key the help shows belongs to a command it names.
+    EXPECT_EQ(text.count(QStringLiteral("<kbd>")), keysTied);
+    // The program has no "last working day" schedule.
+    EXPECT_FALSE(text.contains(QStringLiteral("working day")));
 }

@@ -505,6 +505,81 @@ TEST_F(Writing, AnOlderFileIsSavedWithTheCurrentGraphLines)
               TestFiles::readAll(folder.filePath(u"saved.fdl"_qs)));
 }
 
+// A name typed without an extension is saved as a document the Open dialog
+// shows; a name with its own extension keeps it.
+TEST_F(Writing, ANameWithoutAnExtensionGetsTheDocumentExtension)
+{
+    const struct
+    {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {u"budget"_qs, u"budget.fdl"_qs},
+        {u"budget.fdl"_qs, u"budget.fdl"_qs},
+        {u"Budget.FDL"_qs, u"Budget.FDL"_qs},
+        {u"budget 2026.v2"_qs, u"budget 2026.v2"_qs},
+    };
+    for (const auto &c : cases) {
+        Document doc;
+        doc.InitDocument({});
+        ScriptedPrompter prompter;
+        prompter.answerSaveFile(folder.filePath(c.typed));
+        EXPECT_TRUE(doc.SaveDocument(QString(), u"untitled"_qs)) << c.typed.toStdString();
+        EXPECT_EQ(doc.file(), folder.filePath(c.saved));
+        EXPECT_TRUE(QFileInfo(folder.filePath(c.saved)).isFile()) << c.saved.toStdString();
+        EXPECT_EQ(prompter.fileRequests().at(0).defaultExtension, u".fdl"_qs);
+        QFile::remove(folder.filePath(c.saved));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"budget"_qs)));
+}
+
+// A document the program may not write to is saved elsewhere: the dialog says
+// why and starts in the document's own folder.
+TEST_F(Writing, SavingALockedDocumentSaysWhyAndStartsInItsFolder)
+{
+    const QString readOnly = folder.filePath(u"budget.fdl"_qs);
+    {
+        Document doc;
+        doc.InitDocument({});
+        save(doc, u"budget.fdl"_qs);
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const struct
+    {
+        QString path;
+        QString folder; // where the dialog starts
+        QStringList said;
+    } cases[] = {
+        {readOnly, folder.path(), {u"\"budget.fdl\""_qs, u"read-only"_qs}},
+        {folder.filePath(u"gone/budget.fdl"_qs),
+         QString(),
+         {u"\"budget.fdl\""_qs, folder.filePath(u"gone"_qs), u"no longer exists"_qs}},
+    };
+    for (const auto &c : cases) {
+        if (c.path == readOnly && QFileInfo(readOnly).isWritable()) {
+            // The superuser may write any file.
+            continue;
+        }
+        Document doc;
+        doc.InitDocument({});
+        ScriptedPrompter prompter;
+        prompter.answerSaveFile(folder.filePath(u"copy"_qs));
+        EXPECT_TRUE(doc.SaveDocument(c.path, u"budget"_qs));
+        ASSERT_EQ(prompter.fileRequests().size(), 1);
+        const FileRequest &asked = prompter.fileRequests().at(0);
+        EXPECT_EQ(asked.folder, c.folder) << c.path.toStdString();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(asked.explanation.contains(part)) << asked.explanation.toStdString();
+        EXPECT_EQ(doc.file(), folder.filePath(u"copy.fdl"_qs));
+    }
+    // A document that may be written is written without a dialog and without a word.
+    Document doc;
+    doc.InitDocument({});
+    ScriptedPrompter silent;
+    EXPECT_TRUE(doc.SaveDocument(folder.filePath(u"plain.fdl"_qs)));
+    EXPECT_TRUE(silent.fileRequests().isEmpty());
+}
+
 // A write that the disk refuses says what the user can do about it, not
 // "Unknown error".
 TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
@@ -512,7 +587,7 @@ TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
     QFile full(u"/dev/full"_qs);
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "this system has no full device";
-    DocumentLineWriter lines(full);
+    DocumentLineWriter lines(full, u"/home/someone/budget.fdl"_qs);
     lines.writeLine(u"EXP,1;2;2007,Food,Bread,2.50,,Home,Cash"_qs);
     try {
         lines.flush();
@@ -521,6 +596,8 @@ TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
         const std::string text = error.what();
         EXPECT_NE(text.find("the disk may be full"), std::string::npos) << text;
         EXPECT_EQ(text.find("Unknown error"), std::string::npos) << text;
+        // The user learns which file was not saved.
+        EXPECT_NE(text.find("\"/home/someone/budget.fdl\""), std::string::npos) << text;
     }
 }
 

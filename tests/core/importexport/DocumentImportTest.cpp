@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/app/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/DocumentImport.h"
@@ -299,7 +300,13 @@ TEST_F(ImportInto, NoFileOrAFileOfNoKindChangesNothing)
         EXPECT_EQ(DocumentImport::ImportData(doc, QString(), nullptr, nullptr).end,
                   Outcome::End::NoFile);
         ASSERT_EQ(prompter.fileRequests().size(), 1);
-        EXPECT_EQ(prompter.fileRequests().at(0).filters.size(), 7);
+        // Every kind the import reads at once first, then each kind.
+        const QStringList filters = prompter.fileRequests().at(0).filters;
+        ASSERT_EQ(filters.size(), 8);
+        EXPECT_EQ(
+            filters.at(0),
+            QStringLiteral("All supported files (*.fdl *.qif *.csv *.tsv *.ofx *.ofc *.qfx)"));
+        EXPECT_EQ(filters.mid(1), FileTypes::filters(FileTypes::ImportTypes()));
     }
     for (const char *name : {"notes.txt", "statement.ofx.bak", "qif"}) {
         ScriptedPrompter refusal;

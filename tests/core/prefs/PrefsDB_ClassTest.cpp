@@ -10,7 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +124,58 @@ TEST_F(PrefsDB_ClassTest, DamagedFileIsReportedSetAsideAndReplacedByNewPreferenc
         EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Date Type"), 0),
                   QVariant(QStringLiteral("3")));
         EXPECT_EQ(RawPrefsFile(path).names(), QStringList {QStringLiteral("Date Type")});
+    }
+}
+
+// A pipe in the file's place would hold start-up until something wrote to it;
+// it and a folder are set aside as a damaged file is, without being opened.
+TEST_F(PrefsDB_ClassTest, WhatIsNoRegularFileIsSetAsideUnopened)
+{
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QString &)> make;
+    } cases[] = {
+        {"pipe",
+         [](const QString &path) {
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"folder",
+         [](const QString &path) {
+             return QDir().mkpath(path);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString path = folder.filePath(kFileName);
+        ASSERT_TRUE(c.make(path));
+        // Should the program wait on the pipe, a writer lets it go on and the test fails.
+        std::atomic<bool> opened {false};
+        std::atomic<bool> blocked {false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !opened; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (opened)
+                return;
+            blocked = true;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        {
+            PrefsDB_Class prefs(folder.path());
+            opened = true;
+            watchdog.join();
+            EXPECT_FALSE(blocked) << "start-up waited on the preferences file";
+            EXPECT_TRUE(prefs.isAvailable());
+            EXPECT_TRUE(prefs.startedWithoutPreferences());
+        }
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken[0].data, path + QStringLiteral(".damaged"));
+        EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".damaged")));
+        EXPECT_TRUE(QFileInfo(path).isFile()) << "new preferences were started";
     }
 }
 

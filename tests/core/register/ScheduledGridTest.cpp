@@ -1,9 +1,17 @@
 #include "core/controls/CStyleGridExtras.h"
+#include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
+#include "core/document/TotalLabels.h"
+#include "core/document/WorkingDatabase.h"
+#include "core/register/ColumnTexts.h"
 #include "core/register/ColumnWidths.h"
 #include "core/register/ScheduledItemsModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSqlQuery>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +117,78 @@ TEST(ColumnWidthsReset, OneListResetLeavesTheOthersAndTheSavedState)
     EXPECT_EQ(doc.IncomeLayout.widths[0], 99);
     EXPECT_EQ(doc.AutoItemsLayout.widths[0], 80);
     EXPECT_TRUE(doc.unsaved());
+}
+
+// A reset widens each default to what its column needs and never narrows
+// one below the default; only the lists reset are asked about.
+TEST(ColumnWidthsReset, EachDefaultIsWidenedToWhatItsColumnNeeds)
+{
+    Document doc;
+    doc.InitDocument({});
+    doc.IncomeLayout.widths[0] = 61;
+    QList<std::pair<int, int>> asked;
+    const ColumnWidths::ColumnNeed need = [&](int list, int column) {
+        asked.append({list, column});
+        return list == 4 ? (column == 1 ? 190 : (column == 9 ? 72 : 30)) : column * 20;
+    };
+    CStyleGridExtras yearly(13);
+    ColumnWidths::SetupColWidths(doc, 4, true, &yearly, nullptr, need);
+    QList<int> summary(13, 65);
+    summary[0] = 190;
+    summary[8] = 72;
+    EXPECT_EQ(doc.YearlySummaryLayout.widths, summary);
+    EXPECT_EQ(yearly.column(1).width, 190);
+    EXPECT_EQ(yearly.column(9).width, 72);
+    EXPECT_EQ(asked.size(), 13);
+    EXPECT_EQ(doc.IncomeLayout.widths[0], 61) << "a list not reset stays as stored";
+
+    ColumnWidths::SetupColWidths(doc, 0, true, nullptr, nullptr, need);
+    EXPECT_EQ(doc.ExpensesLayout.widths,
+              (QList<int> {80, 80, 80, 80, 100, 120, 140, 160, 180, 200}));
+}
+
+// The texts a column's default width is measured for: every header of the
+// list's columns, the dates of the year in the chosen form for the date
+// column, the largest seven-figure amounts for money columns, and the yearly
+// summary's row labels and month names.
+TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
+{
+    Document doc;
+    doc.InitDocument({});
+    const CurrencyFormatter currency(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QList<ColumnTexts> expenses = DefaultColumnTexts::of(0, doc, 0, currency, 2026);
+    ASSERT_EQ(expenses.size(), 10);
+    EXPECT_EQ(expenses.at(0).headers, QStringList {u"Date"_qs});
+    EXPECT_EQ(expenses.at(0).cells.size(), 365);
+    EXPECT_TRUE(expenses.at(0).cells.contains(u"Wed, Sep 30, 2026"_qs))
+        << expenses.at(0).cells.join(u'|').toStdString();
+    EXPECT_EQ(expenses.at(4).headers, QStringList {u"Amount"_qs});
+    EXPECT_EQ(expenses.at(4).cells, (QStringList {u"$9,999,999.99"_qs, u"($9,999,999.99)"_qs}));
+    EXPECT_EQ(expenses.at(5).headers, QStringList {u"Tax"_qs});
+    EXPECT_EQ(expenses.at(5).cells, expenses.at(4).cells);
+    EXPECT_TRUE(expenses.at(3).cells.isEmpty());
+    EXPECT_EQ(DefaultColumnTexts::of(1, doc, 0, currency, 2026).size(), 9);
+    EXPECT_EQ(DefaultColumnTexts::of(2, doc, 0, currency, 2026).size(), 5);
+    const QList<ColumnTexts> scheduled = DefaultColumnTexts::of(5, doc, 0, currency, 2026);
+    ASSERT_EQ(scheduled.size(), 8);
+    EXPECT_TRUE(scheduled.at(0).cells.isEmpty());
+
+    const QList<ColumnTexts> summary = DefaultColumnTexts::of(4, doc, 0, currency, 2026);
+    ASSERT_EQ(summary.size(), 13);
+    EXPECT_TRUE(summary.at(0).boldCells);
+    EXPECT_TRUE(summary.at(0).headers.contains(u"Category"_qs));
+    EXPECT_TRUE(summary.at(0).headers.contains(u"Payment"_qs));
+    EXPECT_TRUE(summary.at(9).headers.contains(u"September"_qs));
+    EXPECT_EQ(summary.at(9).cells, expenses.at(4).cells);
+    // A group's five total lines and the payments are among the labels.
+    FLK_Query::addGroupTotalLabels(doc.db->database(), u"Household"_qs);
+    QSqlQuery payment(doc.db->database());
+    ASSERT_TRUE(payment.exec(u"INSERT INTO Payment_List (Payment) VALUES ('Credit card')"_qs));
+    const QStringList labels = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).cells;
+    for (const QString &total : TotalLabels::shownLabels())
+        EXPECT_TRUE(labels.contains(u"Household - "_qs + total)) << total.toStdString();
+    EXPECT_TRUE(labels.contains(u"Credit card"_qs));
+    EXPECT_TRUE(DefaultColumnTexts::of(3, doc, 0, currency, 2026).isEmpty());
 }
 
 } // namespace

@@ -64,9 +64,15 @@ TEST_F(GridLayoutTest, DefaultColumnWidthsAndRowHeightsOnTheYearlySummary)
     const std::size_t groups = doc.undoHistory().UndoItems().size();
 
     choose("ToolsDefaultColWidth");
-    EXPECT_EQ(grid->column(1).width, 110);
-    EXPECT_EQ(c.YearlySumGrid->horizontalHeader()->sectionSize(0), 110);
-    EXPECT_EQ(grid->column(13).width, 65);
+    // The first column 110 and the months 65, each widened to show its header whole.
+    const QHeaderView *header = c.YearlySumGrid->horizontalHeader();
+    for (int column = 1; column <= 13; ++column) {
+        const int width = grid->column(column).width;
+        EXPECT_EQ(header->sectionSize(column - 1), width);
+        EXPECT_EQ(doc.YearlySummaryLayout.widths.at(column - 1), width);
+        EXPECT_GE(width, column == 1 ? 110 : 65);
+        EXPECT_GE(width, header->sectionSizeHint(column - 1)) << column;
+    }
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), groups) << "no undo";
 
     grid->setRowResized(1, true);

@@ -1,8 +1,18 @@
 #include "ui/platform/DialogPrompter.h"
 
+#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "ui/platform/DialogTitles.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -83,4 +93,61 @@ TEST(DialogPrompter, CarriageReturnsBreakLines)
     prompter.standardAlert(request);
     EXPECT_EQ(seen.text, QStringLiteral("First\nSecond"));
     EXPECT_EQ(seen.informativeText, QStringLiteral("One\nTwo"));
+}
+
+// The save dialog of a document that cannot be written where it is says why,
+// starts in the document's folder, and a name typed without an extension
+// comes back with the document's.
+TEST(DialogPrompter, TheSaveDialogSaysWhyStartsInItsFolderAndAddsTheExtension)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FileRequest request;
+    request.title = QStringLiteral("Save");
+    request.filters = {QStringLiteral("Fundlark Document (*.fdl)")};
+    request.suggestedName = QStringLiteral("budget");
+    request.defaultExtension = QStringLiteral(".fdl");
+    request.folder = folder.path();
+    request.explanation =
+        QStringLiteral("The file \"budget.fdl\" cannot be written: it is read-only.");
+    QString shownFolder;
+    QString said;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        if (const auto *why = dialog->findChild<QLabel *>(QStringLiteral("SaveExplanation")))
+            said = why->isVisible() ? why->text() : QString();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("budget"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen = DialogPrompter().chooseSaveFile(request);
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(said, request.explanation);
+    EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("budget.fdl")));
+}
+
+// A dialog is at least as wide as its title needs, never wider than its screen.
+TEST(DialogPrompter, ADialogIsAsWideAsItsTitle)
+{
+    const QString title = QStringLiteral("Choose the dates of the scheduled entries to fill in");
+    AutoItemDateSelectorX selector(title, QDate(2026, 1, 1), QDate(2026, 1, 31));
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        shownTitle = dialog->windowTitle();
+        width = dialog->width();
+        dialog->close();
+    });
+    DialogPrompter().runDateSelector(selector);
+    ASSERT_FALSE(shownTitle.isEmpty());
+    int need = DialogTitles::widthFor(shownTitle);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        need = qMin(need, screen->availableGeometry().width());
+    EXPECT_GE(width, need) << shownTitle.toStdString();
 }

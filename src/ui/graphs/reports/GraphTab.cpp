@@ -9,13 +9,17 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,9 +88,39 @@ GraphTab::~GraphTab() = default;
 
 void GraphTab::documentShown()
 {
-    if (const std::optional<int> position = m_tab.documentShown())
-        placeSplitter(*position);
+    const std::optional<int> position = m_tab.documentShown();
+    // A stored position is kept as stored.
+    placeSplitter(position ? *position : defaultSplitterPosition());
     arrange();
+}
+
+int GraphTab::defaultSplitterPosition() const
+{
+    const QTreeWidget *tree = m_controls.Graph_ReportList;
+    QStringList builtIn;
+    for (const GraphReports &report : m_doc.ArrGraphReports) {
+        if (report.BuiltIn)
+            builtIn.append(report.Name);
+    }
+    const QFontMetrics metrics(tree->font());
+    const int itemMargins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    int widest = 0;
+    bool inFolder = false;
+    for (const GraphReportList::Row &row : m_tab.Graph_ReportList.rows()) {
+        inFolder = inFolder || row.folder;
+        if (!row.folder && !builtIn.contains(row.text))
+            continue;
+        // Rows under a folder sit one step in; every row leaves room for the folder mark.
+        const int level = (inFolder && !row.folder) ? 2 : 1;
+        widest = std::max(widest,
+                          level * tree->indentation() + metrics.horizontalAdvance(row.text)
+                              + itemMargins);
+    }
+    const int margins = tree->parentWidget()->layout()->contentsMargins().left()
+        + tree->parentWidget()->layout()->contentsMargins().right();
+    const int scrollBar = tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return std::max(int(DocumentControls::kGraphSplitterPosition),
+                    widest + 2 * tree->frameWidth() + scrollBar + margins);
 }
 
 void GraphTab::placeSplitter(int position)

@@ -56,6 +56,9 @@ private:
     void folderToggled(QTreeWidgetItem *item, bool expanded);
     int rowOf(const QTreeWidgetItem *item) const;
     void placeSplitter(int position);
+    // The list's side wide enough for the names of the built-in reports (and
+    // the folders holding them) in the list's font; never below the default.
+    int defaultSplitterPosition() const;
 
     const DocumentControls &m_controls;
     Document &m_doc;

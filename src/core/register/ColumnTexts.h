@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CurrencyFormatter;
+struct DocumentProperties;
+
+// The texts a grid column exists to show at its default width: the headers it
+// can carry (month names among them) and the widest texts its default form
+// shows (a date in the chosen form, a seven-figure amount, the yearly
+// summary's row labels). The window measures them in its own fonts, so a
+// default width that cannot show them is widened (the text wins over a width
+// measured for other fonts).
+struct ColumnTexts
+{
+    QStringList headers;
+    QStringList cells; // candidates: the widest counts
+    bool boldCells = false; // some of the cells are shown bold (totals)
+    bool sorts = false; // the header may carry a sort mark
+};
+
+namespace DefaultColumnTexts {
+
+// One entry per column of the list's full layout; list codes as
+// ColumnWidths: 0 expenses, 1 income, 2 bank accounts, 4 yearly summary,
+// 5 scheduled items; any other code gives none. dateType is the register's
+// date form (RegisterLook::DateType); the dates are those of year.
+QList<ColumnTexts> of(int list, const DocumentProperties &doc, int dateType,
+                      const CurrencyFormatter &currency, int year);
+
+} // namespace DefaultColumnTexts

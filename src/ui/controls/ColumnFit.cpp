@@ -1,0 +1,41 @@
+#include "ui/controls/ColumnFit.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+namespace ColumnFit {
+
+int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont> &headerFonts,
+         const QFont &cellFont)
+{
+    int widest = 0;
+    // A header view of the same style sizes each header as the grid's own does.
+    QStandardItemModel model(0, 1);
+    QHeaderView sizer(Qt::Horizontal);
+    sizer.setStyle(header.style());
+    sizer.setFont(header.font());
+    sizer.setSortIndicatorShown(header.isSortIndicatorShown());
+    sizer.setModel(&model);
+    for (const QString &text : texts.headers) {
+        model.setHeaderData(0, Qt::Horizontal, text);
+        for (const QFont &font : headerFonts) {
+            model.setHeaderData(0, Qt::Horizontal, font, Qt::FontRole);
+            widest = qMax(widest, sizer.sectionSizeHint(0));
+        }
+    }
+    QList<QFont> cellFonts {cellFont};
+    if (texts.boldCells) {
+        QFont bold = cellFont;
+        bold.setBold(true);
+        cellFonts.append(bold);
+    }
+    for (const QFont &font : cellFonts) {
+        const QFontMetrics metrics(font);
+        for (const QString &text : texts.cells)
+            widest = qMax(widest, metrics.horizontalAdvance(text) + kCellPadding);
+    }
+    return widest;
+}
+
+} // namespace ColumnFit

@@ -1,0 +1,217 @@
+// A new document's grids at their default widths, in the window's own fonts:
+// every header shows whole, the register's dates (the chosen form, the widest
+// of the year) and seven-figure amounts fit their columns, the yearly
+// summary's first column fits its labels, the graph tab's list shows the
+// built-in reports' names; a cut cell shows its whole text as a tooltip.
+// Widths a document stores stay as stored.
+#include "../app/DesktopFixture.h"
+#include "LocaleScope.h"
+#include "TestFiles.h"
+
+#include "core/controls/CStyleGridExtras.h"
+#include "core/document/CurrencyFormatter.h"
+#include "core/document/Document.h"
+#include "core/document/Money.h"
+#include "core/graphs/reports/GraphReports.h"
+#include "core/register/RegisterRowWriter.h"
+#include "ui/app/MenuBar1.h"
+#include "ui/controls/StyleGridDelegate.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
+#include "ui/docwindow/DocumentWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStyleOptionViewItem cellOption(const StyleGridView &view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.rect = view.visualRect(index);
+    option.font = view.font();
+    return option;
+}
+
+// Every header of the grid shows whole in its section.
+void expectHeadersWhole(const StyleGridView &view, const char *where)
+{
+    const QHeaderView *header = view.horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        EXPECT_LE(header->sectionSizeHint(section), header->sectionSize(section))
+            << where << " column " << section + 1 << " \""
+            << view.model()->headerData(section, Qt::Horizontal).toString().toStdString() << '"';
+    }
+}
+
+class DefaultWidths : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        window = run.newDocument();
+        ASSERT_NE(window, nullptr);
+        window->resize(1600, 1000);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    const DocumentControls &c() const { return window->controls(); }
+    void choose(const char *name)
+    {
+        run.menus().EnableMenuItems();
+        QAction *item = run.menus().item(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled()) << name;
+        item->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    LocaleScope locale {QLocale(QString::fromLatin1(GetParam()))};
+    Desktop run;
+    DocumentWindow *window = nullptr;
+};
+
+TEST_P(DefaultWidths, RegisterHeadersDatesAndAmountsFit)
+{
+    StyleGridView *view = c().FundbookGrid;
+    CStyleGridExtras *grid = view->grid();
+    const CurrencyFormatter currency;
+    const QString amounts[] = {currency.Format(Money::fromValue(99'999'999'900)),
+                               currency.Format(Money::fromValue(-99'999'999'900))};
+    for (int list = 0; list < 3; ++list) {
+        SCOPED_TRACE(list);
+        c().Fundbook_TypePopupMenu->setCurrentIndex(list);
+        QCoreApplication::processEvents();
+        if (list < 2 && grid->Cols() < (list == 0 ? 10 : 9))
+            choose("ViewOptionalItems");
+        expectHeadersWhole(*view, GetParam());
+
+        // The widest date of the year in the date column's form and font.
+        const QFont dateFont = grid->column(1).font.value_or(grid->defaultFont);
+        const QFontMetrics dates(dateFont);
+        const int year = QDate::currentDate().year();
+        QString widest;
+        for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1)) {
+            const QString text = RegisterRowWriter::dateText(day, 0, QLocale());
+            if (dates.horizontalAdvance(text) > dates.horizontalAdvance(widest))
+                widest = text;
+        }
+        EXPECT_LT(dates.horizontalAdvance(widest), view->columnWidth(0)) << widest.toStdString();
+        const QFontMetrics money(grid->defaultFont);
+        for (int column = 1; column <= grid->Cols(); ++column) {
+            if (grid->column(column).sortType != 2)
+                continue;
+            for (const QString &amount : amounts)
+                EXPECT_LT(money.horizontalAdvance(amount), view->columnWidth(column - 1))
+                    << amount.toStdString();
+        }
+    }
+}
+
+TEST_P(DefaultWidths, YearlySummaryHeadersAndLabelsFit)
+{
+    c().TabPanel1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    StyleGridView *view = c().YearlySumGrid;
+    expectHeadersWhole(*view, GetParam());
+    QAbstractItemModel *model = view->model();
+    ASSERT_GT(model->rowCount(), 4);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex label = model->index(row, 0);
+        EXPECT_TRUE(StyleGridDelegate::showsWhole(cellOption(*view, label), label))
+            << label.data().toString().toStdString();
+    }
+}
+
+TEST_P(DefaultWidths, TheGraphListShowsTheBuiltInReportNames)
+{
+    c().TabPanel1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTreeWidget *tree = c().Graph_ReportList;
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    QStringList builtIn;
+    for (const GraphReports &report : window->MyDocRef()->ArrGraphReports) {
+        if (report.BuiltIn)
+            builtIn << report.Name;
+    }
+    ASSERT_FALSE(builtIn.isEmpty());
+    const QFontMetrics metrics(tree->font());
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    int checked = 0;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        if (!builtIn.contains((*it)->text(0)))
+            continue;
+        ++checked;
+        const QRect shown = tree->visualItemRect(*it);
+        EXPECT_LE(shown.left() + metrics.horizontalAdvance((*it)->text(0)) + 2 * margin,
+                  tree->viewport()->width())
+            << (*it)->text(0).toStdString();
+    }
+    EXPECT_EQ(checked, builtIn.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DefaultWidths, ::testing::Values("en_US", "de_DE"));
+
+// A text cut at its column's edge shows whole as the cell's tooltip; a text
+// that fits shows none.
+TEST(CutCells, ShowTheirWholeTextAsATooltip)
+{
+    Desktop run;
+    DocumentWindow *window = run.newDocument();
+    window->resize(1600, 1000);
+    window->show();
+    window->controls().TabPanel1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    StyleGridView *view = window->controls().YearlySumGrid;
+    QAbstractItemModel *model = view->model();
+    ASSERT_GT(model->rowCount(), 0);
+    const QModelIndex label = model->index(0, 0);
+    const QString text = label.data().toString();
+    const auto tipAt = [&](const QModelIndex &index) {
+        QToolTip::hideText();
+        const QPoint at = view->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(label), QString()) << "a text that fits";
+    view->grid()->setColumnWidth(1, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipAt(label), text) << "a cut text";
+    QToolTip::hideText();
+}
+
+// A document's stored widths are shown as stored, however narrow.
+TEST(StoredWidths, StayAsStored)
+{
+    Desktop run;
+    const QString path = run.document(u"Household.fdl"_s);
+    QByteArray bytes = TestFiles::readAll(path);
+    ASSERT_TRUE(bytes.contains("YRSUMMARYCOL,"));
+    const qsizetype start = bytes.indexOf("YRSUMMARYCOL,");
+    const qsizetype end = bytes.indexOf('\n', start);
+    bytes.replace(start, end - start, "YRSUMMARYCOL,61,62,63,64,65,66,67,68,69,70,71,72,73");
+    TestFiles::write(path, bytes);
+    run.app().OpenDocument(path);
+    auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(window, nullptr);
+    for (int column = 1; column <= 13; ++column)
+        EXPECT_EQ(window->controls().YearlySumGrid->columnWidth(column - 1), 60 + column);
+}
+
+} // namespace
