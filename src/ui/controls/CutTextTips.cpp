@@ -22,14 +22,20 @@ bool CutTextTips::showsWhole(const QStyleOptionViewItem &option, const QModelInd
 bool CutTextTips::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                             const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip || !index.isValid())
+    if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (showsWhole(option, index)) {
+    return answer(*event, *view, option, index, !index.isValid() || showsWhole(option, index));
+}
+
+bool CutTextTips::answer(QHelpEvent &event, QAbstractItemView &view,
+                         const QStyleOptionViewItem &option, const QModelIndex &index, bool whole)
+{
+    if (whole) {
         QToolTip::hideText();
-        event->ignore();
+        event.ignore();
         return false;
     }
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
+    QToolTip::showText(event.globalPos(), index.data(Qt::DisplayRole).toString(), &view,
                        option.rect);
     return true;
 }

@@ -1,13 +1,13 @@
 #include "ui/controls/StyleGridDelegate.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "ui/controls/CutTextTips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace {
 
@@ -77,12 +77,6 @@ bool StyleGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
 {
     if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (!index.isValid() || showsWhole(option, index)) {
-        QToolTip::hideText();
-        event->ignore();
-        return false;
-    }
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
-                       option.rect);
-    return true;
+    return CutTextTips::answer(*event, *view, option, index,
+                               !index.isValid() || showsWhole(option, index));
 }
