@@ -8,9 +8,13 @@ With --file-open, each fresh process starts without a file and, once its
 untitled window is up, opens the document as File > Open does: the time from
 then to its shown month, and the peak memory.
 
+With --x, the program runs on an X server (one Xvfb started for all the
+launches) as on a desktop, where it needs more memory than offscreen; with
+--max-peak MIB the run fails when a launch peaks above that.
+
 Build the Release tree with -DFUNDLARK_BUILD_BENCH=ON first; then
     bench/cold-open.py [--runs 5] [--entries 10000 100000] [--program PATH]
-                       [--file-open]
+                       [--file-open] [--x] [--max-peak 80]
 """
 import argparse
 import os
@@ -26,10 +30,27 @@ DEFAULT_PROGRAM = os.path.join(HERE, '..', 'build', 'release', 'bench', 'app',
                                'fundlark_cold_open')
 
 
-def launch(program, document, folder, file_open=False):
+def start_x_server():
+    """An Xvfb server on a free display: (process, display name)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1920x1080x24',
+                               '-nolisten', 'tcp'], pass_fds=[write],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as lines:
+        number = lines.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit('Xvfb did not start')
+    return server, ':' + number
+
+
+def launch(program, document, folder, file_open=False, display=None):
     """One launch: (seconds to the shown month, peak memory in KiB)."""
     home = tempfile.mkdtemp(dir=folder)  # fresh preferences, its own instance socket
-    env = dict(os.environ, QT_QPA_PLATFORM='offscreen', HOME=home,
+    screen = dict(QT_QPA_PLATFORM='xcb', DISPLAY=display) if display else dict(
+        QT_QPA_PLATFORM='offscreen')
+    env = dict(os.environ, **screen, HOME=home,
                XDG_CONFIG_HOME=os.path.join(home, 'config'),
                XDG_DATA_HOME=os.path.join(home, 'data'),
                XDG_CACHE_HOME=os.path.join(home, 'cache'), XDG_RUNTIME_DIR=home)
@@ -59,8 +80,14 @@ def main():
     parser.add_argument('--entries', type=int, nargs='+', default=[10000, 100000])
     parser.add_argument('--file-open', action='store_true',
                         help='time File > Open in a running program instead of the launch')
+    parser.add_argument('--x', action='store_true',
+                        help='run on an X server (Xvfb) instead of offscreen')
+    parser.add_argument('--max-peak', type=float, metavar='MIB',
+                        help='fail when a launch peaks above this many MiB')
     args = parser.parse_args()
     folder = tempfile.mkdtemp(prefix='fundlark-cold-open-')
+    server, display = start_x_server() if args.x else (None, None)
+    above = []
     try:
         for entries in args.entries:
             document = os.path.join(folder, 'budget%d.fdl' % entries)
@@ -68,17 +95,28 @@ def main():
                            env=dict(os.environ, QT_QPA_PLATFORM='offscreen'), check=True)
             times, peaks = [], []
             for _ in range(args.runs):
-                seconds, peak = launch(args.program, document, folder, args.file_open)
+                seconds, peak = launch(args.program, document, folder, args.file_open,
+                                       display)
                 times.append(seconds)
                 peaks.append(peak)
-            print('%d entries (%d bytes), %d launches, load average %s:' % (
+            print('%d entries (%d bytes), %d launches %s, load average %s:' % (
                 entries, os.path.getsize(document), args.runs,
+                'under X (Xvfb)' if display else 'offscreen',
                 ' '.join('%.1f' % x for x in os.getloadavg())))
             print(('  File > Open to month   ' if args.file_open else
                    '  launch to shown month  ') + spread(times, 's'))
             print('  peak memory (VmHWM)    ' + spread(peaks, 'MiB', 1 / 1024))
+            if args.max_peak is not None and max(peaks) / 1024 > args.max_peak:
+                above.append(entries)
+                print('  above the %.0f MiB limit' % args.max_peak)
     finally:
+        if server:
+            server.kill()
+            server.wait()
         shutil.rmtree(folder, ignore_errors=True)
+    if above:
+        sys.exit('peak memory above %.0f MiB at %s entries' % (
+            args.max_peak, ', '.join(str(n) for n in above)))
 
 
 if __name__ == '__main__':

@@ -1,7 +1,9 @@
 // The register month of generated documents of 1,000 to 100,000 entries over
-// twenty years: filling the grid model with one month of expenses, and
-// sorting the shown month by text and by amount. The rows counter is the
-// model's row count after the fill: the month's entries, never more.
+// twenty years: filling the grid model with a month of expenses (June and July
+// in turn, so each fill reads its entries afresh instead of finding the rows it
+// kept from the same month), and sorting the shown month by text and by
+// amount. The rows counter is the model's row count after the last fill: the
+// month's entries, never more.
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
@@ -33,11 +35,14 @@ struct Shown
 void BM_FillMonth(benchmark::State &state)
 {
     Shown shown(int(state.range(0)));
-    for (auto _ : state)
-        shown.model.AddDataToTable(kMonth, kYear);
+    int month = kMonth;
+    for (auto _ : state) {
+        month = month == kMonth ? kMonth + 1 : kMonth;
+        shown.model.AddDataToTable(month, kYear);
+    }
     state.counters["rows"] = shown.model.Rows();
     state.counters["monthEntries"] =
-        double(shown.doc.ArrExpenses.monthIndexes(kYear, kMonth).size());
+        double(shown.doc.ArrExpenses.monthIndexes(kYear, month).size());
 }
 BENCHMARK(BM_FillMonth)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
