@@ -3,12 +3,12 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/DateControl.h"
 #include "ui/controls/DateControlUtils.h"
 #include "ui/controls/calWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,12 +20,13 @@
 
 namespace {
 
-QDateEdit *dateField(const QDate &date, const char *name, QWidget *parent)
+DateControl *dateField(const QDate &date, const char *name, QWidget *parent)
 {
-    auto *field = new QDateEdit(date, parent);
+    auto *field = new DateControl(parent);
+    field->setDate(date);
     field->setObjectName(QLatin1StringView(name));
-    // The locale's short form, but with the whole year: an edit field reads a
-    // two-digit year in the 1900s.
+    // The locale's short form, but with the whole year, which a range's ends
+    // are easier to check by.
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
@@ -104,9 +105,9 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
             [this](int row) { m_state.chooseQifKind(row); });
     connect(source, &QComboBox::currentIndexChanged, this,
             [this](int row) { m_state.chooseSource(row); });
-    connect(m_start, &QDateEdit::dateChanged, this,
+    connect(m_start, &DateControl::dateChanged, this,
             [this](const QDate &date) { m_state.setStart(date); });
-    connect(m_end, &QDateEdit::dateChanged, this,
+    connect(m_end, &DateControl::dateChanged, this,
             [this](const QDate &date) { m_state.setEnd(date); });
     connect(check, &QCheckBox::toggled, this, [this](bool ticked) { m_state.setTicked(ticked); });
     connect(account, &QLineEdit::textChanged, this,
@@ -129,7 +130,7 @@ void AutoItemDateSelector::reject()
     QDialog::reject();
 }
 
-QToolButton *AutoItemDateSelector::calendarButton(QDateEdit *field, const char *name)
+QToolButton *AutoItemDateSelector::calendarButton(DateControl *field, const char *name)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1StringView(name));
@@ -145,8 +146,12 @@ QToolButton *AutoItemDateSelector::calendarButton(QDateEdit *field, const char *
     return button;
 }
 
-void AutoItemDateSelector::showCalendar(QToolButton *button, QDateEdit *field)
+void AutoItemDateSelector::showCalendar(QToolButton *button, DateControl *field)
 {
+    if (!field->commitText()) {
+        button->setChecked(false);
+        return;
+    }
     button->setToolTip(App_Locales::kHelpTagHideCalendar());
     calWindow calendar(this);
     DateControlUtils::UpdateCalWindowLocation(&calendar, field, nullptr, this);

@@ -5,7 +5,7 @@
 class AutoItemDateSelectorX;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class DateControl;
 class QLineEdit;
 class QToolButton;
 
@@ -26,10 +26,10 @@ public:
     void reject() override;
 
 private:
-    QToolButton *calendarButton(QDateEdit *field, const char *name);
-    void showCalendar(QToolButton *button, QDateEdit *field);
+    QToolButton *calendarButton(DateControl *field, const char *name);
+    void showCalendar(QToolButton *button, DateControl *field);
 
     AutoItemDateSelectorX &m_state;
-    QDateEdit *m_start = nullptr;
-    QDateEdit *m_end = nullptr;
+    DateControl *m_start = nullptr;
+    DateControl *m_end = nullptr;
 };

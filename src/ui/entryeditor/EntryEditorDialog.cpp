@@ -6,6 +6,7 @@
 #include "core/entryeditor/ScheduleDay.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/DateControl.h"
 #include "ui/controls/DateControlUtils.h"
 #include "ui/controls/MathField.h"
 #include "ui/controls/PopupMenu_Populate.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -192,9 +192,8 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
         auto *page = new QWidget(m_pages);
         auto *form = new QFormLayout(page);
         auto *dateRow = new QHBoxLayout;
-        m_date = new QDateEdit(page);
+        m_date = new DateControl(page);
         m_date->setObjectName(QStringLiteral("DateControl1"));
-        m_date->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
         dateRow->addWidget(m_date);
         m_showCal = new QToolButton(page);
         m_showCal->setObjectName(QStringLiteral("DateControl1_ShowCal"));
@@ -360,7 +359,7 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
                 m_day->setFocus();
                 s.DecreaseDay();
             }));
-    connect(m_date, &QDateEdit::dateChanged, this, act([&s](QDate d) { s.setDate(d); }));
+    connect(m_date, &DateControl::dateChanged, this, act([&s](QDate d) { s.setDate(d); }));
     connect(m_showCal, &QToolButton::clicked, this, &EntryEditorDialog::showCalendar);
     connect(m_nameBox, &QComboBox::editTextChanged, this,
             act([&s](const QString &t) { s.setName(t); }));
@@ -493,6 +492,8 @@ void EntryEditorDialog::pressOk()
 void EntryEditorDialog::showCalendar()
 {
     m_showCal->setToolTip(App_Locales::kHelpTagHideCalendar());
+    if (!m_date->commitText())
+        return;
     calWindow calendar(this);
     DateControlUtils::UpdateCalWindowLocation(&calendar, m_date, this, nullptr);
     const QDate date = m_date->date();

@@ -4,12 +4,12 @@
 
 #include <array>
 
+class DateControl;
 class EditCreateAutoItem;
 class MathField;
 class PopupMenu_Populate;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,7 +56,7 @@ private:
     PopupMenu_Populate *m_startMonth = nullptr;
     PopupMenu_Populate *m_totalGroup = nullptr;
     PopupMenu_Populate *m_totalCategory = nullptr;
-    QDateEdit *m_date = nullptr;
+    DateControl *m_date = nullptr;
     QToolButton *m_showCal = nullptr;
     QLabel *m_weeksLabel = nullptr;
     PopupMenu_Populate *m_weeks = nullptr;

@@ -1,14 +1,16 @@
+#include "LocaleScope.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
+#include "ui/controls/DateControl.h"
 #include "ui/controls/calWindow.h"
 #include "ui/platform/DialogPrompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,8 +76,8 @@ TEST_P(DateSelectorRows, FollowTheMode)
     EXPECT_EQ(rowShown(dialog, "AccountField"), c.account);
     EXPECT_TRUE(rowShown(dialog, "Start_DateControl"));
     EXPECT_TRUE(rowShown(dialog, "End_DateControl"));
-    EXPECT_EQ(child<QDateEdit>(dialog, "Start_DateControl")->date(), kStart);
-    EXPECT_EQ(child<QDateEdit>(dialog, "End_DateControl")->date(), kEnd);
+    EXPECT_EQ(child<DateControl>(dialog, "Start_DateControl")->date(), kStart);
+    EXPECT_EQ(child<DateControl>(dialog, "End_DateControl")->date(), kEnd);
     EXPECT_EQ(labelOf(dialog, "QIFTypePopupMenu"), u"Type:"_s);
     EXPECT_EQ(labelOf(dialog, "AccountField"), u"Account ID:"_s);
 }
@@ -97,11 +99,40 @@ TEST(DateSelectorDialog, PassesTheUsersActsToItsStateAndAnswersOnOk)
     child<QComboBox>(dialog, "QIFTypePopupMenu")->setCurrentIndex(2);
     child<QComboBox>(dialog, "SourcePopupMenu")->setCurrentIndex(1);
     QTest::mouseClick(child<QCheckBox>(dialog, "ConfirmCB"), Qt::LeftButton);
-    child<QDateEdit>(dialog, "End_DateControl")->setDate(QDate(2024, 6, 30));
+    child<DateControl>(dialog, "End_DateControl")->setDate(QDate(2024, 6, 30));
     QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
     EXPECT_TRUE(state.isClosed());
     EXPECT_EQ(state.ReturnArray(),
               (QStringList {u"1/5/24"_s, u"6/30/24"_s, u"true"_s, u"2"_s, u"1"_s}));
+}
+
+TEST(DateSelectorDialog, ReadsTheDatesTypedWholeAndRefusesADateThatDoesNotExist)
+{
+    const LocaleScope locale {QLocale(QLocale::German, QLocale::Germany)};
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    AutoItemDateSelectorX state(u"Tab Export Options"_s, kStart, kEnd);
+    AutoItemDateSelector dialog(state);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *start = child<DateControl>(dialog, "Start_DateControl");
+    auto *end = child<DateControl>(dialog, "End_DateControl");
+    EXPECT_EQ(start->text(), u"05.01.2024"_s);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(start, u"3.2.25"_s);
+    QTest::keyClick(start, Qt::Key_Tab); // read as it loses the focus
+    EXPECT_FALSE(start->hasFocus());
+    end->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(end, u"29.02.2025"_s); // no such day
+    QTest::keyClick(end, Qt::Key_Tab);
+    EXPECT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(end->text(), u"31.12.2024"_s);
+    end->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(end, u"28.02.2025"_s);
+    QTest::keyClick(end, Qt::Key_Return); // read, then OK as the default button
+    EXPECT_TRUE(state.isClosed());
+    EXPECT_EQ(state.start(), QDate(2025, 2, 3));
+    EXPECT_EQ(state.end(), QDate(2025, 2, 28));
 }
 
 TEST(DateSelectorDialog, EscapeAnswersNothing)
@@ -135,7 +166,7 @@ TEST(DateSelectorDialog, TheCalendarButtonSetsTheDatePicked)
     EXPECT_TRUE(picked);
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(button->toolTip(), u"Click to show calendar"_s);
-    EXPECT_EQ(child<QDateEdit>(dialog, "Start_DateControl")->date(), QDate::currentDate());
+    EXPECT_EQ(child<DateControl>(dialog, "Start_DateControl")->date(), QDate::currentDate());
     EXPECT_EQ(state.start(), QDate::currentDate());
 
     TempFolder folder;

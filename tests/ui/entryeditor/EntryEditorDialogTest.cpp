@@ -4,9 +4,12 @@
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/DateControl.h"
 #include "ui/controls/MathField.h"
 #include "ui/controls/PopupMenu_Populate.h"
+#include "ui/controls/calWindow.h"
 
+#include "LocaleScope.h"
 #include "NamesDocument.h"
 #include "PopupChoice.h"
 #include "ScriptedPrompter.h"
@@ -14,12 +17,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -101,8 +104,8 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
          addFields());
     EXPECT_FALSE(find<QWidget>("FrequencyMenu")->isVisible());
-    EXPECT_TRUE(find<QDateEdit>("DateControl1")->isVisible());
-    EXPECT_EQ(find<QDateEdit>("DateControl1")->date(), QDate(2009, 3, 5));
+    EXPECT_TRUE(find<DateControl>("DateControl1")->isVisible());
+    EXPECT_EQ(find<DateControl>("DateControl1")->date(), QDate(2009, 3, 5));
     auto *ok = find<QPushButton>("OKbutton");
     EXPECT_FALSE(ok->isEnabled());
 
@@ -129,6 +132,102 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     EXPECT_EQ(result.mid(0, 8),
               (QStringList {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Bread"_s, u"110.00"_s,
                             u"10.00"_s, u"Home"_s, u"Cash"_s}));
+}
+
+// A date typed whole into the date field, as the user types it.
+struct TypedDate
+{
+    const char *locale;
+    const char *typed;
+    bool selectAllFirst; // Ctrl+A before typing, from the end of the text
+    QDate stored; // invalid: refused, the field keeps its date
+};
+
+void PrintTo(const TypedDate &c, std::ostream *out)
+{
+    *out << c.locale << " \"" << c.typed << '"';
+}
+
+class TypedDates : public EntryEditorDialogTest, public testing::WithParamInterface<TypedDate>
+{
+};
+
+TEST_P(TypedDates, AreStoredAsTyped)
+{
+    const TypedDate &c = GetParam();
+    const LocaleScope locale {QLocale(QLatin1StringView(c.locale))};
+    const QDate opened(2009, 3, 5);
+    ScriptedPrompter prompter; // a refusal alerts; anything else would fail here
+    if (!c.stored.isValid())
+        prompter.answerAlert(Prompter::ActionButton);
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto *field = find<DateControl>("DateControl1");
+    ASSERT_TRUE(field->hasFocus()); // the editor opens on its date
+    if (c.selectAllFirst) {
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClicks(field, QString::fromLatin1(c.typed));
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_FALSE(field->hasFocus());
+
+    const QDate expected = c.stored.isValid() ? c.stored : opened;
+    EXPECT_EQ(prompter.alerts().size(), c.stored.isValid() ? 0 : 1);
+    EXPECT_EQ(field->date(), expected);
+    EXPECT_EQ(field->text(), QLocale().toString(expected, QLocale::ShortFormat));
+    EXPECT_EQ(state->controls().date, expected);
+
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    type(find<MathField>("AmountField"), u"5"_s);
+    clickOk();
+    const QStringList result = state->ReturnArray();
+    ASSERT_EQ(result.size(), 15);
+    EXPECT_EQ(result.at(1), QLocale().toString(expected, QLocale::ShortFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortForms, TypedDates,
+    testing::Values(TypedDate {"en_US", "11/20/26", false, QDate(2026, 11, 20)},
+                    TypedDate {"en_US", "3/5/27", false, QDate(2027, 3, 5)},
+                    TypedDate {"en_US", "2/31/26", false, QDate()},
+                    TypedDate {"en_US", "11/20/26", true, QDate(2026, 11, 20)},
+                    TypedDate {"en_US", "03/05/2027", false, QDate(2027, 3, 5)},
+                    TypedDate {"en_US", "12/1/1999", true, QDate(1999, 12, 1)},
+                    TypedDate {"de_DE", "20.11.26", false, QDate(2026, 11, 20)},
+                    TypedDate {"de_DE", "5.3.27", false, QDate(2027, 3, 5)},
+                    TypedDate {"de_DE", "31.02.2026", false, QDate()},
+                    TypedDate {"de_DE", "05.03.2027", true, QDate(2027, 3, 5)}));
+
+TEST_F(EntryEditorDialogTest, DateArrowsAndCalendarStillWork)
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    auto *field = find<DateControl>("DateControl1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home); // in the month
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(state->controls().date, QDate(2009, 4, 5));
+    QTest::keyClick(field, Qt::Key_End); // in the year
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(state->controls().date, QDate(2008, 4, 5));
+
+    // Typed and not yet read: the calendar opens at the typed date.
+    field->selectAll();
+    QTest::keyClicks(field, u"7/8/10"_s);
+    bool calendarShown = false;
+    QTimer::singleShot(0, dialog.get(), [this, &calendarShown] {
+        auto *calendar = dialog->findChild<calWindow *>();
+        calendarShown = calendar != nullptr && calendar->isVisible();
+        if (calendar != nullptr)
+            calendar->close(); // closed without a pick: the date it opened at
+    });
+    QTest::mouseClick(find<QToolButton>("DateControl1_ShowCal"), Qt::LeftButton);
+    EXPECT_TRUE(calendarShown);
+    EXPECT_EQ(state->controls().date, QDate(2010, 7, 8));
 }
 
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
@@ -204,7 +303,7 @@ TEST_P(ScheduledKinds, AreAdded)
         QTest::mouseClick(find<QCheckBox>("CheckBox1_2"), Qt::LeftButton);
         break;
     case 1:
-        find<QDateEdit>("DateControl1")->setDate(QDate(2009, 3, 5));
+        find<DateControl>("DateControl1")->setDate(QDate(2009, 3, 5));
         pick("PeriodWeekPopupMenu", state->controls().PeriodWeekPopupMenu.rows.at(1));
         break;
     case 2:
