@@ -490,6 +490,10 @@ void EditCreateAutoItem::setAmount(const QString &text)
 
 void EditCreateAutoItem::amountEvaluated()
 {
+    // A text that reads as no number stays as typed, for the user to mend:
+    // rewriting it would store a value the user never gave.
+    if (!m_c.amount.isEmpty() && !EditorAmounts::readsAsNumber(m_c.amount))
+        return;
     setAmount(EditorAmounts::format(EditorAmounts::valueOf(m_c.amount),
                                     EditorAmounts::Pattern::SignedGrouped));
 }
@@ -503,7 +507,10 @@ void EditCreateAutoItem::setTax(const QString &text)
 
 void EditCreateAutoItem::taxEvaluated()
 {
-    setTax(EditorAmounts::format(EditorAmounts::valueOf(m_c.tax), EditorAmounts::Pattern::Plain));
+    if (m_c.tax.isEmpty() || EditorAmounts::readsAsNumber(m_c.tax))
+        setTax(
+            EditorAmounts::format(EditorAmounts::valueOf(m_c.tax), EditorAmounts::Pattern::Plain));
+    Validate();
 }
 
 void EditCreateAutoItem::setCalcTax(bool ticked)
@@ -563,7 +570,10 @@ QString EditCreateAutoItem::withoutRefusedCharacters(const QString &text)
 
 bool EditCreateAutoItem::pressOk()
 {
-    if (m_closed || !m_c.okEnabled)
+    if (m_closed)
+        return false;
+    Validate();
+    if (!m_c.okEnabled)
         return false;
     const QString name = withoutRefusedCharacters(m_c.name);
     const QString custom1 = withoutRefusedCharacters(m_c.custom1);
@@ -740,7 +750,10 @@ void EditCreateAutoItem::Validate()
         const bool bank = m_c.TypeMenu.chosen == 2;
         const bool names = !m_c.name.isEmpty() && chosen(m_c.CategoryPopupMenu)
             && chosen(m_c.GroupPopupMenu) && (chosen(m_c.PaymentPopupMenu) || bank);
-        const bool amount = !m_c.amount.isEmpty();
+        // A typed tax must read too; a computed one always does.
+        const bool taxReads = !m_c.taxShown || !m_c.taxEnabled || m_c.tax.isEmpty()
+            || EditorAmounts::readsAsNumber(m_c.tax);
+        const bool amount = EditorAmounts::readsAsNumber(m_c.amount) && taxReads;
         if (m_entryMode) {
             m_c.okEnabled = names && amount;
             return;

@@ -1,5 +1,6 @@
 #include "core/entryeditor/EditorAmounts.h"
 
+#include "core/controls/MathEvaluator.h"
 #include "core/document/NumberText.h"
 
 #include <cmath>
@@ -28,6 +29,11 @@ QString grouped(const QString &digits, const QLocale &locale)
 }
 
 } // namespace
+
+bool readsAsNumber(const QString &text, const QLocale &locale)
+{
+    return MathEvaluator(locale).evaluate(text).value.has_value();
+}
 
 qint64 valueOf(const QString &text, const QLocale &locale)
 {

@@ -21,6 +21,9 @@ enum class Pattern {
     SignedPlain, // "-####.00": a stored amount
 };
 
+// Whether a text evaluates to a number (MathEvaluator): what an entry may be
+// stored with. An empty text, letters and faulty arithmetic do not.
+bool readsAsNumber(const QString &text, const QLocale &locale = QLocale());
 // The value a typed text holds, in ten-thousandths.
 qint64 valueOf(const QString &text, const QLocale &locale = QLocale());
 QString format(qint64 tenThousandths, Pattern pattern, const QLocale &locale = QLocale());

@@ -188,6 +188,31 @@ TEST_F(EditorTest, AnAmountKeepsItsSignWhenTheFieldIsLeft)
     }
 }
 
+TEST_F(EditorTest, AnAmountOrTaxThatReadsAsNoNumberKeepsOkAway)
+{
+    auto e = editor(addEntry(), addFields());
+    fillExpense(*e);
+    for (const QString &unreadable : {u"abc"_s, u"(12+"_s, u"1/0"_s}) {
+        e->setAmount(unreadable);
+        e->amountEvaluated();
+        EXPECT_EQ(e->controls().amount, unreadable);
+        EXPECT_FALSE(e->controls().okEnabled) << unreadable.toStdString();
+        EXPECT_FALSE(e->pressOk());
+    }
+    e->setAmount(u"5"_s);
+    EXPECT_TRUE(e->controls().okEnabled);
+    e->setCalcTax(false);
+    e->setTax(u"x1"_s);
+    e->taxEvaluated();
+    EXPECT_EQ(e->controls().tax, u"x1"_s);
+    EXPECT_FALSE(e->controls().okEnabled);
+    EXPECT_FALSE(e->pressOk());
+    e->setTax(u"1"_s);
+    e->taxEvaluated();
+    ASSERT_TRUE(e->pressOk());
+    EXPECT_EQ(e->ReturnArray().mid(4, 2), (QStringList {u"5.00"_s, u"1.00"_s}));
+}
+
 TEST_F(EditorTest, BankAndIncomeResultsLeaveOutWhatTheyDoNotHave)
 {
     doc.addCategory(u"Home"_s, u"Accounts"_s, u"Savings"_s);

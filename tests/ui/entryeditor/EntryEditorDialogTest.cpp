@@ -230,6 +230,36 @@ TEST_F(EntryEditorDialogTest, DateArrowsAndCalendarStillWork)
     EXPECT_EQ(state->controls().date, QDate(2010, 7, 8));
 }
 
+TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
+{
+    ScriptedPrompter prompter;
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    auto *amount = find<MathField>("AmountField");
+    auto *ok = find<QPushButton>("OKbutton");
+    type(amount, u"abc"_s);
+    EXPECT_FALSE(ok->isEnabled());
+    prompter.answerAlert(Prompter::ActionButton); // the evaluator's message
+    QTest::keyClick(amount, Qt::Key_Tab);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, App_Locales::kErrorInEvaluation());
+    EXPECT_EQ(amount->text(), u"abc"_s); // kept for the user to mend
+    EXPECT_FALSE(ok->isEnabled());
+    clickOk();
+    EXPECT_FALSE(state->isClosed());
+    EXPECT_TRUE(state->ReturnArray().isEmpty());
+
+    amount->selectAll();
+    type(amount, u"12"_s);
+    EXPECT_TRUE(ok->isEnabled());
+    clickOk();
+    ASSERT_TRUE(state->isClosed());
+    EXPECT_EQ(state->ReturnArray().at(4), u"12.00"_s);
+}
+
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
 {
     const QStringList record {
