@@ -182,7 +182,8 @@ char *writeTenThousandths(qint64 value, char *out)
 
 QString taxText(qint64 amount, double rate)
 {
-    const double gross = double(amount) / 10000.0;
+    const bool refund = amount < 0;
+    const double gross = std::fabs(double(amount)) / 10000.0;
     const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
     if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
         return {};
@@ -195,6 +196,8 @@ QString taxText(qint64 amount, double rate)
     *--at = u'.';
     for (; whole != 0; whole /= 10)
         *--at = char16_t(u'0' + whole % 10);
+    if (refund && cents > 0)
+        *--at = u'-';
     return QString(reinterpret_cast<const QChar *>(at), end - at);
 }
 

@@ -35,9 +35,10 @@ constexpr int kTenThousandthsSize = 24;
 char *writeTenThousandths(qint64 value, char *out);
 
 // The tax included in amount (ten-thousandths) at rate r, amount - amount /
-// (1 + r), rounded to cents and written "#.00": no digit before the point when
-// the whole part is 0 (".08"). Empty when the tax would be negative or beyond
-// what can be written.
+// (1 + r), rounded to cents and written "-#.00": no digit before the point when
+// the whole part is 0 (".08"), a minus sign when the amount is negative (a
+// refund's tax goes back too). Empty when the tax of the amount's magnitude
+// would be negative or beyond what can be written.
 QString taxText(qint64 amount, double rate);
 
 // A double as the shortest decimal text that reads back to the same value,

@@ -237,7 +237,8 @@ void EditCreateAutoItem::fillEntryValues(const QStringList &fields, QString &gro
     setName(entry.Name);
     setAmount(EditorAmounts::shown(entry.Amount, EditorAmounts::Pattern::SignedGrouped));
     TaxCalc();
-    const QString storedTax = EditorAmounts::shown(entry.Tax, EditorAmounts::Pattern::Grouped);
+    const QString storedTax =
+        EditorAmounts::shown(entry.Tax, EditorAmounts::Pattern::SignedGrouped);
     setCalcTax(m_c.tax == storedTax);
     m_c.tax = storedTax;
     group = entry.Group;
@@ -263,7 +264,7 @@ void EditCreateAutoItem::fillScheduledValues(const QStringList &fields, QString 
     group = item.Group;
     payment = item.Payment;
     TaxCalc();
-    const QString storedTax = EditorAmounts::shown(item.Tax, EditorAmounts::Pattern::Grouped);
+    const QString storedTax = EditorAmounts::shown(item.Tax, EditorAmounts::Pattern::SignedGrouped);
     setCalcTax(m_c.tax == storedTax);
     m_c.tax = storedTax;
 
@@ -508,8 +509,8 @@ void EditCreateAutoItem::setTax(const QString &text)
 void EditCreateAutoItem::taxEvaluated()
 {
     if (m_c.tax.isEmpty() || EditorAmounts::readsAsNumber(m_c.tax))
-        setTax(
-            EditorAmounts::format(EditorAmounts::valueOf(m_c.tax), EditorAmounts::Pattern::Plain));
+        setTax(EditorAmounts::format(EditorAmounts::valueOf(m_c.tax),
+                                     EditorAmounts::Pattern::SignedPlain));
     Validate();
 }
 
@@ -605,7 +606,7 @@ QStringList EditCreateAutoItem::resultArray() const
     using EditorAmounts::Pattern;
     const QString amount = EditorAmounts::storedText(m_c.amount, Pattern::SignedPlain);
     const QString tax =
-        isExpenseType() ? EditorAmounts::storedText(m_c.tax, Pattern::Plain) : QString();
+        isExpenseType() ? EditorAmounts::storedText(m_c.tax, Pattern::SignedPlain) : QString();
     if (m_entryMode) {
         EntryResult result;
         result.typeWord = EditorType::entryWord(m_c.TypeMenu.chosen);

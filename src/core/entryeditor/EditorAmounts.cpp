@@ -109,7 +109,7 @@ QString TaxCalc(const QString &amountText, double rate, const QLocale &locale)
     const double share = double(amount) / divisor;
     if (divisor != 0.0 && std::isfinite(share) && std::fabs(share) < 1e18)
         tax = amount - qint64(std::llround(share));
-    return format(tax, Pattern::Grouped, locale);
+    return format(tax, Pattern::SignedGrouped, locale);
 }
 
 } // namespace EditorAmounts

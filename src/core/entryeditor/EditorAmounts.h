@@ -34,8 +34,8 @@ QString storedText(const QString &text, Pattern pattern, const QLocale &locale =
 QString shown(const Money &money, Pattern pattern, const QLocale &locale = QLocale());
 
 // The tax contained in an amount that includes it at rate (0.1 for 10 %):
-// amount - amount / (1 + rate), as the tax field shows it (",###.00", so a
-// negative amount gives the magnitude). A rate of -1 contains no tax and
+// amount - amount / (1 + rate), as the tax field shows it ("-,###.00": a
+// refund's tax is negative like the refund). A rate of -1 contains no tax and
 // gives 0, not a division by zero.
 QString TaxCalc(const QString &amountText, double rate, const QLocale &locale = QLocale());
 

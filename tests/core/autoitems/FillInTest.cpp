@@ -170,6 +170,8 @@ TEST_F(FillIn, CarriedForwardItemsTakeTheTaxOfTheirAmount)
     const QList<Case> cases {
         {u"Expenses"_s, u"110"_s, u"3"_s, u"3"_s, u"true"_s, u"10.00"_s},
         {u"Expenses"_s, u"5"_s, u""_s, u"2"_s, u"true"_s, u".45"_s},
+        // A refund's tax goes back with it.
+        {u"Expenses"_s, u"-110"_s, u""_s, u"3"_s, u"true"_s, u"-10.00"_s},
         {u"Expenses"_s, u""_s, u""_s, u"3"_s, u"true"_s, u".00"_s},
         {u"Expenses"_s, u"0"_s, u""_s, u"3"_s, u"true"_s, u".00"_s},
         {u"Expenses"_s, u"110"_s, u"3"_s, u"3"_s, u"false"_s, u""_s},

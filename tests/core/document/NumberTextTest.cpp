@@ -116,9 +116,14 @@ TEST(NumberText, TaxIsWrittenInCentsWithoutALeadingZero)
     {
         qint64 amount;
         const char *expected;
-    } cases[] = {{10000, ".15"},          {1000000, "14.89"}, {0, ".00"},
-                 {5000, ".07"},           {470000, "7.00"},   {-10000, ""},
-                 {1175000000, "17500.00"}};
+    } cases[] = {{10000, ".15"},
+                 {1000000, "14.89"},
+                 {0, ".00"},
+                 {5000, ".07"},
+                 {470000, "7.00"},
+                 {-10000, "-.15"},
+                 {1175000000, "17500.00"},
+                 {-1000000, "-14.89"}};
     for (const auto &c : cases)
         EXPECT_EQ(NumberText::taxText(c.amount, 0.175), QString::fromLatin1(c.expected))
             << c.amount;

@@ -68,9 +68,11 @@ TEST(EditorAmounts, TaxIsTheShareTheAmountHolds)
         double rate;
         const char *tax;
     };
-    const Case cases[] = {{"1", 0.1, ".09"},      {"11", 0.1, "1.00"}, {"110", 0.1, "10.00"},
-                          {"-110", 0.1, "10.00"}, {"", 0.1, ".00"},    {"1,100", 0.1, "100.00"},
-                          {"110", 0.0, ".00"},    {"110", -1.0, ".00"}}; // no division by zero
+    const Case cases[] = {{"1", 0.1, ".09"},     {"11", 0.1, "1.00"},
+                          {"110", 0.1, "10.00"}, {"-110", 0.1, "-10.00"},
+                          {"", 0.1, ".00"},      {"1,100", 0.1, "100.00"},
+                          {"110", 0.0, ".00"},   {"110", -1.0, ".00"}, // no division by zero
+                          {"-1", 0.1, "-.09"},   {"-1,100", 0.1, "-100.00"}};
     for (const Case &c : cases)
         EXPECT_EQ(EditorAmounts::TaxCalc(QString::fromUtf8(c.amount), c.rate, us),
                   QString::fromUtf8(c.tax))

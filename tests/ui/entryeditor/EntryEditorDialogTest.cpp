@@ -260,6 +260,42 @@ TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
     EXPECT_EQ(state->ReturnArray().at(4), u"12.00"_s);
 }
 
+TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    ASSERT_TRUE(find<QCheckBox>("CheckBox1_7")->isChecked());
+    auto *amount = find<MathField>("AmountField");
+    type(amount, u"-110"_s);
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), u"-110.00"_s);
+    EXPECT_EQ(find<MathField>("TaxField")->text(), u"-10.00"_s);
+    clickOk();
+    ASSERT_TRUE(state->isClosed());
+    EXPECT_EQ(state->ReturnArray().mid(4, 2), (QStringList {u"-110.00"_s, u"-10.00"_s}));
+
+    // Typed by hand, the tax keeps the sign typed.
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    type(find<MathField>("AmountField"), u"-20"_s);
+    QTest::mouseClick(find<QCheckBox>("CheckBox1_7"), Qt::LeftButton);
+    auto *tax = find<MathField>("TaxField");
+    ASSERT_TRUE(tax->isEnabled());
+    tax->selectAll();
+    type(tax, u"-1.5"_s);
+    QTest::keyClick(tax, Qt::Key_Tab);
+    EXPECT_EQ(tax->text(), u"-1.50"_s);
+    clickOk();
+    ASSERT_TRUE(state->isClosed());
+    EXPECT_EQ(state->ReturnArray().mid(4, 2), (QStringList {u"-20.00"_s, u"-1.50"_s}));
+}
+
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
 {
     const QStringList record {
