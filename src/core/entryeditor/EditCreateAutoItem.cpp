@@ -798,9 +798,7 @@ void EditCreateAutoItem::GroupPopupMenu_Change()
     if (sameText(m_c.GroupPopupMenu.text(), AddRows::group())) {
         const CGPAnswer answer =
             CGPAnswer::fromText(askName(AddEditCGP_Window::AddGroup, 0, m_lists.groups, QString()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            select(m_c.GroupPopupMenu, -1, &EditCreateAutoItem::GroupPopupMenu_Change);
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             const QString name = answer.name();
             m_lists.groups = sorted(m_lists.groups << name);
             m_lists.allGroups = QStringList {QStringLiteral("Totals")} + m_lists.groups;
@@ -812,6 +810,9 @@ void EditCreateAutoItem::GroupPopupMenu_Change()
             fill(m_c.CategoryPopupMenu, {}, {AddRows::category()}, QString(),
                  &EditCreateAutoItem::CategoryPopupMenu_Change);
             m_new.group = name;
+        } else {
+            // Closed without an answer is a Cancel too: the add row is no name.
+            select(m_c.GroupPopupMenu, -1, &EditCreateAutoItem::GroupPopupMenu_Change);
         }
     } else {
         UpdateCategoryMenu(m_cat);
@@ -827,9 +828,7 @@ void EditCreateAutoItem::CategoryPopupMenu_Change()
         const int typeIndex = m_entryType == u"Income" ? 1 : m_entryType == u"Accounts" ? 2 : 0;
         const CGPAnswer answer = CGPAnswer::fromText(
             askName(AddEditCGP_Window::AddCategory, typeIndex, {}, m_c.GroupPopupMenu.text()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            select(m_c.CategoryPopupMenu, -1, &EditCreateAutoItem::CategoryPopupMenu_Change);
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             const QString previous = m_c.TotalFwdCategoryPopupMenu.text();
             fill(m_c.TotalFwdCategoryPopupMenu, m_lists.categoryTotals, {}, previous,
                  &EditCreateAutoItem::UpdateDetails);
@@ -839,6 +838,8 @@ void EditCreateAutoItem::CategoryPopupMenu_Change()
             UpdateCategoryMenu(answer.name());
             if (m_c.TotalFwdGroupPopupMenu.chosen > 0)
                 PopulateAllCategoriesPopup(previous);
+        } else {
+            select(m_c.CategoryPopupMenu, -1, &EditCreateAutoItem::CategoryPopupMenu_Change);
         }
     }
     Validate();
@@ -849,13 +850,13 @@ void EditCreateAutoItem::PaymentPopupMenu_Change()
     if (sameText(m_c.PaymentPopupMenu.text(), AddRows::payment())) {
         const CGPAnswer answer = CGPAnswer::fromText(
             askName(AddEditCGP_Window::AddPayment, 0, m_lists.payments, m_c.GroupPopupMenu.text()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            select(m_c.PaymentPopupMenu, -1, &EditCreateAutoItem::PaymentPopupMenu_Change);
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             m_new.payment = answer.name();
             m_lists.payments = sorted(m_lists.payments << answer.name());
             fill(m_c.PaymentPopupMenu, m_lists.payments, {}, answer.name(),
                  &EditCreateAutoItem::PaymentPopupMenu_Change);
+        } else {
+            select(m_c.PaymentPopupMenu, -1, &EditCreateAutoItem::PaymentPopupMenu_Change);
         }
     }
     Validate();

@@ -240,14 +240,15 @@ void ImportSetup::chooseGroup(int row)
         const CGPAnswer answer = CGPAnswer::fromText(
             AddEditCGP_Window::Setup(AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddGroup,
                                      0, QString(), TempGroup, m_doc, QString()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            m_group.chosen = -1;
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             TempGroup.append(answer.name());
             sortNames(TempGroup);
             // At most one new group: the add row goes.
             fill(m_group, TempGroup, QString(), answer.name());
             m_newGroup = answer.name();
+        } else {
+            // Closed without an answer is a Cancel too: the add row is no name.
+            m_group.chosen = -1;
         }
     }
     groupChanged();
@@ -294,11 +295,11 @@ void ImportSetup::chooseCategory(int kind, int row)
         const CGPAnswer answer = CGPAnswer::fromText(AddEditCGP_Window::Setup(
             AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddCategory, kind, QString(),
             QStringList(), m_doc, m_group.text()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            popup.chosen = -1;
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             m_newCategories[std::size_t(kind)] = {answer.name(), answer.group()};
             UpdateCategoryMenu(answer.name(), kind);
+        } else {
+            popup.chosen = -1;
         }
     }
     Validate();
@@ -314,9 +315,7 @@ void ImportSetup::choosePayment(int kind, int row)
         const CGPAnswer answer = CGPAnswer::fromText(AddEditCGP_Window::Setup(
             AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddPayment, 0, QString(),
             TempPayment, m_doc, m_group.text()));
-        if (answer.code() == CGPAnswer::Code::Cancelled) {
-            popup.chosen = -1;
-        } else if (answer.code() == CGPAnswer::Code::Accepted) {
+        if (answer.code() == CGPAnswer::Code::Accepted) {
             TempPayment.append(answer.name());
             sortNames(TempPayment);
             fill(popup, TempPayment, QString(), answer.name());
@@ -324,6 +323,8 @@ void ImportSetup::choosePayment(int kind, int row)
             Popup &other = m_payments[std::size_t(1 - kind)];
             fill(other, TempPayment, other.addRow, other.text());
             m_newPayments[std::size_t(kind)] = answer.name();
+        } else {
+            popup.chosen = -1;
         }
     }
     Validate();

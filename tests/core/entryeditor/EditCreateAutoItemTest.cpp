@@ -213,6 +213,35 @@ TEST_F(EditorTest, AnAmountOrTaxThatReadsAsNoNumberKeepsOkAway)
     EXPECT_EQ(e->ReturnArray().mid(4, 2), (QStringList {u"5.00"_s, u"1.00"_s}));
 }
 
+TEST_F(EditorTest, ANameDialogClosedByItsCloseBoxIsACancel)
+{
+    const QString addRows[] = {Locales::RemoveAmpersand(App_Locales::kMenuEditAddGroupText()),
+                               Locales::RemoveAmpersand(App_Locales::kMenuEditAddCategoryText()),
+                               Locales::RemoveAmpersand(App_Locales::kMenuEditAddPaymentText())};
+    for (int popup = 0; popup < 3; ++popup) {
+        SCOPED_TRACE(addRows[popup].toStdString());
+        ScriptedPrompter prompter;
+        prompter.answerCGPDialog([](AddEditCGP_Window &d) { d.closeBox(); });
+        auto e = editor(addEntry(), addFields());
+        fillExpense(*e);
+        ASSERT_TRUE(e->controls().okEnabled);
+        const EntryEditorControls &c = e->controls();
+        const PopupRows &rows = popup == 0 ? c.GroupPopupMenu
+            : popup == 1                   ? c.CategoryPopupMenu
+                                           : c.PaymentPopupMenu;
+        const int add = rowOf(rows, addRows[popup]);
+        if (popup == 0)
+            e->chooseGroup(add);
+        else if (popup == 1)
+            e->chooseCategory(add);
+        else
+            e->choosePayment(add);
+        EXPECT_EQ(rows.chosen, -1);
+        EXPECT_FALSE(c.okEnabled);
+        EXPECT_FALSE(e->pressOk());
+    }
+}
+
 TEST_F(EditorTest, BankAndIncomeResultsLeaveOutWhatTheyDoNotHave)
 {
     doc.addCategory(u"Home"_s, u"Accounts"_s, u"Savings"_s);

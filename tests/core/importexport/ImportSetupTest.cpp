@@ -253,4 +253,27 @@ TEST_F(ImportOptions, ACancelledRequestLeavesThePopupWithoutAChoice)
     EXPECT_EQ(d.NewIncomePayment(), QString());
 }
 
+TEST_F(ImportOptions, ANameDialogClosedByItsCloseBoxIsACancel)
+{
+    addPayment(u"Cash"_s);
+    ScriptedPrompter prompter;
+    for (int i = 0; i < 3; ++i)
+        prompter.answerCGPDialog([](AddEditCGP_Window &d) { d.closeBox(); });
+    ImportSetup d = dialog(u"QIF"_s);
+    d.chooseGroup(addRow(d.groupPopup()));
+    EXPECT_EQ(d.groupPopup().chosen, -1);
+    EXPECT_FALSE(d.okEnabled());
+
+    d.chooseGroup(row(d.groupPopup(), "Home"));
+    d.chooseIncomePayment(row(d.incomePaymentPopup(), "Cash"));
+    d.chooseExpensePayment(addRow(d.expensePaymentPopup()));
+    EXPECT_EQ(d.expensePaymentPopup().chosen, -1);
+    d.chooseExpenseCategory(addRow(d.expenseCategoryPopup()));
+    EXPECT_EQ(d.expenseCategoryPopup().chosen, -1);
+    EXPECT_FALSE(d.okEnabled());
+    EXPECT_EQ(d.NewGroup(), QString());
+    EXPECT_EQ(d.NewExpCategory().name, QString());
+    EXPECT_EQ(d.NewExpensePayment(), QString());
+}
+
 } // namespace
