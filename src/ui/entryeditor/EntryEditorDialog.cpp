@@ -51,11 +51,21 @@ QWidget *headingRow(const QString &text, QWidget *parent)
     return row;
 }
 
+// A combo box sized by the window, never by its longest row: names come from
+// the user and the document, and one long name must not widen the editor past
+// the screen.
+void sizedByWindow(QComboBox *box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(1);
+    box->setMinimumWidth(200);
+}
+
 PopupMenu_Populate *popup(const char *name, QWidget *parent)
 {
     auto *box = new PopupMenu_Populate(parent);
     box->setObjectName(QLatin1String(name));
-    box->setMinimumWidth(200);
+    sizedByWindow(box);
     return box;
 }
 
@@ -111,6 +121,7 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     m_nameBox->setObjectName(QStringLiteral("Name_ComboBox"));
     m_nameBox->setEditable(true);
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
+    sizedByWindow(m_nameBox);
     m_nameBox->addItems(c.nameRows);
     m_nameBox->setCurrentIndex(-1);
     m_nameBox->setEditText(c.name);

@@ -1,6 +1,7 @@
 
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -15,11 +16,13 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -294,6 +297,34 @@ TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
     clickOk();
     ASSERT_TRUE(state->isClosed());
     EXPECT_EQ(state->ReturnArray().mid(4, 2), (QStringList {u"-20.00"_s, u"-1.50"_s}));
+}
+
+TEST_F(EntryEditorDialogTest, LongNamesNeverWidenTheEditorPastTheScreen)
+{
+    const QString longName(500, u'W');
+    prefs.WritePref_Array(RecentNames::key(), RecentNames::rowType(), RecentNames::kVersion,
+                          {longName, u"Bread"_s});
+    doc.addGroup(QString(300, u'G'));
+    doc.addCategory(QString(300, u'G'), u"Expenses"_s, QString(300, u'C'));
+    for (const QString &label :
+         {withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+          Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText())}) {
+        SCOPED_TRACE(label.toStdString());
+        const bool entry = label.contains(App_Locales::kLabelExpenses());
+        open(label, entry ? addFields() : QStringList(18));
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_LE(dialog->frameGeometry().width(), screen.width());
+        // The long name itself, typed or chosen, changes nothing either.
+        const int width = dialog->width();
+        if (entry)
+            pick("GroupPopupMenu", QString(300, u'G'));
+        nameField()->setText(longName);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->width(), width);
+        const QRect ok(find<QPushButton>("OKbutton")->mapToGlobal(QPoint(0, 0)),
+                       find<QPushButton>("OKbutton")->size());
+        EXPECT_TRUE(screen.contains(ok));
+    }
 }
 
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
