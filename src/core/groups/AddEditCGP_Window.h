@@ -99,7 +99,8 @@ public:
     QStringList TempArray() const { return m_tempArray; }
 
 private:
-    void decideOk() { m_okEnabled = !m_name.isEmpty() && m_chosenRow > -1; }
+    // A name of only blanks would show as an empty row: it names nothing.
+    void decideOk() { m_okEnabled = !m_name.trimmed().isEmpty() && m_chosenRow > -1; }
     bool isChoiceMode() const;
     bool isCategoryMode() const;
     void OKvalidation();

@@ -225,6 +225,22 @@ TEST_F(CGPDialog, OkIsEnabledOnlyWithANameAndAChosenRow)
     EXPECT_EQ(edit.ReturnData(), QString());
     edit.setName(u"H"_qs);
     EXPECT_TRUE(edit.okEnabled());
+    // Blanks alone name nothing, in every name mode (kept as they are
+    // around a name).
+    for (const QString &blank : {u" "_qs, u"   "_qs, u"\t "_qs, QString(u'\u00a0')}) {
+        edit.setName(blank);
+        EXPECT_FALSE(edit.okEnabled());
+        EXPECT_FALSE(edit.pressOk());
+    }
+    EXPECT_EQ(edit.ReturnData(), QString());
+    for (const int mode : {Mode::AddGroup, Mode::AddCategory, Mode::AddPayment, Mode::EditPayment,
+                           Mode::EditCategory, Mode::AddStatus}) {
+        AddEditCGP_Window add(Design::Plain, mode, 0, u"Food"_qs, kPayments, doc, u"Home"_qs);
+        add.setName(u"  "_qs);
+        EXPECT_FALSE(add.okEnabled()) << mode;
+        add.setName(u" x "_qs);
+        EXPECT_TRUE(add.okEnabled()) << mode;
+    }
 
     // A type index of -1 in a name mode leaves OK disabled for good.
     AddEditCGP_Window noType(Design::Plain, Mode::AddPayment, -1, {}, kPayments, doc, {});
