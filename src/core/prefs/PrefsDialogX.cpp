@@ -59,7 +59,8 @@ const QStringList &PrefsDialogX::fontSizeRows()
 
 QStringList PrefsDialogX::monthRows()
 {
-    return FinancialYears::monthNames({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    // The names list keeps an unused first place, as the month lookups do.
+    return FinancialYears::monthNames(FinancialYears::monthNumbers(1)).mid(1);
 }
 
 QStringList PrefsDialogX::dateTypeRows()

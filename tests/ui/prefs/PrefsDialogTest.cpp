@@ -4,6 +4,7 @@
 // document's window, Cancel and Revert change nothing.
 #include "../app/DesktopFixture.h"
 #include "../docwindow/DialogDriver.h"
+#include "PopupChoice.h"
 #include "TestFiles.h"
 
 #include "core/app/App.h"
@@ -69,6 +70,28 @@ void replaceText(QLineEdit *field, const QString &typed)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, typed);
+}
+
+TEST(PrefsDialogWindow, TheFinancialYearMonthsAreTwelveJanuaryFirstShowingTheStoredOne)
+{
+    TempFolder folder;
+    PrefsClass prefs(folder.path());
+    for (const auto &[stored, shown] :
+         {std::pair {1, u"January"_s}, std::pair {7, u"July"_s}, std::pair {12, u"December"_s}}) {
+        prefs.FinYearStarts = stored;
+        PrefsDialogX state(prefs, systemFonts(), QString(), 12);
+        PrefsDialog dialog(state);
+        dialog.show();
+        auto *months = child<QComboBox>(dialog, "MonthPopup");
+        ASSERT_EQ(months->count(), 12);
+        EXPECT_EQ(months->itemText(0), u"January"_s);
+        EXPECT_EQ(months->itemText(11), u"December"_s);
+        EXPECT_EQ(months->currentText(), shown);
+        choose(months, u"January"_s);
+        EXPECT_EQ(state.values().FinYearStarts, 1);
+        choose(months, u"February"_s);
+        EXPECT_EQ(state.values().FinYearStarts, 2);
+    }
 }
 
 TEST(PrefsDialogWindow, ShowsItsTextsAndTakesOnlyValuesInRange)
