@@ -9,11 +9,6 @@ namespace FinYearMenu {
 
 namespace {
 
-int startMonthOf(const DocumentProperties &doc)
-{
-    return doc.MonthNumLookup.value(1, 1);
-}
-
 bool noEntries(const DocumentProperties &doc)
 {
     return doc.ArrExpenses.isEmpty() && doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty();
@@ -36,6 +31,11 @@ void lengthenStates(DocumentProperties &doc, qsizetype size)
 }
 
 } // namespace
+
+int startMonthOf(const DocumentProperties &doc)
+{
+    return doc.MonthNumLookup.value(1, 1);
+}
 
 void GenerateFinYear(DocumentProperties &doc, int finYearStarts)
 {
@@ -126,10 +126,7 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
 void PopYearMenu(const DocumentProperties &doc, PopupRows &popup)
 {
     const QString shown = popup.text();
-    const bool january = startMonthOf(doc) == 1;
-    popup.rows.clear();
-    for (const QString &label : FinancialYears::labels(doc.FinYearList))
-        popup.rows.append(january ? label.left(4) : label);
+    popup.rows = FinancialYears::shownLabels(doc.FinYearList, startMonthOf(doc));
     if (!popup.choose(shown))
         popup.chosen = popup.rows.isEmpty() ? -1 : 0;
 }

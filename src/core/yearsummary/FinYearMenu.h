@@ -30,6 +30,9 @@ struct YearPopups
 // the current date (the financial year of an empty document).
 namespace FinYearMenu {
 
+// The calendar month (1-12) the document's financial year starts in.
+int startMonthOf(const DocumentProperties &doc);
+
 // MonthList and MonthNumLookup for a financial year starting in calendar
 // month finYearStarts (1-12).
 void GenerateFinYear(DocumentProperties &doc, int finYearStarts);

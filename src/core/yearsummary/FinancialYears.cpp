@@ -56,6 +56,50 @@ QStringList labels(const QString &finYearList)
     return finYearList.isEmpty() ? QStringList() : finYearList.split(u',');
 }
 
+namespace {
+
+// The first calendar year of a year in either label form; 0 for any other text.
+int firstYearIn(const QString &year)
+{
+    const auto digits = [&year](qsizetype from) {
+        int value = 0;
+        for (qsizetype i = from; i < from + 4; ++i) {
+            if (!year.at(i).isDigit() || year.at(i).unicode() > u'9')
+                return 0;
+            value = value * 10 + year.at(i).digitValue();
+        }
+        return value;
+    };
+    if (year.size() == 4)
+        return digits(0);
+    const int first = year.size() == 11 && QStringView(year).mid(4, 3) == u" - " ? digits(0) : 0;
+    return first > 0 && digits(7) == first + 1 ? first : 0;
+}
+
+} // namespace
+
+QString shownLabel(const QString &year, int startMonth)
+{
+    const int first = firstYearIn(year);
+    if (first == 0)
+        return year;
+    return startMonth == 1 ? QString::number(first) : label(first);
+}
+
+QStringList shownLabels(const QString &finYearList, int startMonth)
+{
+    QStringList shown = labels(finYearList);
+    for (QString &year : shown)
+        year = shownLabel(year, startMonth);
+    return shown;
+}
+
+int yearIndexOf(const QString &finYearList, const QString &year)
+{
+    const int first = firstYearIn(year);
+    return first == 0 ? -1 : int(labels(finYearList).indexOf(label(first)));
+}
+
 int findYrSumIndex(const QString &finYearList, int startMonth, int month, int year, int rowCount)
 {
     const QString key = QString::number(year);

@@ -42,6 +42,18 @@ int yearSearch(const QString &finYearList, int startMonth, int month, int row);
 // The labels of a list (none for an empty text).
 QStringList labels(const QString &finYearList);
 
+// A year as every year popup shows it and a graph report keeps it: the first
+// calendar year alone when the financial year starts in January ("2026"),
+// else the label ("2026 - 2027"). Takes a year in either form, so one kept
+// in the other form (an older report, another start month) still names its
+// own year; any other text (a popup's own rows, "-1") comes back unchanged.
+QString shownLabel(const QString &year, int startMonth);
+// Every label of a list as shownLabel gives it.
+QStringList shownLabels(const QString &finYearList, int startMonth);
+// The 0-based year index of a year given in either form; -1 when the list
+// does not hold it.
+int yearIndexOf(const QString &finYearList, const QString &year);
+
 // The span of a list as numbers, for lookups made once per entry: year
 // indexes answered without reading texts. Agrees with findYrSumIndex() - 1
 // for the lists listFor() makes.

@@ -71,6 +71,40 @@ TEST(MonthTables, FollowTheStartMonth)
     EXPECT_EQ(doc.MonthList.at(12), u"June"_s);
 }
 
+TEST(YearLabels, AreOneFormForTheStartMonthAndReadInEither)
+{
+    const struct
+    {
+        const char *year;
+        int startMonth;
+        const char *shown;
+    } cases[] = {
+        {"2026 - 2027", 1, "2026"},
+        {"2026", 1, "2026"},
+        {"2026 - 2027", 7, "2026 - 2027"},
+        {"2026", 7, "2026 - 2027"},
+        {"-1", 1, "-1"},
+        {"Compare Years", 7, "Compare Years"},
+        {"2026 - 2030", 1, "2026 - 2030"},
+        {"20x6", 1, "20x6"},
+        {"", 1, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FinancialYears::shownLabel(QString::fromLatin1(c.year), c.startMonth),
+                  QString::fromLatin1(c.shown))
+            << c.year << " from month " << c.startMonth;
+
+    const QString list = u"2024 - 2025,2025 - 2026,2026 - 2027"_s;
+    EXPECT_EQ(FinancialYears::shownLabels(list, 1),
+              (QStringList {u"2024"_s, u"2025"_s, u"2026"_s}));
+    EXPECT_EQ(FinancialYears::shownLabels(list, 4), FinancialYears::labels(list));
+    EXPECT_EQ(FinancialYears::yearIndexOf(list, u"2026"_s), 2);
+    EXPECT_EQ(FinancialYears::yearIndexOf(list, u"2026 - 2027"_s), 2);
+    EXPECT_EQ(FinancialYears::yearIndexOf(list, u"2024"_s), 0);
+    EXPECT_EQ(FinancialYears::yearIndexOf(list, u"2027"_s), -1);
+    EXPECT_EQ(FinancialYears::yearIndexOf(list, u"-1"_s), -1);
+}
+
 TEST(MonthTables, MonthLookupCountsFromTheYearsFirstMonth)
 {
     struct Case

@@ -12,6 +12,8 @@
 #include "core/texts/GraphCustomise_Locales.h"
 #include "core/texts/KXGraphClass_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/FinancialYears.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,9 +158,11 @@ void GraphCustomise::load()
             .Populate(FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), db, {}, {}, {}),
                       {App_Locales::kLabelAny(), App_Locales::kLabelAllGroups()}, QString());
         PopulateCatPayMenu();
+        // The years as the window's year popups show them.
         popupRef(Popup::Year)
-            .Populate(m_doc.FinYearList.split(u',', Qt::SkipEmptyParts),
-                      {App_Locales::kLabelAny(), App_Locales::kLabelCompareYears()}, QString());
+            .Populate(
+                FinancialYears::shownLabels(m_doc.FinYearList, FinYearMenu::startMonthOf(m_doc)),
+                {App_Locales::kLabelAny(), App_Locales::kLabelCompareYears()}, QString());
         fillMonthPopup(true);
         setFieldText(Field::ReportName, m_report.Name);
         UpdateDataSeriesPopupMenu(QString());
@@ -653,7 +657,9 @@ void GraphCustomise::UpdateDataSeriesSettings()
         else if (s()->Year == kMinus2)
             selectRow(Popup::Year, 1);
         else
-            selectItem(Popup::Year, s()->Year, 2, 0);
+            selectItem(Popup::Year,
+                       FinancialYears::shownLabel(s()->Year, FinYearMenu::startMonthOf(m_doc)), 2,
+                       0);
 
         if (!s())
             return;

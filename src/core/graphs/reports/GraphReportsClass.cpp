@@ -13,6 +13,7 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_GraphReports.h"
+#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/FinancialYears.h"
 
 #include <QLocale>
@@ -232,7 +233,8 @@ void GraphReportsClass::Graph_EnablePopupMenus()
         if (s.Year == minus2)
             GraphPopup::SelectItem(years, compareYears, 0, 0);
         else if (s.Year != minus1)
-            GraphPopup::SelectItem(years, s.Year, 0, 0);
+            GraphPopup::SelectItem(
+                years, FinancialYears::shownLabel(s.Year, FinYearMenu::startMonthOf(m_doc)), 0, 0);
 
         const QString last = years.rows.value(years.count() - 1);
         if (!same(last, compareYears) && s.Month != minus1 && years.count() > 1
@@ -317,7 +319,9 @@ void GraphReportsClass::buildChart()
     ChartModel &m = m_chart.model();
 
     const QLocale locale;
-    const QStringList years = FinancialYears::labels(m_doc.FinYearList);
+    // Series and legends name the years as the popups do.
+    const QStringList years =
+        FinancialYears::shownLabels(m_doc.FinYearList, FinYearMenu::startMonthOf(m_doc));
     const QSqlDatabase db = m_doc.db ? m_doc.db->database() : QSqlDatabase();
     const QString minus1 = QStringLiteral("-1");
     const QString minus2 = QStringLiteral("-2");
@@ -333,8 +337,8 @@ void GraphReportsClass::buildChart()
         const GraphSettings &s = report.ArrGraph.at(i);
         m.Xlabels.Labels.clear();
         seriesNames.clear();
-        int yearIndex =
-            yearPopupEnabled ? Graph_YearPopupMenu().chosen : int(years.indexOf(s.Year));
+        int yearIndex = yearPopupEnabled ? Graph_YearPopupMenu().chosen
+                                         : FinancialYears::yearIndexOf(m_doc.FinYearList, s.Year);
         const int month = Graph_MonthPopupMenu.rows.chosen + 1;
         const QString type = Graph_TypePopupMenu.enabled
             ? Graph_TypePopupMenu.text()

@@ -292,6 +292,53 @@ ScriptedPrompter::GraphCustomiseActs okAs(const QString &name = QString())
     };
 }
 
+// Years from January: the popups name a year by its calendar year alone, and
+// a custom report made in the Customise Graph dialog keeps and shows the year
+// chosen there, as does one kept with the label form of older files.
+TEST_F(GraphTab, AReportFromJanuaryShowsTheYearChosenForIt)
+{
+    doc.GenerateFinYear(1);
+    doc.FinYearList = QStringLiteral("2024 - 2025,2025 - 2026,2026 - 2027");
+    doc.PopYearMenu(tab.Graph_YearPopupMenu());
+    ASSERT_EQ(
+        tab.Graph_YearPopupMenu().rows,
+        (QStringList {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));
+    QStringList offered;
+    ScriptedPrompter prompter;
+    prompter.answerGraphCustomise([&offered](GraphCustomise &dialog) {
+        using Popup = GraphCustomise::Popup;
+        const auto pick = [&dialog](Popup which, const QString &text) {
+            const int row = int(dialog.popup(which).rows.rows.indexOf(text));
+            ASSERT_GE(row, 0) << text.toStdString();
+            dialog.choose(which, row);
+        };
+        offered = dialog.popup(Popup::Year).rows.rows;
+        pick(Popup::GraphType, QStringLiteral("Bar"));
+        pick(Popup::Group, QStringLiteral("Household"));
+        pick(Popup::CatPay, QStringLiteral("All Expenses"));
+        pick(Popup::Year, QStringLiteral("2026"));
+        dialog.report().Name = QStringLiteral("Household 2026");
+        dialog.pressOK();
+    });
+    ASSERT_TRUE(tab.Graph_Add());
+    EXPECT_TRUE(
+        offered.mid(offered.size() - 3)
+        == (QStringList {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}))
+        << offered.join(u'|').toStdString();
+    ASSERT_EQ(doc.ArrGraphReports.last().ArrGraph.size(), 1);
+    EXPECT_EQ(doc.ArrGraphReports.last().ArrGraph.first().Year, QStringLiteral("2026"));
+    EXPECT_EQ(tab.Graph_YearPopupMenu().text(), QStringLiteral("2026"));
+    EXPECT_TRUE(model().Title_Main.Text.endsWith(QStringLiteral(" 2026")))
+        << model().Title_Main.Text.toStdString();
+
+    GraphSettings old = doc.ArrGraphReports.last().ArrGraph.first();
+    old.Year = QStringLiteral("2025 - 2026");
+    addReport(QStringLiteral("Kept as a label"), {old});
+    EXPECT_EQ(tab.Graph_YearPopupMenu().text(), QStringLiteral("2025"));
+    EXPECT_TRUE(model().Title_Main.Text.endsWith(QStringLiteral(" 2025")))
+        << model().Title_Main.Text.toStdString();
+}
+
 TEST_F(GraphTab, AddProposesUntitledThenUntitledTwoAndCancelCountsNothing)
 {
     ScriptedPrompter prompter;
