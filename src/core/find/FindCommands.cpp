@@ -158,7 +158,8 @@ void FindCommands::endAlert()
 
 void FindCommands::resultsAlert(const QString &count)
 {
-    alert(App_Locales::kAlertFindReplaceResultsTitle(),
+    // The title is written as a menu text ("&&" for "&"); an alert shows it plainly.
+    alert(Locales::displayText(App_Locales::kAlertFindReplaceResultsTitle()),
           Locales::TextReplace(App_Locales::kAlertFindReplaceResultsInfo(), count, m_doc.FindText,
                                m_doc.ReplaceWithText));
 }
@@ -168,12 +169,17 @@ bool FindCommands::EditFind()
     return reportFailures(QStringLiteral("EditFindMenu MenuHandler"), 1, false, [&] {
         const FindAnswer answer = FindReplaceWindow::Setup(
             m_doc.FindText, m_doc.ReplaceWithText, m_doc.Find_ExactMatch, m_view.parentWindow());
-        if (answer.action == FindAnswer::Action::Cancel)
+        // A dialog that failed (reported) answers nothing to keep either.
+        if (answer.action == FindAnswer::Action::Cancel
+            || answer.action == FindAnswer::Action::Nothing)
             return false;
         m_doc.FindEntryMonth = 1;
         m_doc.FindLoopOnce = false;
         m_doc.FindText = answer.find;
         m_doc.Find_ExactMatch = answer.exact;
+        // Every answer carries the replacement as it stands in the field, so
+        // a Find does not lose what the user typed there.
+        m_doc.ReplaceWithText = answer.replace;
         const std::optional<Searched> searched = searchedList();
         if (!searched)
             return false;
@@ -191,7 +197,6 @@ bool FindCommands::EditFind()
             break;
         }
         case FindAnswer::Action::ReplaceFind: {
-            m_doc.ReplaceWithText = answer.replace;
             if (refused(list))
                 break;
             const QString result = replaceCall(list, false);
@@ -209,7 +214,6 @@ bool FindCommands::EditFind()
             break;
         }
         case FindAnswer::Action::ReplaceAll: {
-            m_doc.ReplaceWithText = answer.replace;
             if (refused(list))
                 break;
             const QString result = replaceCall(list, true);

@@ -86,13 +86,12 @@ void FindReplaceWindow::switchKeyTick(bool down)
 
 void FindReplaceWindow::pressFind()
 {
-    close(FindAnswer::Action::Find, QString());
+    close(FindAnswer::Action::Find);
 }
 
 void FindReplaceWindow::pressReplace()
 {
-    close(m_replaceAll ? FindAnswer::Action::ReplaceAll : FindAnswer::Action::ReplaceFind,
-          m_replace);
+    close(m_replaceAll ? FindAnswer::Action::ReplaceAll : FindAnswer::Action::ReplaceFind);
 }
 
 void FindReplaceWindow::pressCancel()
@@ -103,10 +102,10 @@ void FindReplaceWindow::pressCancel()
     m_answer = {FindAnswer::Action::Cancel, {}, {}, false};
 }
 
-void FindReplaceWindow::close(FindAnswer::Action action, const QString &replace)
+void FindReplaceWindow::close(FindAnswer::Action action)
 {
     if (m_closed)
         return;
     m_closed = true;
-    m_answer = {action, m_find, replace, m_exact};
+    m_answer = {action, m_find, m_replace, m_exact};
 }

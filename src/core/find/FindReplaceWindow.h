@@ -11,7 +11,7 @@ struct FindAnswer
     enum class Action { Nothing, Cancel, Find, ReplaceFind, ReplaceAll };
     Action action = Action::Nothing; // Nothing: the dialog failed (reported)
     QString find;
-    QString replace; // empty for Find
+    QString replace; // the field's text, also for Find
     bool exact = false;
 };
 
@@ -69,7 +69,7 @@ public:
     void closeBox() { pressCancel(); }
 
 private:
-    void close(FindAnswer::Action action, const QString &replace);
+    void close(FindAnswer::Action action);
 
     QString m_find;
     QString m_replace;

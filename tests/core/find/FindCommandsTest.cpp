@@ -139,6 +139,32 @@ TEST_F(FindCommandsTest, AlertsForNoMatchAndForTheEndOnTheScheduledTab)
     EXPECT_EQ(doc.CurrentArrayNum, ListKind::ScheduledItems);
 }
 
+TEST_F(FindCommandsTest, AFindKeepsTheReplacementTyped)
+{
+    ScriptedPrompter prompter;
+    prompter.answerFindReplace([](FindReplaceWindow &dialog) {
+        dialog.setFindText(u"rent"_s);
+        dialog.setReplaceText(u"Lease"_s);
+        dialog.pressFind();
+    });
+    commands().EditFind();
+    EXPECT_EQ(doc.ReplaceWithText, u"Lease"_s);
+    commands().FindNext();
+    EXPECT_EQ(doc.ReplaceWithText, u"Lease"_s);
+
+    // The dialog comes back with it; a Replace All uses it.
+    prompter.answerFindReplace([](FindReplaceWindow &dialog) {
+        dialog.switchKeyTick(true);
+        dialog.pressReplace();
+    });
+    prompter.answerAlert(Prompter::ActionButton);
+    commands().EditFind();
+    ASSERT_EQ(prompter.findReplaceShown().size(), 2);
+    EXPECT_EQ(prompter.findReplaceShown().at(1).replace, u"Lease"_s);
+    EXPECT_EQ(itemsOf(doc.ArrExpenses),
+              (QStringList {u"Lease"_s, u"Bread"_s, u"Lease"_s, u"Milk"_s, u"Lease, March"_s}));
+}
+
 TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
 {
     const EntryList before = doc.ArrExpenses;
@@ -148,7 +174,7 @@ TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
         .answerAlert(Prompter::ActionButton);
     commands().EditFind();
     ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().at(0).message, u"Find && Replace Results"_s);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Find & Replace Results"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
               u"3 instances of \"rent\" has been replaced with \"Lease\""_s);
     EXPECT_EQ(itemsOf(doc.ArrExpenses),
@@ -312,7 +338,7 @@ TEST(FindReplaceWindow, TheSwitchKeyTurnsReplaceIntoReplaceAllAtTheNextTick)
     FindReplaceWindow finding(u"a"_s, u"b"_s, false);
     finding.pressFind();
     EXPECT_EQ(finding.answer().action, FindAnswer::Action::Find);
-    EXPECT_EQ(finding.answer().replace, QString()) << "a find carries no replacement";
+    EXPECT_EQ(finding.answer().replace, u"b"_s) << "a find keeps the replacement typed";
 }
 
 } // namespace
