@@ -142,6 +142,14 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), task));
             });
         });
+        // Told once while the document is open, not at every fill-in.
+        const auto isFirstReport = [this](const ScheduledRecord &record) {
+            const QString text = record.toRecordText();
+            if (m_reportedScheduledItems.contains(text))
+                return false;
+            m_reportedScheduledItems.insert(text);
+            return true;
+        };
         std::vector<RunItem> items(ArrAutoItems.size());
         for (QDate day = from; day <= to; day = day.addDays(1)) {
             for (qsizetype i = 0; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
@@ -151,7 +159,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     item.read = true;
                     QString error;
                     item.schedule = AutoItemSchedule::read(record, &error);
-                    if (!item.schedule)
+                    if (!item.schedule && isFirstReport(record))
                         App::HandleException(QStringLiteral("InsertItems_Decipher Method"), error,
                                              QString(), 1);
                 }
@@ -160,7 +168,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 if (!item.typeChecked) {
                     item.typeChecked = true;
                     item.list = listOfType(record.field(1));
-                    if (item.list < 0)
+                    if (item.list < 0 && isFirstReport(record))
                         App::HandleException(
                             QStringLiteral("InsertAutoItems Method"),
                             QStringLiteral("The scheduled item \"%1\" was not filled in: its "

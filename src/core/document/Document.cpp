@@ -141,6 +141,7 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     setUnsaved(unsaved);
     // A new document's history starts empty.
     m_undoHistory.clear();
+    m_reportedScheduledItems.clear();
     emit changed(DocumentChange::everything());
 }
 

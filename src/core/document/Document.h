@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPageLayout>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -191,6 +192,12 @@ public:
     // before anything changes. Returns the index each entry got in its list,
     // as the list stands at the end, in the order given.
     QList<qsizetype> insertEntriesByDate(const QList<EntryRecord> &entries);
+    // Entries replaced in place at once, each by one of the same date (index,
+    // new entry), the yearly summary moving once for all of them: the same
+    // result as replaceEntry one after another. An index that names no entry
+    // or another date throws (std::out_of_range, std::invalid_argument)
+    // before anything changes.
+    void replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>> changes);
     // Takes those entries out of their lists at once, each found by equality
     // among the entries of its date (the last such first); one that is not
     // there throws std::out_of_range before anything changes.
@@ -245,9 +252,10 @@ public:
     // The item texts of entries set in place, each from before to after (or
     // back from after to before), the yearly summary left as it is (an item
     // has no summary cells), announced once: the find engine's item
-    // replacements and their undo. Every entry is checked before any changes:
-    // an index that names no entry throws std::out_of_range, an entry holding
-    // another item than the one expected std::invalid_argument.
+    // replacements and their undo. Each entry is found where it stood or, when
+    // other changes moved it, among the entries of its date by its content;
+    // every entry is found before any changes, and one that is not there
+    // (holding another item, gone) throws std::invalid_argument.
     void setEntryItems(int list, const QList<EntryItemChange> &changes, bool back);
 
     // The scheduled items by position, marking the document changed; an index
@@ -293,7 +301,8 @@ public:
     // entry: a run that fills in nothing records nothing and leaves the
     // unsaved mark alone. An item whose schedule cannot be read
     // ("InsertItems_Decipher Method") or whose type names no list
-    // ("InsertAutoItems Method") is reported once and skipped. With confirm
+    // ("InsertAutoItems Method") is skipped, reported only the first time a
+    // run meets it while the document is open. With confirm
     // each entry is first shown in the entry editor (over window), which may
     // change or decline it; a confirmed entry is stored like an added one
     // (task "Add Entry (Expenses)", no source code) in the run's group.
@@ -322,6 +331,16 @@ public:
     bool Undo2(UndoView *view = nullptr);
     bool Redo2(UndoView *view = nullptr);
 
+    // The graph reports (core/graphs/reports/DocumentGraphReports.cpp), changed
+    // by the graph tab's commands and their undo: each marks the document
+    // changed and announces the reports. An index outside the list throws
+    // std::out_of_range and changes nothing; insert takes the list's size too.
+    void insertGraphReport(qsizetype index, const GraphReports &report);
+    void replaceGraphReport(qsizetype index, const GraphReports &report);
+    void removeGraphReport(qsizetype index);
+    // The default look, which every built-in report takes on.
+    void setDefaultGraphReport(const GraphReports &look);
+
     // Page setups, one per tab, kept as the file holds them.
     const QByteArray &pageSetupFor(DocumentTab tab) const;
     // The page layout the tab prints with and its Page Setup dialog starts
@@ -344,6 +363,7 @@ private:
     // (and of the financial years when they are no longer yearsBefore).
     void entriesChanged(int list, QList<DocumentChange::Month> months, const QString &yearsBefore);
     void scheduledItemsChanged();
+    void graphReportsChanged();
 
     void takeOver(DocumentProperties &&properties, const QString &file, bool unsaved);
     void setFile(const QString &file);
@@ -372,4 +392,7 @@ private:
     QString m_file;
     bool m_unsaved = false;
     UndoHistory m_undoHistory;
+    // The scheduled items (record texts) a fill-in reported as not to be
+    // filled in, told once while this document is open.
+    QSet<QString> m_reportedScheduledItems;
 };

@@ -4,6 +4,8 @@
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
 
+#include <QSet>
+
 #include <stdexcept>
 #include <utility>
 
@@ -127,17 +129,38 @@ void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bo
 {
     EntryList &entries = entryListToChange(list);
     ChangedMonths months;
+    // Each entry where it stood, else (moved by changes since) among the
+    // entries of its date, each entry taken once.
+    QList<qsizetype> found;
+    found.reserve(changes.size());
+    QSet<qsizetype> taken;
     for (const EntryItemChange &change : changes) {
-        checkIndex(change.index, entries.size(), "no entry at that index");
-        const EntryRecord &entry = entries.at(change.index);
-        if (entry.item != (back ? change.after : change.before))
-            throw std::invalid_argument("the entry at that index holds another item");
-        months.add(entry.date);
+        const QString &expected = back ? change.after : change.before;
+        qsizetype index = change.index;
+        if (index < 0 || index >= entries.size() || taken.contains(index)
+            || !change.isOf(entries.at(index), expected)) {
+            qsizetype from = 0;
+            qsizetype to = entries.size();
+            if (entries.isDateOrdered()) {
+                from = entries.lowerBound(change.date);
+                to = entries.upperBound(change.date);
+            }
+            index = -1;
+            for (qsizetype i = from; i < to && index < 0; ++i) {
+                if (!taken.contains(i) && change.isOf(entries.at(i), expected))
+                    index = i;
+            }
+            if (index < 0)
+                throw std::invalid_argument("no entry holds the item expected");
+        }
+        taken.insert(index);
+        found.append(index);
+        months.add(change.date);
     }
     if (changes.isEmpty())
         return;
-    for (const EntryItemChange &change : changes)
-        entries.setItem(change.index, back ? change.before : change.after);
+    for (qsizetype k = 0; k < changes.size(); ++k)
+        entries.setItem(found.at(k), back ? changes.at(k).before : changes.at(k).after);
     setUnsaved(true);
     emit changed({DocumentChange::Entries, kindOf(list), months.take(), {}});
 }

@@ -65,6 +65,28 @@ QList<qsizetype> Document::insertEntriesByDate(const QList<EntryRecord> &entries
     return positions;
 }
 
+void Document::replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>> changes)
+{
+    const EntryList &entries = entryList(list);
+    QList<EntryRecord> before;
+    QList<EntryRecord> after;
+    before.reserve(changes.size());
+    after.reserve(changes.size());
+    for (const auto &[index, entry] : changes) {
+        if (index < 0 || index >= entries.size())
+            throw std::out_of_range("no entry at that index");
+        before.append(entries.at(index));
+        after.append(entry);
+    }
+    if (changes.isEmpty())
+        return;
+    const QString years = FinYearList;
+    replaceEntriesKeepingSummary(list, std::move(changes));
+    YearSummary::entriesRemoved(*this, before);
+    YearSummary::entriesAdded(*this, &popups, after, QDate::currentDate());
+    entriesChanged(list, monthsOf(after), years);
+}
+
 void Document::removeEntries(const QList<EntryRecord> &entries)
 {
     const ByList split = splitByList(entries);

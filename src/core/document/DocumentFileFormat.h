@@ -44,9 +44,9 @@ QString escapeLineBreaks(const QString &text);
 QString unescapeLineBreaks(QString text);
 
 // The yearly summary's lines hold at most this many financial years of month
-// totals: far more than any household's records span, and few enough that a
-// file cannot make the summary outgrow memory.
-constexpr int kMaxSummaryYears = 200;
+// totals: every financial year a budget's dates (BudgetDates) can touch, and
+// few enough that a file cannot make the summary outgrow memory.
+constexpr int kMaxSummaryYears = 301;
 
 // The file's lines as views into its bytes, a leading byte-order mark
 // dropped: split at CRLF, CR or LF. A line break at the very end does not

@@ -1,5 +1,7 @@
 #include "core/document/DocumentFileReader.h"
 
+#include "core/document/BudgetDates.h"
+
 #include "core/document/DatabaseLinesReader.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
@@ -109,7 +111,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 : number == 1             ? m_doc.ArrIncome
                                           : m_doc.ArrBank;
             auto entry = EntryRecord::fromFileLine(line, nullptr, &texts);
-            if (!entry) {
+            if (!entry || !BudgetDates::holds(entry->date)) {
                 // Kept as the file holds it, to be written back in its place.
                 m_doc.UnreadLines.append({number, list.size(), asRead.toString()});
                 m_unread.append(n + 1);

@@ -1,7 +1,34 @@
 #include "core/document/EntryList.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <numeric>
+
+namespace {
+
+// Every field of an entry but its item and date.
+size_t restHash(const EntryRecord &entry)
+{
+    size_t hash = qHashMulti(0, entry.tag, entry.fieldCount, entry.extraText, entry.bareQuotes);
+    for (int i = 2; i < EntryRecord::namedFields; ++i) {
+        if (i != 3)
+            hash = qHashMulti(hash, entry.namedField(i));
+    }
+    return hash;
+}
+
+} // namespace
+
+EntryItemChange EntryItemChange::of(qsizetype index, const EntryRecord &entry, QString after)
+{
+    return {index, entry.item, std::move(after), entry.date, restHash(entry)};
+}
+
+bool EntryItemChange::isOf(const EntryRecord &entry, const QString &item) const
+{
+    return entry.item == item && entry.date == date && restHash(entry) == rest;
+}
 
 bool EntryList::descentAt(qsizetype i) const
 {

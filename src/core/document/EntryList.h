@@ -6,13 +6,21 @@
 
 #include <utility>
 
-// One entry's item text changing in place: where the entry stands, its item
-// before and after.
+// One entry's item text changing in place: where the entry stood, its item
+// before and after, and its date and a hash of its other fields, so that the
+// entry is found again by its content when other changes have moved it.
 struct EntryItemChange
 {
     qsizetype index = 0;
     QString before;
     QString after;
+    QDate date;
+    size_t rest = 0;
+
+    // The change of entry, standing at index, to the item after.
+    static EntryItemChange of(qsizetype index, const EntryRecord &entry, QString after);
+    // Whether entry is the changed one, holding item.
+    bool isOf(const EntryRecord &entry, const QString &item) const;
 };
 
 // One of the document's entry lists (expenses, income, bank accounts), in date

@@ -4,6 +4,7 @@
 #include "core/app/ReportFailures.h"
 #include "core/app/Shared_Methods.h"
 #include "core/controls/RecordPopup.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/entryeditor/EditorAmounts.h"
@@ -432,6 +433,7 @@ void EditCreateAutoItem::setDate(const QDate &date)
         return;
     m_c.date = date;
     UpdateDetails();
+    Validate();
 }
 
 void EditCreateAutoItem::setDay(const QString &text)
@@ -756,7 +758,7 @@ void EditCreateAutoItem::Validate()
             || EditorAmounts::readsAsNumber(m_c.tax);
         const bool amount = EditorAmounts::readsAsNumber(m_c.amount) && taxReads;
         if (m_entryMode) {
-            m_c.okEnabled = names && amount;
+            m_c.okEnabled = names && amount && BudgetDates::holds(m_c.date);
             return;
         }
         if (!names || m_c.description.isEmpty() || !chosen(m_c.TypeMenu)) {

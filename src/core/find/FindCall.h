@@ -23,6 +23,13 @@ struct FindCall
     bool select = false; // select a hit in its grid; without a replace flag return at it
     bool exact = false; // the field must equal find, else contain it
     bool recordUndo = false; // each replaced line joins the open undo group
+    // With recordUndo: the undo group opened before the first replaced line
+    // is recorded, so a call that replaces nothing records nothing; empty:
+    // the group the caller opened.
+    QString undoGroup;
+    // 0 expenses, 1 income, 2 bank accounts: a scheduled item's own category
+    // is a hit only in items of that type; -1 any type.
+    int scheduledType = -1;
     QString group; // "" every line; else only the lines of that group
     bool wrap = false; // past the last line go on once from the first
 };

@@ -107,9 +107,9 @@ QString FindCommands::findCall(ListKind list)
 
 QString FindCommands::replaceCall(ListKind list, bool all)
 {
-    m_doc.openUndoGroup(
-        UndoNames::commandName(all ? UndoNames::Command::ReplaceAll : UndoNames::Command::Replace));
     FindCall call;
+    call.undoGroup =
+        UndoNames::commandName(all ? UndoNames::Command::ReplaceAll : UndoNames::Command::Replace);
     call.find = m_doc.FindText;
     call.list = list;
     call.start = m_doc.StartFindLoc;
@@ -121,9 +121,7 @@ QString FindCommands::replaceCall(ListKind list, bool all)
     call.exact = m_doc.Find_ExactMatch;
     call.recordUndo = true;
     call.wrap = true;
-    const QString result = m_doc.Find(call, &m_view);
-    m_doc.setUnsaved(true);
-    return result;
+    return m_doc.Find(call, &m_view);
 }
 
 bool FindCommands::refused(ListKind list)

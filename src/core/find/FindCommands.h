@@ -22,7 +22,8 @@ class RegisterView;
 // one (rows counted in list order within the month, whatever column the grid
 // is sorted by), else the first entry of the month shown or the first
 // scheduled item. Each replacing command is one undo group ("Replace",
-// "Replace All"), opened before the scan, and marks the document changed.
+// "Replace All"), opened at its first replacement: one that replaces nothing
+// records nothing and leaves the unsaved mark alone.
 // A replacement a scheduled item cannot hold is refused with an alert before
 // anything changes. Alerts are window-modal on the view's window.
 //

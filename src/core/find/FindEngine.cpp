@@ -2,6 +2,7 @@
 
 #include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
+#include "core/entryeditor/EditorType.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoNames.h"
@@ -82,13 +83,34 @@ bool carriesForward(const ScheduledRecord &item)
     return code == u"2" || code == u"3";
 }
 
+// The item's own field is a hit: it matches, the item lies in the call's
+// group and, for a category, is of the call's type.
+bool isOwnHit(const ScheduledRecord &item, const FindCall &call)
+{
+    if (!matches(item.field(call.field), call.find, call.exact))
+        return false;
+    if (!call.group.isEmpty() && !same(item.field(7), call.group))
+        return false;
+    return call.field != 3 || call.scheduledType < 0
+        || EditorType::rowOf(item.field(1)) == call.scheduledType;
+}
+
+// The group or category the item carries forward is a hit wherever the item
+// itself is filed: the group when it or the item's own group is the call's
+// group, the category only within the group it is carried from.
+bool isCarriedHit(const ScheduledRecord &item, const FindCall &call)
+{
+    if (!carriesForward(item))
+        return false;
+    const bool inGroup = call.group.isEmpty() || same(item.field(10), call.group);
+    if (call.field == 7)
+        return same(item.field(10), call.find) && (inGroup || same(item.field(7), call.group));
+    return call.field == 3 && inGroup && same(item.field(11), call.find);
+}
+
 bool isScheduledHit(const ScheduledRecord &item, const FindCall &call)
 {
-    if (matches(item.field(call.field), call.find, call.exact))
-        return true;
-    return carriesForward(item)
-        && ((call.field == 7 && same(item.field(10), call.find))
-            || (call.field == 3 && same(item.field(11), call.find)));
+    return isOwnHit(item, call) || isCarriedHit(item, call);
 }
 
 void setField(ScheduledRecord &item, int position, const QString &text)
@@ -98,27 +120,14 @@ void setField(ScheduledRecord &item, int position, const QString &text)
     item.fields[position - 1] = text;
 }
 
-ScheduledRecord replacedItem(ScheduledRecord item, const FindCall &call)
+ScheduledRecord replacedItem(const ScheduledRecord &item, const FindCall &call)
 {
-    if (call.group.isEmpty()) {
-        if (call.field >= 3 && call.field <= 8)
-            setField(item, call.field, replacedText(item.field(call.field), call));
-        return item;
-    }
-    // Within one group: the item's own name where it lies in the group, and
-    // the carried-forward name where that lies in the group.
-    const QString &find = call.find;
-    if (call.field == 7 && same(item.field(7), find))
-        setField(item, 7, call.replacement);
-    else if (call.field == 3 && same(item.field(3), find) && same(item.field(7), call.group))
-        setField(item, 3, call.replacement);
-    if (carriesForward(item)) {
-        if (call.field == 7 && same(item.field(10), find))
-            setField(item, 10, call.replacement);
-        else if (call.field == 3 && same(item.field(11), find) && same(item.field(10), call.group))
-            setField(item, 11, call.replacement);
-    }
-    return item;
+    ScheduledRecord replaced = item;
+    if (call.field >= 3 && call.field <= 8 && isOwnHit(item, call))
+        setField(replaced, call.field, replacedText(item.field(call.field), call));
+    if (isCarriedHit(item, call))
+        setField(replaced, call.field == 7 ? 10 : 11, call.replacement);
+    return replaced;
 }
 
 int listNumber(ListKind list)
@@ -168,6 +177,15 @@ public:
 private:
     qsizetype size() const { return m_scheduled ? m_doc.ArrAutoItems.size() : m_entries.size(); }
 
+    // Into the call's undo group, opened at the first line recorded.
+    void record(std::unique_ptr<PlimbUndoType_Class> item)
+    {
+        if (!m_groupOpened && !m_call.undoGroup.isEmpty())
+            m_doc.openUndoGroup(m_call.undoGroup);
+        m_groupOpened = true;
+        m_doc.recordUndo(std::move(item));
+    }
+
     void wrapToTop(qsizetype &index)
     {
         index = 0;
@@ -185,8 +203,7 @@ private:
     qsizetype hitAt(qsizetype index) const
     {
         if (m_scheduled) {
-            const ScheduledRecord &item = m_doc.ArrAutoItems.at(index);
-            return inGroup(item.field(7)) && isScheduledHit(item, m_call) ? 0 : -1;
+            return isScheduledHit(m_doc.ArrAutoItems.at(index), m_call) ? 0 : -1;
         }
         const EntryRecord &entry = m_entries.at(index);
         if (!inGroup(entry.group))
@@ -249,7 +266,7 @@ private:
             if (changed == old)
                 return;
             if (m_call.recordUndo)
-                m_doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(
+                record(std::make_unique<Undo_ScheduledEntry>(
                     UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit), changed, old,
                     qint32(index)));
             m_doc.replaceScheduledItem(index, changed);
@@ -271,13 +288,13 @@ private:
         if (m_call.field == 4) {
             if (m_items.isEmpty() && m_call.replaceAll)
                 m_items.reserve(size());
-            m_items.append({index, *before, std::move(after)});
+            m_items.append(EntryItemChange::of(index, old, std::move(after)));
             return;
         }
         EntryRecord changed = old;
         *nameField(changed, m_call.field) = std::move(after);
         if (m_call.recordUndo)
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, m_task));
+            record(std::make_unique<Undo_Entry>(changed, old, m_task));
         m_pending.append({index, std::move(changed)});
     }
 
@@ -297,7 +314,7 @@ public:
         // The undo history keeps them: no room reserved for lines not replaced.
         if (items.size() < items.capacity() / 2)
             items.squeeze();
-        m_doc.recordUndo(std::make_unique<Undo_ReplacedItems>(m_list, std::move(items), m_task));
+        record(std::make_unique<Undo_ReplacedItems>(m_list, std::move(items), m_task));
     }
 
 private:
@@ -312,6 +329,7 @@ private:
     // the texts alone for items.
     QList<std::pair<qsizetype, EntryRecord>> m_pending;
     QList<Undo_ReplacedItems::Change> m_items;
+    bool m_groupOpened = false;
 };
 
 } // namespace

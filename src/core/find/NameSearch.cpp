@@ -66,6 +66,10 @@ QString FindInAllArrays(Document &doc, int kind, const QString &value, int field
         call.group = group;
         for (const ListKind list : listsOf(kind)) {
             call.list = list;
+            // A category is one of its type: only scheduled items of that
+            // type use it.
+            call.scheduledType =
+                list == ListKind::ScheduledItems && kind >= 11 && kind <= 13 ? kind - 11 : -1;
             // A list whose search failed (reported) counts nothing.
             counts[slotOf(list)] = doc.Find(call).section(u';', 1, 1).toInt();
         }

@@ -18,7 +18,9 @@ namespace NameSearch {
 // scheduled item the same data) equals value ignoring letter case, and, with
 // a group, when its group equals that group ignoring letter case. A scheduled
 // item carrying a total forward (frequency code 2 or 3) also uses the group
-// or category it carries. With replaceAll every use gets replacement; with
+// it carries, and the category it carries from that group, wherever the item
+// itself is filed. With kind 11, 12 or 13 a scheduled item's own category is
+// a use only in items of that kind's type. With replaceAll every use gets replacement; with
 // recordUndo each changed entry is recorded as an Undo_Entry and each changed
 // scheduled item as an Undo_ScheduledEntry in the open undo group. Entries
 // change in place and the yearly summary is left to the caller.

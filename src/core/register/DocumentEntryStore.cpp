@@ -1,6 +1,7 @@
 // Document's storing of what the entry editor gives back: the names made in
 // it and the entry itself.
 #include "core/app/ParseDate_FixFixer.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/groups/NameChange.h"
@@ -66,7 +67,7 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
         return std::nullopt;
     QDate date;
     // Checked before anything changes, so a bad date leaves no new name behind.
-    if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !date.isValid())
+    if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !BudgetDates::holds(date))
         throw std::invalid_argument("the entry's date cannot be read");
     addEditorNames(result->newNames, result->typeWord);
     const EntryRecord entry = entryOf(*result, date, isFill);
@@ -80,7 +81,8 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
         return StoredEntry {target, position, date};
     }
     const EntryRecord old = entryList(list).at(index);
-    recordUndo(std::make_unique<Undo_Entry>(entry, old, title));
+    recordUndo(std::make_unique<Undo_Entry>(entry, old, title,
+                                            Undo_Entry::dayPlaceOf(entryList(list), index)));
     if (target != list) {
         // The editor moved it to another list.
         removeEntry(list, index);

@@ -112,12 +112,15 @@ void RegisterCommands::deleteEntries()
         m_doc.openUndoGroup(title);
         {
             const DrawingLock lock(grid);
-            // Highest index first, so the indexes still to come stay valid.
-            for (auto k = indexes.crbegin(); k != indexes.crend(); ++k) {
-                m_doc.recordUndo(std::make_unique<Undo_Entry>(m_doc.entryList(list).at(*k),
-                                                              EntryRecord(), title));
+            // Recorded lowest first with their places in their days, so undo
+            // puts each back where it stood; removed highest first, so the
+            // indexes still to come stay valid.
+            const EntryList &entries = m_doc.entryList(list);
+            for (const qsizetype k : indexes)
+                m_doc.recordUndo(std::make_unique<Undo_Entry>(entries.at(k), EntryRecord(), title,
+                                                              Undo_Entry::dayPlaceOf(entries, k)));
+            for (auto k = indexes.crbegin(); k != indexes.crend(); ++k)
                 m_doc.removeEntry(list, *k);
-            }
         }
         // The row now standing where the last selected one stood, or the
         // last row of a shorter month.

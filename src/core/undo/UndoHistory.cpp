@@ -5,6 +5,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoView.h"
+#include "core/undo/Undo_Entry.h"
 
 #include <stdexcept>
 #include <utility>
@@ -17,6 +18,24 @@ constexpr std::size_t kItemsWithoutProgress = 101;
 constexpr int kProgressStep = 10;
 
 enum class Direction { Undo, Redo };
+
+// The entry items from order[first] on that each change an entry of the
+// first one's list in place.
+std::vector<const Undo_Entry *> inPlaceRun(const std::vector<PlimbUndoType_Class *> &order,
+                                           std::size_t first)
+{
+    std::vector<const Undo_Entry *> run;
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const auto *entry = dynamic_cast<const Undo_Entry *>(order[i]);
+        if (entry == nullptr || !entry->changesInPlace()
+            || (!run.empty()
+                && entry->NewEntryCSV.tag.compare(run.front()->NewEntryCSV.tag, Qt::CaseInsensitive)
+                    != 0))
+            break;
+        run.push_back(entry);
+    }
+    return run;
+}
 
 bool replay(Document &doc, UndoView *view, Direction direction,
             std::vector<UndoHistory::Group> &from, std::vector<UndoHistory::Group> &to)
@@ -44,6 +63,22 @@ bool replay(Document &doc, UndoView *view, Direction direction,
                 order.push_back(item.get());
         }
         for (std::size_t i = 0; i < order.size(); ++i) {
+            // A run of in-place entry edits (a rename's or merge's) is
+            // replayed at once, so an undo costs about what its command did.
+            const std::vector<const Undo_Entry *> run = inPlaceRun(order, i);
+            if (run.size() > 1) {
+                if (!Undo_Entry::replayInPlace(doc, run, undo)) {
+                    for (std::size_t k = i; k < i + run.size(); ++k) {
+                        if (undo)
+                            order[k]->Undo(doc, view);
+                        else
+                            order[k]->Redo(doc, view);
+                    }
+                }
+                i += run.size() - 1;
+                progress.Tick(int(i), kProgressStep);
+                continue;
+            }
             if (undo)
                 order[i]->Undo(doc, view);
             else

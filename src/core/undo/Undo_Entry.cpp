@@ -7,6 +7,10 @@
 #include "core/undo/UndoNames.h"
 #include "core/yearsummary/YearSummary.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -32,9 +36,18 @@ void removeEntry(Document &doc, const EntryRecord &entry)
     doc.removeEntry(listOf(entry), indexOf(doc, entry));
 }
 
-void insertEntry(Document &doc, const EntryRecord &entry)
+// By date; with a day place at that place among the entries of its date.
+void insertEntry(Document &doc, const EntryRecord &entry, qsizetype dayPlace = -1)
 {
-    doc.insertEntryByDate(listOf(entry), entry);
+    const int list = listOf(entry);
+    const EntryList &entries = doc.entryList(list);
+    if (dayPlace < 0 || !entries.isDateOrdered()) {
+        doc.insertEntryByDate(list, entry);
+        return;
+    }
+    doc.insertEntry(
+        list, std::min(entries.lowerBound(entry.date) + dayPlace, entries.upperBound(entry.date)),
+        entry);
 }
 
 bool containsText(const QString &task, const QString &menuText)
@@ -44,10 +57,17 @@ bool containsText(const QString &task, const QString &menuText)
 
 } // namespace
 
-Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task)
+Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, qsizetype dayPlace)
     : PlimbUndoType_Class(std::move(task)), NewEntryCSV(std::move(entry)),
-      OldEntryCSV(std::move(oldEntry))
+      OldEntryCSV(std::move(oldEntry)), DayPlace(dayPlace)
 {
+}
+
+qsizetype Undo_Entry::dayPlaceOf(const EntryList &list, qsizetype index)
+{
+    if (index < 0 || index >= list.size() || !list.isDateOrdered())
+        return -1;
+    return index - list.lowerBound(list.at(index).date);
 }
 
 Undo_Entry::Change Undo_Entry::change() const
@@ -63,15 +83,19 @@ Undo_Entry::Change Undo_Entry::change() const
     return Change::None;
 }
 
-void Undo_Entry::exchange(Document &doc, const EntryRecord &from, const EntryRecord &into)
+void Undo_Entry::exchange(Document &doc, const EntryRecord &from, const EntryRecord &into,
+                          qsizetype dayPlace)
 {
     const qsizetype i = indexOf(doc, from);
     const int list = listOf(from);
-    if (list != listOf(into)) {
+    if (from.date == into.date && list == listOf(into)) {
+        doc.replaceEntry(list, i, into);
+    } else if (dayPlace >= 0) {
+        doc.removeEntry(list, i);
+        insertEntry(doc, into, dayPlace);
+    } else if (list != listOf(into)) {
         doc.removeEntry(list, i);
         insertEntry(doc, into);
-    } else if (from.date == into.date) {
-        doc.replaceEntry(list, i, into);
     } else {
         doc.replaceEntryByDate(list, i, into);
     }
@@ -85,10 +109,10 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
             removeEntry(doc, NewEntryCSV);
             break;
         case Change::Edit:
-            exchange(doc, NewEntryCSV, OldEntryCSV);
+            exchange(doc, NewEntryCSV, OldEntryCSV, DayPlace);
             break;
         case Change::Delete:
-            insertEntry(doc, NewEntryCSV);
+            insertEntry(doc, NewEntryCSV, DayPlace);
             break;
         case Change::None:
             break;
@@ -115,6 +139,62 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
         }
         return true;
     });
+}
+
+bool Undo_Entry::changesInPlace() const
+{
+    return change() == Change::Edit && listOf(NewEntryCSV) == listOf(OldEntryCSV)
+        && NewEntryCSV.date == OldEntryCSV.date;
+}
+
+bool Undo_Entry::replayInPlace(Document &doc, const std::vector<const Undo_Entry *> &items,
+                               bool undo)
+{
+    if (items.empty())
+        return true;
+    const auto fromOf = [undo](const Undo_Entry *item) -> const EntryRecord & {
+        return undo ? item->NewEntryCSV : item->OldEntryCSV;
+    };
+    const auto intoOf = [undo](const Undo_Entry *item) -> const EntryRecord & {
+        return undo ? item->OldEntryCSV : item->NewEntryCSV;
+    };
+    const int list = listOf(fromOf(items.front()));
+    // One item giving an entry that another takes would make their order
+    // matter; the entries taken, by date, to see that none does.
+    QHash<QDate, QList<const EntryRecord *>> taking;
+    for (const Undo_Entry *item : items) {
+        if (listOf(fromOf(item)) != list)
+            return false;
+        taking[fromOf(item).date].append(&fromOf(item));
+    }
+    const EntryList &entries = doc.entryList(list);
+    QList<std::pair<qsizetype, EntryRecord>> changes;
+    changes.reserve(qsizetype(items.size()));
+    QSet<qsizetype> taken;
+    for (const Undo_Entry *item : items) {
+        const EntryRecord &from = fromOf(item);
+        const EntryRecord &into = intoOf(item);
+        for (const EntryRecord *other : std::as_const(taking[into.date])) {
+            if (*other == into)
+                return false;
+        }
+        // The first equal entry of its date that no item before took, as
+        // one replay after another would find it.
+        qsizetype i = 0;
+        qsizetype end = entries.size();
+        if (entries.isDateOrdered()) {
+            i = entries.lowerBound(from.date);
+            end = entries.upperBound(from.date);
+        }
+        while (i < end && (taken.contains(i) || !(entries.at(i) == from)))
+            ++i;
+        if (i >= end)
+            return false;
+        taken.insert(i);
+        changes.append({i, into});
+    }
+    doc.replaceEntries(list, std::move(changes));
+    return true;
 }
 
 QString Undo_Entry::GetNewItem() const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
 #include "core/undo/PlimbUndoType_Class.h"
+
+#include <vector>
 
 // The undo item of one register entry that a command added (or filled in, or
 // imported), edited or deleted. NewEntryCSV is the entry as the change left
@@ -11,18 +14,37 @@
 // without effect.
 //
 // An entry is found by equality in the list its tag names, and put back by
-// date, after every entry of the same or an earlier date, so undo and redo
-// keep the list in date order; an edit that kept the date is replaced in
-// place. The yearly summary follows every step. A hook that does not find
-// its entry changes nothing and reports the failure ("UndoItem in
+// date, so undo and redo keep the list in date order: an undone delete or
+// date-changing edit puts it back in its place among the entries of its day
+// (dayPlace, as recorded), anything else after every entry of the same or an
+// earlier date; an edit that kept the date is replaced in place. The yearly summary follows every
+// step. A hook that does not find its entry changes nothing and reports the failure ("UndoItem in
 // Undo_Entry", "RedoItem in Undo_Entry"); the replay goes on.
 class Undo_Entry final : public PlimbUndoType_Class
 {
 public:
-    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task);
+    // dayPlace: where the entry an undo puts back (the deleted one, the one
+    // before an edit) stood among the entries of its date; -1: after them.
+    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, qsizetype dayPlace = -1);
 
     const EntryRecord NewEntryCSV;
     const EntryRecord OldEntryCSV;
+    const qsizetype DayPlace;
+
+    // Where the entry at index of list stands among the entries of its date.
+    static qsizetype dayPlaceOf(const EntryList &list, qsizetype index);
+
+    // Whether the item changes one entry in place (an edit that keeps its
+    // list and date), so a run of them can be replayed at once.
+    bool changesInPlace() const;
+    // Replays a run of such items, all of one list, as one change of the
+    // entries and the yearly summary (Document::replaceEntries): the same
+    // result as replaying them one after another, at the cost of one. False,
+    // with nothing changed, when that cannot be promised (an entry is not
+    // there, or one item gives an entry another takes): replay them one by
+    // one then.
+    static bool replayInPlace(Document &doc, const std::vector<const Undo_Entry *> &items,
+                              bool undo);
 
 private:
     void UndoItem(Document &doc, UndoView *view) override;
@@ -33,5 +55,6 @@ private:
     Change change() const;
     // Takes from out of its list and puts into in its place, by date when it
     // cannot stay where from was.
-    static void exchange(Document &doc, const EntryRecord &from, const EntryRecord &into);
+    static void exchange(Document &doc, const EntryRecord &from, const EntryRecord &into,
+                         qsizetype dayPlace = -1);
 };

@@ -11,10 +11,10 @@
 // rather than two whole entries. An item text has no summary cells, so
 // neither step moves the yearly summary.
 //
-// Both steps find each entry at its position, as the group's later changes
-// have been taken back by then, and change nothing when one of them does not
-// hold the text the step expects; the failure is reported ("UndoItem in
-// Undo_ReplacedItems", "RedoItem in Undo_ReplacedItems").
+// Both steps find each entry by its content (Document::setEntryItems), as an
+// undone delete may put an entry of the same day back in another place, and
+// change nothing when one of them is not there; the failure is reported
+// ("UndoItem in Undo_ReplacedItems", "RedoItem in Undo_ReplacedItems").
 class Undo_ReplacedItems final : public PlimbUndoType_Class
 {
 public:

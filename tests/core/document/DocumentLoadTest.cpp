@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/document/DocumentFileFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,6 +218,47 @@ TEST_F(Loading, UnreadableEntryLinesAreKeptAndWrittenBackInTheirPlace)
     EXPECT_TRUE(after.contains(original.at(4)));
 }
 
+// A year no budget holds (a two-digit year typed badly, a digit left out)
+// would spread the yearly summary over centuries: such an entry line is kept
+// unread like one without a date, and the summary covers the others.
+TEST_F(Loading, EntriesDatedBefore1900OrAfter2199AreKeptUnread)
+{
+    const QByteArray text = "FB_VERSION,1.8.0\n"
+                            "EXP,1;1;2010,Food,Tea,1,,Home,Cash\n"
+                            "EXP,5;11;208,Food,Typo,5,,Home,Cash\n"
+                            "EXP,5;11;2,Food,Short,6,,Home,Cash\n"
+                            "INC,1;1;2200,Salary,Far,7,,Home,Cash\n"
+                            "INC,31;12;2199,Salary,Last,8,,Home,Cash\n"
+                            "BANK,1;1;1900,Accounts,First,9,,Home,Cash\n"
+                            "GROUP,Home,\n"
+                            "CAT1,1,EXP,Food,\n"
+                            "CAT1,1,Income,Salary,\n"
+                            "PAYMENT,Cash,\n";
+    const QString path = write(u"far.fdl"_qs, text);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(doc.LoadFile(path, {.FinYearStarts = 7}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(u"3 lines of"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    EXPECT_EQ(doc.UnreadLines.size(), 3);
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_EQ(doc.ArrIncome.size(), 1);
+    EXPECT_EQ(doc.ArrBank.size(), 1);
+    // 1899-1900 to 2199-2200, every year's cells written back.
+    EXPECT_EQ(doc.summaryYears(), 301);
+
+    const QList<QByteArray> lines = linesOf(saved());
+    for (const int i : {2, 3, 4})
+        EXPECT_TRUE(lines.contains(linesOf(text).at(i))) << i;
+    Document again;
+    ScriptedPrompter more;
+    more.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(again.LoadFile(folder.filePath(u"saved.fdl"_qs), {.FinYearStarts = 7}));
+    EXPECT_EQ(again.summaryYears(), 301);
+    EXPECT_EQ(again.ArrIncome.size(), 1);
+}
+
 TEST_F(Loading, OneUnreadableLineIsToldAsOne)
 {
     ScriptedPrompter prompter;
@@ -369,14 +411,14 @@ TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
 // A line costs only the fields its kind reads: fields past an entry's twelfth
 // or a scheduled item's seventeenth stay one text and are written back as
 // they were, lines of unknown kinds are not split at all, and the yearly
-// summary keeps at most 200 years of month totals.
+// summary keeps at most kMaxSummaryYears years of month totals.
 TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
 {
     const QByteArray entry =
         "EXP,1;2;2010,Food,Tea,1,,Home,Cash,,,,," + QByteArray(200000, ',') + "\"a,b\",end";
     const QByteArray scheduled = "AUTO;" + QByteArray(17, ';') + QByteArray(200000, ';');
     QByteArray summary = "YRSUM,GROUP1;CAT5";
-    for (int k = 0; k < 12 * 300; ++k)
+    for (int k = 0; k < 12 * (DocumentFileFormat::kMaxSummaryYears + 100); ++k)
         summary += ",1";
     const QByteArray text = "FB_VERSION,1.8.0\n" + entry + '\n' + scheduled
         + "\nGROUP,Home,\nCAT1,1,EXP,Food,\n" + summary + "\nZZZ" + QByteArray(5000000, ',')
@@ -389,8 +431,9 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     EXPECT_EQ(doc.ArrAutoItems.at(0).fields.size(), 18);
     EXPECT_EQ(rows(doc.db->database(),
                    u"SELECT count(*), max(Year) FROM YrSum WHERE Cat = 'Food' AND Tot = 1"_qs),
-              QStringList {u"2400|199"_qs});
-    EXPECT_EQ(doc.Selection_Expenses.size(), 12 * 200 + 1);
+              QStringList {u"%1|%2"_qs.arg(12 * DocumentFileFormat::kMaxSummaryYears)
+                               .arg(DocumentFileFormat::kMaxSummaryYears - 1)});
+    EXPECT_EQ(doc.Selection_Expenses.size(), 12 * DocumentFileFormat::kMaxSummaryYears + 1);
 
     const QList<QByteArray> written = linesOf(saved());
     EXPECT_TRUE(written.contains(entry));

@@ -136,6 +136,30 @@ TEST_F(EditorTest, AddEntryNeedsNameCategoryGroupPaymentAndAmount)
     EXPECT_EQ(recentNames(), QStringList {u"Bread"_s});
 }
 
+// A date no budget holds (before 1900, after 2199: a year typed badly) keeps
+// OK disabled until the date is one.
+TEST_F(EditorTest, AnEntryDatedBefore1900OrAfter2199CannotBeStored)
+{
+    auto e = editor(addEntry(), addFields());
+    const EntryEditorControls &c = e->controls();
+    e->setName(u"Bread"_s);
+    e->chooseGroup(rowOf(c.GroupPopupMenu, u"Home"_s));
+    e->choosePayment(rowOf(c.PaymentPopupMenu, u"Cash"_s));
+    e->setAmount(u"110"_s);
+    ASSERT_TRUE(c.okEnabled);
+    const struct
+    {
+        QDate date;
+        bool ok;
+    } cases[] = {{QDate(208, 3, 5), false},    {QDate(2, 3, 5), false},
+                 {QDate(1899, 12, 31), false}, {QDate(1900, 1, 1), true},
+                 {QDate(2199, 12, 31), true},  {QDate(2200, 1, 1), false}};
+    for (const auto &c2 : cases) {
+        e->setDate(c2.date);
+        EXPECT_EQ(c.okEnabled, c2.ok) << c2.date.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(EditorTest, OneGroupAndOnePaymentArePreselectedForANewEntry)
 {
     NamesDocument single;

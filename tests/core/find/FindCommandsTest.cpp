@@ -1,9 +1,11 @@
 #include "../groups/GroupsTestSupport.h"
 #include "../register/RegisterTestSupport.h"
+#include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
 #include "core/find/FindCommands.h"
 #include "core/find/FindReplaceWindow.h"
+#include "core/register/RegisterCommands.h"
 
 namespace {
 
@@ -238,6 +240,68 @@ TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachSta
         EXPECT_EQ(summaryRows(doc), summaryBefore);
     }
     expectSummaryRecalculated(doc);
+}
+
+// An undone delete of an entry of the same day as replaced ones: the
+// replacement's undo finds its entries wherever they stand.
+TEST_F(FindCommandsTest, UndoOfAReplaceAllFindsItsEntriesAfterAnUndoneDeleteMovedThem)
+{
+    setUpBudget(doc, 1);
+    const QDate day(2025, 1, 3);
+    store(doc,
+          {{0, expense(day, u"Coffee"_s, u"3.00"_s)},
+           {0, expense(day, u"Rent"_s, u"500.00"_s)},
+           {0, expense(day, u"Rent"_s, u"450.00"_s)},
+           {0, expense(day, u"Rent"_s, u"500.00"_s, u"Fuel"_s)},
+           {0, expense(QDate(2025, 2, 3), u"Rent"_s, u"500.00"_s)}});
+    doc.CalcSummary(false);
+    view.show(ListKind::Expenses, 1, 2025);
+    const EntryList before = doc.ArrExpenses;
+    ReportLog reports;
+    ScriptedPrompter prompter;
+    prompter.answerFindReplace(replaceAnswer(u"Rent"_s, u"Lease"_s, true))
+        .answerAlert(Prompter::ActionButton);
+    commands().EditFind();
+    ASSERT_EQ(itemsOf(doc.ArrExpenses),
+              (QStringList {u"Coffee"_s, u"Lease"_s, u"Lease"_s, u"Lease"_s, u"Lease"_s}));
+
+    RegisterCommands registerCommands(doc, view);
+    view.show(ListKind::Expenses, 1, 2025);
+    view.grid.setSelectedRows({1});
+    ASSERT_EQ(view.grid.entryOfRow(1)->item, u"Coffee"_s);
+    registerCommands.EntryDelete(DocumentTab::Register);
+    ASSERT_TRUE(doc.Undo2());
+
+    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(reports.take().isEmpty());
+    QStringList restored = texts(doc.ArrExpenses);
+    QStringList expected = texts(before);
+    restored.sort();
+    expected.sort();
+    EXPECT_EQ(restored, expected);
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+    ASSERT_EQ(doc.undoHistory().RedoItems().size(), 2u);
+    expectSummaryRecalculated(doc);
+
+    // Redo finds them again as well.
+    EXPECT_TRUE(doc.Redo2());
+    EXPECT_EQ(itemsOf(doc.ArrExpenses).count(u"Lease"_s), 4);
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
+// A Replace or Replace All that finds nothing changes nothing: no undo group,
+// and the document stays saved.
+TEST_F(FindCommandsTest, AReplacementThatReplacesNothingRecordsNothing)
+{
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "Replace All" : "Replace");
+        ScriptedPrompter prompter;
+        prompter.answerFindReplace(replaceAnswer(u"nowhere"_s, u"Lease"_s, all))
+            .answerAlert(Prompter::ActionButton);
+        commands().EditFind();
+        EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+        EXPECT_FALSE(doc.unsaved());
+    }
 }
 
 TEST_F(FindCommandsTest, ReplaceAndReplaceFindNextTakeTheSelectedHit)

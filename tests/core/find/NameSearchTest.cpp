@@ -69,8 +69,9 @@ TEST_F(NameSearch, CountsWholeFieldsIgnoringCaseInTheListsOfTheKindAndTheGroup)
     const Case cases[] = {
         {10, "food", 3, "", "1;6;3;1;0;2;"},
         {11, "food", 3, "Home", "1;3;2;0;0;1;"},
-        {12, "Food", 3, "Home", "1;2;0;1;0;1;"},
-        {13, "Food", 3, "Home", "1;1;0;0;0;1;"},
+        // A scheduled item counts for the category of its own type only.
+        {12, "Food", 3, "Home", "1;1;0;1;0;0;"},
+        {13, "Food", 3, "Home", "-1;;;;"},
         {10, "HOME", 7, "", "1;6;3;1;1;1;"},
         {10, "cash", 8, "", "1;2;0;0;1;1;"},
         {10, "Food court", 3, "", "1;1;1;0;0;0;"},
@@ -132,13 +133,14 @@ TEST_F(NameSearch, ScheduledItemsCarryingATotalForwardUseItsGroupAndCategory)
     EXPECT_EQ(doc.FindInAllArrays(10, u"car"_s, 7, QString(), false, false, QString()),
               u"1;2;1;0;0;1;"_s);
     doc.openUndoGroup(u"Edit Category"_s);
-    // The carried category of the group Car is renamed within Car.
-    EXPECT_EQ(doc.FindInAllArrays(11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Car"_s),
-              u"-1;;;;"_s);
-    EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Fuel"_s) << "the item lies in Home";
+    // The carried category of the group Car is renamed within Car, wherever
+    // the item lies, so the item still names a category of its group.
     EXPECT_EQ(doc.FindInAllArrays(11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Home"_s),
-              u"1;1;0;0;0;1;"_s);
+              u"-1;;;;"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Fuel"_s) << "it carries Car's Fuel, not Home's";
+    EXPECT_EQ(doc.FindInAllArrays(11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Car"_s),
+              u"1;1;0;0;0;1;"_s);
+    EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Petrol"_s) << "the item lies in Home";
     // The item's group and its carried group are renamed where they match.
     EXPECT_EQ(doc.FindInAllArrays(10, u"Car"_s, 7, u"Van"_s, true, true, u"Home"_s),
               u"1;1;0;0;0;1;"_s);

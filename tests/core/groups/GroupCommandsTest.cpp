@@ -8,6 +8,8 @@
 #include "core/groups/GroupCommands.h"
 #include "core/undo/UndoView.h"
 
+#include <functional>
+
 namespace {
 
 // A window that notes the selection the undo items put back.
@@ -131,6 +133,73 @@ TEST_F(NameCommands, RenamingACategoryChangesItInItsGroupAndListOnly)
               "to \"Meals\""_s);
     expectSummaryFresh(doc);
     expectUndoAndRedo(u"Edit Category"_s, {u"rows 0,0,3,"_s});
+}
+
+// The same category name in another type is another category: its scheduled
+// items keep their name through a rename or a merge.
+TEST_F(NameCommands, ACategoryRenameOrMergeLeavesScheduledItemsOfOtherTypesAlone)
+{
+    ASSERT_TRUE(QSqlQuery(doc.db->database())
+                    .exec(u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Food', 11)"_s));
+    doc.ArrAutoItems.append(scheduled(u"Income"_s, u"Food"_s, u"Home"_s));
+    doc.ArrAutoItems.append(scheduled(u"Bank Account"_s, u"food"_s, u"Home"_s));
+    before = Snapshot::of(doc);
+    const struct
+    {
+        const char *name;
+        std::function<void(ScriptedPrompter &)> command;
+    } cases[] = {
+        {"rename",
+         [&](ScriptedPrompter &prompter) {
+             prompter.answerCGPDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
+             GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s));
+         }},
+        {"merge",
+         [&](ScriptedPrompter &prompter) {
+             prompter.answerAlert(1);
+             GroupCommands::EntryEdit_CategoryMerge(doc, categoryRow(u"Food"_s), u"Food"_s,
+                                                    u"Garden"_s, 0, u"Home"_s);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        c.command(prompter);
+        EXPECT_NE(doc.ArrAutoItems.at(0).field(3), u"Food"_s) << "the expense item follows";
+        EXPECT_EQ(doc.ArrAutoItems.at(2).field(3), u"Food"_s);
+        EXPECT_EQ(doc.ArrAutoItems.at(3).field(3), u"food"_s);
+        ASSERT_TRUE(doc.Undo2());
+        expectSame(before, doc);
+    }
+}
+
+// A scheduled item carrying a group's total forward names that group; a
+// rename of the group reaches it wherever the item itself is filed.
+TEST_F(NameCommands, RenamingAGroupRenamesTheGroupScheduledItemsCarryForward)
+{
+    ScheduledRecord carried = scheduled(u"Expenses"_s, u"Fuel"_s, u"Car"_s);
+    carried.fields[8] = u"3"_s;
+    carried.fields[9] = u"home"_s;
+    carried.fields[10] = u"Total Expenses"_s;
+    carried.fields[11] = u"false"_s;
+    ScheduledRecord fromHome = scheduled(u"Expenses"_s, u"Food"_s, u"Home"_s);
+    fromHome.fields[8] = u"2"_s;
+    fromHome.fields[9] = u"Car"_s;
+    fromHome.fields[10] = u"Fuel"_s;
+    fromHome.fields[16] = u"5"_s;
+    doc.ArrAutoItems = {carried, fromHome};
+    before = Snapshot::of(doc);
+
+    ScriptedPrompter prompter;
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
+    GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Home - Total Expenses"_s, u"Group"_s));
+    EXPECT_EQ(doc.ArrAutoItems.at(0).field(7), u"Car"_s);
+    EXPECT_EQ(doc.ArrAutoItems.at(0).field(10), u"House"_s);
+    EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Total Expenses"_s);
+    EXPECT_EQ(doc.ArrAutoItems.at(1).field(7), u"House"_s);
+    EXPECT_EQ(doc.ArrAutoItems.at(1).field(10), u"Car"_s);
+    ASSERT_TRUE(doc.Undo2());
+    expectSame(before, doc);
 }
 
 TEST_F(NameCommands, RenamingAGroupRefilesItsEntriesInEveryLetterCase)

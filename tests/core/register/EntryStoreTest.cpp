@@ -183,9 +183,9 @@ TEST_F(EntryStore, EditKeepsItsPlaceOrMovesWithItsDate)
     const auto &items = doc.undoHistory().UndoItems().back()->UndoItem_Array;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(static_cast<const Undo_Entry &>(*items.front()).OldEntryCSV, beforeMove.at(0));
-    // Undo puts the old entry back by date, behind the others of its day.
+    // Undo puts the old entry back in its place among the others of its day.
     ASSERT_TRUE(doc.Undo2());
-    EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m2"_s, u"m1 dearer"_s, u"m3"_s}));
+    EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m1 dearer"_s, u"m2"_s, u"m3"_s}));
     expectSummaryRecalculated(doc);
     ASSERT_TRUE(doc.Redo2());
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m2"_s, u"m3"_s, u"m1 later"_s}));

@@ -3,9 +3,11 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/entryeditor/EntryEditorResult.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
+#include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 
 namespace {
@@ -139,6 +141,47 @@ TEST_F(RegisterCommandsTest, DeleteSelectsTheRowAtTheLastSelectedPlace)
         EXPECT_EQ(recordedItems, gone);
         expectUndoRedo(before, texts(doc.ArrExpenses));
     }
+}
+
+// Undo puts a deleted entry, or one an edit moved to another day, back in its
+// place among the entries of its day, so undoing everything gives back the
+// document as it was.
+TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
+{
+    const QStringList before = texts(doc.ArrExpenses);
+    const struct
+    {
+        const char *name;
+        QList<int> rows;
+    } deletes[] = {{"the first two", {1, 2}}, {"the first and last", {1, 3}}, {"one", {2}}};
+    for (const auto &c : deletes) {
+        SCOPED_TRACE(c.name);
+        view.show(ListKind::Expenses, 5, 2024);
+        view.grid.setSelectedRows(c.rows);
+        ASSERT_TRUE(commands.EntryDelete(DocumentTab::Register));
+        ASSERT_TRUE(doc.Undo2());
+        EXPECT_EQ(texts(doc.ArrExpenses), before);
+    }
+
+    // x, the first of the 2nd of May, edited to the 20th and back by undo.
+    EntryResult moved;
+    moved.typeWord = u"Expenses"_s;
+    moved.date = u"2024-05-20"_s;
+    moved.category = u"Food"_s;
+    moved.item = u"x"_s;
+    moved.amount = u"2.25"_s;
+    moved.group = u"Home"_s;
+    moved.payment = u"Card"_s;
+    moved.optionalItems = std::array<QString, 3> {};
+    const qsizetype x = doc.ArrExpenses.size() - 4;
+    ASSERT_EQ(doc.ArrExpenses.at(x).item, u"x"_s);
+    const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
+    doc.openUndoGroup(title);
+    commands.EntryAddEdit(title, moved.toArray(), x, 0, false, false);
+    ASSERT_EQ(doc.ArrExpenses.at(x).item, u"y"_s);
+    ASSERT_TRUE(doc.Undo2());
+    EXPECT_EQ(texts(doc.ArrExpenses), before);
+    expectSummaryRecalculated(doc);
 }
 
 TEST_F(RegisterCommandsTest, DeleteTakesTheEntriesOfTheSelectedRowsInAnySortOrder)

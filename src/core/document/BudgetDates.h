@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+
+// The dates a household budget holds: from 1 January 1900 to 31 December
+// 2199. A date outside them (a typo year such as 2 or 208) would spread the
+// yearly summary over centuries; it is refused where it enters (the entry
+// editor, an import) and a file's entry line holding one is kept unread.
+namespace BudgetDates {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2199;
+
+inline bool holds(const QDate &date)
+{
+    return date.isValid() && date.year() >= kFirstYear && date.year() <= kLastYear;
+}
+
+} // namespace BudgetDates
