@@ -56,7 +56,7 @@ void Undo_GraphReports::RedoItem(Document &doc, UndoView *view)
 
 void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
 {
-    QList<GraphReports> &reports = doc.ArrGraphReports;
+    const QList<GraphReports> &reports = doc.ArrGraphReports;
     GraphReportsClass *graphs = view != nullptr ? view->graphReports() : nullptr;
     const auto checkIndex = [&](qsizetype size) {
         if (GraphReportIndex < 0 || GraphReportIndex >= size)
@@ -68,11 +68,7 @@ void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
     case Kind::None:
         return;
     case Kind::EditDefaults: {
-        doc.DefaultGraphReport.CopySettings(undo ? OldGraphReport : NewGraphReport);
-        for (GraphReports &report : reports) {
-            if (report.BuiltIn)
-                report.CopySettings(doc.DefaultGraphReport);
-        }
+        doc.setDefaultGraphReport(undo ? OldGraphReport : NewGraphReport);
         if (graphs != nullptr)
             graphs->Graph_Create();
         return;
@@ -81,26 +77,26 @@ void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
         if (undo) {
             if (reports.isEmpty())
                 throw std::out_of_range("there is no graph report to remove");
-            reports.removeLast();
+            doc.removeGraphReport(reports.size() - 1);
             select = reports.isEmpty() ? QString() : reports.last().Name;
         } else {
-            reports.append(NewGraphReport);
+            doc.insertGraphReport(reports.size(), NewGraphReport);
             select = NewGraphReport.Name;
         }
         break;
     case Kind::Edit:
         checkIndex(reports.size());
-        reports[GraphReportIndex] = undo ? OldGraphReport : NewGraphReport;
+        doc.replaceGraphReport(GraphReportIndex, undo ? OldGraphReport : NewGraphReport);
         select = reports.at(GraphReportIndex).Name;
         break;
     case Kind::Delete:
         if (undo) {
             checkIndex(reports.size() + 1);
-            reports.insert(GraphReportIndex, NewGraphReport);
+            doc.insertGraphReport(GraphReportIndex, NewGraphReport);
             select = NewGraphReport.Name;
         } else {
             checkIndex(reports.size());
-            reports.removeAt(GraphReportIndex);
+            doc.removeGraphReport(GraphReportIndex);
             select = reports.isEmpty() ? QString() : reports.last().Name;
         }
         break;

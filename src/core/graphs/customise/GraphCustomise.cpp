@@ -679,10 +679,8 @@ void GraphCustomise::UpdateDataSeriesSettings()
             return;
         }
         colour.enabled = true;
-        const QList<QColor> &palette = m_report.DefaultGraphColors;
-        colour.colour = s()->GraphColor            ? *s()->GraphColor
-            : m_currentDSselected < palette.size() ? palette.at(m_currentDSselected)
-                                                   : QColor(0, 0, 0);
+        colour.colour =
+            s()->GraphColor ? *s()->GraphColor : m_report.seriesColour(m_currentDSselected);
     });
 }
 

@@ -46,6 +46,12 @@ void GraphReports::InitStyleRuns()
     DataCaptions_Style = StyleRun();
 }
 
+QColor GraphReports::seriesColour(qsizetype i) const
+{
+    return DefaultGraphColors.isEmpty() ? QColor(0, 0, 0)
+                                        : DefaultGraphColors.at(i % DefaultGraphColors.size());
+}
+
 void GraphReports::CopySettings(const GraphReports &source)
 {
     CopyStyleRun(source.GraphTitleStyle, GraphTitleStyle);

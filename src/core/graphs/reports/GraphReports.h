@@ -71,6 +71,10 @@ public:
     QColor LegendBorderColor = QColor(0, 0, 0);
     // The colours of series without their own, and of pie slices.
     QList<QColor> DefaultGraphColors;
+    // The palette colour of series i: the palette taken round again when it
+    // has fewer colours (so the series of one report differ); black for an
+    // empty palette. The chart and the Customise Graph dialog both use it.
+    QColor seriesColour(qsizetype i) const;
     QColor Gridlines_Color = QColor(0, 0, 0);
     bool GridLines_X = false;
     bool Gridlines_Y = false;

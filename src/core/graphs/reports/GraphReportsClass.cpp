@@ -35,13 +35,6 @@ QString labelText(const QString &label)
     return label + u':';
 }
 
-// Palette colour i, the palette taken round again when it has fewer colours
-// (so the series of one report differ); black for an empty palette.
-QColor paletteColour(const QList<QColor> &palette, qsizetype i)
-{
-    return palette.isEmpty() ? QColor(0, 0, 0) : palette.at(i % palette.size());
-}
-
 } // namespace
 
 GraphReportsClass::GraphReportsClass(Document &doc, GraphChart &chart, QObject *parent)
@@ -64,12 +57,6 @@ PopupRows &GraphReportsClass::Graph_YearPopupMenu()
 const PopupRows &GraphReportsClass::Graph_YearPopupMenu() const
 {
     return m_doc.popups.Graph_YearPopupMenu;
-}
-
-bool GraphReportsClass::isFolderLabel(const QString &text)
-{
-    const QStringList &labels = App_Locales::GraphReportListLabels();
-    return same(text, labels.value(0)) || same(text, labels.value(1));
 }
 
 const GraphReports &GraphReportsClass::reportAt(qint64 index) const
@@ -195,7 +182,7 @@ void GraphReportsClass::buildCategoryRows(const Document &doc, GraphPopup &cat,
 void GraphReportsClass::Graph_EnablePopupMenus()
 {
     const GraphReportList &list = Graph_ReportList;
-    if (list.ListCount() == 0 || list.ListIndex() < 0 || isFolderLabel(list.Text()))
+    if (list.ListCount() == 0 || list.ListIndex() < 0 || list.isFolder(list.ListIndex()))
         return;
     // The popups' handlers stay quiet while the popups are set, and speak
     // again afterwards also when a step fails.
@@ -306,7 +293,7 @@ void GraphReportsClass::Graph_Create()
 void GraphReportsClass::buildChart()
 {
     const GraphReportList &list = Graph_ReportList;
-    if (list.ListIndex() < 0 || isFolderLabel(list.Text())) {
+    if (list.ListIndex() < 0 || list.isFolder(list.ListIndex())) {
         m_chart.deleteAllDataSeries();
         emit chartRefreshed();
         return;
@@ -433,7 +420,7 @@ void GraphReportsClass::buildChart()
             }
         }
         m.Xlabels.Refresh(m_chart.metrics());
-        const QColor colour = s.GraphColor ? *s.GraphColor : paletteColour(palette, i);
+        const QColor colour = s.GraphColor ? *s.GraphColor : report.seriesColour(i);
         if (same(type, KXGraphClass_Locales::kGraphPie()))
             m_chart.addDataSeries(type, values, m.Xlabels.Labels, palette, 2, 6, 3);
         else
@@ -448,8 +435,7 @@ void GraphReportsClass::buildChart()
         for (qsizetype y = 1; y < years.size(); ++y) {
             auto values =
                 std::make_shared<QList<double>>(allYears.value(y, QList<double>(12, 0.0)));
-            m_chart.addDataSeries(lastType, values, {years.at(y)}, paletteColour(palette, y), 2, 6,
-                                  3);
+            m_chart.addDataSeries(lastType, values, {years.at(y)}, report.seriesColour(y), 2, 6, 3);
         }
     }
 
@@ -545,10 +531,11 @@ void GraphReportsClass::Graph_RefreshReportItems(bool builtIn)
 void GraphReportsClass::Graph_ReportList_SelectItem(const QString &name)
 {
     reportFailures(QStringLiteral("Graph_ReportList_SelectItem Method"), 1, [&] {
-        // Of several rows with the name the last ends selected.
+        // Of several report rows with the name the last ends selected; a
+        // folder is never a report, whatever a report is called.
         int found = -1;
         for (int i = 0; i < Graph_ReportList.ListCount(); ++i) {
-            if (same(Graph_ReportList.List(i), name))
+            if (!Graph_ReportList.isFolder(i) && same(Graph_ReportList.List(i), name))
                 found = i;
         }
         if (found >= 0)
@@ -574,7 +561,7 @@ void GraphReportsClass::refreshCustomFolder()
 bool GraphReportsClass::removeButtonEnabled() const
 {
     const GraphReportList &list = Graph_ReportList;
-    if (list.ListIndex() < 0 || isFolderLabel(list.Text()))
+    if (list.ListIndex() < 0 || list.isFolder(list.ListIndex()))
         return false;
     const qint64 index = list.CellTag(list.ListIndex());
     return index >= 0 && index < m_doc.ArrGraphReports.size()
@@ -615,10 +602,9 @@ bool GraphReportsClass::Graph_Add()
         if (!added)
             return false;
         m_doc.openUndoGroup(UndoNames::commandName(UndoNames::Command::AddGraphReport));
-        m_doc.ArrGraphReports.append(*added);
+        m_doc.insertGraphReport(m_doc.ArrGraphReports.size(), *added);
         refreshCustomFolder();
         Graph_ReportList_SelectItem(added->Name);
-        m_doc.setUnsaved(true);
         m_doc.recordUndo(std::make_unique<Undo_GraphReports>(
             UndoNames::commandName(UndoNames::Command::AddGraphReport),
             int(m_doc.ArrGraphReports.size() - 1), *added, *added));
@@ -641,11 +627,10 @@ bool GraphReportsClass::Graph_Edit()
         m_doc.openUndoGroup(task);
         m_doc.recordUndo(
             std::make_unique<Undo_GraphReports>(task, i, *edited, m_doc.ArrGraphReports.at(i)));
-        m_doc.ArrGraphReports[i] = *edited;
+        m_doc.replaceGraphReport(i, *edited);
         Graph_ReportList.setText(edited->Name);
         Graph_EnablePopupMenus();
         Graph_Create();
-        m_doc.setUnsaved(true);
         emit tabChanged();
         return true;
     });
@@ -659,7 +644,7 @@ bool GraphReportsClass::Graph_Delete()
         m_doc.recordUndo(std::make_unique<Undo_GraphReports>(
             Locales::RemoveSpecialChars(App_Locales::kMenuEditDeleteGraphText()), i,
             m_doc.ArrGraphReports.at(i), m_doc.ArrGraphReports.at(i)));
-        m_doc.ArrGraphReports.removeAt(i);
+        m_doc.removeGraphReport(i);
         Graph_ReportList.RemoveRow(Graph_ReportList.ListIndex());
         // Every row below the removed one now shows the report one index
         // lower: the custom rows are tagged afresh, in order.
@@ -679,7 +664,6 @@ bool GraphReportsClass::Graph_Delete()
              folder >= 0 && k < custom.size() && folder + 1 + k < Graph_ReportList.ListCount(); ++k)
             Graph_ReportList.setCellTag(int(folder + 1 + k), custom.at(k));
         Graph_ReportList_SelectItem(m_doc.ArrGraphReports.value(i - 1).Name);
-        m_doc.setUnsaved(true);
         emit tabChanged();
         return true;
     });
@@ -698,13 +682,8 @@ bool GraphReportsClass::Graph_EditDefaults()
         m_doc.openUndoGroup(task);
         m_doc.recordUndo(
             std::make_unique<Undo_GraphReports>(task, -1, *look, m_doc.DefaultGraphReport));
-        m_doc.DefaultGraphReport = *look;
-        for (GraphReports &report : m_doc.ArrGraphReports) {
-            if (report.BuiltIn)
-                report.CopySettings(m_doc.DefaultGraphReport);
-        }
+        m_doc.setDefaultGraphReport(*look);
         Graph_Create();
-        m_doc.setUnsaved(true);
         return true;
     });
 }

@@ -120,9 +120,6 @@ public:
     void Graph_CatPayPopupMenu_Change();
     void Graph_TypePopupMenu_Change();
 
-    // Whether text is one of the two folder labels (letter case ignored).
-    static bool isFolderLabel(const QString &text);
-
 signals:
     // The popups, label 3 or the report list changed.
     void tabChanged();

@@ -230,7 +230,9 @@ TEST_F(Customise, ASeriesShowsInThePopupsAndWhatMatchesNoRowBecomesAny)
     }
 }
 
-TEST_F(Customise, TheColourWellShowsTheSeriesColourElseThePaletteElseBlack)
+// The well shows the colour the chart draws the series in: its own, else the
+// palette's, the palette taken round again past its end (black when empty).
+TEST_F(Customise, TheColourWellShowsTheSeriesColourTheChartDraws)
 {
     GraphReports report = reportWith({anySeries(), anySeries(), anySeries()});
     report.ArrGraph[0].GraphColor = QColor(1, 2, 3);
@@ -240,11 +242,11 @@ TEST_F(Customise, TheColourWellShowsTheSeriesColourElseThePaletteElseBlack)
     dialog.choose(Popup::DataSeries, 1);
     EXPECT_EQ(dialog.well(Well::SeriesColour).colour, QColor(20, 20, 20));
     dialog.choose(Popup::DataSeries, 2);
-    EXPECT_EQ(dialog.well(Well::SeriesColour).colour, QColor(0, 0, 0));
+    EXPECT_EQ(dialog.well(Well::SeriesColour).colour, QColor(10, 10, 10));
     EXPECT_FALSE(dialog.report().ArrGraph.at(2).GraphColor);
     // A press fixes the colour shown, also after a cancelled picker.
     dialog.wellPressed(Well::SeriesColour, dialog.well(Well::SeriesColour).colour);
-    EXPECT_EQ(dialog.report().ArrGraph.at(2).GraphColor, QColor(0, 0, 0));
+    EXPECT_EQ(dialog.report().ArrGraph.at(2).GraphColor, QColor(10, 10, 10));
 
     dialog.choose(Popup::GraphType, rowOf(dialog.popup(Popup::GraphType), qs("Pie")));
     EXPECT_FALSE(dialog.well(Well::SeriesColour).enabled);
@@ -252,6 +254,18 @@ TEST_F(Customise, TheColourWellShowsTheSeriesColourElseThePaletteElseBlack)
     dialog.choose(Popup::GraphType, 0);
     EXPECT_TRUE(dialog.well(Well::SeriesColour).enabled);
     EXPECT_EQ(dialog.report().ArrGraph.at(2).GraphType, qs("-1"));
+
+    // The thirteenth series of the twelve-colour palette is drawn in its first.
+    GraphReports thirteen = reportWith(QList<GraphSettings>(13, anySeries()));
+    ASSERT_EQ(thirteen.DefaultGraphColors.size(), 12);
+    GraphCustomise many(thirteen, false, false, doc);
+    many.choose(Popup::DataSeries, 12);
+    EXPECT_EQ(many.well(Well::SeriesColour).colour, thirteen.DefaultGraphColors.at(0));
+
+    GraphReports empty = reportWith({anySeries()});
+    empty.DefaultGraphColors.clear();
+    GraphCustomise none(empty, false, false, doc);
+    EXPECT_EQ(none.well(Well::SeriesColour).colour, QColor(0, 0, 0));
 }
 
 // ---- Adding and removing series ----

@@ -4,6 +4,9 @@
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/graphs/reports/GraphTabLayout.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using GraphTab = GraphTabFixture;
@@ -121,6 +124,41 @@ TEST_F(GraphTab, TheCustomFolderShowsItsReportsWhateverTheirNumber)
         EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("Custom %1").arg(n));
         EXPECT_TRUE(tab.removeButtonEnabled());
         expectTagsMatchReports();
+    }
+}
+
+// A report may bear a folder's name: its row is found by its tag, so it is
+// drawn, edited and deleted like any other.
+TEST_F(GraphTab, AReportNamedLikeAFolderIsDrawnEditedAndDeleted)
+{
+    const GraphSettings anyCategory(QStringLiteral("-1"), std::nullopt, QStringLiteral("-2"),
+                                    QStringLiteral("-1"), QStringLiteral("-1"),
+                                    QStringLiteral("-1"), QStringLiteral("-2"));
+    for (const char *name : {"Custom Reports", "BUILT IN REPORTS"}) {
+        SCOPED_TRACE(name);
+        const int index = addReport(QString::fromLatin1(name), {anyCategory});
+        GraphReportList &list = tab.Graph_ReportList;
+        ASSERT_GE(list.ListIndex(), 0);
+        EXPECT_FALSE(list.isFolder(list.ListIndex()));
+        EXPECT_EQ(list.CellTag(list.ListIndex()), index);
+        EXPECT_TRUE(tab.removeButtonEnabled());
+        tab.Graph_Create();
+        EXPECT_EQ(model().DataSeriesList.size(), 1u) << "drawn";
+
+        ScriptedPrompter prompter;
+        prompter.answerGraphCustomise([](GraphCustomise &dialog) {
+            dialog.report().X_Rotation = 45;
+            dialog.pressOK();
+        });
+        ASSERT_TRUE(tab.Graph_Edit());
+        EXPECT_EQ(doc.ArrGraphReports.at(index).X_Rotation, 45);
+
+        // The list filled again naming it, as a reopened document's tab state
+        // does: it is the one chosen.
+        tab.Graph_RefreshReportList(tab.savedState(200).report);
+        EXPECT_EQ(tab.Graph_ReportList.CellTag(tab.Graph_ReportList.ListIndex()), index);
+        ASSERT_TRUE(tab.Graph_Delete());
+        EXPECT_EQ(reportIndex(QString::fromLatin1(name)), -1);
     }
 }
 
@@ -377,6 +415,36 @@ TEST_F(GraphTab, AddProposesUntitledThenUntitledTwoAndCancelCountsNothing)
         EXPECT_EQ(group->Name, QStringLiteral("Add Graph Report"));
         EXPECT_EQ(group->UndoItem_Array.size(), 1u);
     }
+}
+
+// Every change of the graph reports, and its undo and redo, tells a window
+// that the reports changed.
+TEST_F(GraphTab, EveryReportChangeIsAnnouncedAsAChangeOfTheReports)
+{
+    QList<DocumentChange> changes;
+    QObject::connect(&doc, &Document::changed,
+                     [&](const DocumentChange &change) { changes.append(change); });
+    const auto announced = [&](const char *what, const std::function<bool()> &act) {
+        SCOPED_TRACE(what);
+        changes.clear();
+        ASSERT_TRUE(act());
+        EXPECT_TRUE(std::any_of(changes.cbegin(), changes.cend(), [](const DocumentChange &c) {
+            return c.parts.testFlag(DocumentChange::Reports);
+        }));
+    };
+    ScriptedPrompter prompter;
+    prompter.answerGraphCustomise(okAs(QStringLiteral("Added")))
+        .answerGraphCustomise(okAs(QStringLiteral("Edited")))
+        .answerGraphCustomise(okAs());
+    GraphTabView view(tab);
+    announced("add", [&] { return tab.Graph_Add(); });
+    announced("edit", [&] { return tab.Graph_Edit(); });
+    announced("defaults", [&] { return tab.Graph_EditDefaults(); });
+    announced("delete", [&] { return tab.Graph_Delete(); });
+    for (const char *what : {"undo delete", "undo defaults", "undo edit", "undo add"})
+        announced(what, [&] { return doc.Undo2(&view); });
+    for (const char *what : {"redo add", "redo edit", "redo defaults", "redo delete"})
+        announced(what, [&] { return doc.Redo2(&view); });
 }
 
 TEST_F(GraphTab, TwoAddsAreUndoneNewestFirstAndRedoneInOrder)
