@@ -7,6 +7,7 @@
 #include "core/app/ProgressReport.h"
 #include "core/app/ReportFailures.h"
 #include "core/app/StringUtils.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/importexport/ImportExportData.h"
@@ -119,15 +120,23 @@ void addAskedNames(Document &doc, const ImportSettings &settings)
     }
 }
 
-void addScheduledItems(Document &doc, const QStringList &lines)
+// The file's scheduled items the document lacks; returns how many it held
+// already, which are left out.
+qsizetype addScheduledItems(Document &doc, const QStringList &lines)
 {
     const QString task = UndoNames::scheduledTask(UndoNames::ScheduledChange::Add);
+    qsizetype held = 0;
     for (const QString &line : lines) {
         const ScheduledRecord record = ScheduledRecord::fromFileLine(line);
+        if (doc.ArrAutoItems.contains(record)) {
+            ++held;
+            continue;
+        }
         doc.appendScheduledItem(record);
         doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(task, record, ScheduledRecord(),
                                                              qint32(doc.ArrAutoItems.size() - 1)));
     }
+    return held;
 }
 
 // The entry lines made entries; lines whose date or list tag cannot be read
@@ -150,7 +159,8 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
                 date = QDate();
             known = dates.insert(dateText, date);
         }
-        if (!known->isValid() || YearSummary::listOfTag(lastTag) < 0)
+        // A date no budget holds (a typo year) is left out as well.
+        if (!BudgetDates::holds(*known) || YearSummary::listOfTag(lastTag) < 0)
             ++skipped;
         else {
             entries.append(EntryRecord::fromFields(fields, *known));
@@ -163,14 +173,15 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
     return entries;
 }
 
-QString completion(const Outcome &outcome, const ::ImportData &data, const QString &file)
+QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype scheduledAdded,
+                   const QString &file)
 {
     QString details;
     if (outcome.format == ImportKinds::formatName(ImportKind::OwnDocument))
         details = Locales::TextReplace(
             App_Locales::kAlertImportCompleteInfo2(), QString::number(data.Group.size()),
             QString::number(outcome.categoriesAdded), QString::number(data.Payment.size()),
-            QString::number(data.ScheduledItem.size()));
+            QString::number(scheduledAdded));
     QString text = Locales::TextReplace(App_Locales::kAlertImportCompleteInfo1(),
                                         QString::number(outcome.inserted), details,
                                         DocumentNames::displayName(file));
@@ -256,7 +267,8 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     outcome.lines = data->DataArray.size();
     outcome.skipped = data->refusals.size();
     outcome.categoriesAdded = addMissingNames(doc, *data);
-    addScheduledItems(doc, data->ScheduledItem);
+    const qsizetype scheduledHeld = addScheduledItems(doc, data->ScheduledItem);
+    outcome.skipped += scheduledHeld;
     if (data->DataArray.isEmpty()) {
         progress.finish();
         alert(
@@ -280,7 +292,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
 
     doc.setUnsaved(true);
     alert(Locales::TextReplace(App_Locales::kAlertImportCompleteTitle(), outcome.format),
-          completion(outcome, *data, file), window);
+          completion(outcome, *data, data->ScheduledItem.size() - scheduledHeld, file), window);
     outcome.end = Outcome::End::Imported;
     showResult(doc, view, lastTag, entries, positions);
 }

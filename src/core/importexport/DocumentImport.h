@@ -42,8 +42,9 @@ struct Outcome
     QString format; // "QIF" … "Fundlark"
     qsizetype lines = 0; // entry lines the file gave
     qsizetype inserted = 0; // entries stored
-    // Lines and transactions left out: refused by the reader, or whose date
-    // or list tag could not be read when storing.
+    // Lines and transactions left out: refused by the reader, whose date or
+    // list tag could not be read when storing, dated before 1900 or after
+    // 2199 (BudgetDates), or scheduled items the document holds already.
     qsizetype skipped = 0;
     int categoriesAdded = 0;
 };
@@ -56,7 +57,7 @@ struct Outcome
 // there on everything joins one undo group: the names the options ask for,
 // the file's groups, categories and payments the document lacks (groups
 // first; each only where it is missing, a category without a group in every
-// group lacking it), its scheduled items, then its entries, each after the
+// group lacking it), its scheduled items the document lacks, then its entries, each after the
 // entries of its day, lines of one day in file order. The progress shows
 // through the progress seam. The completion alert counts the entries stored
 // and, apart, the lines left out. The document is marked changed whenever

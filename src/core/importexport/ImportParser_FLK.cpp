@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace ImportExportData {
 
 namespace {
@@ -118,13 +120,12 @@ void DocumentReader::readEntry(qsizetype lineNumber, const QString &line)
     }
     entry->item = ImportText::cleanItem(entry->item, &changed);
     m_result.cleanedTexts += changed;
-    // The import line is the entry record without its "#", always past the
-    // date, and one field "1" more.
-    QString importLine = entry->toRecordText().mid(1);
-    if (entry->fieldCount <= 2)
-        importLine += u',';
-    importLine += QStringLiteral(",1");
-    m_result.DataArray.append(importLine);
+    // The import line is the entry record without its "#", marked as coming
+    // from a document in its source-code field, unless it carries a mark.
+    if (entry->sourceCode.isEmpty())
+        entry->sourceCode = QStringLiteral("1");
+    entry->fieldCount = std::max(entry->fieldCount, 9);
+    m_result.DataArray.append(entry->toRecordText().mid(1));
 }
 
 void DocumentReader::readScheduledItem(qsizetype lineNumber, const QString &line)

@@ -277,6 +277,45 @@ TEST_F(ImportInto, OwnDocumentAddsOnlyMissingNamesAndItsScheduledItems)
     expectSame(snapshot(doc), before);
 }
 
+// Imported twice, a document brings its scheduled items once: those the
+// document holds already are skipped and counted. Its entries carry the
+// source mark "1" in their source-code field, however often they travel.
+TEST_F(ImportInto, OwnDocumentTwiceAddsItsScheduledItemsOnceAndMarksEachEntryOnce)
+{
+    const QString path = file(u"other.fdl"_s,
+                              "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\n"
+                              "FB_VERSION,1.8.0\n"
+                              "EXP,2;12;2008,Food,Lunch,12.50,,Home,Cash,,,,\n"
+                              "EXP,3;12;2008,Food,Tea,2,,Home,Cash\n"
+                              "AUTO;Expenses;Every Mon;Food;Milk;1.20;;Home;Cash;0;"
+                              "true;false;false;false;false;false;false;;\n");
+    const QStringList marked {u"#EXP,12/2/08,Food,Lunch,12.50,,Home,Cash,1,,,"_s,
+                              u"#EXP,12/3/08,Food,Tea,2,,Home,Cash,1,,,"_s};
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton).answerAlert(Prompter::ActionButton);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).skipped, 0);
+    const Outcome again = DocumentImport::ImportData(doc, path, nullptr, nullptr);
+    EXPECT_EQ(again.end, Outcome::End::Imported);
+    EXPECT_EQ(again.skipped, 1) << "the scheduled item held already";
+    ASSERT_EQ(doc.ArrAutoItems.size(), 1);
+    ASSERT_EQ(prompter.alerts().size(), 2);
+    EXPECT_TRUE(prompter.alerts().at(1).explanation.contains(u", 0 Scheduled Entries"_s))
+        << prompter.alerts().at(1).explanation.toStdString();
+    const QStringList expenses = recordsOf(doc.ArrExpenses);
+    EXPECT_EQ(expenses.mid(1),
+              (QStringList {marked.at(0), marked.at(0), marked.at(1), marked.at(1)}));
+
+    // Saved and imported into another document: still one mark each.
+    const QString saved = folder.filePath(u"saved.fdl"_s);
+    ASSERT_TRUE(doc.SaveDocument(saved));
+    Document other;
+    other.InitDocument({});
+    prompter.answerAlert(Prompter::ActionButton);
+    DocumentImport::ImportData(other, saved, nullptr, nullptr);
+    EXPECT_EQ(recordsOf(other.ArrExpenses).mid(1),
+              (QStringList {marked.at(0), marked.at(0), marked.at(1), marked.at(1)}));
+}
+
 TEST_F(ImportInto, CancelInTheOptionsChangesNothingAndLeavesNoUndoGroup)
 {
     const Snapshot before = snapshot(doc);

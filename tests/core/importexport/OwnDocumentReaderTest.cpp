@@ -66,20 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
     OwnDocument, OwnDocumentEntry,
     ::testing::Values(
         EntryCase {"expense", "EXP,5;1;2008,Food,Lunch,12.50,,Home,Cash,,,,", QDate(2008, 1, 5),
-                   u"EXP,<date>,Food,Lunch,12.50,,Home,Cash,,,,,1"_s},
+                   u"EXP,<date>,Food,Lunch,12.50,,Home,Cash,1,,,"_s},
         EntryCase {"income", "INC,31;12;2008,Salary,Pay,1500,,Home,,,,,", QDate(2008, 12, 31),
-                   u"INC,<date>,Salary,Pay,1500,,Home,,,,,,1"_s},
-        EntryCase {"tag_and_date_only", "BANK,1;2;2008", QDate(2008, 2, 1), u"BANK,<date>,,1"_s},
+                   u"INC,<date>,Salary,Pay,1500,,Home,,1,,,"_s},
+        EntryCase {"tag_and_date_only", "BANK,1;2;2008", QDate(2008, 2, 1),
+                   u"BANK,<date>,,,,,,,1"_s},
         EntryCase {"quoted_item",
                    "EXP,3;3;2008,Food,\"Groceries, weekly\",54.20,4.93,Home,Card,,Cleared,,",
                    QDate(2008, 3, 3),
-                   u"EXP,<date>,Food,\"Groceries, weekly\",54.20,4.93,Home,Card,,Cleared,,,1"_s},
+                   u"EXP,<date>,Food,\"Groceries, weekly\",54.20,4.93,Home,Card,1,Cleared,,"_s},
         EntryCase {"imported_before", "exp,5;1;2008,Food,Lunch,1,,Home,Cash,3,,,,1",
-                   QDate(2008, 1, 5), u"exp,<date>,Food,Lunch,1,,Home,Cash,3,,,,1,1"_s},
+                   QDate(2008, 1, 5), u"exp,<date>,Food,Lunch,1,,Home,Cash,3,,,,1"_s},
         EntryCase {"names_cleaned",
                    "EXP,7;1;2008,\"Food, Dining\",\"Say \"\"hi\"\"\",3,,#Home,Cash;Card,,,,",
-                   QDate(2008, 1, 7),
-                   u"EXP,<date>,Food Dining,Say 'hi',3,,Home,Cash Card,,,,,1"_s}),
+                   QDate(2008, 1, 7), u"EXP,<date>,Food Dining,Say 'hi',3,,Home,Cash Card,1,,,"_s}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(OwnDocumentReader, EntriesWithoutACalendarDateAreRefusedAndCounted)
