@@ -35,7 +35,7 @@ endmacro()
 set(FUNDLARK_SUBSYSTEMS
   platform app texts prefs document docwindow register controls groups entryeditor
   autoitems yearsummary importexport undo find graphs/drawing graphs/reports
-  graphs/customise about)
+  graphs/customise about consistency)
 
 # Headers every library and test program precompiles, by what each may see.
 # The core's list never names a widget header: its guard include folder would

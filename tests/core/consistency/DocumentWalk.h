@@ -1,0 +1,109 @@
+#pragma once
+
+#include "../groups/GroupsTestSupport.h"
+#include "../register/RegisterTestSupport.h"
+#include "WalkPrompter.h"
+
+#include "ReportLog.h"
+#include "TestFiles.h"
+
+#include "core/document/DocumentSettings.h"
+#include "core/register/RegisterCommands.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+// A seeded random walk over a document's own operations. Each step picks an
+// operation and random but valid arguments from what the document holds,
+// runs it as a window would, then checks what must hold after any operation:
+// the yearly summary equals a fresh recalculation from the entries, nothing
+// reported a failure, every name an entry or scheduled item uses is in the
+// name tables, and the saved document loads back to the same bytes. At the
+// end everything is undone (giving the first document's bytes) and redone
+// (giving the last one's). A failure is told with the seed, the settings and
+// the numbered steps, so the walk can be replayed.
+class DocumentWalk
+{
+public:
+    // checkEvery: the steps between full checks (1: after every step); the
+    // other steps check what costs little, and the last step and every
+    // reload get the full check.
+    DocumentWalk(unsigned seed, int checkEvery);
+    ~DocumentWalk();
+
+    // Runs steps steps and the final undo and redo; false (and a test
+    // failure telling the seed and the steps) on the first broken rule.
+    bool run(int steps);
+
+    // The operations, each giving what it did in words, or an empty text when
+    // the document holds nothing it can act on.
+    QString addEntry();
+    QString editEntry();
+    QString deleteEntries();
+    QString addScheduledItem();
+    QString editScheduledItem();
+    QString deleteScheduledItem();
+    QString fillIn();
+    QString importStatement();
+    QString importDocument();
+    QString replace();
+    QString renameCategory();
+    QString mergeCategory();
+    QString addCategory();
+    QString deleteCategory();
+    QString renameGroup();
+    QString mergeGroup();
+    QString addGroup();
+    QString renamePayment();
+    QString mergePayment();
+    QString addPayment();
+    QString replay(bool undo);
+    QString undo();
+    QString redo();
+    QString saveAndReload();
+
+private:
+    struct Names;
+    Names names() const;
+    int pick(int count);
+    bool chance(int percent);
+    QDate randomDate();
+    QString randomAmount();
+    QString randomItem();
+    QString newName(const QString &stem);
+    // A category of that group and list; empty when the group has none.
+    QString categoryOf(const Names &names, const QString &group, int list);
+    QStringList scheduledFields(const Names &names, int list);
+
+    void showDocument(Document &doc) const;
+    QByteArray save(Document &doc, const QString &name);
+    // The broken rules after a step, each in words: failures reported, names
+    // missing from the tables; with full also the summary against a
+    // recalculation and the saved document against itself loaded and saved.
+    QStringList check(bool full);
+    QStringList checkNames() const;
+    QStringList checkSummary(Document &copy) const;
+    bool fail(const QString &what);
+
+    unsigned m_seed;
+    std::mt19937 m_random;
+    DocumentSettings m_settings;
+    QLocale m_locale;
+    QLocale m_previousLocale;
+    TempFolder m_folder;
+    ReportLog m_reports;
+    WalkPrompter m_prompter;
+    std::unique_ptr<Document> m_doc;
+    std::unique_ptr<TestRegisterView> m_view;
+    std::unique_ptr<RegisterCommands> m_commands;
+    QByteArray m_firstBytes;
+    QStringList m_steps;
+    int m_nameCount = 0;
+    // Steps between the full checks (FUNDLARK_WALK_CHECK_EVERY; 1: every step).
+    int m_checkEvery = 1;
+};

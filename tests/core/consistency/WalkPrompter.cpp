@@ -1,0 +1,81 @@
+#include "WalkPrompter.h"
+
+#include "core/find/FindReplaceWindow.h"
+#include "core/groups/AddEditCGP_Window.h"
+#include "core/importexport/ImportSetup.h"
+
+#include <utility>
+
+WalkPrompter::WalkPrompter() : m_previous(Prompter::install(this)) { }
+
+WalkPrompter::~WalkPrompter()
+{
+    Prompter::install(m_previous);
+}
+
+QStringList WalkPrompter::takeLog()
+{
+    m_cgp.clear();
+    m_find.clear();
+    m_import.clear();
+    m_openFiles.clear();
+    return std::exchange(m_log, {});
+}
+
+int WalkPrompter::standardAlert(const AlertRequest &request)
+{
+    m_log.append(QStringLiteral("alert \"%1\": %2").arg(request.message, request.explanation));
+    return ActionButton;
+}
+
+QString WalkPrompter::chooseOpenFile(const FileRequest &request)
+{
+    m_log.append(QStringLiteral("open file: ") + request.title);
+    if (m_openFiles.empty())
+        return QString();
+    QString path = m_openFiles.front();
+    m_openFiles.pop_front();
+    return path;
+}
+
+QString WalkPrompter::chooseSaveFile(const FileRequest &request)
+{
+    m_log.append(QStringLiteral("save file: ") + request.title);
+    return QString();
+}
+
+void WalkPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+{
+    m_log.append(QStringLiteral("dialog: ") + dialog.title());
+    if (!m_cgp.empty()) {
+        const CGPActs acts = std::move(m_cgp.front());
+        m_cgp.pop_front();
+        acts(dialog);
+    }
+    if (!dialog.isClosed())
+        dialog.closeBox();
+}
+
+void WalkPrompter::runFindReplace(FindReplaceWindow &dialog)
+{
+    m_log.append(QStringLiteral("dialog: ") + FindReplaceWindow::title());
+    if (!m_find.empty()) {
+        const FindActs acts = std::move(m_find.front());
+        m_find.pop_front();
+        acts(dialog);
+    }
+    if (!dialog.isClosed())
+        dialog.closeBox();
+}
+
+void WalkPrompter::runImportOptions(ImportSetup &dialog)
+{
+    m_log.append(QStringLiteral("dialog: ") + dialog.heading());
+    if (!m_import.empty()) {
+        const ImportActs acts = std::move(m_import.front());
+        m_import.pop_front();
+        acts(dialog);
+    }
+    if (!dialog.isClosed())
+        dialog.closeBox();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/platform/Prompter.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class AddEditCGP_Window;
+class FindReplaceWindow;
+class ImportSetup;
+
+// The user of a random walk: answers the dialogs a step scripted (in order,
+// each kind from its own queue) and every alert with its action button,
+// writing each question into a log the step shows. A dialog the step did not
+// script is closed unanswered, as its close box would. What a step asked and
+// was not asked is left for the walk to see (pending()).
+class WalkPrompter final : public Prompter
+{
+public:
+    WalkPrompter();
+    ~WalkPrompter() override;
+    WalkPrompter(const WalkPrompter &) = delete;
+    WalkPrompter &operator=(const WalkPrompter &) = delete;
+
+    using CGPActs = std::function<void(AddEditCGP_Window &)>;
+    using FindActs = std::function<void(FindReplaceWindow &)>;
+    using ImportActs = std::function<void(ImportSetup &)>;
+
+    void answerCGPDialog(CGPActs acts) { m_cgp.push_back(std::move(acts)); }
+    void answerFindReplace(FindActs acts) { m_find.push_back(std::move(acts)); }
+    void answerImportOptions(ImportActs acts) { m_import.push_back(std::move(acts)); }
+    void answerOpenFile(const QString &path) { m_openFiles.push_back(path); }
+
+    // The questions asked since the last call, and the scripted answers left
+    // unused are dropped.
+    QStringList takeLog();
+    int pending() const
+    {
+        return int(m_cgp.size() + m_find.size() + m_import.size() + m_openFiles.size());
+    }
+
+    int standardAlert(const AlertRequest &request) override;
+    QString chooseOpenFile(const FileRequest &request) override;
+    QString chooseSaveFile(const FileRequest &request) override;
+    void runCGPDialog(AddEditCGP_Window &dialog) override;
+    void runFindReplace(FindReplaceWindow &dialog) override;
+    void runImportOptions(ImportSetup &dialog) override;
+
+private:
+    std::deque<CGPActs> m_cgp;
+    std::deque<FindActs> m_find;
+    std::deque<ImportActs> m_import;
+    std::deque<QString> m_openFiles;
+    QStringList m_log;
+    Prompter *m_previous = nullptr;
+};
