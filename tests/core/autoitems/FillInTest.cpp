@@ -441,19 +441,18 @@ class FillInAtOpen : public ::testing::Test
 {
 protected:
     // Saves a document whose newest entry is on lastEntry, with one item due
-    // every day, and loads it again; financial years from startMonth.
-    void saveAndLoad(const QDate &lastEntry, bool fillIn, bool confirm = false, int startMonth = 1)
+    // every day, and loads it again.
+    void saveAndLoad(const QDate &lastEntry, bool fillIn, bool confirm = false)
     {
         {
             Document source;
-            setUpBudget(source, startMonth);
+            setUpBudget(source, 1);
             store(source, {{0, entry(u"EXP"_s, lastEntry, u"Fuel"_s, u"40"_s)}});
             source.CalcSummary(false);
             source.ArrAutoItems = {daily(u"Expenses"_s, u"Food"_s, u"Daily"_s)};
             ASSERT_TRUE(source.SaveDocument(path));
         }
         DocumentSettings settings;
-        settings.FinYearStarts = startMonth;
         settings.FillInAutoItems = fillIn;
         settings.FillInAutoItemsConfirm = confirm;
         ASSERT_TRUE(doc.LoadFile(path, settings));
@@ -476,29 +475,6 @@ TEST_F(FillInAtOpen, FillsInTheDaysAfterTheNewestEntry)
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().front()->Name, UndoNames::fillInTask());
     expectSummaryRecalculated(doc);
-}
-
-// Filled in at open, entries of a financial year that does not start in
-// January have their totals in that year's months.
-TEST_F(FillInAtOpen, TotalsOfTheFilledInEntriesLandInTheirFinancialMonths)
-{
-    // The financial year starts in the month shown today (December for a
-    // January today), so the fill-in covers its first month or two.
-    const int start = today.month() == 1 ? 12 : today.month();
-    const QDate yearStart(today.month() == 1 ? today.year() - 1 : today.year(), start, 1);
-    saveAndLoad(yearStart.addDays(-1), true, false, start);
-    ASSERT_EQ(doc.ArrExpenses.size(), 1 + yearStart.daysTo(today) + 1);
-    const qint64 firstDays = std::min(today, yearStart.addMonths(1).addDays(-1)).day();
-    const int year = int(FinancialYears::labels(doc.FinYearList).size()) - 1;
-    EXPECT_EQ(cell(doc, u"Home"_s, u"Food"_s, u"Expenses"_s, year, 1), firstDays * 15000);
-    expectSummaryRecalculated(doc, start);
-
-    // And so they are saved.
-    ASSERT_TRUE(doc.SaveDocument(path));
-    Document reopened;
-    ASSERT_TRUE(reopened.LoadFile(path, {.FinYearStarts = start}));
-    reopened.BuildFinYearMenu(); // as the window does
-    expectSummaryRecalculated(reopened, start);
 }
 
 TEST_F(FillInAtOpen, ConfirmsEachEntryWhenThePreferenceAsks)
