@@ -131,4 +131,10 @@ const FileType *TypeOfFile(const QString &fileName)
     return nullptr;
 }
 
+bool importable(const QString &fileName)
+{
+    const FileType *type = TypeOfFile(fileName);
+    return type != nullptr && ImportTypes().contains(type);
+}
+
 } // namespace FileTypes

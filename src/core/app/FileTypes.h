@@ -44,5 +44,8 @@ QStringList importFilters();
 // The first record (in making order) whose extension the file name carries;
 // nullptr when none does.
 const FileType *TypeOfFile(const QString &fileName);
+// Whether the program opens or imports a file of that name: its extension is
+// one of the import types' (the program's own documents among them).
+bool importable(const QString &fileName);
 
 } // namespace FileTypes

@@ -268,13 +268,17 @@ void CStyleGridExtras::SetSelectedRowIDs(const QString &state, const QString &se
 {
     const GridViewState::Reading reading =
         GridViewState::fromText(state, separator, Rows(), std::max(1, Cols()));
-    setSelectedRows(reading.state.rows);
-    // A missing number keeps the position the grid has.
+    // A missing number keeps the position the grid has. The position is
+    // taken before the selection, so that the selection's event reads it.
     const int vertical = reading.positions > 0 ? reading.state.firstRow : m_vScroll;
     const int horizontal = reading.positions > 1 ? reading.state.firstColumn : m_hScroll;
+    const bool moved = vertical != m_vScroll || horizontal != m_hScroll;
     m_vScroll = vertical;
     m_hScroll = horizontal;
+    setSelectedRows(reading.state.rows);
     emit scrollRequested(vertical, horizontal);
+    if (moved)
+        emit scrolled();
     if (!reading.complete())
         emit ExceptionHandler(
             QStringLiteral("SetSelectedRowIDs Method"),

@@ -248,12 +248,9 @@ private:
         if (!m_view)
             return;
         // The entry's own row, whatever column the grid is sorted by.
-        RegisterModel &grid = m_view->registerGrid();
         const QDate &date = m_entries.at(index).date;
-        if (grid.list() != m_call.list)
-            grid.UpdateColsAndHeaders_FundbookGrid(m_call.list);
-        if (grid.month() != date.month() || grid.year() != date.year())
-            grid.AddDataToTable(date.month(), date.year());
+        m_view->showEntryMonth(m_call.list, date.month(), date.year());
+        RegisterModel &grid = m_view->registerGrid();
         grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(index));
         m_view->updateStatusLine();
     }

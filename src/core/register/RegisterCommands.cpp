@@ -208,26 +208,33 @@ bool RegisterCommands::ImageInRowCheck() const
     }
 }
 
+std::optional<qsizetype> RegisterCommands::sameDayNeighbour(int step) const
+{
+    const RegisterModel &grid = m_view.registerGrid();
+    const QList<int> selected = grid.selectedRows();
+    if (selected.size() != 1 || (step != -1 && step != 1))
+        return std::nullopt;
+    const int row = selected.constFirst();
+    const EntryRecord *entry = grid.entryOfRow(row);
+    const EntryRecord *next = grid.entryOfRow(row + step);
+    if (!entry || !next || next->date != entry->date)
+        return std::nullopt;
+    return grid.row(row + step).tag;
+}
+
 std::vector<MoveUpDownMenu> RegisterCommands::MoveUpDown()
 {
-    return reportFailures(
-        QStringLiteral("MoveUpDown Method"), 1, std::vector<MoveUpDownMenu>(), [&] {
-            std::vector<MoveUpDownMenu> items;
-            const RegisterModel &grid = m_view.registerGrid();
-            if (grid.selectedRows().size() != 1 || grid.list() == ListKind::ScheduledItems)
-                return items;
-            const EntryList &entries = m_doc.entryList(shownList());
-            const qsizetype index = selectedEntries().constFirst();
-            const auto sameDay = [&](qsizetype other) {
-                return other >= 0 && other < entries.size()
-                    && entries.at(other).date == entries.at(index).date;
-            };
-            if (sameDay(index - 1))
-                items.emplace_back(*this, QStringLiteral("Up"));
-            if (sameDay(index + 1))
-                items.emplace_back(*this, QStringLiteral("Down"));
-            return items;
-        });
+    return reportFailures(QStringLiteral("MoveUpDown Method"), 1, std::vector<MoveUpDownMenu>(),
+                          [&] {
+                              std::vector<MoveUpDownMenu> items;
+                              if (m_view.registerGrid().list() == ListKind::ScheduledItems)
+                                  return items;
+                              if (sameDayNeighbour(-1))
+                                  items.emplace_back(*this, QStringLiteral("Up"));
+                              if (sameDayNeighbour(1))
+                                  items.emplace_back(*this, QStringLiteral("Down"));
+                              return items;
+                          });
 }
 
 void RegisterCommands::moveEntry(int step)
@@ -239,20 +246,20 @@ void RegisterCommands::moveEntry(int step)
         const int list = shownList();
         const EntryList &entries = m_doc.entryList(list);
         const qsizetype index = selectedEntries().constFirst();
-        const qsizetype other = index + step;
-        if ((step != -1 && step != 1) || other < 0 || other >= entries.size())
-            throw std::out_of_range("the entry has no neighbour to change places with");
+        // Up and down as the grid shows them, in whatever order it is sorted.
+        const std::optional<qsizetype> neighbour = sameDayNeighbour(step);
+        if (!neighbour || *neighbour < 0 || *neighbour >= entries.size())
+            throw std::out_of_range("the entry has no neighbour of its date to change places with");
+        const qsizetype other = *neighbour;
         const EntryRecord a = entries.at(index);
         const EntryRecord b = entries.at(other);
-        if (a.date != b.date)
-            throw std::logic_error("the neighbouring entry has another date");
 
         m_doc.openUndoGroup(step < 0 ? MoveUpDownMenuTexts::kMenuMoveUp()
                                      : MoveUpDownMenuTexts::kMenuMoveDown());
         const QString task = UndoNames::entryTask(UndoNames::EntryChange::Edit, list);
         // The item changing the higher index comes first: undo and redo find
         // each line by its first occurrence, and so reach the right one.
-        if (step < 0) {
+        if (other < index) {
             m_doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task));
             m_doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task));
         } else {

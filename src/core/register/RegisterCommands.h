@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class Document;
@@ -71,14 +72,13 @@ public:
     bool ImageInRowCheck() const;
 
     // The move items the register's contextual menu offers for its one
-    // selected row: Up when the entry before it in its list has its date,
-    // Down when the entry after it has; none unless exactly one row is
-    // selected.
+    // selected row: Up when the row above it on screen shows an entry of its
+    // date, Down when the row below does; none unless exactly one row is
+    // selected. Up and down are the grid's, in whatever order it is sorted.
     std::vector<MoveUpDownMenu> MoveUpDown();
-    // Exchanges the selected entry with the entry before (step -1) or after
-    // (+1) it in its list, which must have the same date; the moved entry
-    // stays selected. Anything else is reported ("MoveUpDown Method") and
-    // changes nothing.
+    // Exchanges the selected entry with the entry of its date on the grid
+    // row above (step -1) or below (+1) it; the moved entry stays selected.
+    // Anything else is reported ("MoveUpDown Method") and changes nothing.
     void moveEntry(int step);
 
     Document &document() const { return m_doc; }
@@ -92,6 +92,9 @@ private:
     int shownList() const;
     // The list indexes of the register's selected rows, ascending.
     QList<qsizetype> selectedEntries() const;
+    // The list index of the entry on the grid row above (step -1) or below
+    // (+1) the one selected row, when that entry has the same date.
+    std::optional<qsizetype> sameDayNeighbour(int step) const;
 
     Document &m_doc;
     RegisterView &m_view;

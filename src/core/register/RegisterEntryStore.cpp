@@ -129,13 +129,8 @@ void RegisterCommands::EntryAddEdit(const QString &title, const QStringList &fie
         if (!stored || isFill)
             return;
 
+        m_view.showEntryMonth(kindOf(stored->list), stored->date.month(), stored->date.year());
         RegisterModel &grid = m_view.registerGrid();
-        const QDate &date = stored->date;
-        const bool otherList = grid.list() != kindOf(stored->list);
-        if (otherList)
-            grid.UpdateColsAndHeaders_FundbookGrid(kindOf(stored->list));
-        if (otherList || grid.month() != date.month() || grid.year() != date.year())
-            grid.AddDataToTable(date.month(), date.year());
         grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(stored->index));
         m_view.updateStatusLine();
     });

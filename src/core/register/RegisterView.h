@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/ListKind.h"
+
 class CStyleGridExtras;
 class QObject;
 class RegisterModel;
@@ -14,6 +16,11 @@ public:
     virtual ~RegisterView() = default;
 
     virtual RegisterModel &registerGrid() = 0;
+    // Makes the register grid show that calendar month of that list, refilled
+    // with the month's own selection and scroll (unless it shows it already);
+    // the window's list, year and month popups go with it, so what the user
+    // selects next is kept for that month. The caller then selects the row.
+    virtual void showEntryMonth(ListKind list, int month, int year);
     virtual CStyleGridExtras &scheduledGrid() = 0;
     // Rewrites the status line from the register grid's selection
     // (RegisterModel::SelectedItems).

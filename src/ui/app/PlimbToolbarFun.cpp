@@ -6,6 +6,7 @@
 #include "core/texts/ToolbarLocales.h"
 
 #include <QAction>
+#include <QStyle>
 #include <QToolBar>
 #include <QVariant>
 
@@ -27,11 +28,9 @@ bool explicitlyHidden(const QWidget *widget)
         && widget->testAttribute(Qt::WA_WState_Hidden);
 }
 
-int displayModeOf(const QToolBar *toolbar)
+int modeOfStyle(Qt::ToolButtonStyle style)
 {
-    if (toolbar == nullptr)
-        return ToolbarStatus::kModeDefault;
-    switch (toolbar->toolButtonStyle()) {
+    switch (style) {
     case Qt::ToolButtonTextUnderIcon:
     case Qt::ToolButtonTextBesideIcon:
         return ToolbarStatus::kModeIconAndLabel;
@@ -43,6 +42,21 @@ int displayModeOf(const QToolBar *toolbar)
         break;
     }
     return ToolbarStatus::kModeDefault;
+}
+
+int displayModeOf(const QToolBar *toolbar)
+{
+    return toolbar == nullptr ? ToolbarStatus::kModeDefault
+                              : modeOfStyle(toolbar->toolButtonStyle());
+}
+
+// The mode the toolbar shows: the platform's default mode shows the style's.
+int shownModeOf(const QToolBar *toolbar)
+{
+    if (toolbar == nullptr || toolbar->toolButtonStyle() != Qt::ToolButtonFollowStyle)
+        return displayModeOf(toolbar);
+    return modeOfStyle(Qt::ToolButtonStyle(
+        toolbar->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, toolbar)));
 }
 
 QAction &item(const QPointer<QAction> &action, const char *which)
@@ -227,7 +241,10 @@ void PlimbToolbarFun::UpdateMenus()
             return 0;
         ShowHide->setText(ToolbarVisible() ? ToolbarLocales::kMenuToolbarHide()
                                            : ToolbarLocales::kMenuToolbarShow());
-        switch (GetToolbarDisplayMode()) {
+        // The mark shows what the toolbar shows, also in the default mode.
+        const int mode = GetToolbarDisplayMode();
+        switch (mode == ToolbarStatus::kModeDefault && App::IsMacOSX() ? shownModeOf(HIToolbarRef)
+                                                                       : mode) {
         case ToolbarStatus::kModeIconAndLabel:
             check(IconsLabels, "Icon & Text", true);
             check(IconsOnly, "Icon Only", false);

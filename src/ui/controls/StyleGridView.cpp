@@ -85,8 +85,8 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
     connect(grid, &QAbstractItemModel::layoutChanged, this, &StyleGridView::showSortIndicator);
     connect(grid, &QAbstractItemModel::headerDataChanged, this, &StyleGridView::showSortIndicator);
     connect(grid, &CStyleGridExtras::ExceptionHandler, this,
-            [](const QString &where, const QString &error, const QString &errorData) {
-                App::HandleException(where, error, errorData, 1);
+            [this](const QString &where, const QString &error, const QString &errorData) {
+                App::HandleException(where + m_reportSuffix, error, errorData, 1);
             });
     applyWidths();
     applyRowHeight(0, grid->DefaultRowHeight());

@@ -21,6 +21,9 @@ public:
 
     void setGrid(CStyleGridExtras *grid);
     CStyleGridExtras *grid() const { return m_grid; }
+    // What the grid's failure reports add after the operation's name, so a
+    // window can say which of its grids failed (empty: nothing).
+    void setReportSuffix(const QString &suffix) { m_reportSuffix = suffix; }
 
     // Rows that fit on screen at the default row height.
     int RowsOnScreen() const;
@@ -48,4 +51,5 @@ private:
     CStyleGridExtras *m_grid = nullptr;
     bool m_applying = false; // widths set from the model, not dragged
     Qt::KeyboardModifiers m_clickModifiers; // of the last press on the header
+    QString m_reportSuffix;
 };

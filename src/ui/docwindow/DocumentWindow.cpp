@@ -170,6 +170,7 @@ void DocumentWindow::CreateControls()
     m_scheduled = new ScheduledItemsModel(*MyDocRef(), m_currency, this);
     m_scheduled->HeaderClick_Sort = true;
     c.AutoItemsGrid->setGrid(m_scheduled);
+    c.AutoItemsGrid->setReportSuffix(QStringLiteral(" in AutoItemsGrid"));
     m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
     connectLayoutEvents();
     connectGridEvents();
@@ -213,7 +214,7 @@ void DocumentWindow::CreateControls()
             &DocumentWindow::requestEnabling);
     connect(c.Graph_Canvas, &KX_GraphClass::ExceptionHandler, this,
             [](const QString &where, const QString &error, const QString &extra) {
-                App::HandleException(where, error, extra, 1);
+                App::HandleException(where + QStringLiteral(" Method"), error, extra, 1);
             });
 
     Toolbar11 = new Toolbar1(this);

@@ -22,6 +22,7 @@ class DocumentControls;
 class FindCommands;
 class GraphTab;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class RegisterCommands;
 class RegisterModel;
@@ -127,6 +128,7 @@ public:
 
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
+    void showEntryMonth(ListKind list, int month, int year) override;
     CStyleGridExtras &scheduledGrid() override;
     void updateStatusLine() override { showRegisterStatus(); }
     QObject *parentWindow() override { return this; }
@@ -141,6 +143,9 @@ public:
     void YearlySumGrid_CellDblClick();
     void AutoItemsGrid_CellDblClick();
     void FundbookGrid_DropObject(const QStringList &files);
+    // Delete and Backspace delete the selected entries, Return and Enter edit
+    // the first, as the menu items do; true when the key was taken.
+    bool FundbookGrid_KeyDown(const QKeyEvent &key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -192,7 +197,8 @@ private:
     void applyGridLook();
 
     void connectGridEvents();
-    void runEditCommand();
+    // Runs the window's command of that menu item name, then the enabling.
+    void runCommand(const char *name);
     // One whole import (an empty file: the user chooses one), then the
     // register shows what it stored.
     void ImportData(const QString &file);

@@ -121,6 +121,8 @@ SummaryPosition DocumentWindow::summaryPosition() const
         at.rowKind = summaryRowKind(row);
         at.rowName = m_summary->CellText(1, row);
     }
+    // Kept by the undo items, which give it back to the grid.
+    at.viewState = m_summary->GetSelectedRowIDs(QStringLiteral(","));
     at.window = const_cast<DocumentWindow *>(this);
     return at;
 }
@@ -154,8 +156,8 @@ void DocumentWindow::showGroup(const QString &group)
 
 void DocumentWindow::reselectGroup(const QString &group, const QString &viewState)
 {
-    Q_UNUSED(viewState)
     showGroup(group);
+    m_summary->SetSelectedRowIDs(viewState, QStringLiteral(","));
 }
 
 void DocumentWindow::followRegister()
@@ -173,4 +175,21 @@ void DocumentWindow::followRegister()
     }
     if (m_register->month() > 0)
         showRegisterMonth(m_register->month(), m_register->year());
+}
+
+void DocumentWindow::showEntryMonth(ListKind list, int month, int year)
+{
+    const bool otherList = m_register->list() != list;
+    if (!otherList && m_register->month() == month && m_register->year() == year)
+        return;
+    if (otherList) {
+        TypeMenuChangeAllowed = false;
+        m_controls->Fundbook_TypePopupMenu->setCurrentIndex(ListKinds::toNumber(list));
+        TypeMenuChangeAllowed = true;
+        m_register->UpdateColsAndHeaders_FundbookGrid(list);
+    }
+    // The popups first: the month's view state is read, and the selection
+    // the caller makes next is stored, under the month they show.
+    showRegisterMonth(month, year);
+    fillRegister();
 }

@@ -1,7 +1,9 @@
 // The document window's grid events that start commands: the contextual
-// menus of its three grids, double-clicks, files dropped on the register, and
-// File > Import with the showing of what an import stored.
+// menus of its three grids, double-clicks, the register's Delete and Return
+// keys, files dropped on the register, and File > Import with the showing of
+// what an import stored.
 #include "core/app/App.h"
+#include "core/app/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/ListKind.h"
 #include "core/docwindow/GridContextMenus.h"
@@ -20,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
@@ -64,44 +67,58 @@ QStringList droppedFiles(const QMimeData *data)
     return files;
 }
 
-// Takes the register grid's file drops for the window.
-class FileDrops final : public QObject
+// Files the register takes only when each is of a kind the program opens or
+// imports, so a file it cannot read is refused while it is dragged.
+bool importable(const QStringList &files)
+{
+    return std::all_of(files.cbegin(), files.cend(), FileTypes::importable);
+}
+
+// Hands a widget's events to a function first; those it takes go no further.
+class EventHook final : public QObject
 {
 public:
-    FileDrops(QObject *parent, std::function<void(const QStringList &)> dropped)
-        : QObject(parent), m_dropped(std::move(dropped))
+    EventHook(QObject *parent, std::function<bool(QEvent &)> take)
+        : QObject(parent), m_take(std::move(take))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *drag = static_cast<QDropEvent *>(event);
-            if (droppedFiles(drag->mimeData()).isEmpty())
-                return QObject::eventFilter(watched, event);
-            drag->acceptProposedAction();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *drop = static_cast<QDropEvent *>(event);
-            const QStringList files = droppedFiles(drop->mimeData());
-            if (files.isEmpty())
-                return QObject::eventFilter(watched, event);
-            drop->acceptProposedAction();
-            m_dropped(files);
-            return true;
-        }
-        default:
-            return QObject::eventFilter(watched, event);
-        }
+        return m_take(*event) || QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void(const QStringList &)> m_dropped;
+    std::function<bool(QEvent &)> m_take;
 };
+
+// The register grid's drags of files: taken when each file is one the
+// program opens or imports, refused otherwise, the files handed on when
+// dropped. False for any other event or drag.
+bool takeFileDrag(QEvent &event, const std::function<void(const QStringList &)> &dropped)
+{
+    switch (event.type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto &drag = static_cast<QDropEvent &>(event);
+        const QStringList files = droppedFiles(drag.mimeData());
+        if (files.isEmpty())
+            return false;
+        if (!importable(files)) {
+            drag.ignore();
+            return true;
+        }
+        drag.acceptProposedAction();
+        if (event.type() == QEvent::Drop)
+            dropped(files);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 class WindowImportView final : public DocumentImport::ImportView
 {
@@ -144,9 +161,15 @@ void DocumentWindow::connectGridEvents()
         connect(view, &QAbstractItemView::doubleClicked, this,
                 [this, doubleClick = grid.doubleClick] { (this->*doubleClick)(); });
     }
+    c.FundbookGrid->installEventFilter(new EventHook(this, [this](QEvent &event) {
+        return event.type() == QEvent::KeyPress
+            && FundbookGrid_KeyDown(static_cast<const QKeyEvent &>(event));
+    }));
     c.FundbookGrid->viewport()->setAcceptDrops(true);
-    c.FundbookGrid->viewport()->installEventFilter(
-        new FileDrops(this, [this](const QStringList &files) { FundbookGrid_DropObject(files); }));
+    c.FundbookGrid->viewport()->installEventFilter(new EventHook(this, [this](QEvent &event) {
+        return takeFileDrag(event,
+                            [this](const QStringList &files) { FundbookGrid_DropObject(files); });
+    }));
 }
 
 void DocumentWindow::FundbookGrid_ConstructContextualMenu(QMenu &menu)
@@ -203,18 +226,36 @@ void DocumentWindow::AutoItemsGrid_ConstructContextualMenu(QMenu &menu)
                                                 int(m_scheduled->selectedRows().size())));
 }
 
-void DocumentWindow::runEditCommand()
+void DocumentWindow::runCommand(const char *name)
 {
-    if (const Command *command = findCommand(QStringLiteral("EditEditEntryMenu"));
-        command && command->handler)
+    if (const Command *command = findCommand(QLatin1String(name)); command && command->handler)
         (this->*(command->handler))();
     requestEnabling();
+}
+
+bool DocumentWindow::FundbookGrid_KeyDown(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+        || m_register->FirstSelectedRow() < 1)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        runCommand("EditDeleteEntryMenu");
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        runCommand("EditEditEntryMenu");
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DocumentWindow::FundbookGrid_CellDblClick()
 {
     if (GridContextMenus::doubleClickEdits(m_register->FirstSelectedRow()))
-        runEditCommand();
+        runCommand("EditEditEntryMenu");
 }
 
 void DocumentWindow::YearlySumGrid_CellDblClick()
@@ -225,13 +266,13 @@ void DocumentWindow::YearlySumGrid_CellDblClick()
     const bool total = row > 0 && m_summary->rowKind(row) == YearSummaryModel::RowKind::None;
     if (GridContextMenus::summaryDoubleClickEdits(row, total,
                                                   prefs != nullptr && prefs->ShowMonthlyTotals))
-        runEditCommand();
+        runCommand("EditEditEntryMenu");
 }
 
 void DocumentWindow::AutoItemsGrid_CellDblClick()
 {
     if (GridContextMenus::doubleClickEdits(m_scheduled->FirstSelectedRow()))
-        runEditCommand();
+        runCommand("EditEditEntryMenu");
 }
 
 void DocumentWindow::FundbookGrid_DropObject(const QStringList &files)
@@ -266,32 +307,22 @@ void DocumentWindow::showImportResult(int list, qsizetype index)
         refillTabShown();
         return;
     }
-    // The rows shown may be another list's, which the new list's entries
-    // cannot answer for.
-    m_register->SelectEntry(-1, -1, 0);
-    Document &doc = *MyDocRef();
-    const EntryList &entries = doc.entryList(list);
-    if (index >= 0 && index < entries.size()) {
-        // The register goes to the month of that entry, its popups with it.
-        m_month = entries.at(index).date.month();
-        m_year = entries.at(index).date.year();
-        PopupRows &years = doc.popups.Fundbook_YearPopupMenu;
-        if (const int position = doc.FindYrSumIndex(m_month, m_year, years); position > 0)
-            years.chosen = position - 1;
-        doc.AddMonths();
-        if (const qsizetype month = doc.MonthNumLookup.indexOf(m_month, 1); month > 0)
-            doc.popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(month));
-        const QSignalBlocker quietYears(c.Fundbook_YearPopupMenu);
-        const QSignalBlocker quietMonths(c.Fundbook_MonthPopupMenu);
-        DocumentControls::showRows(c.Fundbook_YearPopupMenu, years);
-        DocumentControls::showRows(c.Fundbook_MonthPopupMenu, doc.popups.Fundbook_MonthPopupMenu);
+    {
+        // The rows shown may be another list's, which the new list's entries
+        // cannot answer for. Not the user's act: no month's state changes.
+        const bool wasLocked = m_register->LockDrawing();
+        m_register->setLockDrawing(true);
+        m_register->selectRow(0);
+        m_register->setLockDrawing(wasLocked);
     }
-    TypeMenuChangeAllowed = false;
-    c.Fundbook_TypePopupMenu->setCurrentIndex(list);
-    TypeMenuChangeAllowed = true;
-    m_register->UpdateColsAndHeaders_FundbookGrid(*ListKinds::fromNumber(list));
-    fillRegister();
-    if (index >= 0 && index < entries.size())
+    const ListKind kind = *ListKinds::fromNumber(list);
+    const EntryList &entries = MyDocRef()->entryList(list);
+    if (index >= 0 && index < entries.size()) {
+        const QDate date = entries.at(index).date;
+        showEntryMonth(kind, date.month(), date.year());
         m_register->SelectEntry(-1, -1, m_register->ArrayIndexToRowOnScreen(index));
+    } else {
+        showEntryMonth(kind, m_month, m_year);
+    }
     showRegisterStatus();
 }

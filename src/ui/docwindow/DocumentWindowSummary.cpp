@@ -11,10 +11,27 @@
 #include "ui/docwindow/DocumentControls.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTabWidget>
+
+namespace {
+
+// The wait cursor for the length of a scope: a refill of the yearly summary
+// reads every row of the year from the working database.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
 
 void DocumentWindow::UpdateYrSum()
 {
+    const WaitCursor waiting;
     const Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
     const App *app = App::instance();

@@ -195,8 +195,11 @@ TEST_F(ToolbarWindow, MenusShowTheToolbarState)
         int size;
         QList<bool> checks; // Icon & Text, Icon Only, Text only, Use Small Size
     } cases[] = {
-        {1, 1, {true, false, false, false}}, {2, 2, {false, true, false, true}},
-        {3, 1, {false, false, true, false}}, {0, 0, {false, false, true, false}},
+        {1, 1, {true, false, false, false}},
+        {2, 2, {false, true, false, true}},
+        {3, 1, {false, false, true, false}},
+        // The default mode shows the style's own: icons only here.
+        {0, 0, {false, true, false, false}},
         {1, 2, {true, false, false, true}},
     };
     for (const auto &c : cases) {

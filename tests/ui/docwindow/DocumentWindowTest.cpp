@@ -4,6 +4,7 @@
 // Save As and Close through the scripted prompter, the toolbar status a close
 // stores, and a picture of each tab.
 #include "../app/DesktopFixture.h"
+#include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -15,12 +16,14 @@
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
+#include "ui/graphs/drawing/KX_GraphClass.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -428,6 +431,45 @@ TEST_F(DocumentWindowTest, ToolbarCommandsOfTheViewMenuChangeTheToolbarAndStoreI
     item("ViewHideToolbar")->trigger();
     EXPECT_TRUE(window->toolbar()->isVisible());
     EXPECT_EQ(item("ViewHideToolbar")->text(), u"Hide Toolbar"_s);
+}
+
+TEST_F(DocumentWindowTest, OnTheFirstRunTheToolbarModeMarkIsTheModeTheToolbarShows)
+{
+    ASSERT_TRUE(run.app().Prefs->DocWindow_Toolbar.isEmpty()) << "no toolbar setting stored yet";
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    run.menus().EnableMenuItems();
+    const Toolbar1 *toolbar = window->toolbar();
+    Qt::ToolButtonStyle shown = toolbar->toolButtonStyle();
+    if (shown == Qt::ToolButtonFollowStyle)
+        shown = Qt::ToolButtonStyle(
+            toolbar->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, toolbar));
+    ASSERT_EQ(shown, Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(item("ViewMode_IconOnly")->isChecked());
+    EXPECT_FALSE(item("ViewMode_IconandText")->isChecked());
+    EXPECT_FALSE(item("ViewMode_TextOnly")->isChecked());
+}
+
+TEST_F(DocumentWindowTest, AGridsOrTheChartsFailureIsReportedUnderItsOwnName)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    ReportLog reports;
+    // A column the grid does not have makes its fitting fail.
+    c.FundbookGrid->grid()->ColumnResize(99);
+    c.AutoItemsGrid->grid()->ColumnResize(99);
+    // The chart reports the drawing step that failed.
+    emit c.Graph_Canvas->ExceptionHandler(u"DrawGraph"_s, u"no data"_s, QString());
+    QStringList where;
+    for (const ReportLog::Report &report : reports.take()) {
+        where << report.where;
+        EXPECT_EQ(report.severity, 1);
+    }
+    EXPECT_EQ(where,
+              (QStringList {u"ColumnResize method in CStyleGridExtras class"_s,
+                            u"ColumnResize method in CStyleGridExtras class in AutoItemsGrid"_s,
+                            u"DrawGraph Method"_s}));
 }
 
 TEST_F(DocumentWindowTest, PicturesOfEachTab)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,35 @@ TEST_F(EntryCommandsTest, ScheduledItemsAreAddedEditedAndMadeFromAnEntry)
     EXPECT_EQ(prompter.entryEditorTitles(),
               (QStringList {u"Add Scheduled Entry"_s, u"Edit Scheduled Entry"_s,
                             u"Make entry an Scheduled Entry"_s}));
+}
+
+TEST_F(EntryCommandsTest, DeleteAndReturnInTheRegisterDeleteAndEditAsTheMenuItemsDo)
+{
+    ScriptedPrompter prompter;
+    StyleGridView *view = controls().FundbookGrid;
+    view->setFocus();
+    registerGrid().selectRow(2);
+    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        EXPECT_EQ(e.controls().name, u"Petrol"_s);
+        e.pressCancel();
+    });
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(prompter.entryEditorTitles(), QStringList {u"Edit Entry (Expenses)"_s});
+
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        registerGrid().selectRow(2);
+        QTest::keyClick(view, key);
+        EXPECT_EQ(itemsOf(doc().ArrExpenses), QStringList {u"Groceries, weekly"_s}) << key;
+        choose("EditUndoMenu");
+        ASSERT_EQ(doc().ArrExpenses.size(), 2);
+    }
+
+    // With nothing selected the keys do nothing.
+    registerGrid().selectRow(0);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(doc().ArrExpenses.size(), 2);
+    EXPECT_TRUE(prompter.finished());
 }
 
 } // namespace

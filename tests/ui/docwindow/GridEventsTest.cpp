@@ -59,6 +59,20 @@ protected:
         EXPECT_TRUE(dropped.isAccepted());
     }
 
+    // Whether the register takes the drag of those files when it enters.
+    static bool dragEnters(DocumentWindow &window, const QStringList &paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.controls().FundbookGrid->viewport(), &enter);
+        return enter.isAccepted();
+    }
+
     // The menu's items: a menu-bar item's name, "-" for a separator, the
     // text of a move item.
     static QStringList itemsOf(const QMenu &menu)
@@ -173,6 +187,88 @@ TEST_F(GridEvents, ADoubleClickWithoutASelectionDoesNothing)
     window->AutoItemsGrid_CellDblClick();
     window->YearlySumGrid_CellDblClick();
     EXPECT_TRUE(prompter.entryEditorTitles().isEmpty());
+}
+
+TEST_F(GridEvents, AFileTheProgramCannotOpenOrImportIsRefusedWhileDragged)
+{
+    DocumentWindow *window = run.newDocument();
+    const QString notes = file(u"notes.txt"_s, "milk, bread\n");
+    const QString budget = file(u"first.fdl"_s, kThreeOfADay);
+    const QString statement = file(u"bank.QIF"_s, "!Type:Bank\n^\n");
+    const struct
+    {
+        QStringList files;
+        bool taken;
+    } cases[] = {
+        {{notes}, false},
+        {{budget, notes}, false},
+        {{budget}, true},
+        {{statement, budget}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dragEnters(*window, c.files), c.taken) << c.files.join(u' ').toStdString();
+
+    // Dropped all the same, it imports nothing and asks nothing.
+    ScriptedPrompter prompter;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(notes)});
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->controls().FundbookGrid->viewport(), &dropped);
+    EXPECT_FALSE(dropped.isAccepted());
+    EXPECT_TRUE(prompter.alerts().isEmpty());
+    EXPECT_TRUE(window->MyDocRef()->undoHistory().UndoItems().empty());
+}
+
+// Three entries of one day in a register sorted by date, latest first: up and
+// down are the screen's.
+TEST_F(GridEvents, MoveUpAndDownFollowTheOrderTheRegisterShows)
+{
+    const QString path =
+        file(u"Latest first.fdl"_s,
+             kThreeOfADay + "CURRENTREC,3,2008,,0,1,0,2008\nGRIDCOLSORT,-1,1,1,1,\n");
+    ScriptedPrompter prompter;
+    // A file without a version gets its yearly summary worked out anew.
+    prompter.answerAlert(Prompter::ActionButton);
+    run.app().OpenDocument(path);
+    auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(window, nullptr);
+    RegisterModel &grid = window->registerGrid();
+    const auto shown = [&grid] {
+        QStringList items;
+        for (int row = 1; row <= grid.Rows(); ++row)
+            items << grid.entryOfRow(row)->item;
+        return items;
+    };
+    ASSERT_EQ(shown(), (QStringList {u"Eggs"_s, u"Bread"_s, u"Milk"_s}));
+
+    grid.selectRow(1);
+    QStringList menu = registerMenu(*window);
+    EXPECT_FALSE(menu.contains(u"Move Up"_s)) << "the top row";
+    EXPECT_EQ(menu.constLast(), u"Move Down"_s);
+    grid.selectRow(3);
+    menu = registerMenu(*window);
+    EXPECT_FALSE(menu.contains(u"Move Down"_s)) << "the bottom row";
+    EXPECT_EQ(menu.constLast(), u"Move Up"_s);
+
+    grid.selectRow(2);
+    QMenu moves;
+    window->FundbookGrid_ConstructContextualMenu(moves);
+    QAction *up = moves.actions().at(moves.actions().size() - 2);
+    ASSERT_EQ(up->text(), u"Move Up"_s);
+    up->trigger();
+    EXPECT_EQ(shown(), (QStringList {u"Bread"_s, u"Eggs"_s, u"Milk"_s}));
+    EXPECT_EQ(grid.selectedRows(), QList<int> {1});
+    const QStringList listed {window->MyDocRef()->ArrExpenses.at(0).item,
+                              window->MyDocRef()->ArrExpenses.at(1).item,
+                              window->MyDocRef()->ArrExpenses.at(2).item};
+    EXPECT_EQ(listed, (QStringList {u"Milk"_s, u"Eggs"_s, u"Bread"_s}))
+        << "the day's order, turned";
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(run.enabled("EditUndoMenu"));
+    run.menus().item(u"EditUndoMenu"_s)->trigger();
+    EXPECT_EQ(shown(), (QStringList {u"Eggs"_s, u"Bread"_s, u"Milk"_s}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "HouseholdWindowFixture.h"
 #include "ReportLog.h"
 #include "TestFiles.h"
 
@@ -7,6 +8,8 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "ui/controls/GridPrinting.h"
+#include "ui/controls/StyleGridView.h"
+#include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QDir>
@@ -16,10 +19,30 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Prints to a PDF through a printer, as the print dialog hands it over, on
+// A4 with half-inch margins, and gives the PDF's number of pages and the
+// number the page loop lays out.
+int printGridToPdf(const PrintableGrid &grid, const QString &path, int *expectedPages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+    const QRect printable = printer.pageLayout().paintRectPoints();
+    *expectedPages =
+        int(PrintSyleGridModule::GridCellLoop(grid, {printable.width(), printable.height(), 0, 0})
+                .size());
+    EXPECT_TRUE(PrintSyleGridModule::printOn(printer, grid));
+    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
+    return int(QString::fromLatin1(TestFiles::readAll(path)).count(page));
+}
 
 // Grids filled from a document the way its tabs show it: the register's
 // month, the yearly summary of the first financial year, the scheduled items.
@@ -136,23 +159,9 @@ protected:
         return gridOf(scheduledModel, doc.AutoItemsLayout);
     }
 
-    // Prints to a PDF through a printer, as the print dialog hands it over,
-    // and gives the PDF's number of pages.
     int printToPdf(const PrintableGrid &grid, const QString &name, int *expectedPages)
     {
-        const QString path = QDir(outDir).filePath(name);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(36, 36, 36, 36), QPageLayout::Point));
-        const QRect printable = printer.pageLayout().paintRectPoints();
-        *expectedPages = int(
-            PrintSyleGridModule::GridCellLoop(grid, {printable.width(), printable.height(), 0, 0})
-                .size());
-        EXPECT_TRUE(PrintSyleGridModule::printOn(printer, grid));
-        static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
-        return int(QString::fromLatin1(TestFiles::readAll(path)).count(page));
+        return printGridToPdf(grid, QDir(outDir).filePath(name), expectedPages);
     }
 
     ReportLog reports;
@@ -195,6 +204,34 @@ TEST_F(PrintDocument, CancellingThePrintDialogPrintsNothingAndChangesNothing)
     EXPECT_FALSE(window.unsaved());
     EXPECT_TRUE(window.MyDocRef()->pageSetupSettings.isEmpty());
     EXPECT_TRUE(reports.take().isEmpty());
+}
+
+// The Yearly Summary tab of the fixture document printed as File > Print
+// prints it: the tab's own grid, its rows, widths and look.
+class PrintSummaryTab : public HouseholdWindowFixture
+{
+};
+
+TEST_F(PrintSummaryTab, TheTabPrintsItsOwnRowsOnItsPages)
+{
+    const DocumentControls &c = window->controls();
+    c.TabPanel1->setCurrentIndex(2);
+    c.YrSum_GroupPopupMenu->setCurrentIndex(0); // Car, whose March balance is red
+    const PrintableGrid grid = c.YearlySumGrid->printable();
+    ASSERT_EQ(grid.model, c.YearlySumGrid->grid());
+    ASSERT_EQ(grid.rows(), 11);
+    TempFolder folder;
+    const QString kept = qEnvironmentVariable("FUNDLARK_PRINT_DIR");
+    const QString path =
+        QDir(kept.isEmpty() ? folder.path() : kept).filePath(u"summary-tab.pdf"_qs);
+    // The tab's own header, names and colours reach the page.
+    EXPECT_EQ(grid.value(0, 4, Qt::DisplayRole).toString(), u"March"_qs);
+    EXPECT_EQ(grid.value(11, 1, Qt::DisplayRole).toString(), u"Fuel"_qs);
+    EXPECT_EQ(grid.value(10, 4, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0))
+        << "Car's March balance is negative";
+    int expected = 0;
+    EXPECT_EQ(printGridToPdf(grid, path, &expected), expected);
+    EXPECT_EQ(expected, 2) << "the name column and twelve months are two bands wide";
 }
 
 } // namespace

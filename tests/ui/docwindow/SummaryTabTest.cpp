@@ -2,6 +2,7 @@
 // group popup and the grid follow the three popups, a negative balance month
 // shows red, and a picture of the tab.
 #include "HouseholdWindowFixture.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,51 @@ TEST_F(SummaryTabTest, PictureOfTheSummaryWithARedMonth)
     TempFolder pictures;
     const QString file = TestFiles::screenshotPath(pictures.path(), u"summary-red-month.png"_s);
     EXPECT_TRUE(window->grab().save(file)) << qPrintable(file);
+}
+
+TEST_F(SummaryTabTest, UndoOfAGroupRenameGivesBackTheRowsSelectedAndTheScroll)
+{
+    window->resize(500, 330);
+    const DocumentControls &c = window->controls();
+    c.TabPanel1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    CStyleGridExtras &summary = *c.YearlySumGrid->grid();
+    c.YearlySumGrid->setVScrollValue(3);
+    summary.selectRow(8); // Home - Total Bank Accounts
+    ASSERT_EQ(c.YearlySumGrid->VScrollValue(), 3) << "the grid shows fewer rows than it has";
+    const QString before = summary.GetSelectedRowIDs(u","_s);
+
+    ScriptedPrompter prompter;
+    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
+    choose("EditEditGroupMenu");
+    ASSERT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"House"_s);
+    c.YearlySumGrid->setVScrollValue(1);
+    summary.selectRow(1);
+
+    choose("EditUndoMenu");
+    EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Home"_s);
+    EXPECT_EQ(summary.selectedRows(), QList<int> {8});
+    EXPECT_EQ(c.YearlySumGrid->VScrollValue(), 3);
+    EXPECT_EQ(summary.GetSelectedRowIDs(u","_s), before);
+}
+
+TEST_F(SummaryTabTest, TheWaitCursorShowsWhileTheSummaryRefills)
+{
+    const DocumentControls &c = window->controls();
+    QList<Qt::CursorShape> seen;
+    const QObject watching;
+    QObject::connect(c.YearlySumGrid->grid(), &CStyleGridExtras::drawingLockChanged, &watching,
+                     [&seen](bool locked) {
+                         const QCursor *cursor = QGuiApplication::overrideCursor();
+                         if (locked)
+                             seen << (cursor != nullptr ? cursor->shape() : Qt::ArrowCursor);
+                     });
+    c.TabPanel1->setCurrentIndex(2);
+    c.YrSum_GroupPopupMenu->setCurrentIndex(0);
+    c.ShowOnYrSumMenu->setCurrentIndex(1);
+    ASSERT_GE(seen.size(), 3) << "a refill for the tab and for each popup";
+    EXPECT_EQ(seen, QList<Qt::CursorShape>(seen.size(), Qt::WaitCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the arrow is back";
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // keeping its own selection and scroll position, and a saved document opening
 // where it was left.
 #include "../app/DesktopFixture.h"
+#include "HouseholdWindowFixture.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -167,5 +170,83 @@ TEST_F(ViewStateTest, ASavedDocumentOpensAtItsListMonthSelectionAndPosition)
     EXPECT_EQ(again.StaticText1(3)->text(), u"1 of 62 selected items, Total = $1.00"_s);
     EXPECT_EQ(again.AutoItemsGrid->grid()->selectedRows(), QList<int> {1});
 }
+
+// Commands that show the register another month (April 2008) than the
+// one the user left (March): the selection they make is kept for the month
+// shown, and March keeps its own.
+struct MonthMove
+{
+    const char *name;
+    // March's rows selected when the user comes back to it.
+    QList<int> marchSelected;
+};
+
+class CommandsShowingAnotherMonth : public HouseholdWindowFixture,
+                                    public ::testing::WithParamInterface<MonthMove>
+{
+protected:
+    void moveToApril(ScriptedPrompter &prompter)
+    {
+        const QString command = QLatin1String(GetParam().name);
+        if (command == u"EditAddEntryMenu"_s) {
+            prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+                e.setDate(QDate(2008, 4, 10));
+                e.setName(u"Tea"_s);
+                e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
+                e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
+                e.choosePayment(0);
+                e.setAmount(u"2.50"_s);
+                e.pressOk();
+            });
+        } else if (command == u"EditEditEntryMenu"_s) {
+            prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+                e.setDate(QDate(2008, 4, 10));
+                e.pressOk();
+            });
+        } else {
+            const QString path = run.files.filePath(u"April.fdl"_s);
+            TestFiles::write(path,
+                             "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Card,\n"
+                             "EXP,10;4;2008,Food,Tea,2.50,,Home,Card,,,,\n");
+            prompter.answerOpenFile(path).answerAlert(Prompter::ActionButton);
+        }
+        choose(GetParam().name);
+    }
+};
+
+TEST_P(CommandsShowingAnotherMonth, KeepEachMonthsSelectionUnderItsOwnMonth)
+{
+    const DocumentControls &c = window->controls();
+    CStyleGridExtras &grid = *c.FundbookGrid->grid();
+    const Document &doc = *window->MyDocRef();
+    // The view-state slots of March and April 2008, the first financial year.
+    constexpr int march = 3;
+    constexpr int april = 4;
+    ASSERT_EQ(c.Fundbook_MonthPopupMenu->currentText(), u"March"_s);
+    grid.selectRow(2);
+    ASSERT_EQ(doc.Selection_Expenses.value(march), u"1;1;2;"_s);
+
+    ScriptedPrompter prompter;
+    moveToApril(prompter);
+    EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(), u"April"_s);
+    ASSERT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.selectedRows(), QList<int> {1});
+    EXPECT_EQ(doc.Selection_Expenses.value(april), u"1;1;1;"_s);
+    EXPECT_EQ(doc.Selection_Expenses.value(march), u"1;1;2;"_s);
+
+    ::choose(c.Fundbook_MonthPopupMenu, u"March"_s);
+    EXPECT_EQ(grid.selectedRows(), GetParam().marchSelected);
+    ::choose(c.Fundbook_MonthPopupMenu, u"April"_s);
+    EXPECT_EQ(grid.selectedRows(), QList<int> {1});
+}
+
+INSTANTIATE_TEST_SUITE_P(AddEditImport, CommandsShowingAnotherMonth,
+                         ::testing::Values(MonthMove {"EditAddEntryMenu", {2}},
+                                           // The edited entry left March: its row 2 is gone.
+                                           MonthMove {"EditEditEntryMenu", {}},
+                                           MonthMove {"FileImportMenu", {2}}),
+                         [](const ::testing::TestParamInfo<MonthMove> &move) {
+                             return std::string(move.param.name);
+                         });
 
 } // namespace
