@@ -18,9 +18,24 @@ QString oneLine(QString text)
     return text;
 }
 
-QString shortDate(const QDate &date)
+QString yearInFourDigits(const QString &format)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    QString result;
+    result.reserve(format.size() + 2);
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u'y') {
+            result += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format.at(i + 1) == u'y')
+            ++i;
+        result += QStringLiteral("yyyy");
+    }
+    return result;
 }
 
 // The amount as money going out: negated, as plain number text.
@@ -61,6 +76,12 @@ QString ofxText(const QString &text)
 
 } // namespace
 
+QString exportDate(const QDate &date)
+{
+    const QLocale locale;
+    return locale.toString(date, yearInFourDigits(locale.dateFormat(QLocale::ShortFormat)));
+}
+
 bool isDebitTag(const QString &tag)
 {
     QStringView bare(tag);
@@ -79,7 +100,7 @@ QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptio
         lines.append(header);
     const QString noAddress = QStringLiteral("A");
     for (const EntryRecord &entry : entries) {
-        lines.append(u'D' + shortDate(entry.date));
+        lines.append(u'D' + exportDate(entry.date));
         lines.append(u'P' + oneLine(entry.item));
         lines.append(QStringLiteral("M"));
         lines.append(u'T' + signedAmount(entry));
@@ -104,6 +125,7 @@ QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QStri
         if (entry.fieldCount < 12)
             fields = fields.mid(0, qMax(entry.fieldCount, 2));
         fields[0] = entry.tag;
+        fields[1] = exportDate(entry.date);
         for (QString &field : fields) {
             if (field.contains(u'\r') || field.contains(u'\n'))
                 field = oneLine(field);

@@ -11,7 +11,8 @@ struct ExportOptions;
 
 // The export writers: pure functions from the entries to export (in the
 // order they are to appear) to the file's lines. Dates are written as the
-// user's locale writes short dates (QIF, CSV, TSV) or as yyyymmdd (OFX).
+// user's locale writes short dates, with the year in four digits so that no
+// reader has to guess its century (QIF, CSV, TSV), or as yyyymmdd (OFX).
 // A line break inside an entry's text would break the line structure of every
 // kind, so each one is written as a blank.
 namespace ImportExportData {
@@ -37,6 +38,10 @@ QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QStri
 QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate &start,
                                  const QDate &end, const QString &accountId, const QDate &today,
                                  const QString &currencyCode);
+
+// The date as QIF, CSV and TSV files carry it: the user's short date with a
+// four-digit year ("1/31/2024", "31.01.2024").
+QString exportDate(const QDate &date);
 
 // Whether an entry of this list tag is written as money going out.
 bool isDebitTag(const QString &tag);

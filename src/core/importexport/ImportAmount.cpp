@@ -2,7 +2,6 @@
 
 #include "core/document/NumberText.h"
 
-#include <QLocale>
 #include <QVarLengthArray>
 
 namespace ImportAmount {
@@ -43,34 +42,70 @@ bool readSurround(QStringView text, bool atEnd, int &signs, bool &negative, int 
     return true;
 }
 
-QChar localeGroupSeparator()
+// The stretch from the first digit to the last, with a "." or "," just before
+// the first (".50"); empty when the text holds no digit.
+QStringView numberBody(QStringView text)
 {
-    const QString group = QLocale().groupSeparator();
-    return group.size() == 1 ? group.at(0) : QChar();
-}
-
-} // namespace
-
-std::optional<qint64> parse(QStringView text, Style style)
-{
-    // The plain form, as the readers write it, reads directly; only "1.234"
-    // can mean grouped thousands.
-    if (isPlain(text)) {
-        const qsizetype dot = text.indexOf(u'.');
-        if (style == Style::Ungrouped || dot < 0 || text.size() - dot - 1 != 3)
-            return NumberText::leadingTenThousandths(text);
-    }
     qsizetype first = 0;
     while (first < text.size() && !isDigit(text[first]))
         ++first;
     if (first == text.size())
-        return std::nullopt;
+        return {};
     qsizetype last = text.size() - 1;
     while (!isDigit(text[last]))
         --last;
-    // A fraction without a whole part: ".50", ",5".
     if (first > 0 && (text[first - 1] == u'.' || text[first - 1] == u','))
         --first;
+    return text.sliced(first, last + 1 - first);
+}
+
+// The decimal point an amount shows by itself, if it can be read only one way.
+std::optional<Style> shownStyle(QStringView text)
+{
+    const QStringView body = numberBody(text);
+    const qsizetype lastDot = body.lastIndexOf(u'.');
+    const qsizetype lastComma = body.lastIndexOf(u',');
+    if (lastDot >= 0 && lastComma >= 0)
+        return lastDot > lastComma ? Style::Point : Style::Comma;
+    const qsizetype at = qMax(lastDot, lastComma);
+    if (at < 0)
+        return std::nullopt;
+    const Style asDecimal = at == lastDot ? Style::Point : Style::Comma;
+    const Style asGroup = at == lastDot ? Style::Comma : Style::Point;
+    if (body.count(body[at]) > 1)
+        return asGroup; // "1,234,567": only a group separator comes twice
+    // A group separator has one to three digits before it, the first not a
+    // lone 0, and exactly three after it.
+    qsizetype lead = 0;
+    while (lead < at && isDigit(body[at - 1 - lead]))
+        ++lead;
+    const bool leadsGroup = lead >= 1 && lead <= 3 && !(lead == 1 && body[at - 1] == u'0');
+    if (body.size() - at - 1 != 3 || !leadsGroup)
+        return asDecimal;
+    return std::nullopt;
+}
+
+} // namespace
+
+Style fileStyle(const QList<QStringView> &texts)
+{
+    for (const QStringView text : texts) {
+        if (const auto shown = shownStyle(text))
+            return *shown;
+    }
+    return Style::Point;
+}
+
+std::optional<qint64> parse(QStringView text, Style style)
+{
+    // The plain form, as the readers write it, reads directly.
+    if (style != Style::Comma && isPlain(text))
+        return NumberText::leadingTenThousandths(text);
+    const QStringView body = numberBody(text);
+    if (body.isEmpty())
+        return std::nullopt;
+    const qsizetype first = body.begin() - text.begin();
+    const qsizetype last = first + body.size() - 1;
 
     int signs = 0;
     int openParens = 0;
@@ -83,7 +118,6 @@ std::optional<qint64> parse(QStringView text, Style style)
     }
     negative = negative || openParens == 1;
 
-    const QStringView body = text.sliced(first, last + 1 - first);
     qsizetype dots = 0, commas = 0, others = 0;
     for (const QChar c : body) {
         if (c == u'.')
@@ -96,21 +130,16 @@ std::optional<qint64> parse(QStringView text, Style style)
             return std::nullopt;
     }
 
-    // Which separator is the decimal point, if any.
     QChar decimal;
-    if (dots > 0 && commas > 0) {
-        decimal = body.lastIndexOf(u'.') > body.lastIndexOf(u',') ? u'.' : u',';
-        if ((decimal == u'.' ? dots : commas) != 1)
+    if (style == Style::Ungrouped) {
+        if (others > 0 || dots + commas > 1)
             return std::nullopt;
-    } else if (dots + commas == 1) {
-        const QChar only = dots == 1 ? u'.' : u',';
-        const qsizetype at = body.indexOf(only);
-        const bool threeDigitsAfter = body.size() - at - 1 == 3;
-        if (style == Style::Ungrouped || !threeDigitsAfter || only != localeGroupSeparator())
-            decimal = only;
+        decimal = dots == 1 ? u'.' : u',';
+    } else {
+        decimal = style == Style::Point ? u'.' : u',';
+        if ((style == Style::Point ? dots : commas) > 1)
+            return std::nullopt;
     }
-    if (style == Style::Ungrouped && (others > 0 || dots + commas > 1))
-        return std::nullopt;
 
     // Whole digits in groups: after a group separator come exactly three
     // digits; the fraction holds digits only.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -14,14 +15,22 @@
 namespace ImportAmount {
 
 enum class Style {
-    // A lone "," or "." followed by exactly three digits groups thousands when
-    // it is the user's digit-group separator, else it is the decimal point.
-    Grouped,
+    // "." is the decimal point; ",", blanks and apostrophes group thousands.
+    Point,
+    // "," is the decimal point; ".", blanks and apostrophes group thousands.
+    Comma,
     // OFX: "." or "," is the decimal point and nothing groups digits.
     Ungrouped,
 };
 
 std::optional<qint64> parse(QStringView text, Style style);
+
+// The decimal point of a file's amounts, decided once for the whole file:
+// the first amount that can be read only one way ("12,50", "1.234,56",
+// "0.125", "1,234.5") settles it; a file that never tells ("7.125", "1,234",
+// "-5") uses ".", as statement files are written. The user's locale plays no
+// part, so a file reads the same everywhere.
+Style fileStyle(const QList<QStringView> &texts);
 
 // Whether the text is already the plain form: an optional "-", digits, and
 // optionally "." and digits.

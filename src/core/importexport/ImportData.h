@@ -18,6 +18,8 @@ enum class ImportRefusalReason {
     ReservedName, // a group named like the built-in "Totals"
     BadScheduledItem, // a scheduled-item line that breaks the record rules
     DuplicateScheduledItem, // the same scheduled item again
+    Investment, // a transaction of an investment account: a trade, no entry
+    UnendedRecord, // a QIF record that runs on into the next, for want of its "^"
 };
 
 // One refused transaction or line. position: the line number (from 1) for

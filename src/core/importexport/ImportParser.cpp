@@ -1,13 +1,11 @@
 #include "core/importexport/ImportAmount.h"
+#include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
 #include "core/importexport/ImportText.h"
 
 #include "core/app/App.h"
-#include "core/app/ParseDate_FixFixer.h"
 #include "core/document/NumberText.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -50,30 +48,37 @@ public:
         : m_result(result), m_destination(settings.destination()),
           m_calculateTax(settings.flag(ImportSettings::CalculateTax)), m_taxRate(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
-          m_style(kind == ImportKind::CSV || kind == ImportKind::Tab
-                      ? ImportAmount::Style::Grouped
-                      : ImportAmount::Style::Ungrouped),
+          m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
+          m_style(m_delimited ? fileStyle(result.RawData) : ImportAmount::Style::Ungrouped),
           m_group(settings.text(ImportSettings::Group)),
           m_bankCategory(settings.text(ImportSettings::BankCategory)),
           m_expenseCategory(settings.text(ImportSettings::ExpenseCategory)),
           m_incomeCategory(settings.text(ImportSettings::IncomeCategory)),
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
-          m_incomePayment(settings.text(ImportSettings::IncomePayment))
+          m_incomePayment(settings.text(ImportSettings::IncomePayment)),
+          m_dates(dateTexts(result.RawData))
     {
     }
 
     void add(const RawRow &row);
 
 private:
-    // A statement repeats few dates many times; each is parsed once.
-    bool isDate(const QString &text)
+    static ImportAmount::Style fileStyle(const QList<RawRow> &rows)
     {
-        auto known = m_dates.constFind(text);
-        if (known == m_dates.cend()) {
-            QDate date;
-            known = m_dates.insert(text, m_dateReader.read(text, date));
-        }
-        return *known;
+        QList<QStringView> amounts;
+        amounts.reserve(rows.size());
+        for (const RawRow &row : rows)
+            amounts.append(row.at(3));
+        return ImportAmount::fileStyle(amounts);
+    }
+
+    static QList<QString> dateTexts(const QList<RawRow> &rows)
+    {
+        QList<QString> dates;
+        dates.reserve(rows.size());
+        for (const RawRow &row : rows)
+            dates.append(row.at(1));
+        return dates;
     }
 
     // The nine fields joined by commas, in one string made at its final size.
@@ -100,6 +105,7 @@ private:
     bool m_calculateTax;
     double m_taxRate;
     QString m_source;
+    bool m_delimited;
     ImportAmount::Style m_style;
     QString m_group;
     QString m_bankCategory;
@@ -107,9 +113,8 @@ private:
     QString m_incomeCategory;
     QString m_expensePayment;
     QString m_incomePayment;
-    QString m_date; // of the row being made
-    QHash<QString, bool> m_dates;
-    ParseDate_FixFixer::DateReader m_dateReader;
+    ImportDates m_dates;
+    QString m_date; // of the row being made, as yyyy-MM-dd
 };
 
 void LineMaker::add(const RawRow &row)
@@ -123,19 +128,22 @@ void LineMaker::add(const RawRow &row)
         m_result.refuse(row.position, ImportRefusalReason::MissingField);
         return;
     }
-    if (!isDate(dateText)) {
+    const QDate date = m_dates.read(dateText);
+    const auto amount = ImportAmount::parse(amountText, m_style);
+    // A delimited file's first line whose date and amount columns hold
+    // neither is its header.
+    if (m_delimited && row.position == 1 && !date.isValid() && !amount)
+        return;
+    if (!date.isValid()) {
         m_result.refuse(row.position, ImportRefusalReason::BadDate);
         return;
     }
-    const auto amount = ImportAmount::parse(amountText, m_style);
     if (!amount) {
         m_result.refuse(row.position, ImportRefusalReason::BadAmount);
         return;
     }
-    // A comma ("Jan 5, 2008") or a double quote in a date would shift every field
-    // after it; the date reads the same with a blank there.
-    m_date = dateText;
-    m_date.replace(u',', u' ').replace(u'"', u' ');
+    // The date goes on in a form every locale reads the same way.
+    m_date = date.toString(Qt::ISODate);
     // A plain text that means what it reads as plainly is carried as written.
     const QString signedAmount = ImportAmount::isPlain(amountText)
             && NumberText::leadingTenThousandths(amountText) == *amount

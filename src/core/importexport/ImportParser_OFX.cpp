@@ -4,10 +4,10 @@
 #include "core/importexport/ReaderProgress.h"
 
 #include "core/document/NumberText.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 
 #include <QDate>
-#include <QHash>
-#include <QLocale>
 
 #include <array>
 
@@ -66,62 +66,84 @@ QString decodeEntities(QStringView text)
 }
 
 // The values of the tags a transaction is read from, found in one pass over
-// its piece: each is the trimmed text after the tag's first occurrence (in
-// any letter case) up to the next "<", as GetSection(tag, piece, "<") gives it.
+// its element: each is the trimmed text after the tag's first occurrence (in
+// any letter case) up to the next "<", as GetSection(tag, piece, "<") gives
+// it, or the contents of a CDATA section that stands there, taken as written.
 struct TransactionTags
 {
-    enum Tag { Posted, Amount, Name, Memo, Count };
-    std::array<std::optional<QStringView>, Count> values;
+    enum Tag { Posted, Amount, Name, Memo, CheckNumber, Type, Count };
+
+    struct Value
+    {
+        QStringView text;
+        bool literal = false; // from a CDATA section: no entities to decode
+    };
+    std::array<std::optional<Value>, Count> values;
 
     explicit TransactionTags(QStringView piece)
     {
         qsizetype at = piece.indexOf(u'<');
         while (at >= 0) {
-            const qsizetype next = piece.indexOf(u'<', at + 1);
             const std::optional<Tag> tag = tagAt(piece.sliced(at));
-            if (tag && !values[*tag]) {
-                const qsizetype from = at + kTags[*tag].size();
-                values[*tag] =
-                    piece.sliced(from, (next < 0 ? piece.size() : next) - from).trimmed();
+            qsizetype from = at + (tag ? kTags[*tag].size() : 1);
+            Value value;
+            qsizetype next = piece.indexOf(u'<', from);
+            if (const qsizetype cdata = cdataAt(piece, from); cdata >= 0) {
+                const qsizetype end = piece.indexOf(u"]]>", cdata);
+                const qsizetype stop = end < 0 ? piece.size() : end;
+                value = {piece.sliced(cdata, stop - cdata).trimmed(), true};
+                next = end < 0 ? -1 : piece.indexOf(u'<', end + 3);
+            } else {
+                value.text = piece.sliced(from, (next < 0 ? piece.size() : next) - from).trimmed();
             }
+            if (tag && !values[*tag])
+                values[*tag] = value;
             at = next;
         }
     }
 
-    QStringView operator[](Tag tag) const { return values[tag].value_or(QStringView()); }
+    // The value as text: entities decoded unless it came from a CDATA section.
+    QString text(Tag tag) const
+    {
+        if (!values[tag])
+            return {};
+        return values[tag]->literal ? values[tag]->text.toString()
+                                    : decodeEntities(values[tag]->text);
+    }
+    QStringView raw(Tag tag) const { return values[tag] ? values[tag]->text : QStringView(); }
 
 private:
-    static constexpr std::array<QStringView, Count> kTags {u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>",
-                                                           u"<MEMO>"};
+    static constexpr std::array<QStringView, Count> kTags {
+        u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>", u"<MEMO>", u"<CHECKNUM>", u"<TRNTYPE>"};
 
-    // The tag the text starts with. The letter after "<" picks the one tag that
-    // can match (no other character folds to these letters).
+    // Where the contents of a CDATA section start when one opens at `from`,
+    // after blanks; -1 when none does.
+    static qsizetype cdataAt(QStringView piece, qsizetype from)
+    {
+        while (from < piece.size() && piece[from].isSpace())
+            ++from;
+        constexpr QStringView open = u"<![CDATA[";
+        return piece.sliced(from).startsWith(open) ? from + open.size() : -1;
+    }
+
+    // The tag the text starts with.
     static std::optional<Tag> tagAt(QStringView text)
     {
-        if (text.size() < 2)
-            return std::nullopt;
-        Tag tag = Count;
-        switch (text[1].unicode() & ~0x20) {
-        case u'D':
-            tag = Posted;
-            break;
-        case u'T':
-            tag = Amount;
-            break;
-        case u'N':
-            tag = Name;
-            break;
-        case u'M':
-            tag = Memo;
-            break;
-        default:
-            return std::nullopt;
+        for (int tag = 0; tag < Count; ++tag) {
+            if (ImportText::startsWithCaseInsensitive(text, kTags[std::size_t(tag)]))
+                return Tag(tag);
         }
-        if (!ImportText::startsWithCaseInsensitive(text, kTags[tag]))
-            return std::nullopt;
-        return tag;
+        return std::nullopt;
     }
 };
+
+// A transaction's own element: its piece up to "</STMTTRN>", so that a
+// transaction without a NAME takes none from what follows it.
+QStringView ownElement(QStringView piece)
+{
+    const qsizetype end = ImportText::indexOf(piece, u"</STMTTRN>");
+    return end < 0 ? piece : piece.first(end);
+}
 
 // The date of "20080105120000[-5:EST]": its first eight digits; what follows
 // (time of day, zone) does not move the day.
@@ -148,15 +170,12 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
     result.RawData.reserve(pieces.size());
-    const QLocale locale;
-    // A statement repeats few dates many times; each is written once.
-    QHash<qint64, QString> dateTexts;
     ImportText::ItemFields names(titleCase);
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         steps.tick(i);
-        const TransactionTags tags(pieces.at(i));
-        const QStringView posted = tags[TransactionTags::Posted];
+        const TransactionTags tags(ownElement(pieces.at(i)));
+        const QStringView posted = tags.raw(TransactionTags::Posted);
         if (posted.isEmpty())
             continue;
         ++transaction;
@@ -166,26 +185,32 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
             continue;
         }
         const auto amount =
-            ImportAmount::parse(tags[TransactionTags::Amount], ImportAmount::Style::Ungrouped);
+            ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ungrouped);
         if (!amount) {
             result.refuse(transaction, ImportRefusalReason::BadAmount);
             continue;
         }
-        // A name with characters in it keeps some after its entities are decoded.
-        const QStringView name = tags[TransactionTags::Name];
-        const QString memo = decodeEntities(tags[TransactionTags::Memo]);
+        const QStringView name = tags.raw(TransactionTags::Name);
+        const QString memo = tags.text(TransactionTags::Memo);
         bool changed = false;
         RawRow row;
         row.position = transaction;
-        auto dateText = dateTexts.constFind(date.toJulianDay());
-        if (dateText == dateTexts.cend())
-            dateText =
-                dateTexts.insert(date.toJulianDay(), locale.toString(date, QLocale::ShortFormat));
-        row[1] = *dateText;
-        row[2] = name.isEmpty() ? ImportText::itemField(memo, titleCase, &changed)
-                                : names.field(name, &changed, decodeEntities);
-        if (!name.isEmpty())
+        // The date goes on in a form every locale reads the same way.
+        row[1] = date.toString(Qt::ISODate);
+        if (!name.isEmpty()) {
+            row[2] = names.field(name, &changed,
+                                 [&tags](QStringView) { return tags.text(TransactionTags::Name); });
             row[4] = ImportText::itemField(memo, titleCase, &changed);
+        } else if (!memo.isEmpty()) {
+            row[2] = ImportText::itemField(memo, titleCase, &changed);
+        } else {
+            // A cheque may carry only its number, another transaction only its type.
+            const QString number = tags.text(TransactionTags::CheckNumber);
+            row[2] = ImportText::itemField(
+                number.isEmpty() ? tags.text(TransactionTags::Type)
+                                 : Locales::TextReplace(App_Locales::kImportCheckItem(), number),
+                titleCase, &changed);
+        }
         row[3] = NumberText::formatTenThousandths(*amount);
         result.cleanedTexts += changed;
         result.RawData.append(std::move(row));

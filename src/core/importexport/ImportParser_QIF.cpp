@@ -35,10 +35,15 @@ public:
     {
     }
 
+    // A name that several category lists declare is listed once.
     void declare(const QString &name, bool isIncome)
     {
+        QSet<QString> &declared = isIncome ? m_declaredIncome : m_declaredExpenses;
+        const QString key = name.toCaseFolded();
+        if (declared.contains(key))
+            return;
         (isIncome ? m_income : m_expenses).append(name);
-        (isIncome ? m_declaredIncome : m_declaredExpenses).insert(name.toCaseFolded());
+        declared.insert(key);
     }
 
     // "INC" or "EXP": the list that declares the name (income first), else the
@@ -132,6 +137,8 @@ struct QifRecord
     };
     std::optional<QStringView> date, payee, memo, amount, category;
     QList<Split> splits;
+    // A second date: the record runs on into the next, for want of its "^".
+    bool runsOn = false;
 
     explicit QifRecord(QStringView record)
     {
@@ -148,6 +155,7 @@ struct QifRecord
             };
             switch (line.at(0).toUpper().unicode()) {
             case u'D':
+                runsOn = runsOn || date.has_value();
                 first(date);
                 break;
             case u'P':
@@ -185,11 +193,33 @@ QString valueOf(const std::optional<QStringView> &field)
     return field ? field->toString() : QString();
 }
 
-std::optional<qint64> amountOf(QStringView text)
+std::optional<qint64> amountOf(QStringView text, ImportAmount::Style style)
 {
     if (text.isEmpty())
         return 0;
-    return ImportAmount::parse(text, ImportAmount::Style::Grouped);
+    return ImportAmount::parse(text, style);
+}
+
+// One record of a section that holds transactions.
+struct SectionRecord
+{
+    QStringView text;
+    bool investment = false;
+};
+
+ImportAmount::Style fileStyle(const QList<QifRecord> &records)
+{
+    QList<QStringView> amounts;
+    amounts.reserve(records.size());
+    for (const QifRecord &record : records) {
+        if (record.amount)
+            amounts.append(*record.amount);
+        for (const QifRecord::Split &split : record.splits) {
+            if (split.amount)
+                amounts.append(*split.amount);
+        }
+    }
+    return ImportAmount::fileStyle(amounts);
 }
 
 } // namespace
@@ -203,36 +233,29 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     CategoryKinds kinds(result.ExpenseCategory.first().Categories,
                         result.IncomeCategory.first().Categories);
 
-    // Sections: the first category list is read; bank, cash, credit-card,
-    // asset, liability and investment sections hold the transactions; every
-    // other section, and whatever precedes the first, is passed over.
-    const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"!Type");
-    std::optional<QStringView> categoryList;
-    QList<QStringView> keptPieces;
-    for (const QStringView piece : pieces) {
+    // Sections: category lists are read; bank, cash, credit-card, asset and
+    // liability sections hold the transactions; the transactions of
+    // investment sections are left out and counted, as trades are no entries;
+    // every other section, and whatever precedes the first, is passed over.
+    QList<SectionRecord> sectionRecords;
+    for (const QStringView piece : ImportText::splitCaseInsensitive(text, u"!Type")) {
         if (startsWith(piece, u":Cat")) {
-            if (!categoryList)
-                categoryList = piece;
-        } else if (startsWith(piece, u":Bank") || startsWith(piece, u":Cash")
-                   || startsWith(piece, u":Oth ") || startsWith(piece, u":CCar")
-                   || startsWith(piece, u":Invs")) {
-            keptPieces.append(piece);
+            readCategoryList(piece, kinds, result);
+            continue;
+        }
+        const bool investment = startsWith(piece, u":Invst");
+        if (investment || startsWith(piece, u":Bank") || startsWith(piece, u":Cash")
+            || startsWith(piece, u":Oth ") || startsWith(piece, u":CCar")) {
+            for (const QStringView record : ImportText::splitCaseInsensitive(piece, u"^"))
+                sectionRecords.append({record, investment});
         }
     }
-    // The kept sections as one text, copied only when there are several.
-    QString joined;
-    if (keptPieces.size() > 1) {
-        for (const QStringView piece : std::as_const(keptPieces)) {
-            if (!joined.isEmpty())
-                joined += u'!';
-            joined += piece;
-        }
-    }
-    const QStringView kept = keptPieces.size() == 1 ? keptPieces.first() : QStringView(joined);
-    if (categoryList)
-        readCategoryList(*categoryList, kinds, result);
+    QList<QifRecord> records;
+    records.reserve(sectionRecords.size());
+    for (const SectionRecord &record : std::as_const(sectionRecords))
+        records.append(QifRecord(record.investment ? QStringView() : record.text));
+    const ImportAmount::Style style = fileStyle(records);
 
-    const QList<QStringView> records = ImportText::splitCaseInsensitive(kept, u"^");
     ReaderProgress steps(progress, records.size());
     result.RawData.reserve(records.size());
     // Statements repeat few dates and categories many times; each distinct
@@ -243,7 +266,12 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
-        const QifRecord record(records.at(i));
+        if (sectionRecords.at(i).investment) {
+            if (QifRecord(sectionRecords.at(i).text).date)
+                result.refuse(++transaction, ImportRefusalReason::Investment);
+            continue;
+        }
+        const QifRecord &record = records.at(i);
         // A date is a line of its own that begins with "D"; a "D" inside a
         // payee or a section name ("CCard") is none.
         const QStringView dateText = record.date.value_or(QStringView());
@@ -254,6 +282,10 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
         if (date.isEmpty())
             continue;
         ++transaction;
+        if (record.runsOn) {
+            result.refuse(transaction, ImportRefusalReason::UnendedRecord);
+            continue;
+        }
 
         const QStringView payee = record.payee.value_or(QStringView());
         const QString memo = valueOf(record.memo);
@@ -272,7 +304,7 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
             row[4] = ImportText::itemField(memo, titleCase, &changed);
 
         if (record.splits.isEmpty()) {
-            const auto amount = amountOf(record.amount.value_or(QStringView()));
+            const auto amount = amountOf(record.amount.value_or(QStringView()), style);
             if (!amount) {
                 result.refuse(transaction, ImportRefusalReason::BadAmount);
                 result.cleanedTexts += changed;
@@ -288,7 +320,7 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
             // total is in none of them.
             for (qsizetype k = 0; k < record.splits.size(); ++k) {
                 const QifRecord::Split &split = record.splits.at(k);
-                const auto amount = amountOf(split.amount.value_or(QStringView()));
+                const auto amount = amountOf(split.amount.value_or(QStringView()), style);
                 if (!amount) {
                     result.refuse(transaction, ImportRefusalReason::BadAmount);
                     continue;

@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "LocaleScope.h"
 #include "TestFiles.h"
 
 #include "core/app/ParseDate_FixFixer.h"
@@ -6,6 +7,7 @@
 #include "core/document/DocumentProperties.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/importexport/ExportOptions.h"
+#include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
 #include "core/importexport/Windows1252.h"
@@ -127,6 +129,83 @@ INSTANTIATE_TEST_SUITE_P(Export, ExportRoundTrip,
                                            RoundTrip {"a.tsv", false, false}),
                          [](const auto &testCase) { return std::string(testCase.param.file + 2); });
 
+// Amounts with three decimals or a leading zero, and dates whose two-digit
+// years would fall on the wrong side of the century window, written in each
+// locale by each kind and read back in that locale.
+struct LocaleKind
+{
+    const char *locale;
+    const char *file;
+};
+
+class LocaleRoundTrip : public ::testing::TestWithParam<LocaleKind>
+{
+};
+
+TEST_P(LocaleRoundTrip, GivesBackEveryDateAndAmount)
+{
+    const LocaleScope scope(QLocale(QString::fromLatin1(GetParam().locale)));
+    const QString file = QString::fromLatin1(GetParam().file);
+    const ExportKind kind = ExportKinds::ofFile(file);
+    const bool delimited = kind == ExportKind::CSV || kind == ExportKind::Tab;
+    DocumentProperties doc;
+    QList<std::pair<QDate, qint64>> written;
+    int n = 0;
+    for (const char *date : {"31;12;1979", "29;2;2000", "1;1;2081"}) {
+        for (const char *amount : {"7.125", "0.125", "-5", "1234.5"}) {
+            for (const char *tag : {"EXP", "INC"}) {
+                const QString line = QString::fromLatin1("%1,%2,Food,Item %3,%4,,Home,Cash,,,,")
+                                         .arg(QLatin1StringView(tag), QLatin1StringView(date))
+                                         .arg(++n)
+                                         .arg(QLatin1StringView(amount));
+                const auto entry = EntryRecord::fromFileLine(line);
+                ASSERT_TRUE(entry) << line.toStdString();
+                (entry->tag == u"EXP" ? doc.ArrExpenses : doc.ArrIncome).append(*entry);
+                // Money going out is negated, except in the delimited files,
+                // which carry each amount as held.
+                const qint64 value = entry->amount.value();
+                written.append({entry->date, !delimited && entry->tag == u"EXP" ? -value : value});
+            }
+        }
+    }
+    std::sort(written.begin(), written.end());
+
+    TempFolder folder;
+    const QString path = folder.filePath(file);
+    ExportOptions options;
+    options.qifKind = u"0"_s;
+    DocumentExport::writeFile(doc, path, kind, options, kToday);
+
+    ImportSettings settings = delimited ? delimitedColumns() : intoExpensesAndIncome();
+    settings.setText(ImportSettings::Destination, u"0"_s);
+    const auto result =
+        ImportExportData::ImportParser(file, TestFiles::readAll(path), settings, 0.1);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->refusals.isEmpty());
+    QList<std::pair<QDate, qint64>> back;
+    for (const QString &line : result->DataArray) {
+        const QStringList fields = StringUtils::SplitQuoted(line, u","_s, true);
+        QDate date;
+        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
+        back.append({date, Money::fromText(fields.value(4)).value()});
+    }
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, LocaleRoundTrip, ::testing::ValuesIn([] {
+        std::vector<LocaleKind> cases;
+        for (const char *locale : {"en_US", "de_DE", "fr_FR"}) {
+            for (const char *file : {"a.qif", "a.csv", "a.tsv", "a.ofx", "a.ofc"})
+                cases.push_back({locale, file});
+        }
+        return cases;
+    }()),
+    [](const auto &testCase) {
+        return std::string(testCase.param.locale) + "_" + (testCase.param.file + 2);
+    });
+
 #ifndef FUNDLARK_PYTHON3
 #define FUNDLARK_PYTHON3 ""
 #endif
@@ -188,6 +267,7 @@ TEST(ExportReadBack, WidelyUsedParsersReadTheFiles)
             const EntryRecord &e = rows.entries.at(i);
             QStringList fields = e.fields().mid(0, e.fieldCount < 12 ? e.fieldCount : 12);
             fields[0] = e.tag;
+            fields[1] = ImportExportData::exportDate(e.date);
             fields.prepend(u"D"_s);
             QStringList got;
             for (const QJsonValue &v : table.at(i + 1).toArray())

@@ -200,7 +200,7 @@ TEST(QifWriter, NegatesExpensesOnlyAndWritesOneHeader)
     EXPECT_EQ(lines.count(u"A"_s), 18);
     ExportOptions noKind;
     noKind.qifKind = u"5"_s;
-    EXPECT_EQ(ImportExportData::ExportLines_QIF(entries, noKind).first(), u"D1/5/24"_s);
+    EXPECT_EQ(ImportExportData::ExportLines_QIF(entries, noKind).first(), u"D1/5/2024"_s);
 }
 
 TEST(Writers, PutEveryTextOnOneLine)
@@ -266,11 +266,11 @@ TEST(CsvWriter, QuotesFieldsThatHoldTheSeparatorOrAQuote)
     const QList<EntryRecord> entries {entry(u"EXP"_s, u"a, \"b\"\tc"_s, u"40.00"_s)};
     const QStringList csv = ImportExportData::ExportLines_Delimited(entries, u","_s);
     EXPECT_EQ(csv.first(), u"I,Type,Date,Category,Item,Cost,Tax,Group,Payment,Display_Icon"_s);
-    EXPECT_EQ(csv.at(1), u"D,EXP,1/5/24,Food,\"a, \"\"b\"\"\tc\",40.00,,,,,,,"_s);
+    EXPECT_EQ(csv.at(1), u"D,EXP,1/5/2024,Food,\"a, \"\"b\"\"\tc\",40.00,,,,,,,"_s);
     const QStringList tsv = ImportExportData::ExportLines_Delimited(entries, u"\t"_s);
     EXPECT_EQ(tsv.first(),
               u"I\tType\tDate\tCategory\tItem\tCost\tTax\tGroup\tPayment\tDisplay_Icon"_s);
-    EXPECT_EQ(tsv.at(1), u"D\tEXP\t1/5/24\tFood\t\"a, \"\"b\"\"\tc\"\t40.00\t\t\t\t\t\t\t"_s);
+    EXPECT_EQ(tsv.at(1), u"D\tEXP\t1/5/2024\tFood\t\"a, \"\"b\"\"\tc\"\t40.00\t\t\t\t\t\t\t"_s);
 }
 
 // The whole command, answered by a script.
@@ -311,7 +311,7 @@ TEST_F(ExportCommand, AsksForTheFileAndOptionsThenReportsTheCount)
     EXPECT_EQ(prompter.alerts().first().explanation,
               u"6 entries were exported to the file \"out.QIF\""_s);
     EXPECT_EQ(prompter.alerts().first().actionCaption, u"&OK"_s);
-    EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Bank\nD1/3/24\n"));
+    EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Bank\nD1/3/2024\n"));
 }
 
 TEST_F(ExportCommand, CancelledOrRefusedWritesNothing)

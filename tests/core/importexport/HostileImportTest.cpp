@@ -94,8 +94,8 @@ TEST(HostileImport, Utf16WithAByteOrderMarkIsReadAsText)
         u"a.csv"_s, TestFiles::utf16WithMark(u"1/5/2008,Café,-5\n"_s), everyList(), 0.1);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->DataArray,
-              (QStringList {u"BANK,1/5/2008,,Café,-5,,Home,,4"_s,
-                            u"EXP,1/5/2008,,Café,5,.45,Home,,4"_s}));
+              (QStringList {u"BANK,2008-01-05,,Café,-5,,Home,,4"_s,
+                            u"EXP,2008-01-05,,Café,5,.45,Home,,4"_s}));
 }
 
 TEST(HostileImport, PunctuationInADateShiftsNoField)
@@ -104,11 +104,11 @@ TEST(HostileImport, PunctuationInADateShiftsNoField)
         u"a.qif"_s, "!Type:Bank\nD1/\"2/98\nPShop\nT-5\n^\nDJan 5, 2008\nPShop\nT-5\n^\n",
         everyList(), 0.1);
     ASSERT_TRUE(data);
-    EXPECT_EQ(
-        data->DataArray,
-        (QStringList {u"BANK,1/ 2/98,,Shop,-5,,Home,,3"_s, u"EXP,1/ 2/98,,Shop,5,.45,Home,,3"_s,
-                      u"BANK,Jan 5  2008,,Shop,-5,,Home,,3"_s,
-                      u"EXP,Jan 5  2008,,Shop,5,.45,Home,,3"_s}));
+    EXPECT_EQ(data->DataArray,
+              (QStringList {u"BANK,1998-01-02,,Shop,-5,,Home,,3"_s,
+                            u"EXP,1998-01-02,,Shop,5,.45,Home,,3"_s,
+                            u"BANK,2008-01-05,,Shop,-5,,Home,,3"_s,
+                            u"EXP,2008-01-05,,Shop,5,.45,Home,,3"_s}));
 }
 
 TEST(HostileImport, AQifWithoutRecordEndsIsOneRecord)

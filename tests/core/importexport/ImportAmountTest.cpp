@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,7 +18,8 @@ struct AmountCase
     const char *plain; // nullptr: no amount
 };
 
-constexpr auto G = ImportAmount::Style::Grouped;
+constexpr auto G = ImportAmount::Style::Point;
+constexpr auto C = ImportAmount::Style::Comma;
 constexpr auto U = ImportAmount::Style::Ungrouped;
 
 class AmountInEnglish : public ::testing::TestWithParam<AmountCase>
@@ -40,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase {"$12.50", G, "12.5"}, AmountCase {"-$12.50", G, "-12.5"},
                       AmountCase {"$-12.50", G, "-12.5"}, AmountCase {"(12.50)", G, "-12.5"},
                       AmountCase {"($1,000)", G, "-1000"}, AmountCase {"12.50-", G, "-12.5"},
-                      AmountCase {"-12,50", G, "-12.5"}, AmountCase {"1.234,56", G, "1234.56"},
-                      AmountCase {"1 234,56 €", G, "1234.56"}, AmountCase {"1'234.50", G, "1234.5"},
+                      AmountCase {"-12,50", C, "-12.5"}, AmountCase {"1.234,56", C, "1234.56"},
+                      AmountCase {"1 234,56 €", C, "1234.56"}, AmountCase {"1'234.50", G, "1234.5"},
                       AmountCase {"1,234", G, "1234"}, AmountCase {"1.234", G, "1.234"},
                       AmountCase {"1,234,567", G, "1234567"}, AmountCase {".50", G, "0.5"},
                       AmountCase {"  +7 ", G, "7"},
@@ -57,17 +60,56 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase {"999999999999999", G, nullptr}, AmountCase {"12.", G, nullptr},
                       AmountCase {"-12,50", U, "-12.5"}, AmountCase {"100.00", U, "100"},
                       AmountCase {"1,234", U, "1.234"}, AmountCase {"1,234.56", U, nullptr},
-                      AmountCase {"1 234", U, nullptr}),
+                      AmountCase {"1 234", U, nullptr}, AmountCase {"-7.125", G, "-7.125"},
+                      AmountCase {"-0.125", G, "-0.125"}, AmountCase {"1.234,56", G, nullptr},
+                      AmountCase {"-12,50", G, nullptr}, AmountCase {"1.234", C, "1234"},
+                      AmountCase {"12.50", C, nullptr}, AmountCase {"-7,125", C, "-7.125"},
+                      AmountCase {"1,234.56", C, nullptr},
+                      AmountCase {"1.234.567,8", C, "1234567.8"}),
     [](const auto &testCase) { return "case" + std::to_string(testCase.index); });
 
-TEST(AmountInGerman, ALoneDotBeforeThreeDigitsGroupsThousands)
+// A file's amounts read the same in every locale: "." groups thousands only in
+// a file that shows "," as its decimal point.
+TEST(AmountInGerman, TheFileNotTheLocaleSaysWhatTheDotIs)
 {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(ImportAmount::parse(u"1.234", G), 12340000);
-    EXPECT_EQ(ImportAmount::parse(u"1,234", G), 12340);
-    EXPECT_EQ(ImportAmount::parse(u"-12,50", G), -125000);
+    EXPECT_EQ(ImportAmount::parse(u"-7.125", G), -71250);
+    EXPECT_EQ(ImportAmount::parse(u"-0.125", G), -1250);
+    EXPECT_EQ(ImportAmount::parse(u"1,234", G), 12340000);
     EXPECT_EQ(ImportAmount::parse(u"1.234", U), 12340);
+    EXPECT_EQ(ImportAmount::fileStyle({u"-7.125", u"0.125", u"-5"}), G);
 }
+
+struct FileCase
+{
+    const char *label;
+    std::vector<const char *> amounts;
+    ImportAmount::Style style;
+};
+
+class FileDecimalPoint : public ::testing::TestWithParam<FileCase>
+{
+};
+
+TEST_P(FileDecimalPoint, IsSettledByTheFirstAmountThatCanBeReadOnlyOneWay)
+{
+    QList<QString> texts;
+    for (const char *amount : GetParam().amounts)
+        texts.append(QString::fromUtf8(amount));
+    const QList<QStringView> views(texts.cbegin(), texts.cend());
+    EXPECT_EQ(ImportAmount::fileStyle(views), GetParam().style);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, FileDecimalPoint,
+    ::testing::Values(FileCase {"nothing_tells", {"7.125", "1,234", "-5", "Amount"}, G},
+                      FileCase {"leading_zero", {"1.234", "0,125"}, C},
+                      FileCase {"two_decimals", {"1.234", "-12,50"}, C},
+                      FileCase {"both_marks", {"1.234.567", "1.234,56"}, C},
+                      FileCase {"group_twice", {"7.125", "1,234,567"}, G},
+                      FileCase {"first_wins", {"-12.50", "-12,50"}, G},
+                      FileCase {"long_whole_part", {"1234,567"}, C}, FileCase {"empty", {}, G}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(AmountPlainness, OnlyTheWrittenBackFormIsPlain)
 {

@@ -61,6 +61,10 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("BadScheduledItem");
     case ImportRefusalReason::DuplicateScheduledItem:
         return QStringLiteral("DuplicateScheduledItem");
+    case ImportRefusalReason::Investment:
+        return QStringLiteral("Investment");
+    case ImportRefusalReason::UnendedRecord:
+        return QStringLiteral("UnendedRecord");
     }
     return QStringLiteral("?");
 }

@@ -1,10 +1,12 @@
 #include "ImportDump.h"
+#include "LocaleScope.h"
 #include "ReportLog.h"
 #include "TestFiles.h"
 
 #include "core/app/ProgressReport.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
+#include "core/importexport/ImportRefusals.h"
 
 #include <QDir>
 
@@ -15,7 +17,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Golden cases: tests/data/importexport/<case>/input.<kind>, settings.txt (if
-// any) and expected.txt (the dump of the front end's result).
+// any) and expected.txt (the dump of the front end's result); locale.txt (if
+// any) names the user's locale to read in, and refusals.txt (if any) holds
+// the words the completion alert gives for what was left out.
 class GoldenImport : public ::testing::TestWithParam<QString>
 {
 };
@@ -23,6 +27,10 @@ class GoldenImport : public ::testing::TestWithParam<QString>
 TEST_P(GoldenImport, GivesTheExpectedBatch)
 {
     const QDir folder(TestFiles::dataPath(u"importexport/"_s + GetParam()));
+    const QString localeName = folder.exists(u"locale.txt"_s)
+        ? QString::fromUtf8(TestFiles::readAll(folder.filePath(u"locale.txt"_s))).trimmed()
+        : u"en_US"_s;
+    const LocaleScope locale {QLocale(localeName)};
     const QStringList inputs = folder.entryList({u"input.*"_s}, QDir::Files);
     ASSERT_EQ(inputs.size(), 1);
     // Own documents are imported without settings.
@@ -38,12 +46,27 @@ TEST_P(GoldenImport, GivesTheExpectedBatch)
     const QString expected =
         QString::fromUtf8(TestFiles::readAll(folder.filePath(u"expected.txt"_s)));
     EXPECT_EQ(ImportDump::dump(*result), expected);
+    if (folder.exists(u"refusals.txt"_s)) {
+        const QString words =
+            QString::fromUtf8(TestFiles::readAll(folder.filePath(u"refusals.txt"_s)));
+        EXPECT_EQ(ImportRefusals::explain(result->refusals, result->refusals.size(),
+                                          ImportKinds::ofFile(inputs.first()))
+                      .split(u'\r'),
+                  words.split(u'\n', Qt::SkipEmptyParts));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, GoldenImport,
                          ::testing::Values(u"qif_example"_s, u"qif_credit_card"_s, u"ofx_sgml"_s,
                                            u"ofx_xml"_s, u"csv_columns"_s, u"tsv_bank"_s,
-                                           u"own_document"_s),
+                                           u"own_document"_s, u"fx_qif_us_dates_in_en_gb"_s,
+                                           u"fx_csv_uk_dates_in_en_us"_s, u"fx_csv_iso_dates"_s,
+                                           u"fx_qif_three_decimals_in_de"_s,
+                                           u"fx_csv_comma_decimals"_s, u"fx_ofx_far_dates"_s,
+                                           u"fx_ofx_cdata"_s, u"fx_ofx_check_number"_s,
+                                           u"fx_ofx_own_element"_s, u"fx_qif_investment"_s,
+                                           u"fx_qif_category_lists"_s, u"fx_csv_header"_s,
+                                           u"fx_qif_without_record_ends"_s),
                          [](const auto &testCase) { return testCase.param.toStdString(); });
 
 TEST(ImportFrontEnd, SgmlAndXmlFormsOfOneStatementGiveTheSameLines)
@@ -148,54 +171,57 @@ TEST_P(DestinationLines, FollowTheDestination)
 
 INSTANTIATE_TEST_SUITE_P(
     Import, DestinationLines,
-    ::testing::Values(
-        LineCase {
-            "bank", "0", "true", 0.1, "-25.00", {u"BANK,1/5/2008,Checking,Shop,-25.00,,Home,,4"_s}},
-        LineCase {"expense_with_tax",
-                  "1",
-                  "true",
-                  0.175,
-                  "-11.75",
-                  {u"EXP,1/5/2008,Food,Shop,11.75,1.75,Home,Cash,4"_s}},
-        LineCase {"expense_without_tax",
-                  "1",
-                  "false",
-                  0.175,
-                  "-11.75",
-                  {u"EXP,1/5/2008,Food,Shop,11.75,,Home,Cash,4"_s}},
-        LineCase {"tax_below_one",
-                  "1",
-                  "true",
-                  0.2,
-                  "-0.50",
-                  {u"EXP,1/5/2008,Food,Shop,0.5,.08,Home,Cash,4"_s}},
-        LineCase {"zero_is_income",
-                  "1",
-                  "true",
-                  0.2,
-                  "0.00",
-                  {u"INC,1/5/2008,Salary,Shop,0.00,,Home,Transfer,4"_s}},
-        LineCase {"income_untaxed",
-                  "1",
-                  "true",
-                  0.2,
-                  "40",
-                  {u"INC,1/5/2008,Salary,Shop,40,,Home,Transfer,4"_s}},
-        LineCase {"both",
-                  "2",
-                  "true",
-                  0.1,
-                  "-40.00",
-                  {u"BANK,1/5/2008,Checking,Shop,-40.00,,Home,,4"_s,
-                   u"EXP,1/5/2008,Food,Shop,40,3.64,Home,Cash,4"_s}},
-        LineCase {"grouped_amount",
-                  "2",
-                  "false",
-                  0.1,
-                  "\"1,234.50\"",
-                  {u"BANK,1/5/2008,Checking,Shop,1234.5,,Home,,4"_s,
-                   u"INC,1/5/2008,Salary,Shop,1234.5,,Home,Transfer,4"_s}},
-        LineCase {"text_is_refused", "1", "false", 0.1, "Amount", {}}),
+    ::testing::Values(LineCase {"bank",
+                                "0",
+                                "true",
+                                0.1,
+                                "-25.00",
+                                {u"BANK,2008-01-05,Checking,Shop,-25.00,,Home,,4"_s}},
+                      LineCase {"expense_with_tax",
+                                "1",
+                                "true",
+                                0.175,
+                                "-11.75",
+                                {u"EXP,2008-01-05,Food,Shop,11.75,1.75,Home,Cash,4"_s}},
+                      LineCase {"expense_without_tax",
+                                "1",
+                                "false",
+                                0.175,
+                                "-11.75",
+                                {u"EXP,2008-01-05,Food,Shop,11.75,,Home,Cash,4"_s}},
+                      LineCase {"tax_below_one",
+                                "1",
+                                "true",
+                                0.2,
+                                "-0.50",
+                                {u"EXP,2008-01-05,Food,Shop,0.5,.08,Home,Cash,4"_s}},
+                      LineCase {"zero_is_income",
+                                "1",
+                                "true",
+                                0.2,
+                                "0.00",
+                                {u"INC,2008-01-05,Salary,Shop,0.00,,Home,Transfer,4"_s}},
+                      LineCase {"income_untaxed",
+                                "1",
+                                "true",
+                                0.2,
+                                "40",
+                                {u"INC,2008-01-05,Salary,Shop,40,,Home,Transfer,4"_s}},
+                      LineCase {"both",
+                                "2",
+                                "true",
+                                0.1,
+                                "-40.00",
+                                {u"BANK,2008-01-05,Checking,Shop,-40.00,,Home,,4"_s,
+                                 u"EXP,2008-01-05,Food,Shop,40,3.64,Home,Cash,4"_s}},
+                      LineCase {"grouped_amount",
+                                "2",
+                                "false",
+                                0.1,
+                                "\"1,234.50\"",
+                                {u"BANK,2008-01-05,Checking,Shop,1234.5,,Home,,4"_s,
+                                 u"INC,2008-01-05,Salary,Shop,1234.5,,Home,Transfer,4"_s}},
+                      LineCase {"text_is_refused", "1", "false", 0.1, "Amount", {}}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(ImportFrontEnd, ReadersMoveTheCallersProgress)

@@ -1,18 +1,10 @@
 #include "core/importexport/ImportExportData.h"
 
-#include <QDate>
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString shortDate(int year, int month, int day)
-{
-    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
-}
 
 std::optional<ImportData> readOne(const QString &transaction, bool titleCase = false)
 {
@@ -84,7 +76,7 @@ TEST(OfxReader, ATimeAndZoneAfterTheDateDoNotMoveTheDay)
         const auto data = readOne(u"<DTPOSTED>"_s + posted + u"\n<TRNAMT>-1\n<NAME>x"_s);
         ASSERT_TRUE(data);
         ASSERT_EQ(data->RawData.size(), 1);
-        EXPECT_EQ(data->RawData.first().at(1), shortDate(2008, 1, 5)) << posted.toStdString();
+        EXPECT_EQ(data->RawData.first().at(1), u"2008-01-05"_s) << posted.toStdString();
     }
 }
 

@@ -104,8 +104,7 @@ TEST(QifReader, TitleCaseComesAfterQuoting)
 
 TEST(QifReader, ACreditCardSectionKeepsItsFirstRecord)
 {
-    for (const QString &type :
-         {u"CCard"_s, u"Cash"_s, u"Oth A"_s, u"Oth L"_s, u"Invst"_s, u"bank"_s}) {
+    for (const QString &type : {u"CCard"_s, u"Cash"_s, u"Oth A"_s, u"Oth L"_s, u"bank"_s}) {
         const auto data =
             read(u"!Type:"_s + type + u"\nD1/2/98\nPDeli\nT-5\n^\nD1/3/98\nPShop\nT-6\n^\n"_s);
         ASSERT_TRUE(data);
@@ -123,14 +122,15 @@ TEST(QifReader, OtherSectionsAndLeadingTextGiveNothing)
     EXPECT_TRUE(data->ExpenseCategory.first().Categories.isEmpty());
 }
 
-TEST(QifReader, TheFirstCategoryListCountsAndEachRecordOnce)
+// Every category list is read; a name listed again is listed once.
+TEST(QifReader, EveryCategoryListCountsAndEachNameOnce)
 {
     const auto data =
         read(u"!Type:Cat\nNSalary\nI\n^\nNFood\nE\n^\nNGifts\n^\nDNo name\n^\nNFood\n^\n"
              "!Type:Cat\nNLater\n^\n"_s);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->ExpenseCategory.first().Categories,
-              (QStringList {u"Food"_s, u"Gifts"_s, u"Food"_s}));
+              (QStringList {u"Food"_s, u"Gifts"_s, u"Later"_s}));
     EXPECT_EQ(data->IncomeCategory.first().Categories, QStringList {u"Salary"_s});
     EXPECT_TRUE(data->RawData.isEmpty());
 }

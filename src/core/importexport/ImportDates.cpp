@@ -1,0 +1,141 @@
+#include "core/importexport/ImportDates.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace {
+
+struct Number
+{
+    int value = 0;
+    int digits = 0;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "2017-04-25", alone or followed by a time ("T03:15:53", " 03:15").
+std::optional<std::array<Number, 3>> isoDate(QStringView text)
+{
+    std::array<Number, 3> numbers;
+    qsizetype at = 0;
+    for (int n = 0; n < 3; ++n) {
+        if (n > 0) {
+            if (at == text.size() || text[at] != u'-')
+                return std::nullopt;
+            ++at;
+        }
+        while (at < text.size() && isDigit(text[at]) && numbers[n].digits < 4) {
+            numbers[n].value = numbers[n].value * 10 + (text[at].unicode() - u'0');
+            ++numbers[n].digits;
+            ++at;
+        }
+        const int digits = numbers[n].digits;
+        if (n == 0 ? digits != 4 : digits < 1 || digits > 2)
+            return std::nullopt;
+    }
+    if (at < text.size() && text[at] != u'T' && text[at] != u't' && text[at] != u' ')
+        return std::nullopt;
+    return numbers;
+}
+
+// The three numbers of a date written in digits and punctuation only
+// ("01/03/95", "22.12.2017", "1/02/98"); none for any other text.
+std::optional<std::array<Number, 3>> threeNumbers(QStringView text)
+{
+    std::array<Number, 3> numbers;
+    int count = 0;
+    bool inNumber = false;
+    for (const QChar c : text) {
+        if (isDigit(c)) {
+            if (!inNumber) {
+                if (count == 3)
+                    return std::nullopt;
+                ++count;
+                inNumber = true;
+            }
+            Number &n = numbers[count - 1];
+            if (++n.digits > 4)
+                return std::nullopt;
+            n.value = n.value * 10 + (c.unicode() - u'0');
+        } else if (c.isLetterOrNumber() || c.isMark()) {
+            return std::nullopt;
+        } else {
+            inNumber = false;
+        }
+    }
+    if (count != 3)
+        return std::nullopt;
+    return numbers;
+}
+
+int windowedYear(const Number &year)
+{
+    if (year.digits > 2)
+        return year.value;
+    return year.value <= 80 ? 2000 + year.value : 1900 + year.value;
+}
+
+QDate dateOf(int year, int month, int day)
+{
+    return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+}
+
+} // namespace
+
+ImportDates::ImportDates(const QList<QString> &texts)
+{
+    for (const QString &text : texts) {
+        const auto numbers = threeNumbers(text);
+        if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
+            continue;
+        const int first = (*numbers)[0].value;
+        const int second = (*numbers)[1].value;
+        if (first > 12 && second <= 12) {
+            m_order = Order::DayFirst;
+            return;
+        }
+        if (second > 12 && first <= 12) {
+            m_order = Order::MonthFirst;
+            return;
+        }
+    }
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    m_order = format.indexOf(u'M') < format.indexOf(u'd') ? Order::MonthFirst : Order::DayFirst;
+}
+
+std::optional<QDate> ImportDates::readNumbers(QStringView text) const
+{
+    if (const auto iso = isoDate(text))
+        return dateOf((*iso)[0].value, (*iso)[1].value, (*iso)[2].value);
+    const auto numbers = threeNumbers(text);
+    if (!numbers)
+        return std::nullopt;
+    const auto &[a, b, c] = *numbers;
+    if (a.digits > 2) {
+        if (b.digits > 2 || c.digits > 2)
+            return QDate();
+        return dateOf(a.value, b.value, c.value);
+    }
+    if (b.digits > 2)
+        return QDate();
+    const bool dayFirst = m_order == Order::DayFirst;
+    return dateOf(windowedYear(c), dayFirst ? b.value : a.value, dayFirst ? a.value : b.value);
+}
+
+QDate ImportDates::read(const QString &text)
+{
+    auto known = m_known.constFind(text);
+    if (known == m_known.cend()) {
+        QDate date;
+        if (const auto numeric = readNumbers(text))
+            date = *numeric;
+        else if (!m_reader.read(text, date))
+            date = QDate();
+        known = m_known.insert(text, date);
+    }
+    return *known;
+}

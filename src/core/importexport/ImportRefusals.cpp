@@ -1,0 +1,58 @@
+#include "core/importexport/ImportRefusals.h"
+
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
+namespace ImportRefusals {
+
+QString reasonText(ImportRefusalReason reason)
+{
+    switch (reason) {
+    case ImportRefusalReason::MissingField:
+        return App_Locales::kImportRefusalMissingField();
+    case ImportRefusalReason::BadDate:
+        return App_Locales::kImportRefusalBadDate();
+    case ImportRefusalReason::BadAmount:
+        return App_Locales::kImportRefusalBadAmount();
+    case ImportRefusalReason::BadName:
+        return App_Locales::kImportRefusalBadName();
+    case ImportRefusalReason::ReservedName:
+        return App_Locales::kImportRefusalReservedName();
+    case ImportRefusalReason::BadScheduledItem:
+        return App_Locales::kImportRefusalBadScheduledItem();
+    case ImportRefusalReason::DuplicateScheduledItem:
+        return App_Locales::kImportRefusalDuplicateScheduledItem();
+    case ImportRefusalReason::Investment:
+        return App_Locales::kImportRefusalInvestment();
+    case ImportRefusalReason::UnendedRecord:
+        return App_Locales::kImportRefusalUnendedRecord();
+    }
+    return {};
+}
+
+QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind)
+{
+    // A few say where to look; a long list would hide the rest of the alert.
+    constexpr qsizetype kShown = 5;
+    const bool transactions = kind == ImportKind::QIF || kind == ImportKind::OFX
+        || kind == ImportKind::OFC || kind == ImportKind::QFX;
+    QString text =
+        Locales::TextReplace(transactions ? App_Locales::kAlertImportSkippedTransactionsInfo()
+                                          : App_Locales::kAlertImportSkippedInfo(),
+                             QString::number(total));
+    const QString where =
+        transactions ? App_Locales::kImportRefusalTransaction() : App_Locales::kImportRefusalLine();
+    for (qsizetype i = 0; i < refusals.size() && i < kShown; ++i) {
+        const ImportRefusal &refusal = refusals.at(i);
+        text += u'\r'
+            + Locales::TextReplace(where, QString::number(refusal.position),
+                                   reasonText(refusal.reason));
+    }
+    if (refusals.size() > kShown)
+        text += u'\r'
+            + Locales::TextReplace(App_Locales::kImportRefusalMore(),
+                                   QString::number(refusals.size() - kShown));
+    return text;
+}
+
+} // namespace ImportRefusals

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/importexport/ImportData.h"
+#include "core/importexport/ImportKind.h"
+
+#include <QList>
+#include <QString>
+
+// The words that tell the user what an import left out and why.
+namespace ImportRefusals {
+
+// The reason in words, to follow "Line 3: ".
+QString reasonText(ImportRefusalReason reason);
+
+// How many of the file's lines (delimited files, documents) or transactions
+// (QIF, OFX, QFX, OFC) were left out, then the first few refusals, one a
+// line, with their position and reason, and how many more there are. total
+// may exceed the refusals listed (lines left out when stored).
+QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind);
+
+} // namespace ImportRefusals

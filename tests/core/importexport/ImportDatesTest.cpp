@@ -1,0 +1,74 @@
+#include "LocaleScope.h"
+
+#include "core/importexport/ImportDates.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DatesCase
+{
+    const char *label;
+    const char *locale;
+    std::vector<const char *> file; // every date text of the file
+    std::vector<const char *> expected; // each as yyyy-MM-dd, "" for none
+};
+
+class FileDates : public ::testing::TestWithParam<DatesCase>
+{
+};
+
+TEST_P(FileDates, AreReadInOneOrderForTheWholeFile)
+{
+    const LocaleScope locale {QLocale(QString::fromLatin1(GetParam().locale))};
+    QList<QString> texts;
+    for (const char *text : GetParam().file)
+        texts.append(QString::fromUtf8(text));
+    ImportDates dates(texts);
+    QStringList got;
+    for (const QString &text : std::as_const(texts))
+        got.append(dates.read(text).toString(Qt::ISODate));
+    QStringList expected;
+    for (const char *date : GetParam().expected)
+        expected.append(QString::fromLatin1(date));
+    EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, FileDates,
+    ::testing::Values(
+        DatesCase {
+            "us_file_in_gb", "en_GB", {"01/03/95", "12/25/95"}, {"1995-01-03", "1995-12-25"}},
+        DatesCase {"gb_file_in_us",
+                   "en_US",
+                   {"02/01/2018", "22/12/2017", "12/31/2017"},
+                   {"2018-01-02", "2017-12-22", ""}},
+        DatesCase {"locale_when_nothing_tells_us", "en_US", {"02/01/2018"}, {"2018-02-01"}},
+        DatesCase {"locale_when_nothing_tells_de", "de_DE", {"02.01.2018"}, {"2018-01-02"}},
+        DatesCase {"iso_everywhere",
+                   "de_DE",
+                   {"2017-04-25", "2017-04-25T03:15:53", "2017-04-25 03:15", "2017-4-5"},
+                   {"2017-04-25", "2017-04-25", "2017-04-25", "2017-04-05"}},
+        DatesCase {"iso_does_not_settle_order",
+                   "en_GB",
+                   {"2017-12-25", "01/03/95", "12/25/95"},
+                   {"2017-12-25", "1995-01-03", "1995-12-25"}},
+        DatesCase {"century_window",
+                   "en_US",
+                   {"12/31/79", "1/1/81", "12/31/1979", "1/1/2081"},
+                   {"2079-12-31", "1981-01-01", "1979-12-31", "2081-01-01"}},
+        DatesCase {"words_and_compact",
+                   "en_US",
+                   {"Jan 5, 2008", "20080105", "5-Jan-08"},
+                   {"2008-01-05", "2008-01-05", "2008-01-05"}},
+        DatesCase {"no_date",
+                   "en_US",
+                   {"Date", "", "1/2", "1/2/3/4", "2017-13-01"},
+                   {"", "", "", "", ""}}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
+} // namespace
