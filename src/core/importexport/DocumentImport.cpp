@@ -9,9 +9,11 @@
 #include "core/app/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
+#include "core/document/DocumentFileFormat.h"
 #include "core/document/FLK_Query.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
+#include "core/importexport/ImportRefusals.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/importexport/ImportText.h"
 #include "core/platform/Prompter.h"
@@ -23,6 +25,7 @@
 #include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -38,21 +41,38 @@ void alert(const QString &message, const QString &explanation, QObject *window)
                        1, 2, window);
 }
 
+// The file's bytes. Only a regular file is opened, as a pipe would wait for a
+// writer and a device never end; and never more than the cap is read, even
+// from a file that grows while it is read.
 QByteArray readWhole(const QString &file)
 {
+    const auto refuse = [&file](const QString &why) {
+        return std::runtime_error(
+            QStringLiteral("The file \"%1\" cannot be imported: %2").arg(file, why).toStdString());
+    };
+    if (const QFileInfo info(file); info.exists() && !info.isFile())
+        throw refuse(QStringLiteral("it is not a regular file."));
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be read: %2")
-                                     .arg(file, in.errorString())
-                                     .toStdString());
+        throw refuse(in.errorString());
+    const auto tooLarge = [&] {
+        return refuse(
+            QStringLiteral("it is larger than %1 MB.").arg(Document::kMaxFileSize / (1024 * 1024)));
+    };
     if (in.size() > Document::kMaxFileSize)
-        throw std::runtime_error(
-            QStringLiteral("The file \"%1\" is too large to import.").arg(file).toStdString());
-    QByteArray bytes = in.readAll();
+        throw tooLarge();
+    const QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, Document::kMaxFileSize);
     if (in.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be read: %2")
-                                     .arg(file, in.errorString())
-                                     .toStdString());
+        throw refuse(in.errorString());
+    QByteArray bytes;
+    qint64 size = 0;
+    for (const QByteArray &block : blocks)
+        size += block.size();
+    if (size > Document::kMaxFileSize)
+        throw tooLarge();
+    bytes.reserve(size);
+    for (const QByteArray &block : blocks)
+        bytes += block;
     return bytes;
 }
 
@@ -174,7 +194,7 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
 }
 
 QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype scheduledAdded,
-                   const QString &file)
+                   const QString &file, ImportKind kind)
 {
     QString details;
     if (outcome.format == ImportKinds::formatName(ImportKind::OwnDocument))
@@ -186,9 +206,7 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
                                         QString::number(outcome.inserted), details,
                                         DocumentNames::displayName(file));
     if (outcome.skipped > 0)
-        text += u'\r'
-            + Locales::TextReplace(App_Locales::kAlertImportSkippedInfo(),
-                                   QString::number(outcome.skipped));
+        text += u'\r' + ImportRefusals::explain(data.refusals, outcome.skipped, kind);
     return text;
 }
 
@@ -271,10 +289,12 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     outcome.skipped += scheduledHeld;
     if (data->DataArray.isEmpty()) {
         progress.finish();
-        alert(
-            Locales::TextReplace(App_Locales::kImportErrorTitle(), outcome.format),
-            Locales::TextReplace(App_Locales::kImportErrorInfo(), DocumentNames::displayName(file)),
-            window);
+        QString explanation =
+            Locales::TextReplace(App_Locales::kImportErrorInfo(), DocumentNames::displayName(file));
+        if (outcome.skipped > 0)
+            explanation += u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
+        alert(Locales::TextReplace(App_Locales::kImportErrorTitle(), outcome.format), explanation,
+              window);
         outcome.end = Outcome::End::NoEntries;
         return;
     }
@@ -292,7 +312,8 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
 
     doc.setUnsaved(true);
     alert(Locales::TextReplace(App_Locales::kAlertImportCompleteTitle(), outcome.format),
-          completion(outcome, *data, data->ScheduledItem.size() - scheduledHeld, file), window);
+          completion(outcome, *data, data->ScheduledItem.size() - scheduledHeld, file, kind),
+          window);
     outcome.end = Outcome::End::Imported;
     showResult(doc, view, lastTag, entries, positions);
 }

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -166,7 +168,9 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
     EXPECT_EQ(prompter.alerts().at(0).message, u"Import of CSV file complete"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
               u"3 entries were imported from the file \"statement.csv\"\r"
-              "1 lines of the file could not be read and were left out."_s);
+              "1 lines of the file could not be read and were left out.\r"
+              "Line 4: the date cannot be read in the file's order of day and month, or names "
+              "no calendar date"_s);
     EXPECT_TRUE(doc.unsaved());
     // The last line's list, with the entry stored last in it (Refund).
     EXPECT_EQ(view.shown, (QList<std::pair<int, qsizetype>> {{2, 0}}));
@@ -411,6 +415,53 @@ TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     ASSERT_TRUE(doc.Undo2());
     expectSame(snapshot(doc), before);
+}
+
+// A pipe would wait for a writer and a device never end: only regular files
+// are read, and none larger than a document may be.
+TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
+{
+    const QString fifo = folder.filePath(u"pipe.csv"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = folder.filePath(u"zero.qif"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
+    const QString large = folder.filePath(u"large.ofx"_s);
+    {
+        QFile out(large);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(out.resize(Document::kMaxFileSize + 1)); // sparse: nothing is written
+    }
+    const struct
+    {
+        QString path;
+        const char *why;
+    } cases[] = {{fifo, "it is not a regular file."},
+                 {device, "it is not a regular file."},
+                 {large, "it is larger than 1024 MB."}};
+    const Snapshot before = snapshot(doc);
+    for (const auto &c : cases) {
+        ScriptedPrompter prompter;
+        // A delimited file is read for its preview; the statement kinds ask
+        // for their options before the file is read.
+        if (!c.path.endsWith(u".csv"_s)) {
+            prompter.answerImportOptions([](ImportSetup &d) {
+                d.chooseDestination(ImportSetup::BankAccounts);
+                d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
+                d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+                d.pressOk();
+            });
+        }
+        ReportLog reports;
+        EXPECT_EQ(DocumentImport::ImportData(doc, c.path, nullptr, nullptr).end,
+                  Outcome::End::Failed);
+        const QList<ReportLog::Report> taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken.at(0).where, u"ImportData Method"_s);
+        EXPECT_EQ(
+            taken.at(0).error,
+            u"The file \"%1\" cannot be imported: %2"_s.arg(c.path, QString::fromLatin1(c.why)));
+        expectSame(snapshot(doc), before);
+    }
 }
 
 TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
