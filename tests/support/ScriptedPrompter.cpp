@@ -51,9 +51,9 @@ ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
     return *this;
 }
 
-ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
+ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path, const QString &filter)
 {
-    m_script.push_back({.kind = Kind::SaveFile, .path = path});
+    m_script.push_back({.kind = Kind::SaveFile, .path = path, .filter = filter});
     return *this;
 }
 
@@ -151,7 +151,11 @@ QString ScriptedPrompter::chooseSaveFile(const FileRequest &request)
 {
     m_fileRequests.append(request);
     Answer answer;
-    return take(Kind::SaveFile, request.title, answer) ? answer.path : QString();
+    if (!take(Kind::SaveFile, request.title, answer))
+        return QString();
+    if (request.chosenFilter && !answer.filter.isEmpty())
+        *request.chosenFilter = answer.filter;
+    return answer.path;
 }
 
 void ScriptedPrompter::runCGPDialog(AddEditCGP_Window &dialog)

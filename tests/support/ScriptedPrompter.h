@@ -23,7 +23,8 @@ public:
 
     ScriptedPrompter &answerAlert(int result);
     ScriptedPrompter &answerOpenFile(const QString &path); // empty: cancelled
-    ScriptedPrompter &answerSaveFile(const QString &path); // empty: cancelled
+    // path empty: cancelled; filter: the one chosen with the name.
+    ScriptedPrompter &answerSaveFile(const QString &path, const QString &filter = {});
     // The user's acts on the group, category and payment dialog, run on the
     // dialog's own state (type a name, choose a row, press OK or Cancel...).
     // A dialog that the acts leave open fails the test.
@@ -110,6 +111,7 @@ private:
         Kind kind {};
         int result = 0;
         QString path {};
+        QString filter {};
         CGPDialogActs acts {};
         DateSelectorActs dateActs {};
         EntryEditorActs editorActs {};

@@ -135,7 +135,10 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
         request.title = Locales::RemoveSpecialChars(App_Locales::kMenuFileExportText());
         request.filters = FileTypes::filters(FileTypes::ExportTypes());
         request.parentWindow = window;
-        const QString path = Prompter::current().chooseSaveFile(request);
+        QString filter;
+        request.chosenFilter = &filter;
+        const QString path =
+            ExportKinds::withExtension(Prompter::current().chooseSaveFile(request), filter);
         if (path.isEmpty())
             return false;
         const ExportKind kind = ExportKinds::ofFile(path);

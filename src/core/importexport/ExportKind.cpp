@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace ExportKinds {
 
 namespace {
@@ -31,6 +33,18 @@ ExportKind ofFile(const QString &fileName)
             return row.kind;
     }
     return ExportKind::None;
+}
+
+QString withExtension(const QString &fileName, const QString &filter)
+{
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.suffix().isEmpty())
+        return fileName;
+    for (const KindRow &row : kKinds) {
+        if (filter.contains(u"*."_s + QLatin1StringView(row.suffix), Qt::CaseInsensitive))
+            return fileName + u'.' + QLatin1StringView(row.suffix);
+    }
+    return fileName;
 }
 
 QString optionsTitle(ExportKind kind)

@@ -10,6 +10,9 @@ enum class ExportKind { None, QIF, CSV, Tab, OFX, OFC };
 namespace ExportKinds {
 
 ExportKind ofFile(const QString &fileName);
+// A name without an extension given the extension of the kind a save
+// dialog's filter ("CSV files (*.csv)") names; any other name as it is.
+QString withExtension(const QString &fileName, const QString &filter);
 // The title of the export options dialog for a kind: "QIF ", "CSV ", "Tab ",
 // "OFX " or "OFC " followed by the localised "Export Options"; empty for None.
 QString optionsTitle(ExportKind kind);

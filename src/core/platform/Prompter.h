@@ -35,6 +35,8 @@ struct FileRequest
     QString folder = {}; // the folder the dialog starts in; empty: the dialog's own choice
     QString explanation = {}; // why the dialog is shown, when it is not plain (a read-only file)
     QObject *parentWindow = nullptr;
+    // Save dialogs: when given, set to the filter chosen with the name.
+    QString *chosenFilter = nullptr;
 };
 
 class Prompter

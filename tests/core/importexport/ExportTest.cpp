@@ -3,6 +3,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/app/FileTypes.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/document/DocumentProperties.h"
 #include "core/importexport/DocumentExport.h"
@@ -334,6 +335,32 @@ TEST_F(ExportCommand, CancelledOrRefusedWritesNothing)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().first().message, u"The file cannot be exported"_s);
     EXPECT_TRUE(prompter.alerts().first().explanation.contains(u"\"statement.qfx\""_s));
+}
+
+// A name typed without an extension takes the one of the kind chosen beside it.
+TEST_F(ExportCommand, ABareNameTakesTheChosenKindsExtension)
+{
+    // The save dialog's filters, in the order it offers them.
+    const QStringList filters = FileTypes::filters(FileTypes::ExportTypes());
+    const QStringList written {u"bare.qif"_s, u"bare.csv"_s, u"bare.tsv"_s, u"bare.ofx"_s,
+                               u"bare.ofc"_s};
+    ASSERT_EQ(filters.size(), written.size());
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const struct
+        {
+            QString filter;
+            QString written;
+        } c {filters.at(i), written.at(i)};
+        ScriptedPrompter script;
+        script.answerSaveFile(folder.filePath(u"bare"_s), c.filter)
+            .answerDateSelector(ok())
+            .answerAlert(1);
+        EXPECT_TRUE(DocumentExport::ExportData(doc, nullptr, kToday)) << c.written.toStdString();
+        EXPECT_TRUE(QFile::exists(folder.filePath(c.written))) << c.written.toStdString();
+        ASSERT_EQ(script.alerts().size(), 1);
+        EXPECT_TRUE(script.alerts().first().explanation.endsWith(u"\""_s + c.written + u'"'));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"bare"_s)));
 }
 
 TEST_F(ExportCommand, AFileThatCannotBeWrittenIsReportedNotAnnounced)
