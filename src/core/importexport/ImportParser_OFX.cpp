@@ -85,9 +85,17 @@ struct TransactionTags
         qsizetype at = piece.indexOf(u'<');
         while (at >= 0) {
             const std::optional<Tag> tag = tagAt(piece.sliced(at));
-            qsizetype from = at + (tag ? kTags[*tag].size() : 1);
+            qsizetype next = piece.indexOf(u'<', at + 1);
+            // Past the tag, so that a CDATA section after any tag is stepped over whole.
+            qsizetype from = at + 1;
+            if (tag) {
+                from = at + kTags[*tag].size();
+            } else if (const qsizetype close =
+                           piece.sliced(at, (next < 0 ? piece.size() : next) - at).indexOf(u'>');
+                       close >= 0) {
+                from = at + close + 1;
+            }
             Value value;
-            qsizetype next = piece.indexOf(u'<', from);
             if (const qsizetype cdata = cdataAt(piece, from); cdata >= 0) {
                 const qsizetype end = piece.indexOf(u"]]>", cdata);
                 const qsizetype stop = end < 0 ? piece.size() : end;
