@@ -388,6 +388,35 @@ TEST_F(ImportInto, AFileWithoutEntriesKeepsItsNamesAndItemsUndoably)
     expectSame(snapshot(doc), before);
 }
 
+// When every transaction is refused the error alert still says which and why.
+TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
+{
+    QByteArray records = "!Type:Bank\n";
+    for (int day = 1; day <= 7; ++day)
+        records += "D01/0" + QByteArray::number(day) + "/2018\nPShop\nT-1\n";
+    records += "^\n!Type:Invst\nD01/08/2018\nNBuy\nT3,500.00\n^\n";
+    const QString path = file(u"statement.qif"_s, records);
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            d.chooseDestination(ImportSetup::BankAccounts);
+            d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
+            d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    const Snapshot before = snapshot(doc);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::NoEntries);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).message, u"Error in QIF file import"_s);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"The file \"statement.qif\" contained errors and could not be imported.\r"
+              "2 transactions of the file could not be read and were left out.\r"
+              "Transaction 1: no \"^\" line ends it, so it runs on into the next\r"
+              "Transaction 2: a transaction of an investment account, which gives no entry"_s);
+    expectSame(snapshot(doc), before);
+}
+
 TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
 {
     const Snapshot before = snapshot(doc);
