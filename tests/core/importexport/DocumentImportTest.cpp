@@ -124,11 +124,17 @@ protected:
     TempFolder folder;
 };
 
-void chooseBankColumns(ImportSetup &d)
+// Bank accounts, group Home, account Checking.
+void chooseBankAccount(ImportSetup &d)
 {
     d.chooseDestination(ImportSetup::BankAccounts);
     d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
     d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+}
+
+void chooseBankColumns(ImportSetup &d)
+{
+    chooseBankAccount(d);
     d.chooseDateColumn(0);
     d.chooseItemColumn(1);
     d.chooseAmountColumn(2);
@@ -399,9 +405,7 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
     ScriptedPrompter prompter;
     prompter
         .answerImportOptions([](ImportSetup &d) {
-            d.chooseDestination(ImportSetup::BankAccounts);
-            d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
-            d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+            chooseBankAccount(d);
             d.pressOk();
         })
         .answerAlert(Prompter::ActionButton);
@@ -474,9 +478,7 @@ TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
         // for their options before the file is read.
         if (!c.path.endsWith(u".csv"_s)) {
             prompter.answerImportOptions([](ImportSetup &d) {
-                d.chooseDestination(ImportSetup::BankAccounts);
-                d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
-                d.chooseBankCategory(ImportSetup::rowOf(d.bankCategoryPopup(), u"Checking"_s));
+                chooseBankAccount(d);
                 d.pressOk();
             });
         }
