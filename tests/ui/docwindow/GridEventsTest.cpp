@@ -149,12 +149,13 @@ TEST_F(GridEvents, TheRegisterMenuHoldsWhatTheSelectionAllows)
     StyleGridView *grid = window->controls().FundbookGrid;
     ASSERT_EQ(window->registerGrid().rowCount(), 3);
 
-    // One row, the last of its day: it moves up only.
+    // One row, the last of its day: it moves up only. An imported entry carries the
+    // import's mark, so its icon can be removed.
     EXPECT_EQ(window->registerGrid().FirstSelectedRow(), 3);
     EXPECT_EQ(registerMenu(*window),
               (QStringList {u"EditAddEntryMenu"_s, u"EditEditEntryMenu"_s, u"EditDeleteEntryMenu"_s,
-                            u"ToolsMakeAutoItem"_s, u"-"_s, u"ToolsModifyStatus"_s, u"-"_s,
-                            u"Move Up"_s}));
+                            u"ToolsMakeAutoItem"_s, u"-"_s, u"ToolsRemoveIcon"_s,
+                            u"ToolsModifyStatus"_s, u"-"_s, u"Move Up"_s}));
 
     grid->clearSelection();
     EXPECT_EQ(registerMenu(*window), QStringList {u"EditAddEntryMenu"_s});
