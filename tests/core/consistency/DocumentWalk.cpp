@@ -154,6 +154,15 @@ int DocumentWalk::pick(int count)
     return count <= 1 ? 0 : int(m_random() % unsigned(count));
 }
 
+std::pair<QString, QString> DocumentWalk::pickTwo(const QStringList &names)
+{
+    const QString first = names.at(pick(int(names.size())));
+    QString second = names.at(pick(int(names.size())));
+    if (second == first)
+        second = names.at((names.indexOf(first) + 1) % names.size());
+    return {first, second};
+}
+
 bool DocumentWalk::chance(int percent)
 {
     return pick(100) < percent;
@@ -569,10 +578,7 @@ QString DocumentWalk::mergeCategory()
     const QStringList categories = n.categories.value(key({group, kTypes[list]}));
     if (categories.size() < 2)
         return {};
-    const QString from = categories.at(pick(int(categories.size())));
-    QString to = categories.at(pick(int(categories.size())));
-    if (to == from)
-        to = categories.at((categories.indexOf(from) + 1) % categories.size());
+    const auto [from, to] = pickTwo(categories);
     GroupCommands::EntryEdit_CategoryMerge(*m_doc, categoryRow(group, kTypes[list], from), from, to,
                                            list, group);
     return u"merge category %1/%2/%3 into %4"_s.arg(group, kTypes[list], from, to);
@@ -617,10 +623,7 @@ QString DocumentWalk::mergeGroup()
     const Names n = names();
     if (n.groups.size() < 3)
         return {};
-    const QString from = n.groups.at(pick(int(n.groups.size())));
-    QString to = n.groups.at(pick(int(n.groups.size())));
-    if (to == from)
-        to = n.groups.at((n.groups.indexOf(from) + 1) % n.groups.size());
+    const auto [from, to] = pickTwo(n.groups);
     GroupCommands::EntryEdit_GroupMerge(*m_doc, {false, from, {}, {}, {}, nullptr}, from, to);
     return u"merge group %1 into %2"_s.arg(from, to);
 }
@@ -650,10 +653,7 @@ QString DocumentWalk::mergePayment()
     const Names n = names();
     if (n.payments.size() < 2)
         return {};
-    const QString from = n.payments.at(pick(int(n.payments.size())));
-    QString to = n.payments.at(pick(int(n.payments.size())));
-    if (to == from)
-        to = n.payments.at((n.payments.indexOf(from) + 1) % n.payments.size());
+    const auto [from, to] = pickTwo(n.payments);
     GroupCommands::EntryEdit_PaymentMerge(*m_doc, paymentRow(from), from, to);
     return u"merge payment %1 into %2"_s.arg(from, to);
 }

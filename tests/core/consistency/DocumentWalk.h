@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 // A seeded random walk over a document's own operations. Each step picks an
@@ -71,6 +72,8 @@ private:
     struct Names;
     Names names() const;
     int pick(int count);
+    // Two different names of at least two.
+    std::pair<QString, QString> pickTwo(const QStringList &names);
     bool chance(int percent);
     QDate randomDate();
     QString randomAmount();
