@@ -68,15 +68,7 @@ TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGrid
     EXPECT_EQ(doc().ArrExpenses.size(), 2);
     EXPECT_FALSE(window->unsaved());
 
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
-        e.setDate(QDate(2008, 4, 10));
-        e.setName(u"Tea"_s);
-        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
-        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
-        e.choosePayment(0);
-        e.setAmount(u"2.50"_s);
-        e.pressOk();
-    });
+    answerTeaOnTenApril(prompter);
     choose("EditAddEntryMenu");
     EXPECT_EQ(prompter.entryEditorTitles(),
               (QStringList {u"Add Entry (Expenses)"_s, u"Add Entry (Expenses)"_s}));

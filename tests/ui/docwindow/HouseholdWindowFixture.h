@@ -2,6 +2,9 @@
 
 #include "../app/DesktopFixture.h"
 
+#include "ScriptedPrompter.h"
+
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
@@ -33,6 +36,22 @@ protected:
     {
         ASSERT_TRUE(enabled(name)) << name;
         item(name)->trigger();
+    }
+
+    // Answers the next entry editor with 2.50 of Tea on 10 April 2008, Home's
+    // Food, the first payment.
+    static void answerTeaOnTenApril(ScriptedPrompter &prompter)
+    {
+        prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+            e.setDate(QDate(2008, 4, 10));
+            e.setName(QStringLiteral("Tea"));
+            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(QStringLiteral("Home"))));
+            e.chooseCategory(
+                int(e.controls().CategoryPopupMenu.rows.indexOf(QStringLiteral("Food"))));
+            e.choosePayment(0);
+            e.setAmount(QStringLiteral("2.50"));
+            e.pressOk();
+        });
     }
 
     Desktop run;

@@ -189,15 +189,7 @@ protected:
     {
         const QString command = QLatin1String(GetParam().name);
         if (command == u"EditAddEntryMenu"_s) {
-            prompter.answerEntryEditor([](EditCreateAutoItem &e) {
-                e.setDate(QDate(2008, 4, 10));
-                e.setName(u"Tea"_s);
-                e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
-                e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
-                e.choosePayment(0);
-                e.setAmount(u"2.50"_s);
-                e.pressOk();
-            });
+            answerTeaOnTenApril(prompter);
         } else if (command == u"EditEditEntryMenu"_s) {
             prompter.answerEntryEditor([](EditCreateAutoItem &e) {
                 e.setDate(QDate(2008, 4, 10));
