@@ -51,8 +51,6 @@ void fill(Document &doc, int entries, int years)
         payment.bindValue(0, p);
         payment.exec();
     }
-    for (int year = 0; year < years; ++year)
-        FLK_Query::Temp_AddYrSum(db, year);
 
     const QDate first(kFirstYear, 1, 1);
     const qint64 days = first.daysTo(first.addYears(years));
@@ -70,33 +68,29 @@ void fill(Document &doc, int entries, int years)
         if (entry.sourceCode == u"0")
             entry.sourceCode.clear();
         EntryList *list = nullptr;
-        QString type;
         if (kind < 12) {
             entry.tag = QStringLiteral("EXP");
             entry.category = expenses.at(i % expenses.size());
             entry.status = i % 7 == 0 ? QStringLiteral("Cleared") : QString();
             list = &doc.ArrExpenses;
-            type = QStringLiteral("Expenses");
         } else if (kind < 17) {
             entry.tag = QStringLiteral("INC");
             entry.category = income.at(i % income.size());
             list = &doc.ArrIncome;
-            type = QStringLiteral("Income");
         } else {
             entry.tag = QStringLiteral("BANK");
             entry.category = accounts.at(i % accounts.size());
             entry.fieldCount = 9;
             list = &doc.ArrBank;
-            type = QStringLiteral("Accounts");
         }
-        const int year = entry.date.year() - kFirstYear;
-        const int month = entry.date.month();
-        doc.CalcItemYrSummary_db(g, entry.category, type, entry.amount.text(), year, month, true);
-        doc.CalcItemYrSummary_db(QStringLiteral("Payment"), entry.payment,
-                                 QStringLiteral("Payment"), entry.amount.text(), year, month, true);
         list->append(std::move(entry));
     }
     QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    // The program's own calculation fills every cell a user's document has:
+    // categories, payments, each group's total lines and the Totals group.
+    doc.GenerateFinYear(1);
+    doc.BuildFinYearMenu();
+    doc.CalcSummary(false);
 }
 
 std::unique_ptr<Document> generated(int entries, int years)
@@ -104,8 +98,6 @@ std::unique_ptr<Document> generated(int entries, int years)
     auto doc = std::make_unique<Document>();
     doc->InitDocument({.DefaultTaxRate = 0.1});
     fill(*doc, entries, years);
-    doc->GenerateFinYear(1);
-    doc->BuildFinYearMenu();
     return doc;
 }
 

@@ -1,7 +1,8 @@
 // Building and painting each built-in report of a generated document of
 // 100,000 entries over twenty years, as choosing it in the graph tab does:
 // the chart rebuilt from the yearly summary, then laid out and painted at the
-// size of a large graph tab. The last case compares the twenty years.
+// size of a large graph tab. The last case compares the twenty years. A report
+// whose every series is zero draws nothing worth timing and fails the run.
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,7 +62,13 @@ void BM_BuildAndPaintBuiltInReport(benchmark::State &state)
         QImage picture = g.chart.picture(size);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    state.counters["series"] = double(g.chart.model().DataSeriesList.size());
+    const auto &series = g.chart.model().DataSeriesList;
+    const bool allZero = std::all_of(series.cbegin(), series.cend(), [](const auto &s) {
+        return std::all_of(s->Data->cbegin(), s->Data->cend(), [](double v) { return v == 0; });
+    });
+    if (allZero)
+        state.SkipWithError("every series of the report is zero");
+    state.counters["series"] = double(series.size());
 }
 BENCHMARK(BM_BuildAndPaintBuiltInReport)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 

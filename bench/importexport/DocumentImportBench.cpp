@@ -1,8 +1,8 @@
 // File > Import of a generated QIF statement (10,000 transactions, expenses
-// and income) into generated documents of 1,000 to 100,000 entries: the
-// whole command with its options answered, its name passes, the entries
-// stored and the yearly summary moved. Each import is undone outside the
-// timing, so every iteration starts from the same document.
+// and income) into generated documents of 1,000 to 100,000 entries over
+// twenty years: the whole command with its options answered, its name
+// passes, the entries stored and the yearly summary moved. Each import is
+// undone outside the timing, so every iteration starts from the same document.
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
@@ -21,7 +21,7 @@ QByteArray qifStatement(int transactions);
 
 namespace {
 
-constexpr int kYears = 10;
+constexpr int kYears = 20;
 
 // Answers as a user importing into Home would.
 class OptionsAnswered final : public Prompter

@@ -1,4 +1,4 @@
-// Writing generated documents of 1,000 to 100,000 entries over twenty years
+// Writing generated documents of 1,000 to 200,000 entries over twenty years
 // as each export kind, the whole range, to a file (gathering, writing the
 // lines, encoding and the file's commit).
 #include "DocumentGenerator.h"
@@ -44,6 +44,7 @@ BENCHMARK_CAPTURE(BM_Export, csv, "a.csv")
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, ofx, "a.ofx")
     ->Arg(1000)

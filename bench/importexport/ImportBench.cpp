@@ -1,12 +1,18 @@
-// Reading generated statements of 1,000 to 100,000 transactions into import
+// Reading generated statements of 1,000 to 200,000 transactions into import
 // lines: QIF (with a category list and some split records), OFX in its SGML
-// form, and CSV, each through the whole front end (decoding included).
+// form, and CSV, each through the whole front end (decoding included); then
+// the memory the same reads take at their peak, which should grow in step
+// with the file.
 #include "core/importexport/ImportExportData.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -100,7 +106,12 @@ void BM_ImportQif(benchmark::State &state)
 {
     run(state, QStringLiteral("s.qif"), qifStatement(int(state.range(0))));
 }
-BENCHMARK(BM_ImportQif)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportQif)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ImportOfx(benchmark::State &state)
 {
@@ -113,5 +124,61 @@ void BM_ImportCsv(benchmark::State &state)
     run(state, QStringLiteral("s.csv"), csv(int(state.range(0))));
 }
 BENCHMARK(BM_ImportCsv)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A value of this process's status (kB), 0 when it cannot be read.
+double statusKb(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble();
+    }
+    return 0;
+}
+
+// The resident memory one read adds at its peak (VmHWM, reset before it
+// through clear_refs, above the resident memory before it), per byte of the
+// file: the same at every size when reading is linear in the file.
+void runMemory(benchmark::State &state, const QString &name, const QByteArray &bytes)
+{
+    const ImportSettings chosen = settings();
+    double peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0); // what earlier reads freed is not there to be reused
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) {
+            state.SkipWithError("the peak memory cannot be reset");
+            return;
+        }
+        reset.close();
+        const double before = statusKb("VmRSS:");
+        state.ResumeTiming();
+        const auto result = ImportExportData::ImportParser(name, bytes, chosen, 0.175);
+        benchmark::DoNotOptimize(result ? result->DataArray.size() : 0);
+        state.PauseTiming();
+        peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(bytes.size()) / (1 << 20);
+    state.counters["peak_MiB"] = peakKb / 1024;
+    state.counters["peak_per_file_byte"] = peakKb * 1024 / double(bytes.size());
+}
+
+// The same statements at three sizes, each read three times.
+void memorySizes(benchmark::internal::Benchmark *sizes)
+{
+    sizes->Arg(10000)->Arg(100000)->Arg(200000)->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+void BM_ImportMemory(benchmark::State &state, const char *name, QByteArray (*statement)(int))
+{
+    runMemory(state, QString::fromLatin1(name), statement(int(state.range(0))));
+}
+BENCHMARK_CAPTURE(BM_ImportMemory, qif, "s.qif", qifStatement)->Apply(memorySizes);
+BENCHMARK_CAPTURE(BM_ImportMemory, ofx, "s.ofx", ofx)->Apply(memorySizes);
+BENCHMARK_CAPTURE(BM_ImportMemory, csv, "s.csv", csv)->Apply(memorySizes);
 
 } // namespace
