@@ -3,6 +3,7 @@
 // yearly-summary cells.
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <QSet>
 
@@ -183,9 +184,11 @@ void Document::removeEntry(int list, qsizetype index)
     EntryList &entries = entryListToChange(list);
     checkIndex(index, entries.size(), "no entry at that index");
     const DocumentChange::Month before = monthOf(entries.at(index));
+    const QString years = FinYearList;
     removeFromYearSummary(entries.at(index), list);
     entries.removeAt(index);
-    entriesChanged(list, {before}, FinYearList);
+    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
+    entriesChanged(list, {before}, years);
 }
 
 void Document::appendScheduledItem(const ScheduledRecord &record)

@@ -110,11 +110,13 @@ void Document::removeEntries(const QList<EntryRecord> &entries)
         indexes[std::size_t(list)] = QList<qsizetype>(taken.cbegin(), taken.cend());
         std::sort(indexes[std::size_t(list)].begin(), indexes[std::size_t(list)].end());
     }
+    const QString years = FinYearList;
     for (int list = 0; list < 3; ++list)
         entryListToChange(list).removeAll(indexes[std::size_t(list)]);
     YearSummary::entriesRemoved(*this, entries);
+    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
     for (int list = 0; list < 3; ++list) {
         if (!split.entries[std::size_t(list)].isEmpty())
-            entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), FinYearList);
+            entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), years);
     }
 }

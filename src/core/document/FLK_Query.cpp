@@ -154,6 +154,17 @@ void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear)
     });
 }
 
+void removeYearsFrom(const QSqlDatabase &db, int firstYear)
+{
+    reportFailures(QStringLiteral("removeYearsFrom Method"), 1, [&] {
+        if (!db.isOpen())
+            return;
+        SqlStatement remove(db, QStringLiteral("DELETE FROM YrSum WHERE Year >= ?"));
+        if (!remove.exec({firstYear}))
+            throw std::runtime_error("the cells of the years dropped could not be removed");
+    });
+}
+
 void Temp_EmptyYrSum(const QSqlDatabase &db, int years)
 {
     reportFailures(QStringLiteral("Temp_EmptyYrSum Method"), 1, [&] {

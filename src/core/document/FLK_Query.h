@@ -53,6 +53,9 @@ void withoutYrSumIndex(const QSqlDatabase &db, const std::function<void()> &body
 void Temp_AddYrSum(const QSqlDatabase &db, int year);
 // The same for the years firstYear to lastYear, in one statement.
 void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear);
+// The rows of the years firstYear and later removed (years the entries no
+// longer reach).
+void removeYearsFrom(const QSqlDatabase &db, int firstYear);
 // Every yearly-summary row removed, then zero rows for the years 0 to n - 1.
 void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 // Files older than 1.8 carry no Total Balance rows: for every group, year and

@@ -101,11 +101,25 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         }
         resizeStates(doc, doc.TotalMonths + 1);
     } else {
+        if (!empty && !oldLabels.isEmpty() && previousStart < first) {
+            // Years dropped in front: every kept state moves back with its year.
+            const int shift = 12
+                * (FinancialYears::firstYearOf(first.month(), first.year(), start)
+                   - FinancialYears::firstYearOf(previousStart.month(), previousStart.year(),
+                                                 start));
+            for (QStringList *list :
+                 {&doc.Selection_Expenses, &doc.Selection_Income, &doc.Selection_BankAccount})
+                list->remove(
+                    std::min<qsizetype>(1, list->size()),
+                    std::clamp<qsizetype>(shift, 0, std::max<qsizetype>(0, list->size() - 1)));
+        }
         resizeStates(doc, doc.TotalMonths + 1);
         if (newYearCells && oldMonths / 12 < years)
             newYearCells(oldMonths / 12, years - 1);
         else if (doc.db)
             FLK_Query::addEmptyYears(doc.db->database(), oldMonths / 12, years - 1);
+        if (doc.db && years < oldMonths / 12)
+            FLK_Query::removeYearsFrom(doc.db->database(), years);
     }
 
     if (!popups)

@@ -54,9 +54,10 @@ using NewYearCells = std::function<void(int firstYear, int lastYear)>;
 // Rebuilds FinYearList from the first to the last entry date (or the year of
 // today when there are none) and TotalMonths; sizes the three view-state
 // lists to TotalMonths + 1 entries; gives the years that follow the old ones
-// their cells, zero cells unless newYearCells is given (years put in front
-// change every year index, and the caller then recalculates the whole
-// summary); refills popups when given.
+// their cells, zero cells unless newYearCells is given, and removes the cells
+// of years dropped at the end (years put in front or dropped there change
+// every year index, and the caller then recalculates the whole summary; the
+// view states move with their years); refills popups when given.
 void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &today,
                       ViewStates states = ViewStates::FollowYears,
                       const NewYearCells &newYearCells = {});

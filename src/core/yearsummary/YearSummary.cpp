@@ -155,4 +155,9 @@ void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list)
     CalcItemYrSummary(doc, entry, list, false);
 }
 
+void entriesLeft(DocumentProperties &doc, YearPopups *popups, const QDate &today)
+{
+    yearsRebuilt(doc, popups, today);
+}
+
 } // namespace YearSummary

@@ -55,9 +55,13 @@ bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &toda
 // single-entry step of adding, undoing and redoing.
 void entryAdded(DocumentProperties &doc, YearPopups *popups, const EntryRecord &entry, int list,
                 const QDate &today);
-// One entry has just left list: its cells are taken away (the financial
-// years are not shortened).
+// One entry is about to leave list: its cells are taken away.
 void entryRemoved(DocumentProperties &doc, const EntryRecord &entry, int list);
+// Entries have just left their lists: the financial years shrink to the
+// span of those left (see yearsRebuilt), so that a document holds cells and
+// view states only for the years its entries span, as a reopened one does,
+// and undoing an entry that added a year takes the year back.
+void entriesLeft(DocumentProperties &doc, YearPopups *popups, const QDate &today);
 
 // The same for many entries at once (an import and its undo), the list of
 // each taken from its tag; the cells of all of them move in one transaction,

@@ -115,7 +115,7 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<Entry
         if (!doc.db)
             return;
         const QSqlDatabase db = doc.db->database();
-        // Cells left from years that were dropped stay as they are.
+        // Cells a loaded file kept for years its entries no longer reach stay.
         if (FLK_Query::summaryYearsHeld(db) > firstYear) {
             FLK_Query::addEmptyYears(db, firstYear, lastYear);
             return;

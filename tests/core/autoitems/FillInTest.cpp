@@ -262,7 +262,6 @@ TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
 // still there, and Undo and Redo keep the summary equal to a recalculation.
 TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
 {
-    const EntryRecord later = entry(u"EXP"_s, QDate(2025, 5, 2), u"Food"_s, u"7"_s);
     const QList<std::pair<const char *, bool>> cases {{"new years", false},
                                                       {"cells of dropped years left", true}};
     for (const auto &[name, dropped] : cases) {
@@ -270,10 +269,9 @@ TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
         Document doc;
         setUpSaved(doc);
         if (dropped) {
-            // 2024 and 2025 get cells, then the list shrinks back to 2023.
-            doc.insertEntriesByDate({later});
-            doc.removeEntries({later});
-            doc.insertEntriesByDate({entry(u"INC"_s, QDate(2023, 6, 1), u"Salary"_s, u"3"_s)});
+            // Cells of 2024 and 2025 beyond the list, as a file saved with
+            // years its entries no longer reach brings them.
+            FLK_Query::addEmptyYears(doc.db->database(), 1, 2);
             ASSERT_EQ(doc.FinYearList, u"2023 - 2024"_s);
             ASSERT_EQ(FLK_Query::summaryYearsHeld(doc.db->database()), 3);
         }

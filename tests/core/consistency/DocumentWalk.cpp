@@ -37,23 +37,6 @@ QString firstDifference(const QByteArray &expected, const QByteArray &actual)
     return u"(same lines)"_s;
 }
 
-// Known and not mended yet: undo does not take back a financial year that an
-// undone change added, so the summary and view-state lines of a document
-// undone to its start may carry empty fields for that year. The comparison of
-// the undone document with the first passes over those trailing empty fields
-// (and only those) until undo gives the years back.
-QByteArray withoutEmptyYears(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray &line : lines) {
-        if (line.startsWith("YRSUM,") || line.startsWith("SELECTION_")) {
-            while (line.endsWith(','))
-                line.chop(1);
-        }
-    }
-    return lines.join('\n');
-}
-
 QString isoDate(const QDate &date)
 {
     return date.toString(Qt::ISODate);
@@ -882,8 +865,7 @@ bool DocumentWalk::run(int steps)
         if (!m_doc->Undo2(&window))
             return fail(u"undo everything: an undo failed"_s);
     }
-    if (const QByteArray undone = save(*m_doc, u"undone.fdl"_s);
-        withoutEmptyYears(undone) != withoutEmptyYears(m_firstBytes))
+    if (const QByteArray undone = save(*m_doc, u"undone.fdl"_s); undone != m_firstBytes)
         return fail(u"undo everything does not give back the first document: "_s
                     + firstDifference(m_firstBytes, undone));
     // The groups undone at the end come back; those undone during the walk

@@ -198,19 +198,35 @@ TEST_F(EntryUndo, ASameDaySwapIsTwoEditsUndoneInRecordedOrder)
     expectExpenses(swapped);
 }
 
-TEST_F(EntryUndo, UndoingAnAddInANewFirstYearKeepsTheYears)
+// An entry in a new first or last year adds the year (a new first year
+// recalculates the summary whole); its undo takes the year back, so the
+// document saves as it did before.
+TEST_F(EntryUndo, UndoingAnAddInANewYearTakesTheYearBack)
 {
-    const EntryRecord old = entry(u"EXP"_s, QDate(2021, 5, 5), u"Food"_s, u"1.00"_s);
-    add(old); // the years now start in 2021: the summary is recalculated whole
+    TempFolder folder;
+    const auto saved = [&](const QString &name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(doc.SaveDocument(path));
+        return TestFiles::readAll(path);
+    };
     const QString years = doc.FinYearList;
-    EXPECT_TRUE(years.startsWith(u"2021"_s));
-    expectSummaryRecalculated(doc);
-    doc.Undo2();
-    EXPECT_EQ(doc.FinYearList, years);
-    expectSummaryRecalculated(doc);
-    doc.Redo2();
-    EXPECT_EQ(doc.ArrExpenses.first(), old);
-    expectSummaryRecalculated(doc);
+    const QByteArray before = saved(u"before.fdl"_s);
+    for (const QDate &date : {QDate(2021, 5, 5), QDate(2025, 11, 30)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        const EntryRecord added = entry(u"EXP"_s, date, u"Food"_s, u"1.00"_s);
+        add(added);
+        EXPECT_NE(doc.FinYearList, years);
+        expectSummaryRecalculated(doc);
+        doc.Undo2();
+        EXPECT_EQ(doc.FinYearList, years);
+        expectSummaryRecalculated(doc);
+        EXPECT_EQ(saved(u"undone.fdl"_s), before);
+        doc.Redo2();
+        EXPECT_TRUE(doc.findEntry(0, added) >= 0);
+        EXPECT_NE(doc.FinYearList, years);
+        expectSummaryRecalculated(doc);
+        doc.Undo2();
+    }
 }
 
 TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)

@@ -74,8 +74,7 @@ inline void expectSummaryRecalculated(const Document &doc, int startMonth = 1)
     fresh.FinYearList = doc.FinYearList;
     fresh.TotalMonths = doc.TotalMonths;
     fresh.CalcSummary(false);
-    // Cells of years the list no longer covers stay behind (only a full
-    // recalculation removes cells); they must hold nothing.
+    // No cells of years the list does not cover.
     const qsizetype years = doc.FinYearList.split(u',').size();
     QStringList kept;
     for (const QString &row : summaryRows(doc)) {
@@ -83,7 +82,7 @@ inline void expectSummaryRecalculated(const Document &doc, int startMonth = 1)
         if (fields.at(3).toInt() < years)
             kept.append(row);
         else
-            EXPECT_EQ(fields.at(5), u"0"_s) << row.toStdString();
+            ADD_FAILURE() << "a cell of a year the entries do not reach: " << row.toStdString();
     }
     // Only the rows that differ, so a failure reads.
     const QStringList recalculated = summaryRows(fresh);

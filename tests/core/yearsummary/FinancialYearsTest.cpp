@@ -1,5 +1,8 @@
 #include "YearSummaryTestSupport.h"
 
+#include "TestFiles.h"
+
+#include "core/document/DocumentSettings.h"
 #include "core/yearsummary/FinYearMenu.h"
 
 namespace {
@@ -213,10 +216,9 @@ TEST_F(YearsAdded, YearsAfterTheLastGetZeroCellsOnce)
     EXPECT_TRUE(doubledKeys(doc).isEmpty());
 }
 
-// An entry inside the years leaves them as they are; after the last year's
-// entries went, the next entry brings the years back to the span of the
-// entries, as a rebuild does.
-TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndAfterDeletesTheSpanComesBack)
+// An entry inside the years leaves them as they are; deleting the entries of
+// the last year takes it away, as a rebuild does.
+TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndDeletesBringBackTheSpan)
 {
     const QString years = doc.FinYearList;
     doc.CalcSummary(false);
@@ -225,10 +227,62 @@ TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndAfterDeletesTheSpanComesBack
     EXPECT_EQ(doc.TotalMonths, 24);
     doc.removeEntry(0, 2);
     doc.removeEntry(0, 1);
-    EXPECT_EQ(doc.FinYearList, years) << "deleting does not shorten the years";
+    EXPECT_EQ(doc.FinYearList, u"2010 - 2011"_s);
+    EXPECT_EQ(doc.TotalMonths, 12);
+    EXPECT_EQ(zeroCellYears(), 1);
     doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2010, 9, 1), u"Food"_s, u"3"_s));
     EXPECT_EQ(doc.FinYearList, u"2010 - 2011"_s);
     EXPECT_EQ(doc.TotalMonths, 12);
+}
+
+// The last entry of the first or the last financial year leaves: the year
+// goes with its cells and view states, the others keep theirs under their
+// years, and the document is what saving and reopening it gives.
+TEST_F(YearsAdded, TheLastEntryOfAnEndYearTakesTheYearAwayAsReopeningDoes)
+{
+    struct Case
+    {
+        QDate date;
+        QString years;
+        QString firstMonthState; // Selection_Expenses at 1 afterwards
+        int incomeYear; // the year index the income's cells stand under afterwards
+    };
+    const Case cases[] = {
+        {QDate(2010, 8, 1), u"2011 - 2012,2012 - 2013"_s, u"second year"_s, 0},
+        {QDate(2012, 8, 1), u"2010 - 2011,2011 - 2012"_s, u"first month"_s, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        Document d;
+        setUpBudget(d, 7);
+        store(d,
+              {{0, entry(u"EXP"_s, QDate(2010, 8, 1), u"Food"_s, u"1"_s)},
+               {0, entry(u"EXP"_s, QDate(2012, 8, 1), u"Food"_s, u"1"_s)},
+               {1, entry(u"INC"_s, QDate(2012, 3, 5), u"Salary"_s, u"20"_s)}});
+        d.CalcSummary(false);
+        d.Selection_Expenses[1] = u"first month"_s;
+        d.Selection_Expenses[13] = u"second year"_s;
+        d.removeEntry(0, d.findEntry(0, entry(u"EXP"_s, c.date, u"Food"_s, u"1"_s)));
+        EXPECT_EQ(d.FinYearList, c.years);
+        EXPECT_EQ(d.Selection_Expenses.size(), 25);
+        EXPECT_EQ(d.Selection_Expenses.at(1), c.firstMonthState);
+        EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, c.incomeYear, 9), 200000);
+        EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, 2, 9), std::nullopt);
+
+        TempFolder folder;
+        const QString path = folder.filePath(u"budget.fdl"_s);
+        ASSERT_TRUE(d.SaveDocument(path));
+        Document reopened;
+        DocumentSettings settings;
+        settings.FinYearStarts = 7;
+        ASSERT_TRUE(reopened.LoadFile(path, settings));
+        reopened.GenerateFinYear(7);
+        reopened.BuildFinYearMenu();
+        EXPECT_EQ(reopened.FinYearList, d.FinYearList);
+        EXPECT_EQ(summaryRows(reopened), summaryRows(d));
+        reopened.CalcSummary(false);
+        EXPECT_EQ(summaryRows(reopened), summaryRows(d));
+    }
 }
 
 TEST_F(YearsAdded, EntriesOnlyInAnEarlierYearResizeWithoutShifting)
