@@ -7,6 +7,8 @@
 #include "core/app/App.h"
 #include "core/document/NumberText.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -115,6 +117,7 @@ private:
     QString m_incomePayment;
     ImportDates m_dates;
     QString m_date; // of the row being made, as yyyy-MM-dd
+    QHash<qint64, QString> m_dateTexts; // by Julian day
 };
 
 void LineMaker::add(const RawRow &row)
@@ -142,8 +145,12 @@ void LineMaker::add(const RawRow &row)
         m_result.refuse(row.position, ImportRefusalReason::BadAmount);
         return;
     }
-    // The date goes on in a form every locale reads the same way.
-    m_date = date.toString(Qt::ISODate);
+    // The date goes on in a form every locale reads the same way; a
+    // statement repeats few dates, each formatted once.
+    auto known = m_dateTexts.constFind(date.toJulianDay());
+    if (known == m_dateTexts.cend())
+        known = m_dateTexts.insert(date.toJulianDay(), date.toString(Qt::ISODate));
+    m_date = *known;
     // A plain text that means what it reads as plainly is carried as written.
     const QString signedAmount = ImportAmount::isPlain(amountText)
             && NumberText::leadingTenThousandths(amountText) == *amount

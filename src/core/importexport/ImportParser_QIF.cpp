@@ -257,7 +257,12 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     const ImportAmount::Style style = fileStyle(records);
 
     ReaderProgress steps(progress, records.size());
-    result.RawData.reserve(records.size());
+    // A row per record, or per split: all at once, as growing a list of
+    // large rows copies it.
+    qsizetype rows = 0;
+    for (const QifRecord &record : std::as_const(records))
+        rows += qMax<qsizetype>(1, record.splits.size());
+    result.RawData.reserve(rows);
     // Statements repeat few dates and categories many times; each distinct
     // text is rewritten or cleaned once.
     QHash<QStringView, QString> dates;
