@@ -709,7 +709,13 @@ QStringList DocumentWalk::checkNames() const
     const Names n = names();
     QStringList broken;
     for (int list = 0; list < 3; ++list) {
+        // Each set of names once: entries share them.
+        QSet<QString> seen;
         for (const EntryRecord &e : m_doc->entryList(list)) {
+            const QString names = e.group + u'\t' + e.category + u'\t' + e.payment;
+            if (seen.contains(names))
+                continue;
+            seen.insert(names);
             if (!n.known.contains(key({e.group, kTypes[list], e.category}))
                 || (!e.payment.isEmpty() && !n.known.contains(key({u"P"_s, e.payment}))))
                 broken << u"an entry uses names the tables lack: "_s + e.toRecordText();
@@ -734,9 +740,8 @@ QStringList DocumentWalk::checkNames() const
     return broken;
 }
 
-QStringList DocumentWalk::checkSummary(Document &copy) const
+QStringList DocumentWalk::checkSummary(const Document &copy) const
 {
-    copy.CalcSummary(false);
     const QStringList kept = summaryRows(*m_doc);
     const QStringList fresh = summaryRows(copy);
     if (kept == fresh)
@@ -769,22 +774,50 @@ QStringList DocumentWalk::check(bool full)
         broken << u"the document could not be saved"_s;
         return broken;
     }
-    Document copy;
+    // One load serves both rules: the copy's summary is recalculated before
+    // it is saved, so equal bytes (every cell is written) and as many cells
+    // say that the summary equals a recalculation and that the saved
+    // document loads back to the same bytes. A document just read from a
+    // file is checked in the next full check, where its summary is the one
+    // read. Only on a difference is it told which rule broke.
+    std::unique_ptr<Document> copy = loadCopy(broken);
+    if (!copy)
+        return broken;
+    copy->CalcSummary(false);
+    if (save(*copy, u"again.fdl"_s) == bytes && cellCount(*copy) == cellCount(*m_doc))
+        return broken;
+    broken << checkSummary(*copy);
+    if (std::unique_ptr<Document> loaded = loadCopy(broken)) {
+        if (const QByteArray again = save(*loaded, u"again.fdl"_s); again != bytes)
+            broken << u"saving the loaded document gives other bytes: "_s
+                    + firstDifference(bytes, again);
+    }
+    if (broken.isEmpty())
+        broken << u"the recalculated document saves other bytes"_s;
+    return broken;
+}
+
+std::unique_ptr<Document> DocumentWalk::loadCopy(QStringList &broken)
+{
+    auto copy = std::make_unique<Document>();
     DocumentSettings plain = m_settings;
     plain.FillInAutoItems = false;
-    if (!copy.LoadFile(m_folder.filePath(u"step.fdl"_s), plain)) {
+    if (!copy->LoadFile(m_folder.filePath(u"step.fdl"_s), plain)) {
         broken << u"the saved document could not be loaded"_s;
-        return broken;
+        return nullptr;
     }
-    showDocument(copy);
+    showDocument(*copy);
     for (const ReportLog::Report &report : m_reports.take())
         broken << u"failure reported loading the saved document by %1: %2"_s.arg(report.where,
                                                                                  report.error);
-    if (const QByteArray again = save(copy, u"again.fdl"_s); again != bytes)
-        broken << u"saving the loaded document gives other bytes: "_s
-                + firstDifference(bytes, again);
-    broken << checkSummary(copy);
-    return broken;
+    return copy;
+}
+
+int DocumentWalk::cellCount(const Document &doc)
+{
+    QSqlQuery query(doc.db->database());
+    query.exec(u"SELECT count(*) FROM YrSum"_s);
+    return query.next() ? query.value(0).toInt() : -1;
 }
 
 bool DocumentWalk::fail(const QString &what)

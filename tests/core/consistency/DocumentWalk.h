@@ -90,7 +90,12 @@ private:
     // recalculation and the saved document against itself loaded and saved.
     QStringList check(bool full);
     QStringList checkNames() const;
-    QStringList checkSummary(Document &copy) const;
+    // The summary against that of copy, recalculated.
+    QStringList checkSummary(const Document &copy) const;
+    // The document saved last (step.fdl) loaded and shown; nullptr, and why
+    // in broken, when it cannot be.
+    std::unique_ptr<Document> loadCopy(QStringList &broken);
+    static int cellCount(const Document &doc);
     bool fail(const QString &what);
 
     unsigned m_seed;
