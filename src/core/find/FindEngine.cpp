@@ -291,7 +291,8 @@ private:
         EntryRecord changed = old;
         *nameField(changed, m_call.field) = std::move(after);
         if (m_call.recordUndo)
-            record(std::make_unique<Undo_Entry>(changed, old, m_task));
+            record(std::make_unique<Undo_Entry>(changed, old, m_task,
+                                                Undo_Entry::dayPlaceOf(m_entries, index)));
         m_pending.append({index, std::move(changed)});
     }
 

@@ -188,7 +188,8 @@ void RegisterCommands::ModifyItems(int mode)
             else
                 changed.status = status;
             m_doc.replaceEntry(list, index, changed);
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, task));
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(
+                changed, old, task, Undo_Entry::dayPlaceOf(m_doc.entryList(list), index)));
         }
     });
     m_view.updateStatusLine();

@@ -31,6 +31,26 @@ qsizetype indexOf(const Document &doc, const EntryRecord &entry)
     return i;
 }
 
+// The entry equal to entry at its recorded place among the entries of its
+// date, else the first equal one of its date that is not taken; -1 when
+// none is. Equal entries of one day stay in their order so.
+qsizetype placedIndex(const EntryList &entries, const EntryRecord &entry, qsizetype dayPlace,
+                      const QSet<qsizetype> &taken = {})
+{
+    qsizetype i = 0;
+    qsizetype end = entries.size();
+    if (entries.isDateOrdered()) {
+        i = entries.lowerBound(entry.date);
+        end = entries.upperBound(entry.date);
+        if (const qsizetype at = i + dayPlace;
+            dayPlace >= 0 && at < end && !taken.contains(at) && entries.at(at) == entry)
+            return at;
+    }
+    while (i < end && (taken.contains(i) || !(entries.at(i) == entry)))
+        ++i;
+    return i < end ? i : -1;
+}
+
 void removeEntry(Document &doc, const EntryRecord &entry)
 {
     doc.removeEntry(listOf(entry), indexOf(doc, entry));
@@ -86,11 +106,16 @@ Undo_Entry::Change Undo_Entry::change() const
 void Undo_Entry::exchange(Document &doc, const EntryRecord &from, const EntryRecord &into,
                           qsizetype dayPlace)
 {
-    const qsizetype i = indexOf(doc, from);
     const int list = listOf(from);
     if (from.date == into.date && list == listOf(into)) {
+        const qsizetype i = placedIndex(doc.entryList(list), from, dayPlace);
+        if (i < 0)
+            throw std::out_of_range("the entry is not in its list");
         doc.replaceEntry(list, i, into);
-    } else if (dayPlace >= 0) {
+        return;
+    }
+    const qsizetype i = indexOf(doc, from);
+    if (dayPlace >= 0) {
         doc.removeEntry(list, i);
         insertEntry(doc, into, dayPlace);
     } else if (list != listOf(into)) {
@@ -129,7 +154,7 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
             insertEntry(doc, NewEntryCSV);
             break;
         case Change::Edit:
-            exchange(doc, OldEntryCSV, NewEntryCSV);
+            exchange(doc, OldEntryCSV, NewEntryCSV, changesInPlace() ? DayPlace : -1);
             break;
         case Change::Delete:
             removeEntry(doc, NewEntryCSV);
@@ -178,17 +203,9 @@ bool Undo_Entry::replayInPlace(Document &doc, const std::vector<const Undo_Entry
             if (*other == into)
                 return false;
         }
-        // The first equal entry of its date that no item before took, as
-        // one replay after another would find it.
-        qsizetype i = 0;
-        qsizetype end = entries.size();
-        if (entries.isDateOrdered()) {
-            i = entries.lowerBound(from.date);
-            end = entries.upperBound(from.date);
-        }
-        while (i < end && (taken.contains(i) || !(entries.at(i) == from)))
-            ++i;
-        if (i >= end)
+        // As one replay after another would find it.
+        const qsizetype i = placedIndex(entries, from, item->DayPlace, taken);
+        if (i < 0)
             return false;
         taken.insert(i);
         changes.append({i, into});

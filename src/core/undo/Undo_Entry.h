@@ -17,7 +17,9 @@
 // date, so undo and redo keep the list in date order: an undone delete or
 // date-changing edit puts it back in its place among the entries of its day
 // (dayPlace, as recorded), anything else after every entry of the same or an
-// earlier date; an edit that kept the date is replaced in place. The yearly summary follows every
+// earlier date; an edit that kept the date is replaced in place, the entry
+// taken at its recorded place among equal ones of its day (dayPlace, the
+// same before and after such an edit). The yearly summary follows every
 // step. A hook that does not find its entry changes nothing and reports the failure ("UndoItem in
 // Undo_Entry", "RedoItem in Undo_Entry"); the replay goes on.
 class Undo_Entry final : public PlimbUndoType_Class

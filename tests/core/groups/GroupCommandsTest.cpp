@@ -366,6 +366,30 @@ TEST_F(NameCommands, AGroupMergeAddsMissingCategoriesRefilesAndMovesTotalsExactl
     expectUndoAndRedo(u"Merge Group"_s, {u"group Home 0,0,2,"_s});
 }
 
+// Two entries of one day that differ only in their group are equal after a
+// merge of the groups; undo gives each its group back in its own place.
+TEST_F(NameCommands, UndoingAGroupMergeKeepsEqualEntriesOfADayInTheirPlaces)
+{
+    const EntryRecord home = entry(u"EXP"_s, QDate(2025, 4, 7), u"Food"_s, u"1.20"_s);
+    EntryRecord car = home;
+    car.group = u"Car"_s;
+    for (const EntryRecord &e : {home, car, home})
+        doc.insertEntryByDate(0, e);
+    const QStringList names = categoriesOf(doc.ArrExpenses);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+    GroupCommands::EntryEdit_GroupMerge(doc, {false, u"Car"_s, {}, {}, {}, nullptr}, u"Car"_s,
+                                        u"Home"_s);
+    ASSERT_NE(categoriesOf(doc.ArrExpenses), names);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Undo2());
+        EXPECT_EQ(categoriesOf(doc.ArrExpenses), names);
+        expectSummaryFresh(doc);
+        ASSERT_TRUE(doc.Redo2());
+    }
+    EXPECT_TRUE(reports.take().isEmpty());
+}
+
 TEST_F(NameCommands, APaymentMergeSpansAllGroupsAndLists)
 {
     ScriptedPrompter prompter;
