@@ -51,9 +51,33 @@ qsizetype placedIndex(const EntryList &entries, const EntryRecord &entry, qsizet
     return i < end ? i : -1;
 }
 
-void removeEntry(Document &doc, const EntryRecord &entry)
+// An entry added or moved by date went after the entries of its day: the
+// last equal one of its day is taken back, so equal entries keep their order.
+qsizetype lastEqualIndex(const Document &doc, const EntryRecord &entry)
 {
-    doc.removeEntry(listOf(entry), indexOf(doc, entry));
+    const EntryList &entries = doc.entryList(listOf(entry));
+    const qsizetype i = indexOf(doc, entry);
+    if (entries.isDateOrdered()) {
+        for (qsizetype k = entries.upperBound(entry.date) - 1; k > i; --k) {
+            if (entries.at(k) == entry)
+                return k;
+        }
+    }
+    return i;
+}
+
+void removeAdded(Document &doc, const EntryRecord &entry)
+{
+    doc.removeEntry(listOf(entry), lastEqualIndex(doc, entry));
+}
+
+// The entry at its recorded place among equal ones of its day.
+qsizetype placedIndex(const Document &doc, const EntryRecord &entry, qsizetype dayPlace)
+{
+    const qsizetype i = placedIndex(doc.entryList(listOf(entry)), entry, dayPlace);
+    if (i < 0)
+        throw std::out_of_range("the entry is not in its list");
+    return i;
 }
 
 // By date; with a day place at that place among the entries of its date.
@@ -103,19 +127,13 @@ Undo_Entry::Change Undo_Entry::change() const
     return Change::None;
 }
 
-void Undo_Entry::exchange(Document &doc, const EntryRecord &from, const EntryRecord &into,
-                          qsizetype dayPlace)
+void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype i,
+                          const EntryRecord &into, qsizetype dayPlace)
 {
     const int list = listOf(from);
     if (from.date == into.date && list == listOf(into)) {
-        const qsizetype i = placedIndex(doc.entryList(list), from, dayPlace);
-        if (i < 0)
-            throw std::out_of_range("the entry is not in its list");
         doc.replaceEntry(list, i, into);
-        return;
-    }
-    const qsizetype i = indexOf(doc, from);
-    if (dayPlace >= 0) {
+    } else if (dayPlace >= 0) {
         doc.removeEntry(list, i);
         insertEntry(doc, into, dayPlace);
     } else if (list != listOf(into)) {
@@ -131,10 +149,13 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
     reportFailures(QStringLiteral("UndoItem in Undo_Entry"), 1, false, [&] {
         switch (change()) {
         case Change::Add:
-            removeEntry(doc, NewEntryCSV);
+            removeAdded(doc, NewEntryCSV);
             break;
         case Change::Edit:
-            exchange(doc, NewEntryCSV, OldEntryCSV, DayPlace);
+            exchange(doc, NewEntryCSV,
+                     changesInPlace() ? placedIndex(doc, NewEntryCSV, DayPlace)
+                                      : lastEqualIndex(doc, NewEntryCSV),
+                     OldEntryCSV, DayPlace);
             break;
         case Change::Delete:
             insertEntry(doc, NewEntryCSV, DayPlace);
@@ -154,10 +175,11 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
             insertEntry(doc, NewEntryCSV);
             break;
         case Change::Edit:
-            exchange(doc, OldEntryCSV, NewEntryCSV, changesInPlace() ? DayPlace : -1);
+            // The entry before the edit stood at the recorded place.
+            exchange(doc, OldEntryCSV, placedIndex(doc, OldEntryCSV, DayPlace), NewEntryCSV);
             break;
         case Change::Delete:
-            removeEntry(doc, NewEntryCSV);
+            doc.removeEntry(listOf(NewEntryCSV), placedIndex(doc, NewEntryCSV, DayPlace));
             break;
         case Change::None:
             break;

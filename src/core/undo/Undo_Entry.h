@@ -13,7 +13,9 @@
 // replaceTask) says which change it was; a task naming none leaves both hooks
 // without effect.
 //
-// An entry is found by equality in the list its tag names, and put back by
+// An entry is found by equality in the list its tag names (an added one as
+// the last equal entry of its day, a deleted one at its recorded place among
+// equal ones, so equal entries of a day keep their order), and put back by
 // date, so undo and redo keep the list in date order: an undone delete or
 // date-changing edit puts it back in its place among the entries of its day
 // (dayPlace, as recorded), anything else after every entry of the same or an
@@ -55,8 +57,8 @@ private:
 
     enum class Change { None, Add, Edit, Delete };
     Change change() const;
-    // Takes from out of its list and puts into in its place, by date when it
-    // cannot stay where from was.
-    static void exchange(Document &doc, const EntryRecord &from, const EntryRecord &into,
-                         qsizetype dayPlace = -1);
+    // Takes from (at index i of its list) out and puts into in its place, by
+    // date when it cannot stay where from was.
+    static void exchange(Document &doc, const EntryRecord &from, qsizetype i,
+                         const EntryRecord &into, qsizetype dayPlace = -1);
 };

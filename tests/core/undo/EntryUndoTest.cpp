@@ -229,6 +229,48 @@ TEST_F(EntryUndo, UndoingAnAddInANewYearTakesTheYearBack)
     }
 }
 
+// An entry equal to one its day holds goes after the day's others; undo and
+// redo of its add and of a delete of the first of the two keep the day's
+// order.
+TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
+{
+    const QStringList before = texts(doc.ArrExpenses);
+    add(a);
+    const QStringList added = texts(doc.ArrExpenses);
+    ASSERT_EQ(added.at(4), a.toRecordText());
+    doc.Undo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), before);
+    doc.Redo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), added);
+
+    const QString task = UndoNames::entryTask(EntryChange::Delete, 0);
+    doc.openUndoGroup(task);
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task,
+                                                Undo_Entry::dayPlaceOf(doc.ArrExpenses, 1)));
+    doc.removeEntry(0, 1);
+    const QStringList deleted = texts(doc.ArrExpenses);
+    doc.Undo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), added);
+    doc.Redo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), deleted);
+    doc.Undo2();
+
+    // The second of the two to another day, as the register records it.
+    EntryRecord moved = a;
+    moved.date = QDate(2023, 6, 20);
+    const QString edit = UndoNames::entryTask(EntryChange::Edit, 0);
+    doc.openUndoGroup(edit);
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::dayPlaceOf(doc.ArrExpenses, 4)));
+    doc.replaceEntryByDate(0, 4, moved);
+    const QStringList edited = texts(doc.ArrExpenses);
+    doc.Undo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), added);
+    doc.Redo2();
+    EXPECT_EQ(texts(doc.ArrExpenses), edited);
+    expectSummaryRecalculated(doc);
+}
+
 TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)
 {
     const EntryRecord pay = entry(u"INC"_s, QDate(2023, 7, 1), u"Salary"_s, u"2000.00"_s);
