@@ -55,13 +55,13 @@ BENCHMARK(BM_MergePayment)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 void BM_UndoPaymentMerge(benchmark::State &state)
 {
     const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
-    GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
-                                          QStringLiteral("Card"));
     for (auto _ : state) {
-        doc->Undo2();
+        // Each undo follows a real merge, not a redo of one.
         state.PauseTiming();
-        doc->Redo2();
+        GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
+                                              QStringLiteral("Card"));
         state.ResumeTiming();
+        doc->Undo2();
     }
 }
 BENCHMARK(BM_UndoPaymentMerge)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -81,9 +81,9 @@ void Document::replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>>
     if (changes.isEmpty())
         return;
     const QString years = FinYearList;
+    // Each entry keeps its date (checked there), so the financial years stay.
     replaceEntriesKeepingSummary(list, std::move(changes));
-    YearSummary::entriesRemoved(*this, before);
-    YearSummary::entriesAdded(*this, &popups, after, QDate::currentDate());
+    YearSummary::entriesReplaced(*this, before, after);
     entriesChanged(list, monthsOf(after), years);
 }
 

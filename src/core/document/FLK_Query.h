@@ -95,8 +95,9 @@ QString TextReplace(const QString &text, const QString &p1, const QString &p2, c
                     const QString &p4, const QString &p5);
 
 // The document file's GROUP, CAT, CAT1 and PAYMENT lines, and its YRSUM lines.
-// Throw std::runtime_error when the database cannot be read, so that a save
-// never passes off a file without them as written.
+// Throw std::runtime_error when the database cannot be read, or holds a
+// summary total beyond the years a file carries, so that a save never passes
+// off a file without them as written.
 void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out);
 void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out);
 

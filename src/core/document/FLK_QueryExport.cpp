@@ -125,7 +125,7 @@ struct KeyHash
 // of a row mostly come one after another, so a row is looked up only when the
 // key changes. A cell stored twice keeps its last value. Each row runs to the
 // last year any cell has, within the years a file holds; no rows when no cell
-// has a year.
+// has a year. A total beyond those years throws: a file never holds less.
 using SummaryTotals =
     std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>>;
 
@@ -144,8 +144,17 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     while (cells.next()) {
         const int year = cells.integer(3);
         lastYear = qMax(lastYear, year);
-        if (year >= DocumentFileFormat::kMaxSummaryYears)
+        if (year >= DocumentFileFormat::kMaxSummaryYears) {
+            // Left out, the total would be lost with the file: the save fails
+            // instead and the old file stays. A zero cell carries nothing.
+            if (qRound64(cells.real(5) * 10000.0) != 0)
+                throw std::runtime_error(
+                    QStringLiteral("the yearly summary holds totals beyond the %1 years a "
+                                   "document file can hold")
+                        .arg(DocumentFileFormat::kMaxSummaryYears)
+                        .toStdString());
             continue;
+        }
         setRowKey(key, cells.utf8(0), cells.utf8(1), cells.utf8(2));
         if (values == nullptr || key != rowOfValues) {
             std::swap(key, rowOfValues);

@@ -13,6 +13,7 @@ enum class ImportRefusalReason {
     MissingField, // a transaction without date, item or amount, or a line without the chosen
                   // columns
     BadDate, // a date that names no calendar date
+    DateOutOfRange, // a date before 1900 or after 2199 (BudgetDates), which no budget holds
     BadAmount, // an amount that is not a number
     BadName, // a group, category or payment name with nothing left once cleaned
     ReservedName, // a group named like the built-in "Totals"

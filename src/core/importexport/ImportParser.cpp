@@ -5,6 +5,7 @@
 #include "core/importexport/ImportText.h"
 
 #include "core/app/App.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/NumberText.h"
 
 #include <QHash>
@@ -139,6 +140,10 @@ void LineMaker::add(const RawRow &row)
         return;
     if (!date.isValid()) {
         m_result.refuse(row.position, ImportRefusalReason::BadDate);
+        return;
+    }
+    if (!BudgetDates::holds(date)) {
+        m_result.refuse(row.position, ImportRefusalReason::DateOutOfRange);
         return;
     }
     if (!amount) {

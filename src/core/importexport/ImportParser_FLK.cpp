@@ -3,11 +3,13 @@
 #include "core/importexport/ReaderProgress.h"
 
 #include "core/app/StringUtils.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/NumberText.h"
 #include "core/document/ScheduledRecord.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -113,6 +115,10 @@ void DocumentReader::readEntry(qsizetype lineNumber, const QString &line)
         m_result.refuse(lineNumber, ImportRefusalReason::BadDate);
         return;
     }
+    if (!BudgetDates::holds(entry->date)) {
+        m_result.refuse(lineNumber, ImportRefusalReason::DateOutOfRange);
+        return;
+    }
     bool changed = false;
     for (QString *text : {&entry->category, &entry->group, &entry->payment}) {
         if (!text->isEmpty())
@@ -125,7 +131,14 @@ void DocumentReader::readEntry(qsizetype lineNumber, const QString &line)
     if (entry->sourceCode.isEmpty())
         entry->sourceCode = QStringLiteral("1");
     entry->fieldCount = std::max(entry->fieldCount, 9);
-    m_result.DataArray.append(entry->toRecordText().mid(1));
+    // The date goes on as yyyy-MM-dd, as the statement readers' do: the
+    // locale's short date may carry a two-digit year, which would move the
+    // entry into another century when read back.
+    QString importLine = entry->toRecordText().mid(1);
+    importLine.replace(entry->tag.size() + 1,
+                       QLocale().toString(entry->date, QLocale::ShortFormat).size(),
+                       entry->date.toString(Qt::ISODate));
+    m_result.DataArray.append(importLine);
 }
 
 void DocumentReader::readScheduledItem(qsizetype lineNumber, const QString &line)

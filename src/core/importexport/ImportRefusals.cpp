@@ -12,6 +12,8 @@ QString reasonText(ImportRefusalReason reason)
         return App_Locales::kImportRefusalMissingField();
     case ImportRefusalReason::BadDate:
         return App_Locales::kImportRefusalBadDate();
+    case ImportRefusalReason::DateOutOfRange:
+        return App_Locales::kImportRefusalDateOutOfRange();
     case ImportRefusalReason::BadAmount:
         return App_Locales::kImportRefusalBadAmount();
     case ImportRefusalReason::BadName:

@@ -27,7 +27,7 @@ std::vector<const Undo_Entry *> inPlaceRun(const std::vector<PlimbUndoType_Class
     std::vector<const Undo_Entry *> run;
     for (std::size_t i = first; i < order.size(); ++i) {
         const auto *entry = dynamic_cast<const Undo_Entry *>(order[i]);
-        if (entry == nullptr || !entry->changesInPlace()
+        if (entry == nullptr || !entry->changesInPlace(run.empty() ? nullptr : run.back())
             || (!run.empty()
                 && entry->NewEntryCSV.tag.compare(run.front()->NewEntryCSV.tag, Qt::CaseInsensitive)
                     != 0))

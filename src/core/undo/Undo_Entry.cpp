@@ -194,6 +194,13 @@ bool Undo_Entry::changesInPlace() const
         && NewEntryCSV.date == OldEntryCSV.date;
 }
 
+bool Undo_Entry::changesInPlace(const Undo_Entry *before) const
+{
+    if (before == nullptr || before->Task != Task)
+        return changesInPlace();
+    return listOf(NewEntryCSV) == listOf(OldEntryCSV) && NewEntryCSV.date == OldEntryCSV.date;
+}
+
 bool Undo_Entry::replayInPlace(Document &doc, const std::vector<const Undo_Entry *> &items,
                                bool undo)
 {

@@ -41,6 +41,10 @@ public:
     // Whether the item changes one entry in place (an edit that keeps its
     // list and date), so a run of them can be replayed at once.
     bool changesInPlace() const;
+    // The same, for the next item of a run: an item recorded by the same
+    // command as the one before (the same task) is the same kind of change,
+    // so its task is read once per run, not once per item.
+    bool changesInPlace(const Undo_Entry *before) const;
     // Replays a run of such items, all of one list, as one change of the
     // entries and the yearly summary (Document::replaceEntries): the same
     // result as replaying them one after another, at the cost of one. False,

@@ -69,6 +69,11 @@ void entriesLeft(DocumentProperties &doc, YearPopups *popups, const QDate &today
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today);
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries);
+// Entries changed in place, each keeping its date (a rename, a merge, their
+// undo): only the cells whose totals differ move, so the cost follows what
+// changed (a payment merge moves the payment rows, not the categories').
+void entriesReplaced(DocumentProperties &doc, const QList<EntryRecord> &before,
+                     const QList<EntryRecord> &after);
 
 // The list number of a tag ("EXP" 0, "INC" 1, "BANK" 2, letter case
 // ignored), -1 for any other.

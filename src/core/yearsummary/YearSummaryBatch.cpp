@@ -38,17 +38,19 @@ size_t qHash(const Shape &shape, size_t seed = 0)
                       shape.month);
 }
 
-struct CellMonth
+// A shape without its month: what names its cells.
+struct Names
 {
-    SummaryCell cell;
-    int year = 0;
-    int month = 0;
-    friend bool operator==(const CellMonth &, const CellMonth &) = default;
+    QString group;
+    QString category;
+    QString payment;
+    int list = 0;
+    friend bool operator==(const Names &, const Names &) = default;
 };
 
-size_t qHash(const CellMonth &key, size_t seed = 0)
+size_t qHash(const Names &names, size_t seed = 0)
 {
-    return qHashMulti(seed, key.cell, key.year, key.month);
+    return qHashMulti(seed, names.group, names.category, names.payment, names.list);
 }
 
 // The sums of one shape by move (row and total line).
@@ -61,45 +63,80 @@ struct Sums
     std::array<bool, kSlots> moved {};
 };
 
-// Moves the cells of the entries that fall before year index endYear.
-void moveAll(DocumentProperties &doc, const QList<EntryRecord> &entries, bool add,
+// Entries whose cells move one way: added (true) or taken away.
+struct Batch
+{
+    const QList<EntryRecord> &entries;
+    bool add = true;
+};
+
+// Moves the cells of the batches' entries that fall before year index
+// endYear, each cell once by its net move: an entry taken away and one added
+// in its place move only the cells that differ between them.
+void moveAll(DocumentProperties &doc, std::initializer_list<Batch> batches,
              int endYear = std::numeric_limits<int>::max())
 {
     if (!doc.db)
         return;
     const FinancialYears::Span span = spanOf(doc);
     QHash<Shape, Sums> shapes;
-    for (const EntryRecord &entry : entries) {
-        const int list = listOfTag(entry.tag);
-        const auto [year, month] = span.place(entry.date);
-        if (list < 0 || year < 0 || year >= endYear)
-            continue;
-        Sums &sums = shapes[{entry.group, entry.category, entry.payment, list, year, month}];
-        sums.entry = &entry;
-        for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts(), add)) {
-            sums.deltas[std::size_t(Sums::slot(move))] += move.delta;
-            sums.moved[std::size_t(Sums::slot(move))] = true;
+    for (const Batch &batch : batches) {
+        for (const EntryRecord &entry : batch.entries) {
+            const int list = listOfTag(entry.tag);
+            const auto [year, month] = span.place(entry.date);
+            if (list < 0 || year < 0 || year >= endYear)
+                continue;
+            Sums &sums = shapes[{entry.group, entry.category, entry.payment, list, year, month}];
+            sums.entry = &entry;
+            for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts(), batch.add)) {
+                sums.deltas[std::size_t(Sums::slot(move))] += move.delta;
+                sums.moved[std::size_t(Sums::slot(move))] = true;
+            }
         }
     }
     // Shapes can share a cell (the total lines); each cell is written once.
-    QHash<CellMonth, qint64> cells;
+    // Cells are named once per names and list (the total labels are looked
+    // up in the user's language), then counted by number.
+    QHash<Names, std::array<int, Sums::kSlots>> named;
+    QHash<SummaryCell, int> numbers;
+    QList<SummaryCell> cellOf;
+    // By cell number, year and month in one key (a month fits in four bits).
+    QHash<quint64, qint64> cells;
     for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
+        const Shape &shape = it.key();
+        auto names = named.find({shape.group, shape.category, shape.payment, shape.list});
+        if (names == named.end()) {
+            std::array<int, Sums::kSlots> none;
+            none.fill(-1);
+            names = named.insert({shape.group, shape.category, shape.payment, shape.list}, none);
+        }
         for (int slot = 0; slot < Sums::kSlots; ++slot) {
             if (!it->moved[std::size_t(slot)])
                 continue;
-            SummaryMove move;
-            move.row = SummaryMove::Row(slot / 6);
-            move.totalLine = slot % 6 - 1;
-            const SummaryCell cell = SummaryCell::of(*it->entry, it.key().list, move);
-            cells[{cell, it.key().year, it.key().month}] += it->deltas[std::size_t(slot)];
+            int &number = (*names)[std::size_t(slot)];
+            if (number < 0) {
+                SummaryMove move;
+                move.row = SummaryMove::Row(slot / 6);
+                move.totalLine = slot % 6 - 1;
+                const SummaryCell cell = SummaryCell::of(*it->entry, shape.list, move);
+                auto found = numbers.constFind(cell);
+                if (found == numbers.cend()) {
+                    found = numbers.insert(cell, int(cellOf.size()));
+                    cellOf.append(cell);
+                }
+                number = *found;
+            }
+            cells[quint64(number) << 32 | quint64(shape.year) << 4 | quint64(shape.month)] +=
+                it->deltas[std::size_t(slot)];
         }
     }
     SqlSavepoint savepoint(doc.db->database());
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        const CellMonth &key = it.key();
+        const SummaryCell &cell = cellOf.at(qsizetype(it.key() >> 32));
         if (it.value() != 0)
-            FLK_Query::addToYrSumRow(*doc.db, key.cell.group, key.cell.category, key.cell.type,
-                                     key.year, key.month, it.value());
+            FLK_Query::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type,
+                                     int(it.key() >> 4 & 0xFFFFFFF), int(it.key() & 0xF),
+                                     it.value());
     }
 }
 
@@ -137,12 +174,18 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<Entry
             FLK_Query::addEmptyYears(db, firstYear, lastYear);
     };
     if (!yearsRebuilt(doc, popups, today, newYearCells))
-        moveAll(doc, entries, true, written);
+        moveAll(doc, {{entries, true}}, written);
 }
 
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries)
 {
-    moveAll(doc, entries, false);
+    moveAll(doc, {{entries, false}});
+}
+
+void entriesReplaced(DocumentProperties &doc, const QList<EntryRecord> &before,
+                     const QList<EntryRecord> &after)
+{
+    moveAll(doc, {{before, false}, {after, true}});
 }
 
 } // namespace YearSummary

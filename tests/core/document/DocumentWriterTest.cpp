@@ -343,13 +343,41 @@ TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
     EXPECT_EQ(homeLines(u"two-years.fdl"_qs),
               (QStringList {row("GROUP1;CAT5", 2, {{1, "3.25"}, {12, "2"}}),
                             row("GROUP1;CAT6", 2, {{1, "5"}})}));
-    // A cell far beyond the years a file holds, even beyond what an int
-    // holds, is left out, the lines then holding every year a file can.
-    cell("Income", qint64(std::numeric_limits<int>::max()) + 1, 1, 4);
+    // A cell in the last year a file holds gives lines of every year a file
+    // can hold; a zero cell beyond them, which carries nothing, changes
+    // nothing, even beyond what an int holds.
+    constexpr int kLastYear = DocumentFileFormat::kMaxSummaryYears - 1;
+    cell("Income", kLastYear, 2, 4);
+    cell("Income", qint64(std::numeric_limits<int>::max()) + 1, 1, 0);
     EXPECT_EQ(homeLines(u"every-year.fdl"_qs),
               (QStringList {row("GROUP1;CAT5", DocumentFileFormat::kMaxSummaryYears,
                                 {{1, "3.25"}, {12, "2"}}),
-                            row("GROUP1;CAT6", DocumentFileFormat::kMaxSummaryYears, {{1, "5"}})}));
+                            row("GROUP1;CAT6", DocumentFileFormat::kMaxSummaryYears,
+                                {{1, "5"}, {12 * kLastYear + 2, "4"}})}));
+}
+
+// A total beyond the years a file holds would be lost with a file that left
+// it out: the save fails, says so, and the old file stays.
+TEST_F(Writing, ASummaryTotalBeyondTheYearsAFileHoldsFailsTheSave)
+{
+    for (const qint64 year : {qint64(DocumentFileFormat::kMaxSummaryYears),
+                              qint64(std::numeric_limits<int>::max()) + 1}) {
+        SCOPED_TRACE(year);
+        Document doc;
+        fillEveryKind(doc);
+        const QString path = save(doc, u"budget.fdl"_qs);
+        const QByteArray before = TestFiles::readAll(path);
+        exec(doc.db->database(), u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', ?, 1, 4)"_qs,
+             {year});
+        doc.setUnsaved(true);
+        ReportLog reports;
+        EXPECT_FALSE(doc.SaveDocument(path));
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
+        EXPECT_EQ(TestFiles::readAll(path), before);
+        EXPECT_TRUE(doc.unsaved());
+    }
 }
 
 // Names may hold any character, the one the program once joined keys with

@@ -421,6 +421,81 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
     expectSame(snapshot(doc), before);
 }
 
+// One file of each kind with an entry dated 1950 and one dated in the year
+// 208 (a typo for 2008); refusal: where the alert says the second is.
+struct FarDateCase
+{
+    const char *name;
+    const char *bytes;
+    const char *refusal;
+};
+
+class ImportFarDates : public ImportInto, public ::testing::WithParamInterface<FarDateCase>
+{
+};
+
+// The first keeps its century; the second is refused with its reason, never
+// moved to 2008.
+TEST_P(ImportFarDates, DatesABudgetCannotHoldAreRefusedWithTheirReason)
+{
+    const QString path = file(QString::fromLatin1(GetParam().name), GetParam().bytes);
+    ScriptedPrompter prompter;
+    if (!path.endsWith(u".fdl"_s)) {
+        prompter.answerImportOptions([](ImportSetup &d) {
+            chooseBankAccount(d);
+            if (d.columnsShown()) {
+                d.chooseDateColumn(0);
+                d.chooseItemColumn(1);
+                d.chooseAmountColumn(2);
+            }
+            ASSERT_TRUE(d.okEnabled());
+            d.pressOk();
+        });
+    }
+    prompter.answerAlert(Prompter::ActionButton);
+    const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
+    EXPECT_EQ(outcome.end, Outcome::End::Imported);
+    EXPECT_EQ(outcome.inserted, 1);
+    EXPECT_EQ(outcome.skipped, 1);
+    QList<QDate> dates;
+    for (int list = 0; list < 3; ++list) {
+        for (const EntryRecord &entry : doc.entryList(list)) {
+            if (entry.item == u"Old"_s || entry.item == u"Typo"_s)
+                dates.append(entry.date);
+        }
+    }
+    EXPECT_EQ(dates, QList<QDate> {QDate(1950, 1, 5)});
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    const QString explanation = prompter.alerts().at(0).explanation;
+    EXPECT_TRUE(explanation.endsWith(
+        QString::fromLatin1(GetParam().refusal)
+        + u": the date is before 1900 or after 2199, which a budget cannot hold"_s))
+        << explanation.toStdString();
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFormat, ImportFarDates,
+    ::testing::Values(
+        FarDateCase {"statement.qif",
+                     "!Type:Bank\nD01/05/1950\nPOld\nT-1\n^\nD01/05/0208\nPTypo\nT-2\n^\n",
+                     "Transaction 2"},
+        FarDateCase {"statement.ofx",
+                     "<OFX><BANKTRANLIST>"
+                     "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19500105<TRNAMT>-1<NAME>Old</STMTTRN>"
+                     "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>02080105<TRNAMT>-2<NAME>Typo</STMTTRN>"
+                     "</BANKTRANLIST></OFX>\n",
+                     "Transaction 2"},
+        FarDateCase {"statement.csv", "01/05/1950,Old,-1\n01/05/0208,Typo,-2\n", "Line 2"},
+        FarDateCase {"statement.tsv", "01/05/1950\tOld\t-1\n01/05/0208\tTypo\t-2\n", "Line 2"},
+        FarDateCase {"budget.fdl",
+                     "EXP,5;1;1950,Food,Old,1,,Home,Cash,,,,\n"
+                     "EXP,5;1;208,Food,Typo,2,,Home,Cash,,,,\n",
+                     "Line 2"}),
+    [](const auto &testCase) {
+        return QString::fromLatin1(testCase.param.name).replace(u'.', u'_').toStdString();
+    });
+
 TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
 {
     const Snapshot before = snapshot(doc);

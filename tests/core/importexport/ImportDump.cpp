@@ -51,6 +51,8 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("MissingField");
     case ImportRefusalReason::BadDate:
         return QStringLiteral("BadDate");
+    case ImportRefusalReason::DateOutOfRange:
+        return QStringLiteral("DateOutOfRange");
     case ImportRefusalReason::BadAmount:
         return QStringLiteral("BadAmount");
     case ImportRefusalReason::BadName:

@@ -3,7 +3,6 @@
 #include "core/importexport/ImportExportData.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -38,8 +37,8 @@ TEST(OwnDocumentReader, GroupsCategoriesAndPaymentsFileUnderTheirGroups)
     EXPECT_TRUE(data->DataArray.isEmpty());
 }
 
-// importLine: "<date>" stands for the short-date text of `date`, made when the
-// test runs (the user's locale is not known while the cases are built).
+// importLine: "<date>" stands for `date` written as yyyy-MM-dd, which keeps
+// its year whatever the user's locale writes.
 struct EntryCase
 {
     const char *label;
@@ -57,7 +56,7 @@ TEST_P(OwnDocumentEntry, BecomesAnImportLine)
     const auto data = read({QString::fromUtf8(GetParam().line)});
     ASSERT_TRUE(data);
     QString expected = GetParam().importLine;
-    expected.replace(u"<date>"_s, QLocale().toString(GetParam().date, QLocale::ShortFormat));
+    expected.replace(u"<date>"_s, GetParam().date.toString(Qt::ISODate));
     EXPECT_EQ(data->DataArray, QStringList {expected});
     EXPECT_TRUE(data->refusals.isEmpty());
 }
@@ -69,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                    u"EXP,<date>,Food,Lunch,12.50,,Home,Cash,1,,,"_s},
         EntryCase {"income", "INC,31;12;2008,Salary,Pay,1500,,Home,,,,,", QDate(2008, 12, 31),
                    u"INC,<date>,Salary,Pay,1500,,Home,,1,,,"_s},
+        EntryCase {"year_a_short_date_would_move", "EXP,5;1;1950,Food,Lunch,2,,Home,Cash,,,,",
+                   QDate(1950, 1, 5), u"EXP,<date>,Food,Lunch,2,,Home,Cash,1,,,"_s},
+        EntryCase {"first_day_a_budget_holds", "EXP,1;1;1900,Food,Lunch,2,,Home,Cash,,,,",
+                   QDate(1900, 1, 1), u"EXP,<date>,Food,Lunch,2,,Home,Cash,1,,,"_s},
+        EntryCase {"last_day_a_budget_holds", "EXP,31;12;2199,Food,Lunch,2,,Home,Cash,,,,",
+                   QDate(2199, 12, 31), u"EXP,<date>,Food,Lunch,2,,Home,Cash,1,,,"_s},
         EntryCase {"tag_and_date_only", "BANK,1;2;2008", QDate(2008, 2, 1),
                    u"BANK,<date>,,,,,,,1"_s},
         EntryCase {"quoted_item",
@@ -92,6 +97,20 @@ TEST(OwnDocumentReader, EntriesWithoutACalendarDateAreRefusedAndCounted)
               (QList<ImportRefusal> {{1, ImportRefusalReason::BadDate},
                                      {2, ImportRefusalReason::BadDate},
                                      {3, ImportRefusalReason::BadDate}}));
+}
+
+TEST(OwnDocumentReader, EntriesDatedBefore1900OrAfter2199AreRefusedWithTheirReason)
+{
+    const auto data =
+        read({u"EXP,5;1;208,Food,x,1,,Home,Cash,,,,"_s, u"EXP,31;12;1899,Food,x,1"_s,
+              u"INC,1;1;2200,Salary,x,1"_s, u"BANK,5;1;2,Checking,x,1"_s, u"EXP,5;1;2008,Food,x,1"_s});
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->DataArray.size(), 1);
+    EXPECT_EQ(data->refusals,
+              (QList<ImportRefusal> {{1, ImportRefusalReason::DateOutOfRange},
+                                     {2, ImportRefusalReason::DateOutOfRange},
+                                     {3, ImportRefusalReason::DateOutOfRange},
+                                     {4, ImportRefusalReason::DateOutOfRange}}));
 }
 
 TEST(OwnDocumentReader, ScheduledItemsAreValidatedAndTakenOnce)
