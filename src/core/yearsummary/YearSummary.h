@@ -69,9 +69,10 @@ void entriesLeft(DocumentProperties &doc, YearPopups *popups, const QDate &today
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today);
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries);
-// Entries changed in place, each keeping its date (a rename, a merge, their
-// undo): only the cells whose totals differ move, so the cost follows what
-// changed (a payment merge moves the payment rows, not the categories').
+// Entries changed in place (a rename, a merge, their undo): before.at(i)
+// became after.at(i). Only the cells whose totals differ move, so the cost
+// follows what changed (a payment merge moves the payment rows, not the
+// categories'). The financial years are not looked at: the dates stay.
 void entriesReplaced(DocumentProperties &doc, const QList<EntryRecord> &before,
                      const QList<EntryRecord> &after);
 

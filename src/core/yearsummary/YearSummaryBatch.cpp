@@ -29,13 +29,20 @@ struct Shape
     int list = 0;
     int year = 0;
     int month = 0;
+    int parts = 0; // the parts moved (partsMask); names no part moved are left empty
     friend bool operator==(const Shape &, const Shape &) = default;
 };
 
 size_t qHash(const Shape &shape, size_t seed = 0)
 {
     return qHashMulti(seed, shape.group, shape.category, shape.payment, shape.list, shape.year,
-                      shape.month);
+                      shape.month, shape.parts);
+}
+
+int partsMask(const SummaryParts &parts)
+{
+    return int(parts.categoryRow) | int(parts.paymentRow) << 1 | int(parts.grandTotals) << 2
+        | int(parts.groupTotals) << 3;
 }
 
 // A shape without its month: what names its cells.
@@ -63,11 +70,13 @@ struct Sums
     std::array<bool, kSlots> moved {};
 };
 
-// Entries whose cells move one way: added (true) or taken away.
+// Entries whose cells move one way: added (true) or taken away; parts, when
+// given, says which cells each entry moves (the same index as entries).
 struct Batch
 {
     const QList<EntryRecord> &entries;
     bool add = true;
+    const QList<SummaryParts> *parts = nullptr;
 };
 
 // Moves the cells of the batches' entries that fall before year index
@@ -81,14 +90,24 @@ void moveAll(DocumentProperties &doc, std::initializer_list<Batch> batches,
     const FinancialYears::Span span = spanOf(doc);
     QHash<Shape, Sums> shapes;
     for (const Batch &batch : batches) {
-        for (const EntryRecord &entry : batch.entries) {
+        for (qsizetype i = 0; i < batch.entries.size(); ++i) {
+            const EntryRecord &entry = batch.entries.at(i);
+            const SummaryParts parts = batch.parts ? batch.parts->at(i) : SummaryParts();
+            const int mask = partsMask(parts);
             const int list = listOfTag(entry.tag);
-            const auto [year, month] = span.place(entry.date);
-            if (list < 0 || year < 0 || year >= endYear)
+            if (mask == 0 || list < 0)
                 continue;
-            Sums &sums = shapes[{entry.group, entry.category, entry.payment, list, year, month}];
+            const auto [year, month] = span.place(entry.date);
+            if (year < 0 || year >= endYear)
+                continue;
+            // A name no moved cell is named by stays out of the key, so
+            // entries that differ only there share their shape.
+            const bool group = parts.categoryRow || parts.groupTotals;
+            Sums &sums = shapes[{
+                group ? entry.group : QString(), parts.categoryRow ? entry.category : QString(),
+                parts.paymentRow ? entry.payment : QString(), list, year, month, mask}];
             sums.entry = &entry;
-            for (const SummaryMove &move : SummaryMoves(entry, list, SummaryParts(), batch.add)) {
+            for (const SummaryMove &move : SummaryMoves(entry, list, parts, batch.add)) {
                 sums.deltas[std::size_t(Sums::slot(move))] += move.delta;
                 sums.moved[std::size_t(Sums::slot(move))] = true;
             }
@@ -185,7 +204,26 @@ void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries)
 void entriesReplaced(DocumentProperties &doc, const QList<EntryRecord> &before,
                      const QList<EntryRecord> &after)
 {
-    moveAll(doc, {{before, false}, {after, true}});
+    if (before.size() != after.size()) {
+        moveAll(doc, {{before, false}, {after, true}});
+        return;
+    }
+    // Of an entry that keeps its date, list, amount and tax, only the cells
+    // named by a name that changed move: a payment merge moves payment rows.
+    QList<SummaryParts> parts(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const EntryRecord &from = before.at(i);
+        const EntryRecord &into = after.at(i);
+        if (from.date != into.date || listOfTag(from.tag) != listOfTag(into.tag)
+            || from.amount.value() != into.amount.value() || from.tax.value() != into.tax.value())
+            continue;
+        SummaryParts &changed = parts[i];
+        changed.grandTotals = false;
+        changed.groupTotals = from.group != into.group;
+        changed.categoryRow = changed.groupTotals || from.category != into.category;
+        changed.paymentRow = from.payment != into.payment;
+    }
+    moveAll(doc, {{before, false, &parts}, {after, true, &parts}});
 }
 
 } // namespace YearSummary

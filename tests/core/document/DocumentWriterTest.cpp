@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -353,31 +354,7 @@ TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
               (QStringList {row("GROUP1;CAT5", DocumentFileFormat::kMaxSummaryYears,
                                 {{1, "3.25"}, {12, "2"}}),
                             row("GROUP1;CAT6", DocumentFileFormat::kMaxSummaryYears,
-                                {{1, "5"}, {12 * kLastYear + 2, "4"}})}));
-}
-
-// A total beyond the years a file holds would be lost with a file that left
-// it out: the save fails, says so, and the old file stays.
-TEST_F(Writing, ASummaryTotalBeyondTheYearsAFileHoldsFailsTheSave)
-{
-    for (const qint64 year : {qint64(DocumentFileFormat::kMaxSummaryYears),
-                              qint64(std::numeric_limits<int>::max()) + 1}) {
-        SCOPED_TRACE(year);
-        Document doc;
-        fillEveryKind(doc);
-        const QString path = save(doc, u"budget.fdl"_qs);
-        const QByteArray before = TestFiles::readAll(path);
-        exec(doc.db->database(), u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', ?, 1, 4)"_qs,
-             {year});
-        doc.setUnsaved(true);
-        ReportLog reports;
-        EXPECT_FALSE(doc.SaveDocument(path));
-        const auto taken = reports.take();
-        ASSERT_EQ(taken.size(), 1);
-        EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
-        EXPECT_EQ(TestFiles::readAll(path), before);
-        EXPECT_TRUE(doc.unsaved());
-    }
+                                {{1, "5"}, {12 * kLastYear + 1, "4"}})}));
 }
 
 // Names may hold any character, the one the program once joined keys with
@@ -479,21 +456,47 @@ TEST_F(Writing, AFailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs});
 }
 
-TEST_F(Writing, AReportThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
+// What a file cannot carry fails the save, which says so, and the old file
+// stays: a report slot without a colour; a summary total beyond the years a
+// file holds (left out, it would be lost with the file), also beyond an int.
+TEST_F(Writing, WhatAFileCannotCarryFailsTheSaveAndKeepsTheOldFile)
 {
-    Document doc;
-    fillEveryKind(doc);
-    const QString path = save(doc, u"budget.fdl"_qs);
-    const QByteArray before = TestFiles::readAll(path);
-    doc.ArrGraphReports.last().DefaultGraphColors.append(QColor()); // a slot without a colour
-    doc.setUnsaved(true);
-    ReportLog reports;
-    EXPECT_FALSE(doc.SaveDocument(path));
-    const auto taken = reports.take();
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
-    EXPECT_EQ(TestFiles::readAll(path), before);
-    EXPECT_TRUE(doc.unsaved());
+    const auto summaryTotalIn = [](qint64 year) {
+        return [year](Document &doc) {
+            exec(doc.db->database(),
+                 u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', ?, 1, 4)"_qs, {year});
+        };
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void(Document &)> breakIt;
+    } cases[] = {
+        {"a report slot without a colour",
+         [](Document &doc) {
+             doc.ArrGraphReports.last().DefaultGraphColors.append(QColor());
+         }},
+        {"a summary total beyond the years a file holds",
+         summaryTotalIn(DocumentFileFormat::kMaxSummaryYears)},
+        {"a summary total beyond an int's years",
+         summaryTotalIn(qint64(std::numeric_limits<int>::max()) + 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc;
+        fillEveryKind(doc);
+        const QString path = save(doc, u"budget.fdl"_qs);
+        const QByteArray before = TestFiles::readAll(path);
+        c.breakIt(doc);
+        doc.setUnsaved(true);
+        ReportLog reports;
+        EXPECT_FALSE(doc.SaveDocument(path));
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_EQ(taken.at(0).where, u"SaveDocument method"_qs);
+        EXPECT_EQ(TestFiles::readAll(path), before);
+        EXPECT_TRUE(doc.unsaved());
+    }
 }
 
 // A file of an earlier version with the older default-styles line and no

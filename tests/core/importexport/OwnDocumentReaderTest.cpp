@@ -101,9 +101,9 @@ TEST(OwnDocumentReader, EntriesWithoutACalendarDateAreRefusedAndCounted)
 
 TEST(OwnDocumentReader, EntriesDatedBefore1900OrAfter2199AreRefusedWithTheirReason)
 {
-    const auto data =
-        read({u"EXP,5;1;208,Food,x,1,,Home,Cash,,,,"_s, u"EXP,31;12;1899,Food,x,1"_s,
-              u"INC,1;1;2200,Salary,x,1"_s, u"BANK,5;1;2,Checking,x,1"_s, u"EXP,5;1;2008,Food,x,1"_s});
+    const auto data = read({u"EXP,5;1;208,Food,x,1,,Home,Cash,,,,"_s, u"EXP,31;12;1899,Food,x,1"_s,
+                            u"INC,1;1;2200,Salary,x,1"_s, u"BANK,5;1;2,Checking,x,1"_s,
+                            u"EXP,5;1;2008,Food,x,1"_s});
     ASSERT_TRUE(data);
     EXPECT_EQ(data->DataArray.size(), 1);
     EXPECT_EQ(data->refusals,

@@ -5,6 +5,7 @@
 
 #include "core/yearsummary/YearSummary.h"
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -258,3 +259,39 @@ TEST_F(PartialRecalculation, NoEntriesChangeNothingButMarkTheDocument)
 }
 
 } // namespace
+
+// Entries changed in place at once (a rename, a merge, their undo) move only
+// the cells that differ, and leave the summary a full recalculation gives,
+// whatever changed: a payment, a category (also to one without a row), a
+// group, the amount, the tax, the tag's letter case, or nothing.
+TEST(ChangesInPlace, LeaveTheSummaryAFullRecalculationGives)
+{
+    Document doc;
+    generate(doc, 600);
+    doc.CalcSummary(false);
+    const std::function<void(EntryRecord &)> edits[] = {
+        [](EntryRecord &e) { e.payment = e.payment == u"Cash"_s ? u"Card"_s : u"Cash"_s; },
+        [](EntryRecord &e) { e.category = e.category == u"Food"_s ? u"Unfiled"_s : u"Food"_s; },
+        [](EntryRecord &e) { e.group = e.group == u"Home"_s ? u"Car"_s : u"Home"_s; },
+        [](EntryRecord &e) { e.amount = Money::fromText(u"12.34"_s); },
+        [](EntryRecord &e) { e.tax = Money::fromText(u"0.99"_s); },
+        [](EntryRecord &e) { e.tag = e.tag.toLower(); },
+        [](EntryRecord &) {},
+        [](EntryRecord &e) {
+            e.payment = u"Cheque"_s;
+            e.group = u"Car"_s;
+        },
+    };
+    for (int list = 0; list < 3; ++list) {
+        QList<std::pair<qsizetype, EntryRecord>> changes;
+        for (qsizetype i = 0; i < listOf(doc, list).size(); i += 2) {
+            EntryRecord changed = listOf(doc, list).at(i);
+            edits[size_t(i / 2) % std::size(edits)](changed);
+            changes.append({i, changed});
+        }
+        doc.replaceEntries(list, changes);
+    }
+    const QStringList moved = summaryRows(doc);
+    doc.CalcSummary(false);
+    EXPECT_EQ(moved, summaryRows(doc));
+}
