@@ -3,6 +3,7 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/TotalLabels.h"
+#include "core/docwindow/GridLayoutEvents.h"
 #include "core/entryeditor/EditorType.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/find/FindCommands.h"
@@ -13,6 +14,7 @@
 #include "core/importexport/ImportSetup.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
+#include "core/undo/Undo_GridLayout.h"
 
 #include <QHash>
 #include <QSet>
@@ -649,6 +651,134 @@ QString DocumentWalk::addPayment()
     return u"add payment "_s + name;
 }
 
+QString DocumentWalk::deleteGroup()
+{
+    const Names n = names();
+    const QString group = n.groups.at(pick(int(n.groups.size())));
+    GroupCommands::EntryDelete_YrSum(
+        *m_doc, categoryRow(group, u"Group"_s, group + u" - "_s + TotalLabels::shownLabel(0)));
+    return u"delete group "_s + group;
+}
+
+QString DocumentWalk::deletePayment()
+{
+    const Names n = names();
+    if (n.payments.isEmpty())
+        return {};
+    const QString payment = n.payments.at(pick(int(n.payments.size())));
+    GroupCommands::EntryDelete_YrSum(*m_doc, paymentRow(payment));
+    return u"delete payment "_s + payment;
+}
+
+// ---- Grid layouts, as the window records a user's drag or click ----
+
+QString DocumentWalk::resizeColumn()
+{
+    const auto grid = UndoNames::Grid(pick(5));
+    const int columns = int(GridLayouts::of(*m_doc, grid).columns());
+    if (columns < 1)
+        return {};
+    const int column = pick(columns) + 1;
+    const int width = 20 + pick(280);
+    GridLayoutEvents::ColumnResized(*m_doc, grid, column, width);
+    return u"resize column %1 of %2 to %3"_s.arg(column).arg(UndoNames::gridLabel(grid)).arg(width);
+}
+
+QString DocumentWalk::sortColumn()
+{
+    static const UndoNames::Grid sorted[] = {UndoNames::Grid::Expenses, UndoNames::Grid::Income,
+                                             UndoNames::Grid::BankAccount,
+                                             UndoNames::Grid::ScheduledEntries};
+    const UndoNames::Grid grid = sorted[pick(4)];
+    const int columns = int(GridLayouts::of(*m_doc, grid).columns());
+    if (columns < 1)
+        return {};
+    const int column = pick(columns) + 1;
+    const bool descending = chance(50);
+    GridLayoutEvents::ColumnSorted(*m_doc, grid, column, descending);
+    return u"sort %1 by column %2%3"_s.arg(UndoNames::gridLabel(grid))
+        .arg(column)
+        .arg(descending ? u" descending"_s : QString());
+}
+
+QString DocumentWalk::fitRows()
+{
+    const auto grid = UndoNames::Grid(pick(5));
+    const int columns = int(GridLayouts::of(*m_doc, grid).columns());
+    if (columns < 1)
+        return {};
+    const int column = pick(columns) + 1;
+    // A click on the grid turns the column's switch over.
+    const bool fitted = !GridLayouts::of(*m_doc, grid).fittedRows.at(column - 1);
+    GridLayoutEvents::RowResized(*m_doc, grid, column, fitted);
+    return u"rows of %1 %2 to column %3"_s
+        .arg(UndoNames::gridLabel(grid), fitted ? u"fitted"_s : u"unfitted"_s)
+        .arg(column);
+}
+
+// ---- Register commands on selected rows ----
+
+QString DocumentWalk::moveEntry()
+{
+    const int list = pick(3);
+    const EntryList &entries = m_doc->entryList(list);
+    if (entries.isEmpty())
+        return {};
+    const EntryRecord &one = entries.at(pick(int(entries.size())));
+    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    const int rows = m_view->grid.Rows();
+    if (rows < 1)
+        return {};
+    m_view->grid.selectRow(pick(rows) + 1);
+    const std::vector<MoveUpDownMenu> offered = m_commands->MoveUpDown();
+    if (offered.empty())
+        return {};
+    const int step = offered.size() == 2 ? (chance(50) ? -1 : 1) : sameDayAbove() ? -1 : 1;
+    const QString moved = m_view->grid.entryOfRow(m_view->grid.FirstSelectedRow())->toRecordText();
+    m_commands->moveEntry(step);
+    return u"move %1 in list %2 %3"_s.arg(moved).arg(list).arg(step < 0 ? u"up"_s : u"down"_s);
+}
+
+bool DocumentWalk::sameDayAbove() const
+{
+    const int row = m_view->grid.FirstSelectedRow();
+    const EntryRecord *entry = m_view->grid.entryOfRow(row);
+    const EntryRecord *above = m_view->grid.entryOfRow(row - 1);
+    return entry && above && above->date == entry->date;
+}
+
+QString DocumentWalk::modifyEntries()
+{
+    const int list = pick(3);
+    const EntryList &entries = m_doc->entryList(list);
+    if (entries.isEmpty())
+        return {};
+    const EntryRecord &one = entries.at(pick(int(entries.size())));
+    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    const int rows = m_view->grid.Rows();
+    if (rows < 1)
+        return {};
+    QList<int> chosen;
+    for (int k = 0, count = pick(3) + 1; k < count; ++k) {
+        const int row = pick(rows) + 1;
+        if (!chosen.contains(row))
+            chosen.append(row);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    m_view->grid.setSelectedRows(chosen);
+    const bool status = chance(50);
+    static const char16_t *const statuses[] = {u"Paid", u"Cleared", u"Due"};
+    const QString text = QString::fromUtf16(statuses[pick(3)]);
+    if (status)
+        m_prompter.answerCGPDialog(ScriptedPrompter::typed(text));
+    m_commands->ModifyItems(status ? 2 : 1);
+    return (status ? u"status \""_s + text + u"\" for"_s : u"remove icons of"_s)
+        + u" %1 rows of list %2 in %3/%4"_s.arg(chosen.size())
+              .arg(list)
+              .arg(one.date.month())
+              .arg(one.date.year());
+}
+
 // ---- Undo, redo, save ----
 
 QString DocumentWalk::replay(bool undo)
@@ -857,6 +987,13 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::renamePayment, 1},
         {&DocumentWalk::mergePayment, 1},
         {&DocumentWalk::addPayment, 1},
+        {&DocumentWalk::deleteGroup, 1},
+        {&DocumentWalk::deletePayment, 1},
+        {&DocumentWalk::resizeColumn, 1},
+        {&DocumentWalk::sortColumn, 1},
+        {&DocumentWalk::fitRows, 1},
+        {&DocumentWalk::moveEntry, 2},
+        {&DocumentWalk::modifyEntries, 2},
         {&DocumentWalk::undo, 10},
         {&DocumentWalk::redo, 6},
         {&DocumentWalk::saveAndReload, 1},

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include "core/document/DocumentSettings.h"
+#include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 
 #include <QLocale>
@@ -63,6 +64,13 @@ public:
     QString renamePayment();
     QString mergePayment();
     QString addPayment();
+    QString deleteGroup();
+    QString deletePayment();
+    QString resizeColumn();
+    QString sortColumn();
+    QString fitRows();
+    QString moveEntry();
+    QString modifyEntries();
     QString replay(bool undo);
     QString undo();
     QString redo();
@@ -83,6 +91,8 @@ private:
     QString categoryOf(const Names &names, const QString &group, int list);
     QStringList scheduledFields(const Names &names, int list);
 
+    // Whether the register row above the selected one shows an entry of its date.
+    bool sameDayAbove() const;
     void showDocument(Document &doc) const;
     QByteArray save(Document &doc, const QString &name);
     // The broken rules after a step, each in words: failures reported, names
