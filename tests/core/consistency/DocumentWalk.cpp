@@ -302,23 +302,35 @@ QString DocumentWalk::editEntry()
         + fields.join(u'|');
 }
 
-QString DocumentWalk::deleteEntries()
+DocumentWalk::Rows DocumentWalk::someRows()
 {
-    const int list = pick(3);
-    const EntryList &entries = m_doc->entryList(list);
+    Rows some;
+    some.list = pick(3);
+    const EntryList &entries = m_doc->entryList(some.list);
     if (entries.isEmpty())
-        return {};
+        return some;
     const EntryRecord &one = entries.at(pick(int(entries.size())));
-    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    some.month = one.date.month();
+    some.year = one.date.year();
+    m_view->show(ListKind(some.list), some.month, some.year);
     const int rows = m_view->grid.Rows();
     if (rows < 1)
-        return {};
-    QList<int> chosen;
+        return some;
     for (int k = 0, count = pick(3) + 1; k < count; ++k) {
         const int row = pick(rows) + 1;
-        if (!chosen.contains(row))
-            chosen.append(row);
+        if (!some.rows.contains(row))
+            some.rows.append(row);
     }
+    return some;
+}
+
+QString DocumentWalk::deleteEntries()
+{
+    const Rows some = someRows();
+    if (some.rows.isEmpty())
+        return {};
+    const int list = some.list;
+    const QList<int> &chosen = some.rows;
     QStringList gone;
     for (const int row : std::as_const(chosen))
         gone << m_view->grid.entryOfRow(row)->toRecordText();
@@ -749,21 +761,10 @@ bool DocumentWalk::sameDayAbove() const
 
 QString DocumentWalk::modifyEntries()
 {
-    const int list = pick(3);
-    const EntryList &entries = m_doc->entryList(list);
-    if (entries.isEmpty())
+    Rows some = someRows();
+    if (some.rows.isEmpty())
         return {};
-    const EntryRecord &one = entries.at(pick(int(entries.size())));
-    m_view->show(ListKind(list), one.date.month(), one.date.year());
-    const int rows = m_view->grid.Rows();
-    if (rows < 1)
-        return {};
-    QList<int> chosen;
-    for (int k = 0, count = pick(3) + 1; k < count; ++k) {
-        const int row = pick(rows) + 1;
-        if (!chosen.contains(row))
-            chosen.append(row);
-    }
+    QList<int> &chosen = some.rows;
     std::sort(chosen.begin(), chosen.end());
     m_view->grid.setSelectedRows(chosen);
     const bool status = chance(50);
@@ -774,9 +775,9 @@ QString DocumentWalk::modifyEntries()
     m_commands->ModifyItems(status ? 2 : 1);
     return (status ? u"status \""_s + text + u"\" for"_s : u"remove icons of"_s)
         + u" %1 rows of list %2 in %3/%4"_s.arg(chosen.size())
-              .arg(list)
-              .arg(one.date.month())
-              .arg(one.date.year());
+              .arg(some.list)
+              .arg(some.month)
+              .arg(some.year);
 }
 
 // ---- Undo, redo, save ----

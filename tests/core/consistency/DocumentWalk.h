@@ -78,6 +78,16 @@ public:
 
 private:
     struct Names;
+    // A month of a list shown with 1-3 of its rows chosen (none when it
+    // holds no entry).
+    struct Rows
+    {
+        int list = 0;
+        int month = 0;
+        int year = 0;
+        QList<int> rows;
+    };
+    Rows someRows();
     Names names() const;
     int pick(int count);
     // Two different names of at least two.
