@@ -112,7 +112,7 @@ void Document::replaceEntriesKeepingSummary(int list,
     EntryList &entries = entryListToChange(list);
     for (const auto &[index, entry] : changes) {
         checkIndex(index, entries.size(), "no entry at that index");
-        if (entries.at(index).date != entry.date)
+        if (entries.date(index) != entry.date)
             throw std::invalid_argument("an entry keeps its date when a name in it changes");
     }
     if (changes.isEmpty())

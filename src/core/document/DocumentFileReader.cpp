@@ -1,13 +1,10 @@
 #include "core/document/DocumentFileReader.h"
 
-#include "core/document/BudgetDates.h"
-
 #include "core/document/DatabaseLinesReader.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/SqlSavepoint.h"
-#include "core/document/TextPool.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
 #include "core/graphs/reports/DefaultStyles.h"
@@ -67,12 +64,16 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     m_doc.ArrExpenses.reserve(m_doc.ArrExpenses.size() + expenses);
     m_doc.ArrIncome.reserve(m_doc.ArrIncome.size() + income);
     m_doc.ArrBank.reserve(m_doc.ArrBank.size() + bank);
+    // The lists name the same groups and payments.
+    for (EntryList *list : {&m_doc.ArrIncome, &m_doc.ArrBank}) {
+        if (list->isEmpty())
+            list->shareTextsWith(m_doc.ArrExpenses);
+    }
 
     const QSqlDatabase &db = m_doc.db->database();
     SqlSavepoint savepoint(db);
     DatabaseLinesReader database(db);
     ViewLinesReader view(m_doc);
-    TextPool texts;
 
     // Lines read into the document, and lines that hold anything at all.
     qsizetype read = 0;
@@ -110,14 +111,12 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             EntryList &list = number == 0 ? m_doc.ArrExpenses
                 : number == 1             ? m_doc.ArrIncome
                                           : m_doc.ArrBank;
-            auto entry = EntryRecord::fromFileLine(line, nullptr, &texts);
-            if (!entry || !BudgetDates::holds(entry->date)) {
+            if (!list.appendFileLine(line)) {
                 // Kept as the file holds it, to be written back in its place.
                 m_doc.UnreadLines.append({number, list.size(), asRead.toString()});
                 m_unread.append(n + 1);
                 continue;
             }
-            list.append(std::move(*entry));
             ++read;
             continue;
         }

@@ -33,7 +33,7 @@ void writeEntries(const EntryList &list, int number, const QList<UnreadLine> &un
     for (qsizetype i = 0; i < list.size(); ++i) {
         writeUnread(i);
         // Written straight into the encoded buffer: no text per entry line.
-        list.at(i).writeFileLine(out, key);
+        list.writeFileLine(i, out, key);
         out.endLine();
     }
     writeUnread(std::numeric_limits<qsizetype>::max());

@@ -1,9 +1,17 @@
 #include "core/document/EntryList.h"
 
+#include "core/app/StringUtils.h"
+#include "core/document/BudgetDates.h"
+#include "core/document/EntryFileLine.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+
+using EntryStorage::Extras;
+using EntryStorage::Stored;
 
 namespace {
 
@@ -18,6 +26,52 @@ size_t restHash(const EntryRecord &entry)
     return hash;
 }
 
+// How an amount's text stands to its value.
+Stored::MoneyForm formOf(QStringView text, qint64 value)
+{
+    if (text.isEmpty())
+        return Stored::Empty;
+    std::array<char, NumberText::kTenThousandthsSize> shortest {};
+    const char *end = NumberText::writeTenThousandths(value, shortest.data());
+    return QLatin1StringView(shortest.data(), end) == text ? Stored::Shortest : Stored::Own;
+}
+
+Money moneyOf(qint64 value, Stored::MoneyForm form, const QString &own)
+{
+    switch (form) {
+    case Stored::Shortest:
+        return Money::fromValue(value);
+    case Stored::Own:
+        return Money::fromText(own);
+    case Stored::Empty:
+        break;
+    }
+    return {};
+}
+
+// The list's slot of a record position (0 the tag), or -1 for one kept apart.
+int slotOf(int position)
+{
+    switch (position) {
+    case 0:
+        return Stored::Tag;
+    case 2:
+        return Stored::Category;
+    case 3:
+        return Stored::Item;
+    case 6:
+        return Stored::Group;
+    case 7:
+        return Stored::Payment;
+    case 8:
+        return Stored::Source;
+    case 9:
+        return Stored::Status;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 EntryItemChange EntryItemChange::of(qsizetype index, const EntryRecord &entry, QString after)
@@ -30,9 +84,171 @@ bool EntryItemChange::isOf(const EntryRecord &entry, const QString &item) const
     return entry.item == item && entry.date == date && restHash(entry) == rest;
 }
 
+qint32 EntryList::dayOf(const QDate &date)
+{
+    // Every date of the years a file holds fits; one beyond is not an entry's.
+    const qint64 day = date.toJulianDay();
+    return date.isValid() && day > Stored::kNoDate && day <= std::numeric_limits<qint32>::max()
+        ? qint32(day)
+        : Stored::kNoDate;
+}
+
+const Extras &EntryList::extrasOf(const Stored &stored)
+{
+    static const Extras none;
+    return stored.extras ? *stored.extras : none;
+}
+
+const QString &EntryList::text(const Stored &stored, int position) const
+{
+    if (const int slot = slotOf(position); slot >= 0)
+        return m_texts->at(stored.texts[std::size_t(slot)]);
+    const Extras &extras = extrasOf(stored);
+    if (position == 10)
+        return extras.custom1;
+    if (position == 11)
+        return extras.custom2;
+    static const QString none;
+    return none;
+}
+
+const QString &EntryList::text(qsizetype i, int position) const
+{
+    return text(m_entries.at(i), position);
+}
+
+EntryRecord EntryList::at(qsizetype i) const
+{
+    const Stored &stored = m_entries.at(i);
+    const Extras &extras = extrasOf(stored);
+    EntryRecord entry;
+    entry.tag = m_texts->at(stored.texts[Stored::Tag]);
+    entry.date = dateOf(stored);
+    entry.category = m_texts->at(stored.texts[Stored::Category]);
+    entry.item = m_texts->at(stored.texts[Stored::Item]);
+    entry.amount = moneyOf(stored.amount, Stored::MoneyForm(stored.amountForm), extras.amountText);
+    entry.tax = moneyOf(stored.tax, Stored::MoneyForm(stored.taxForm), extras.taxText);
+    entry.group = m_texts->at(stored.texts[Stored::Group]);
+    entry.payment = m_texts->at(stored.texts[Stored::Payment]);
+    entry.sourceCode = m_texts->at(stored.texts[Stored::Source]);
+    entry.status = m_texts->at(stored.texts[Stored::Status]);
+    entry.custom1 = extras.custom1;
+    entry.custom2 = extras.custom2;
+    entry.fieldCount = fieldCount(stored);
+    entry.extraText = extras.extraText;
+    entry.bareQuotes = stored.bareQuotes;
+    return entry;
+}
+
+Stored EntryList::store(const EntryRecord &entry)
+{
+    Stored stored;
+    stored.day = dayOf(entry.date);
+    stored.texts = {m_texts->index(entry.tag),     m_texts->index(entry.category),
+                    m_texts->index(entry.item),    m_texts->index(entry.group),
+                    m_texts->index(entry.payment), m_texts->index(entry.sourceCode),
+                    m_texts->index(entry.status)};
+    stored.amount = entry.amount.value();
+    stored.tax = entry.tax.value();
+    stored.amountForm = formOf(entry.amount.text(), stored.amount);
+    stored.taxForm = formOf(entry.tax.text(), stored.tax);
+    stored.bareQuotes = entry.bareQuotes;
+    const bool countApart = entry.fieldCount < 0 || entry.fieldCount > EntryRecord::namedFields;
+    stored.fieldCount = countApart ? 0xff : quint8(entry.fieldCount);
+    if (countApart || !entry.custom1.isEmpty() || !entry.custom2.isEmpty()
+        || !entry.extraText.isEmpty() || stored.amountForm == Stored::Own
+        || stored.taxForm == Stored::Own) {
+        auto *extras = new Extras;
+        extras->custom1 = entry.custom1;
+        extras->custom2 = entry.custom2;
+        extras->extraText = entry.extraText;
+        if (stored.amountForm == Stored::Own)
+            extras->amountText = entry.amount.text();
+        if (stored.taxForm == Stored::Own)
+            extras->taxText = entry.tax.text();
+        extras->fieldCount = entry.fieldCount;
+        stored.extras.reset(extras);
+    }
+    return stored;
+}
+
+bool EntryList::appendFileLine(QStringView line, QString *error)
+{
+    Stored stored;
+    Extras extras;
+    const auto intern = [this](QStringView raw) {
+        return raw.startsWith(u'"') ? m_texts->index(StringUtils::StripQuotes(raw))
+                                    : m_texts->index(raw);
+    };
+    // The amount's form, its value in value and its own text in own when it keeps one.
+    const auto money = [](QStringView raw, qint64 &value, QString &own) {
+        const QString quoted = raw.startsWith(u'"') ? StringUtils::StripQuotes(raw) : QString();
+        const QStringView text = raw.startsWith(u'"') ? QStringView(quoted) : raw;
+        value = NumberText::leadingTenThousandths(text).value_or(0);
+        const Stored::MoneyForm form = formOf(text, value);
+        if (form == Stored::Own)
+            own = text.toString();
+        return form;
+    };
+    const char *reason = nullptr;
+    const auto shape = EntryFileLine::read(line, &reason, [&](int position, QStringView raw) {
+        switch (position) {
+        case 0:
+            if (raw.startsWith(u'"')) {
+                // The record's tag holds no "#".
+                const QString tag = StringUtils::StripQuotes(raw);
+                stored.texts[Stored::Tag] =
+                    m_texts->index(QStringView(tag).sliced(tag.startsWith(u'#')));
+            } else {
+                stored.texts[Stored::Tag] = m_texts->index(raw.sliced(raw.startsWith(u'#')));
+            }
+            break;
+        case 4:
+            stored.amountForm = money(raw, stored.amount, extras.amountText);
+            break;
+        case 5:
+            stored.taxForm = money(raw, stored.tax, extras.taxText);
+            break;
+        case 10:
+            extras.custom1 = StringUtils::StripQuotes(raw);
+            break;
+        case 11:
+            extras.custom2 = StringUtils::StripQuotes(raw);
+            break;
+        default:
+            stored.texts[std::size_t(slotOf(position))] = intern(raw);
+            break;
+        }
+    });
+    if (shape && !BudgetDates::holds(shape->date))
+        reason = "a date the budget does not hold";
+    if (!shape || !BudgetDates::holds(shape->date)) {
+        if (error)
+            *error = QString::fromLatin1(reason);
+        return false;
+    }
+    stored.day = dayOf(shape->date);
+    stored.bareQuotes = shape->bareQuotes;
+    extras.extraText = shape->extraText.toString();
+    extras.fieldCount = shape->fieldCount;
+    const bool countApart = shape->fieldCount > EntryRecord::namedFields;
+    stored.fieldCount = countApart ? 0xff : quint8(shape->fieldCount);
+    if (countApart || !extras.custom1.isEmpty() || !extras.custom2.isEmpty()
+        || stored.amountForm == Stored::Own || stored.taxForm == Stored::Own)
+        stored.extras.reset(new Extras(extras));
+    m_entries.append(std::move(stored));
+    link(m_entries.size() - 1);
+    return true;
+}
+
+bool operator==(const EntryList &a, const EntryList &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 bool EntryList::descentAt(qsizetype i) const
 {
-    return i >= 0 && i + 1 < m_entries.size() && m_entries.at(i + 1).date < m_entries.at(i).date;
+    return i >= 0 && i + 1 < m_entries.size() && m_entries.at(i + 1).day < m_entries.at(i).day;
 }
 
 void EntryList::unlink(qsizetype i)
@@ -41,49 +257,54 @@ void EntryList::unlink(qsizetype i)
     // pair (i-1, i+1) comes.
     m_descents -= descentAt(i - 1) + descentAt(i);
     if (i > 0 && i + 1 < m_entries.size())
-        m_descents += m_entries.at(i + 1).date < m_entries.at(i - 1).date;
+        m_descents += m_entries.at(i + 1).day < m_entries.at(i - 1).day;
 }
 
 void EntryList::link(qsizetype i)
 {
     // Entry i has just arrived between i-1 and i+1.
     if (i > 0 && i + 1 < m_entries.size())
-        m_descents -= m_entries.at(i + 1).date < m_entries.at(i - 1).date;
+        m_descents -= m_entries.at(i + 1).day < m_entries.at(i - 1).day;
     m_descents += descentAt(i - 1) + descentAt(i);
 }
 
-void EntryList::append(EntryRecord entry)
+void EntryList::append(const EntryRecord &entry)
 {
-    m_entries.append(std::move(entry));
+    m_entries.append(store(entry));
     link(m_entries.size() - 1);
 }
 
-void EntryList::insert(qsizetype i, EntryRecord entry)
+void EntryList::insert(qsizetype i, const EntryRecord &entry)
 {
     i = std::clamp<qsizetype>(i, 0, m_entries.size());
-    m_entries.insert(i, std::move(entry));
+    m_entries.insert(i, store(entry));
     link(i);
 }
 
-qsizetype EntryList::insertByDate(EntryRecord entry)
+qsizetype EntryList::insertByDate(const EntryRecord &entry)
 {
     const qsizetype i = isDateOrdered() ? upperBound(entry.date) : m_entries.size();
-    insert(i, std::move(entry));
+    insert(i, entry);
     return i;
 }
 
-void EntryList::replace(qsizetype i, EntryRecord entry)
+void EntryList::replace(qsizetype i, const EntryRecord &entry)
 {
     unlink(i);
-    m_entries[i] = std::move(entry);
+    m_entries[i] = store(entry);
     link(i);
 }
 
-qsizetype EntryList::replaceByDate(qsizetype i, EntryRecord entry)
+void EntryList::setItem(qsizetype i, const QString &item)
+{
+    m_entries[i].texts[Stored::Item] = m_texts->index(item);
+}
+
+qsizetype EntryList::replaceByDate(qsizetype i, const EntryRecord &entry)
 {
     if (!isDateOrdered()) {
         removeAt(i);
-        return insertByDate(std::move(entry));
+        return insertByDate(entry);
     }
     // Where it belongs once entry i has left; only the entries in between
     // shift, not the rest of the list.
@@ -91,7 +312,7 @@ qsizetype EntryList::replaceByDate(qsizetype i, EntryRecord entry)
     if (to > i)
         --to;
     unlink(i);
-    m_entries[i] = std::move(entry);
+    m_entries[i] = store(entry);
     m_entries.move(i, to);
     link(to);
     return to;
@@ -133,10 +354,10 @@ QList<qsizetype> EntryList::insertAllByDate(const QList<EntryRecord> &entries)
     m_entries.resize(old + entries.size());
     qsizetype to = m_entries.size();
     for (qsizetype k = order.size() - 1; k >= 0; --k) {
-        const EntryRecord &entry = entries.at(order.at(k));
-        while (old > 0 && entry.date < m_entries.at(old - 1).date)
+        Stored stored = store(entries.at(order.at(k)));
+        while (old > 0 && stored.day < m_entries.at(old - 1).day)
             m_entries[--to] = std::move(m_entries[--old]);
-        m_entries[--to] = entry;
+        m_entries[--to] = std::move(stored);
         positions[order.at(k)] = to;
     }
     return positions;
@@ -162,20 +383,23 @@ void EntryList::removeAll(const QList<qsizetype> &indexes)
 void EntryList::clear()
 {
     m_entries.clear();
+    m_texts = std::make_shared<TextPool>();
     m_descents = 0;
 }
 
 qsizetype EntryList::lowerBound(const QDate &date) const
 {
+    const qint32 day = dayOf(date);
     return std::partition_point(m_entries.cbegin(), m_entries.cend(),
-                                [&date](const EntryRecord &e) { return e.date < date; })
+                                [day](const Stored &e) { return e.day < day; })
         - m_entries.cbegin();
 }
 
 qsizetype EntryList::upperBound(const QDate &date) const
 {
+    const qint32 day = dayOf(date);
     return std::partition_point(m_entries.cbegin(), m_entries.cend(),
-                                [&date](const EntryRecord &e) { return !(date < e.date); })
+                                [day](const Stored &e) { return !(day < e.day); })
         - m_entries.cbegin();
 }
 
@@ -194,9 +418,11 @@ QList<qsizetype> EntryList::monthIndexes(int year, int month) const
             indexes.append(i);
         return indexes;
     }
+    const qint32 from = dayOf(first);
+    const qint32 to = dayOf(last);
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const QDate &d = m_entries.at(i).date;
-        if (d.year() == year && d.month() == month)
+        const qint32 day = m_entries.at(i).day;
+        if (day >= from && day <= to)
             indexes.append(i);
     }
     return indexes;

@@ -1,9 +1,8 @@
 #include "core/document/EntryRecord.h"
 
 #include "core/app/ParseDate_FixFixer.h"
-#include "core/app/Shared_Methods.h"
 #include "core/app/StringUtils.h"
-#include "core/document/NumberText.h"
+#include "core/document/EntryFileLine.h"
 #include "core/document/TextPool.h"
 
 #include <QLocale>
@@ -23,72 +22,6 @@ struct TextOut
     void append(char ascii) { text += QLatin1Char(ascii); }
     void appendNumber(int number) { text += QString::number(number); }
 };
-
-// One field of a file line from start, as written, and where the next field
-// begins (-1 after the last). A field that begins with a double quote is
-// quoted: quotes pair up from there and a "," between a pair is text. A double
-// quote anywhere else is an ordinary character.
-struct RawField
-{
-    QStringView text;
-    qsizetype next = -1;
-    bool bareQuote = false; // a double quote inside a field that does not begin with one
-};
-
-RawField rawField(QStringView line, qsizetype start)
-{
-    qsizetype end = start;
-    bool bareQuote = false;
-    if (start < line.size() && line[start] == u'"') {
-        bool quoted = false;
-        for (; end < line.size(); ++end) {
-            if (line[end] == u'"')
-                quoted = !quoted;
-            else if (line[end] == u',' && !quoted)
-                break;
-        }
-    } else {
-        // One pass over the (short) field finds its end and any quote in it.
-        for (; end < line.size() && line[end] != u','; ++end)
-            bareQuote = bareQuote || line[end] == u'"';
-    }
-    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1, bareQuote};
-}
-
-// The fields of an unsplit text of file fields, quotes taken off.
-QStringList splitRaw(QStringView text)
-{
-    QStringList fields;
-    for (qsizetype at = 0; at >= 0;) {
-        const RawField field = rawField(text, at);
-        fields.append(StringUtils::StripQuotes(field.text));
-        at = field.next;
-    }
-    return fields;
-}
-
-// day;month;year, read in place: this runs once per entry of a file.
-std::optional<QDate> fileDate(QStringView dateField, const char **reason)
-{
-    const qsizetype first = dateField.indexOf(u';');
-    const qsizetype second = first < 0 ? -1 : dateField.indexOf(u';', first + 1);
-    if (second < 0) {
-        *reason = "the date is not written as day;month;year";
-        return std::nullopt;
-    }
-    const qsizetype third = dateField.indexOf(u';', second + 1);
-    const int day = NumberText::toWhole(dateField.first(first));
-    const int month = NumberText::toWhole(dateField.sliced(first + 1, second - first - 1));
-    const int year = NumberText::toWhole(
-        dateField.sliced(second + 1, (third < 0 ? dateField.size() : third) - second - 1));
-    const QDate date =
-        year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(day, month, year) : QDate();
-    if (!date.isValid()) {
-        *reason = "the date is not a calendar date";
-        return std::nullopt;
-    }
-    return date;
-}
 
 void setField(EntryRecord &entry, int i, QString text)
 {
@@ -180,7 +113,7 @@ QStringList EntryRecord::fields() const
     for (int i = 0; i < kNamedFields; ++i)
         result << field(i);
     if (fieldCount > kNamedFields)
-        result << splitRaw(extraText);
+        result << EntryFileLine::splitRaw(extraText);
     return result;
 }
 
@@ -197,7 +130,7 @@ QString EntryRecord::field(int i) const
         if (i < 8 || (i < kNamedFields && i < fieldCount))
             return namedField(i);
         if (i >= kNamedFields && fieldCount > kNamedFields)
-            return splitRaw(extraText).value(i - kNamedFields);
+            return EntryFileLine::splitRaw(extraText).value(i - kNamedFields);
         return {};
     }
 }
@@ -206,11 +139,12 @@ QString EntryRecord::toRecordText() const
 {
     // Record texts are read by SplitQuoted, to which every double quote is a quote.
     const QString extras = fieldCount > kNamedFields
-        ? StringUtils::JoinQuoted(splitRaw(extraText), kComma)
+        ? StringUtils::JoinQuoted(EntryFileLine::splitRaw(extraText), kComma)
         : QString();
     QString text = u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat);
     TextOut out {text};
-    EntryRecordText::appendTail(out, *this, false, extras);
+    EntryRecordText::appendTail(out, fieldCount, false, extras,
+                                [this](int i) { return QStringView(namedField(i)); });
     return text;
 }
 
@@ -235,48 +169,26 @@ std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
 std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error,
                                                      TextPool *pool)
 {
-    const auto fail = [error](const char *reason) -> std::optional<EntryRecord> {
-        if (error)
-            *error = QString::fromLatin1(reason);
-        return std::nullopt;
-    };
-    const RawField key = rawField(line, 0);
-    if (key.next < 0)
-        return fail("the entry has no date");
-    // The date first: a line without one is not split any further.
-    const RawField dateField = rawField(line, key.next);
-    const char *reason = nullptr;
-    const auto date = dateField.text.startsWith(u'"')
-        ? fileDate(StringUtils::StripQuotes(dateField.text), &reason)
-        : fileDate(dateField.text, &reason);
-    if (!date)
-        return fail(reason);
-
     const auto text = [pool](QStringView raw) {
         if (pool == nullptr)
             return StringUtils::StripQuotes(raw);
         return raw.startsWith(u'"') ? pool->text(StringUtils::StripQuotes(raw)) : pool->text(raw);
     };
     EntryRecord entry;
-    entry.date = *date;
-    setField(entry, 0, text(key.text));
-    int count = 2;
-    qsizetype at = dateField.next;
-    for (; at >= 0 && count < kNamedFields; ++count) {
-        const RawField field = rawField(line, at);
-        if (field.bareQuote)
-            entry.bareQuotes = true;
+    const char *reason = nullptr;
+    const auto shape = EntryFileLine::read(line, &reason, [&](int i, QStringView raw) {
         // Amounts are mostly distinct: pooled, they would cost more than they share.
-        const bool amount = count == 4 || count == 5;
-        setField(entry, count, amount ? StringUtils::StripQuotes(field.text) : text(field.text));
-        at = field.next;
+        setField(entry, i, i == 4 || i == 5 ? StringUtils::StripQuotes(raw) : text(raw));
+    });
+    if (!shape) {
+        if (error)
+            *error = QString::fromLatin1(reason);
+        return std::nullopt;
     }
-    if (at >= 0) {
-        entry.extraText = line.sliced(at).toString();
-        for (; at >= 0; ++count)
-            at = rawField(line, at).next;
-    }
-    entry.fieldCount = count;
+    entry.date = shape->date;
+    entry.fieldCount = shape->fieldCount;
+    entry.bareQuotes = shape->bareQuotes;
+    entry.extraText = shape->extraText.toString();
     return entry;
 }
 

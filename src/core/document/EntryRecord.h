@@ -122,24 +122,26 @@ template<typename Out> void appendField(Out &out, QStringView field, bool bareQu
     out.append('"');
 }
 
-// Positions 2 onward: the named ones quoted as needed, then the extra fields.
-template<typename Out>
-void appendTail(Out &out, const EntryRecord &entry, bool bareQuotes, QStringView extras)
+// Positions 2 onward: the named ones (count of them written, field(i) giving
+// position i) quoted as needed, then the extra fields.
+template<typename Out, typename Field>
+void appendTail(Out &out, int fieldCount, bool bareQuotes, QStringView extras, Field &&field)
 {
-    const int count = qMin(entry.fieldCount, EntryRecord::namedFields);
+    const int count = qMin(fieldCount, EntryRecord::namedFields);
     for (int i = 2; i < count; ++i) {
         out.append(',');
-        appendField(out, entry.namedField(i), bareQuotes);
+        appendField(out, field(i), bareQuotes);
     }
-    if (entry.fieldCount > EntryRecord::namedFields) {
+    if (fieldCount > EntryRecord::namedFields) {
         out.append(',');
         out.append(extras);
     }
 }
 
-} // namespace EntryRecordText
-
-template<typename Out> void EntryRecord::writeFileLine(Out &out, QStringView key) const
+// A whole file line: key, date, then the tail as appendTail writes it.
+template<typename Out, typename Field>
+void appendFileLine(Out &out, QStringView key, const QDate &date, int fieldCount, bool bareQuotes,
+                    QStringView extras, Field &&field)
 {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
@@ -150,7 +152,15 @@ template<typename Out> void EntryRecord::writeFileLine(Out &out, QStringView key
     out.appendNumber(month);
     out.append(';');
     out.appendNumber(year);
-    EntryRecordText::appendTail(out, *this, bareQuotes, extraText);
+    appendTail(out, fieldCount, bareQuotes, extras, field);
+}
+
+} // namespace EntryRecordText
+
+template<typename Out> void EntryRecord::writeFileLine(Out &out, QStringView key) const
+{
+    EntryRecordText::appendFileLine(out, key, date, fieldCount, bareQuotes, extraText,
+                                    [this](int i) { return QStringView(namedField(i)); });
 }
 
 // Made of Qt values only: lists of entries grow by copying bytes.

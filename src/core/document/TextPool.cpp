@@ -1,13 +1,16 @@
 #include "core/document/TextPool.h"
 
-QString TextPool::text(QStringView view)
+TextPool::TextPool() : m_texts {QString()} { }
+
+quint32 TextPool::index(QStringView view)
 {
     if (view.isEmpty())
-        return QString();
-    const auto known = m_texts.constFind(Key {view});
-    if (known != m_texts.cend())
+        return 0;
+    const auto known = m_indexes.constFind(Key {view});
+    if (known != m_indexes.cend())
         return *known;
-    QString made = view.toString();
-    m_texts.insert(Key {QStringView(made)}, made);
+    const auto made = quint32(m_texts.size());
+    m_texts.append(view.toString());
+    m_indexes.insert(Key {QStringView(m_texts.constLast())}, made);
     return made;
 }

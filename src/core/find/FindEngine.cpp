@@ -205,12 +205,13 @@ private:
         if (m_scheduled) {
             return isScheduledHit(m_doc.ArrAutoItems.at(index), m_call) ? 0 : -1;
         }
-        const EntryRecord &entry = m_entries.at(index);
-        if (!inGroup(entry.group))
+        // The names are read in place; other fields from the entry's record.
+        if (!inGroup(m_entries.text(index, 6)))
             return -1;
-        if (const QString *text = nameField(entry, m_call.field))
-            return matchAt(*text, m_call.find, m_call.exact);
-        return matchAt(entry.field(m_call.field - 1), m_call.find, m_call.exact);
+        static const EntryRecord shape;
+        if (nameField(shape, m_call.field))
+            return matchAt(m_entries.text(index, m_call.field - 1), m_call.find, m_call.exact);
+        return matchAt(m_entries.at(index).field(m_call.field - 1), m_call.find, m_call.exact);
     }
 
     // What the hit does; a result when the call returns at it.
@@ -248,7 +249,7 @@ private:
         if (!m_view)
             return;
         // The entry's own row, whatever column the grid is sorted by.
-        const QDate &date = m_entries.at(index).date;
+        const QDate date = m_entries.date(index);
         m_view->showEntryMonth(m_call.list, date.month(), date.year());
         RegisterModel &grid = m_view->registerGrid();
         grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(index));
@@ -334,7 +335,7 @@ private:
 
 int rowInMonth(const EntryList &entries, qsizetype index)
 {
-    const QDate &date = entries.at(index).date;
+    const QDate date = entries.date(index);
     const QList<qsizetype> month = entries.monthIndexes(date.year(), date.month());
     return int(month.indexOf(index)) + 1;
 }

@@ -202,7 +202,7 @@ bool RegisterCommands::ImageInRowCheck() const
         const int row = grid.FirstSelectedRow();
         if (row < 1)
             return false;
-        const EntryRecord *entry = grid.entryOfRow(row);
+        const auto entry = grid.entryOfRow(row);
         return entry && !entry->sourceCode.isEmpty();
     } catch (...) {
         return false;
@@ -216,8 +216,8 @@ std::optional<qsizetype> RegisterCommands::sameDayNeighbour(int step) const
     if (selected.size() != 1 || (step != -1 && step != 1))
         return std::nullopt;
     const int row = selected.constFirst();
-    const EntryRecord *entry = grid.entryOfRow(row);
-    const EntryRecord *next = grid.entryOfRow(row + step);
+    const auto entry = grid.entryOfRow(row);
+    const auto next = grid.entryOfRow(row + step);
     if (!entry || !next || next->date != entry->date)
         return std::nullopt;
     return grid.row(row + step).tag;

@@ -145,13 +145,15 @@ void RegisterModel::UpdateGridSort()
                    [&] { sortByStored(m_doc.layout(m_list).sortColumn); });
 }
 
-const EntryRecord *RegisterModel::entryOfRow(int row) const
+std::optional<EntryRecord> RegisterModel::entryOfRow(int row) const
 {
     const EntryList *list = entries();
     if (!list || row < 1 || row > Rows())
-        return nullptr;
+        return std::nullopt;
     const qint64 tag = this->row(row).tag;
-    return tag >= 0 && tag < list->size() ? &list->at(tag) : nullptr;
+    if (tag < 0 || tag >= list->size())
+        return std::nullopt;
+    return list->at(tag);
 }
 
 void RegisterModel::SelectEntry(int month, int year, int row)
@@ -181,7 +183,7 @@ std::optional<QString> RegisterModel::SelectedItems() const
         for (const int row : selected) {
             if (row > rows)
                 break;
-            const EntryRecord *entry = entryOfRow(row);
+            const auto entry = entryOfRow(row);
             if (!entry)
                 throw std::out_of_range("a register row names no entry of its list");
             total += entry->amount.value();

@@ -50,8 +50,8 @@ public:
     // Sorts by the stored sort of the list shown.
     void UpdateGridSort();
 
-    // The entry a row shows; nullptr when its tag names no entry.
-    const EntryRecord *entryOfRow(int row) const;
+    // The entry a row shows; nullopt when its tag names no entry.
+    std::optional<EntryRecord> entryOfRow(int row) const;
     // The first row showing the entry at that index of the list; 0 when none.
     int ArrayIndexToRowOnScreen(qint64 index) const { return rowOfTag(index); }
     // Shows the month first (unless month or year is -1 or it is shown),

@@ -20,7 +20,7 @@ qsizetype LocateDate(const QDate &date, const EntryList &list, const QDate &toda
     if (list.isEmpty())
         return -1;
     const QDate day = orToday(date, today);
-    if (!(day < orToday(list.last().date, today)))
+    if (!(day < orToday(list.date(list.size() - 1), today)))
         return -1;
     return list.upperBound(day);
 }
@@ -55,7 +55,7 @@ QDate GetFirstDate(const DocumentProperties &doc, const QDate &today)
 {
     QDate first;
     for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
-        const QDate date = list->isEmpty() ? today : orToday(list->first().date, today);
+        const QDate date = list->isEmpty() ? today : orToday(list->date(0), today);
         if (!first.isValid() || date < first)
             first = date;
     }
@@ -68,7 +68,7 @@ QDate GetLastDate(const DocumentProperties &doc, const QDate &today)
     for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
         if (list->isEmpty())
             continue;
-        const QDate date = orToday(list->last().date, today);
+        const QDate date = orToday(list->date(list->size() - 1), today);
         if (!last.isValid() || last < date)
             last = date;
     }

@@ -318,7 +318,7 @@ void DocumentWindow::showImportResult(int list, qsizetype index)
     const ListKind kind = *ListKinds::fromNumber(list);
     const EntryList &entries = MyDocRef()->entryList(list);
     if (index >= 0 && index < entries.size()) {
-        const QDate date = entries.at(index).date;
+        const QDate date = entries.date(index);
         showEntryMonth(kind, date.month(), date.year());
         m_register->SelectEntry(-1, -1, m_register->ArrayIndexToRowOnScreen(index));
     } else {

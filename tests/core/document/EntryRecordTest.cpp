@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/app/StringUtils.h"
+#include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
@@ -41,6 +42,85 @@ TEST(EntryRecord, FileLinesReadBackExactly)
         ASSERT_TRUE(entry.has_value());
         EXPECT_EQ(entry->toFileLine(line.section(u',', 0, 0)), line);
     }
+}
+
+// Collects a written line.
+struct LineOut
+{
+    QString text;
+    void append(QStringView piece) { text += piece; }
+    void append(char ascii) { text += QLatin1Char(ascii); }
+    void appendNumber(int number) { text += QString::number(number); }
+};
+
+// A list keeps its entries in less room than records: amounts as values with
+// their own text only when it is not the value's shortest one, names shared.
+// What it gives back must be the record it was given, and the line it writes
+// the line it read.
+TEST(EntryList, HoldsEveryLineAndRecordExactly)
+{
+    QList<QString> lines;
+    for (const char *text : kFileLines)
+        lines.append(q(text));
+    for (const char *text : {
+             "EXP,1;1;2020,Food,Bread,12.50,1.0,Home,Cash", // amounts not in their shortest text
+             "EXP,1;1;2020,Food,Bread, 5,abc,Home,Cash", // a blank before, no number
+             "EXP,1;1;2020,Food,Bread,Q1,5Q,Q3,QQ0Q,Home,Cash", // amounts quoted
+             "EXP,1;1;2020,Food,Bread,-0,+2,Home,Cash", // signs
+             "EXP,1;1;2020,Food,Bread,99999999999999999,0,Home,Cash", // beyond fixed point
+             "EXP,1;1;2020,Food,Bread,-3,12.5,Home,Cash", // shortest texts
+             "exp,1;1;2020,Food,Bread,1,,Home,Cash", // the key as written
+             "EXP,1;1;2020,QFood, hotQ,Bread,1,,QHome, awayQ,Cash,2,Cleared", // quoted names
+             "EXP,1;1;2020,Food,Bread,1,,Home,Cash,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,", // many fields
+         })
+        lines.append(q(text));
+    EntryList read;
+    EntryList given;
+    for (const QString &line : std::as_const(lines)) {
+        SCOPED_TRACE(line.toStdString());
+        const auto entry = EntryRecord::fromFileLine(line);
+        ASSERT_TRUE(entry.has_value());
+        ASSERT_TRUE(read.appendFileLine(line));
+        given.append(*entry);
+        const qsizetype i = read.size() - 1;
+        EXPECT_EQ(read.at(i), *entry);
+        EXPECT_EQ(read.at(i).amount.value(), entry->amount.value());
+        EXPECT_EQ(read.at(i).amount.text(), entry->amount.text());
+        EXPECT_EQ(read.at(i).tax.text(), entry->tax.text());
+        EXPECT_EQ(read.at(i).bareQuotes, entry->bareQuotes);
+        EXPECT_EQ(given.at(i), *entry);
+        EXPECT_EQ(read.date(i), entry->date);
+        EXPECT_EQ(read.amountValue(i), entry->amount.value());
+        EXPECT_EQ(read.taxValue(i), entry->tax.value());
+        EXPECT_EQ(read.text(i, 0), entry->tag);
+        for (const int position : {2, 3, 6, 7, 8, 9, 10, 11})
+            EXPECT_EQ(read.text(i, position), entry->namedField(position)) << position;
+        const QString key = line.section(u',', 0, 0);
+        for (const EntryList *list : {&read, &given}) {
+            LineOut out;
+            list->writeFileLine(i, out, key);
+            EXPECT_EQ(out.text, line);
+        }
+    }
+    EXPECT_EQ(read, given);
+    // A record made in the program keeps what it holds, whatever its count
+    // of fields says.
+    EntryRecord made;
+    made.tag = u"INC"_qs;
+    made.date = QDate(2021, 6, 30);
+    made.custom2 = u"kept"_qs;
+    made.fieldCount = 9;
+    made.amount = Money::fromText(u"007"_qs);
+    made.tax = Money::fromValue(-12345);
+    EntryList list;
+    list.insert(0, made);
+    list.replace(0, list.at(0));
+    EXPECT_EQ(list.at(0), made);
+    EXPECT_EQ(list.at(0).amount.text(), u"007");
+    EXPECT_EQ(list.at(0).tax.text(), u"-1.2345");
+    list.setItem(0, u"renamed"_qs);
+    EXPECT_EQ(list.at(0).item, u"renamed");
+    EXPECT_EQ(list.text(0, 3), u"renamed");
 }
 
 TEST(EntryRecord, EachFieldReadsAsInTheWholeList)

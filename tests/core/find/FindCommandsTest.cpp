@@ -59,7 +59,7 @@ protected:
 
     QString selectedItem()
     {
-        const EntryRecord *e = view.grid.entryOfRow(view.grid.FirstSelectedRow());
+        const auto e = view.grid.entryOfRow(view.grid.FirstSelectedRow());
         return e ? e->item : QString();
     }
 

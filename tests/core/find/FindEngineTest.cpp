@@ -398,8 +398,8 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     doc.FindEntryMonth = 1;
     EXPECT_EQ(doc.Find(search(u"rent"_s, 0, 0), &view), u"1;4;;"_s);
     EXPECT_EQ(view.grid.month(), 2);
-    const EntryRecord *selected = view.grid.entryOfRow(view.grid.FirstSelectedRow());
-    ASSERT_NE(selected, nullptr);
+    const auto selected = view.grid.entryOfRow(view.grid.FirstSelectedRow());
+    ASSERT_TRUE(selected.has_value());
     EXPECT_EQ(selected->item, u"rent"_s);
     EXPECT_EQ(doc.FindEntryMonth, 3) << "row 2 of February in list order, advanced";
 
