@@ -72,6 +72,14 @@ int slotOf(int position)
     }
 }
 
+// The list's pool, made anew for a list moved from (which holds no entries).
+TextPool &poolOf(std::shared_ptr<TextPool> &texts)
+{
+    if (!texts)
+        texts = std::make_shared<TextPool>();
+    return *texts;
+}
+
 } // namespace
 
 EntryItemChange EntryItemChange::of(qsizetype index, const EntryRecord &entry, QString after)
@@ -144,10 +152,11 @@ Stored EntryList::store(const EntryRecord &entry)
 {
     Stored stored;
     stored.day = dayOf(entry.date);
-    stored.texts = {m_texts->index(entry.tag),     m_texts->index(entry.category),
-                    m_texts->index(entry.item),    m_texts->index(entry.group),
-                    m_texts->index(entry.payment), m_texts->index(entry.sourceCode),
-                    m_texts->index(entry.status)};
+    TextPool &texts = poolOf(m_texts);
+    stored.texts = {texts.index(entry.tag),     texts.index(entry.category),
+                    texts.index(entry.item),    texts.index(entry.group),
+                    texts.index(entry.payment), texts.index(entry.sourceCode),
+                    texts.index(entry.status)};
     stored.amount = entry.amount.value();
     stored.tax = entry.tax.value();
     stored.amountForm = formOf(entry.amount.text(), stored.amount);
@@ -176,9 +185,9 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
 {
     Stored stored;
     Extras extras;
-    const auto intern = [this](QStringView raw) {
-        return raw.startsWith(u'"') ? m_texts->index(StringUtils::StripQuotes(raw))
-                                    : m_texts->index(raw);
+    TextPool &texts = poolOf(m_texts);
+    const auto intern = [&texts](QStringView raw) {
+        return raw.startsWith(u'"') ? texts.index(StringUtils::StripQuotes(raw)) : texts.index(raw);
     };
     // The amount's form, its value in value and its own text in own when it keeps one.
     const auto money = [](QStringView raw, qint64 &value, QString &own) {
@@ -198,9 +207,9 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
                 // The record's tag holds no "#".
                 const QString tag = StringUtils::StripQuotes(raw);
                 stored.texts[Stored::Tag] =
-                    m_texts->index(QStringView(tag).sliced(tag.startsWith(u'#')));
+                    texts.index(QStringView(tag).sliced(tag.startsWith(u'#')));
             } else {
-                stored.texts[Stored::Tag] = m_texts->index(raw.sliced(raw.startsWith(u'#')));
+                stored.texts[Stored::Tag] = texts.index(raw.sliced(raw.startsWith(u'#')));
             }
             break;
         case 4:
@@ -297,7 +306,7 @@ void EntryList::replace(qsizetype i, const EntryRecord &entry)
 
 void EntryList::setItem(qsizetype i, const QString &item)
 {
-    m_entries[i].texts[Stored::Item] = m_texts->index(item);
+    m_entries[i].texts[Stored::Item] = poolOf(m_texts).index(item);
 }
 
 qsizetype EntryList::replaceByDate(qsizetype i, const EntryRecord &entry)

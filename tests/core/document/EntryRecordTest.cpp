@@ -121,6 +121,11 @@ TEST(EntryList, HoldsEveryLineAndRecordExactly)
     list.setItem(0, u"renamed"_qs);
     EXPECT_EQ(list.at(0).item, u"renamed");
     EXPECT_EQ(list.text(0, 3), u"renamed");
+    // A list moved from takes entries again.
+    const EntryList taken = std::move(list);
+    EXPECT_EQ(taken.at(0).item, u"renamed");
+    list.append(made); // NOLINT(bugprone-use-after-move): reused on purpose
+    EXPECT_EQ(list.at(0), made);
 }
 
 TEST(EntryRecord, EachFieldReadsAsInTheWholeList)
