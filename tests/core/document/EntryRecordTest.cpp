@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/app/StringUtils.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/FLK_Entry.h"
@@ -80,6 +81,19 @@ TEST(EntryList, HoldsEveryLineAndRecordExactly)
         SCOPED_TRACE(line.toStdString());
         const auto entry = EntryRecord::fromFileLine(line);
         ASSERT_TRUE(entry.has_value());
+        const QString key = line.section(u',', 0, 0);
+        if (!BudgetDates::holds(entry->date)) {
+            // Refused from a file, whose reader keeps such a line unread; a
+            // list given the record holds it.
+            EXPECT_FALSE(read.appendFileLine(line));
+            EntryList one;
+            one.append(*entry);
+            EXPECT_EQ(one.at(0), *entry);
+            LineOut out;
+            one.writeFileLine(0, out, key);
+            EXPECT_EQ(out.text, line);
+            continue;
+        }
         ASSERT_TRUE(read.appendFileLine(line));
         given.append(*entry);
         const qsizetype i = read.size() - 1;
@@ -95,7 +109,6 @@ TEST(EntryList, HoldsEveryLineAndRecordExactly)
         EXPECT_EQ(read.text(i, 0), entry->tag);
         for (const int position : {2, 3, 6, 7, 8, 9, 10, 11})
             EXPECT_EQ(read.text(i, position), entry->namedField(position)) << position;
-        const QString key = line.section(u',', 0, 0);
         for (const EntryList *list : {&read, &given}) {
             LineOut out;
             list->writeFileLine(i, out, key);
