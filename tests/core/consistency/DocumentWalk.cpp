@@ -754,8 +754,8 @@ QString DocumentWalk::moveEntry()
 bool DocumentWalk::sameDayAbove() const
 {
     const int row = m_view->grid.FirstSelectedRow();
-    const EntryRecord *entry = m_view->grid.entryOfRow(row);
-    const EntryRecord *above = m_view->grid.entryOfRow(row - 1);
+    const auto entry = m_view->grid.entryOfRow(row);
+    const auto above = m_view->grid.entryOfRow(row - 1);
     return entry && above && above->date == entry->date;
 }
 
