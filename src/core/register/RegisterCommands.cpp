@@ -258,14 +258,20 @@ void RegisterCommands::moveEntry(int step)
         m_doc.openUndoGroup(step < 0 ? MoveUpDownMenuTexts::kMenuMoveUp()
                                      : MoveUpDownMenuTexts::kMenuMoveDown());
         const QString task = UndoNames::entryTask(UndoNames::EntryChange::Edit, list);
-        // The item changing the higher index comes first: undo and redo find
-        // each line by its first occurrence, and so reach the right one.
+        // Each item keeps its entry's place in the day, so undo and redo take
+        // the exchanged entries and not equal ones beside them; the one
+        // changing the higher index comes first, for lists not in date order,
+        // where undo and redo find each line by its first occurrence.
+        const auto changeAt = [&](qsizetype i, const EntryRecord &from, const EntryRecord &into) {
+            m_doc.recordUndo(
+                std::make_unique<Undo_Entry>(into, from, task, Undo_Entry::dayPlaceOf(entries, i)));
+        };
         if (other < index) {
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task));
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task));
+            changeAt(index, a, b);
+            changeAt(other, b, a);
         } else {
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task));
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task));
+            changeAt(other, b, a);
+            changeAt(index, a, b);
         }
         {
             const DrawingLock lock(grid);

@@ -419,6 +419,28 @@ TEST_F(RegisterCommandsTest, MoveOfIdenticalLinesChangesNothing)
     expectUndoRedo(before, before);
 }
 
+TEST_F(RegisterCommandsTest, UndoOfAMoveTakesBackTheExchangedEntriesNotEqualOnesBesideThem)
+{
+    doc.insertEntryByDate(0, doc.ArrExpenses.at(17)); // May 2nd: x, y, z, x
+    const struct
+    {
+        int row;
+        int step;
+        QStringList rows;
+    } moves[] = {{4, -1, {u"x"_s, u"y"_s, u"x"_s, u"z"_s, u"w"_s}},
+                 {1, 1, {u"y"_s, u"x"_s, u"z"_s, u"x"_s, u"w"_s}}};
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.row);
+        const QStringList before = texts(doc.ArrExpenses);
+        view.show(ListKind::Expenses, 5, 2024);
+        view.grid.selectRow(m.row);
+        commands.moveEntry(m.step);
+        EXPECT_EQ(rowItems(), m.rows);
+        expectUndoRedo(before, texts(doc.ArrExpenses));
+        ASSERT_TRUE(doc.Undo2());
+    }
+}
+
 TEST_F(RegisterCommandsTest, AMoveWithoutASameDayNeighbourIsReportedAndChangesNothing)
 {
     ReportLog reports;
