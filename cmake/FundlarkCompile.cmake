@@ -33,7 +33,7 @@ macro(fundlark_add_existing_subdirectories)
 endmacro()
 
 set(FUNDLARK_SUBSYSTEMS
-  platform app texts prefs document docwindow register controls groups entryeditor
+  base platform app texts prefs document docwindow register controls groups entryeditor
   autoitems yearsummary importexport undo find graphs/drawing graphs/reports
   graphs/customise about consistency)
 

@@ -4,7 +4,7 @@
 // nothing raw reaches it.
 #include "FuzzSetup.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/importexport/ImportAmount.h"
 #include "core/importexport/ImportExportData.h"
 

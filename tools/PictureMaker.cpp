@@ -1,7 +1,7 @@
 // Draws the program's own pictures (toolbar and dialog icons, the program
 // icon, the about badge and the splash picture) and writes them as PNG files
 // into the folder given on the command line. The files are committed under
-// src/core/app/pictures; run scripts/draw-pictures after changing a drawing.
+// src/core/base/pictures; run scripts/draw-pictures after changing a drawing.
 //
 // Pictures that the program shows on any background carry their shape in
 // the alpha channel; the two that the program makes white-transparent when it

@@ -1,6 +1,6 @@
 // Splitting and joining one entry record, the work done for every entry when a
 // document is read, a month is shown or a file is exported.
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "core/app/OpenRecentList.h"
 
-#include "core/app/DocumentNames.h"
+#include "core/document/DocumentNames.h"
 
 #include <QDir>
 #include <QFileInfo>

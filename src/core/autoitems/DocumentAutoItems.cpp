@@ -1,10 +1,10 @@
 // Document's filling in of scheduled items.
 #include "core/app/App.h"
-#include "core/app/ParseDate_FixFixer.h"
 #include "core/app/ReportFailures.h"
-#include "core/app/Shared_Methods.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/AutoItemSchedule.h"
+#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
 #include "core/entryeditor/EditCreateAutoItem.h"

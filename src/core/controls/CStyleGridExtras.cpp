@@ -1,7 +1,7 @@
 #include "core/controls/CStyleGridExtras.h"
 
-#include "core/app/ParseDate_FixFixer.h"
 #include "core/app/ReportFailures.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/controls/FontGridMeasure.h"
 #include "core/controls/GridSortKeys.h"
 #include "core/controls/GridViewState.h"

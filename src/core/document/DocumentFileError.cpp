@@ -1,6 +1,6 @@
 #include "core/document/DocumentFileError.h"
 
-#include "core/app/DocumentNames.h"
+#include "core/document/DocumentNames.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

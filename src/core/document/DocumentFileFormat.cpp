@@ -1,8 +1,8 @@
 #include "core/document/DocumentFileFormat.h"
 
 #include "core/BuildConfig.h"
+#include "core/base/Windows1252.h"
 #include "core/document/FileVersion.h"
-#include "core/importexport/Windows1252.h"
 
 #include <QIODevice>
 #include <QStringDecoder>

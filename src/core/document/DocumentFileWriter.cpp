@@ -1,6 +1,6 @@
 #include "core/document/DocumentFileWriter.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentProperties.h"

@@ -1,7 +1,7 @@
 #include "core/document/EntryRecord.h"
 
-#include "core/app/ParseDate_FixFixer.h"
-#include "core/app/StringUtils.h"
+#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/StringUtils.h"
 #include "core/document/EntryFileLine.h"
 #include "core/document/TextPool.h"
 

@@ -1,6 +1,6 @@
 #include "core/document/FLK_Entry.h"
 
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/EntryRecord.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "core/document/FLK_Query.h"
 
 #include "core/app/App.h"
-#include "core/app/DatabaseUtils.h"
 #include "core/app/ReportFailures.h"
+#include "core/base/DatabaseUtils.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/TotalLabels.h"

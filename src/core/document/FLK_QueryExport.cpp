@@ -7,7 +7,7 @@
 // the lines always agree, whatever the database holds.
 #include "core/document/FLK_Query.h"
 
-#include "core/app/DatabaseUtils.h"
+#include "core/base/DatabaseUtils.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/NumberText.h"

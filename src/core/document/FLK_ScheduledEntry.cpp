@@ -2,7 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/ReportFailures.h"
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
 #include "core/texts/App_Locales.h"

@@ -1,7 +1,7 @@
 #include "core/document/ViewLinesReader.h"
 
-#include "core/app/Shared_Methods.h"
-#include "core/app/StringUtils.h"
+#include "core/base/Shared_Methods.h"
+#include "core/base/StringUtils.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/NumberText.h"

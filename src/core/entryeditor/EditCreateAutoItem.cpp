@@ -2,7 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/app/ReportFailures.h"
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/controls/RecordPopup.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"

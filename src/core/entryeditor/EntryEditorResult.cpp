@@ -1,6 +1,6 @@
 #include "core/entryeditor/EntryEditorResult.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/NumberText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "core/importexport/ExportOptions.h"
 
-#include "core/app/ParseDate_FixFixer.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/base/ParseDate_FixFixer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/importexport/ExportWriters.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/NumberText.h"
 #include "core/importexport/ExportOptions.h"
 

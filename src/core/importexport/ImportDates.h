@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "core/importexport/ImportKind.h"
 
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 
 namespace ImportKinds {
 

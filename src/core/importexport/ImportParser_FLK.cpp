@@ -2,7 +2,7 @@
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/EntryRecord.h"

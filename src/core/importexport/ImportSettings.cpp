@@ -1,6 +1,6 @@
 #include "core/importexport/ImportSettings.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/NumberText.h"
 #include "core/texts/App_Locales.h"
 

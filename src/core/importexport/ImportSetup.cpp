@@ -1,7 +1,7 @@
 #include "core/importexport/ImportSetup.h"
 
 #include "core/app/ReportFailures.h"
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/groups/AddEditCGP_Window.h"

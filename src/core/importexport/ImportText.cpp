@@ -1,6 +1,6 @@
 #include "core/importexport/ImportText.h"
 
-#include "core/importexport/Windows1252.h"
+#include "core/base/Windows1252.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #include "core/importexport/ReaderProgress.h"
 
 #include "core/app/App.h"
-#include "core/app/ProgressReport.h"
+#include "core/platform/ProgressReport.h"
 
 #include <limits>
 #include <stdexcept>

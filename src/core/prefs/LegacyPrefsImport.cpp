@@ -1,7 +1,7 @@
 #include "core/prefs/LegacyPrefsImport.h"
 
-#include "core/app/StringUtils.h"
-#include "core/importexport/Windows1252.h"
+#include "core/base/StringUtils.h"
+#include "core/base/Windows1252.h"
 #include "core/prefs/LegacyPrefsStream.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsKeys.h"

@@ -1,8 +1,8 @@
 #include "core/prefs/PrefsDB_Class.h"
 
 #include "core/app/App.h"
-#include "core/app/DatabaseUtils.h"
 #include "core/app/ReportFailures.h"
+#include "core/base/DatabaseUtils.h"
 #include "core/prefs/PrefsKeys.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "core/prefs/PrefsDialogX.h"
 
-#include "core/app/FileTypes.h"
 #include "core/app/ReportFailures.h"
+#include "core/base/FileTypes.h"
 #include "core/platform/Prompter.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"

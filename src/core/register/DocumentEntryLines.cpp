@@ -1,7 +1,7 @@
 // Document's operations on single entry lines: their fields, finding one in a
 // list, and storing one with its undo item.
 #include "core/app/ReportFailures.h"
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/Document.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/YearSummary.h"

@@ -1,6 +1,6 @@
 // Document's storing of what the entry editor gives back: the names made in
 // it and the entry itself.
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/entryeditor/EntryEditorResult.h"

@@ -1,7 +1,7 @@
 // The register's Add and Edit commands and the store of the entry editor's
 // result.
-#include "core/app/ParseDate_FixFixer.h"
 #include "core/app/ReportFailures.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/Document.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"

@@ -1,6 +1,6 @@
 #include "core/register/SourceMarks.h"
 
-#include "core/app/Pictures.h"
+#include "core/base/Pictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "core/yearsummary/DateLookups.h"
 
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/EntryList.h"
 

@@ -1,10 +1,10 @@
 #include "core/yearsummary/YearSummary.h"
 
-#include "core/app/ProgressReport.h"
 #include "core/app/ReportFailures.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/platform/ProgressReport.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"

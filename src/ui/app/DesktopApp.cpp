@@ -1,8 +1,8 @@
 #include "ui/app/DesktopApp.h"
 
 #include "core/app/OpenRecentList.h"
-#include "core/app/Pictures.h"
-#include "core/app/Shared_Methods.h"
+#include "core/base/Pictures.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsUpdate.h"

@@ -1,7 +1,7 @@
 #include "ui/app/ProgramMain.h"
 
 #include "core/app/App.h"
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 #include "core/texts/TextCatalogue.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/FundlarkApplication.h"

@@ -1,6 +1,6 @@
 #include "ui/app/Toolbar1.h"
 
-#include "core/app/Pictures.h"
+#include "core/base/Pictures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

@@ -1,7 +1,7 @@
 #include "ui/controls/DateControl.h"
 
 #include "core/app/App.h"
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/MathField.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/controls/MathEvaluator.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // keys, files dropped on the register, and File > Import with the showing of
 // what an import stored.
 #include "core/app/App.h"
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/ListKind.h"
 #include "core/docwindow/GridContextMenus.h"

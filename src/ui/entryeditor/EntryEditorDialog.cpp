@@ -1,7 +1,7 @@
 #include "ui/entryeditor/EntryEditorDialog.h"
 
 #include "core/app/App.h"
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/ScheduleDay.h"
 #include "core/texts/App_Locales.h"

@@ -3,9 +3,9 @@
 // quit review's decision.
 #include "TestFiles.h"
 
-#include "core/app/DocumentNames.h"
 #include "core/app/OpenRecentList.h"
 #include "core/app/QuitReview.h"
+#include "core/document/DocumentNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/app/App.h"
-#include "core/app/ErrorReport.h"
+#include "core/base/ErrorReport.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -2,7 +2,7 @@
 
 #include "DocumentTestSupport.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/graphs/reports/GraphReportText.h"
 

@@ -4,7 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"

@@ -1,6 +1,6 @@
 #include "DocumentTestSupport.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"

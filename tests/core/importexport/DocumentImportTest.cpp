@@ -4,7 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/DocumentImport.h"

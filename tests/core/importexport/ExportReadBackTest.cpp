@@ -2,15 +2,15 @@
 #include "LocaleScope.h"
 #include "TestFiles.h"
 
-#include "core/app/ParseDate_FixFixer.h"
-#include "core/app/StringUtils.h"
+#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/StringUtils.h"
+#include "core/base/Windows1252.h"
 #include "core/document/DocumentProperties.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
-#include "core/importexport/Windows1252.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -3,15 +3,15 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/app/FileTypes.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/base/FileTypes.h"
+#include "core/base/Windows1252.h"
 #include "core/document/DocumentProperties.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/importexport/ExportKind.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
-#include "core/importexport/Windows1252.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -3,10 +3,10 @@
 #include "ReportLog.h"
 #include "TestFiles.h"
 
-#include "core/app/ProgressReport.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
 #include "core/importexport/ImportRefusals.h"
+#include "core/platform/ProgressReport.h"
 
 #include <QDir>
 

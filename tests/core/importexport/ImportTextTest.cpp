@@ -1,5 +1,5 @@
 #include "core/importexport/ImportText.h"
-#include "core/importexport/Windows1252.h"
+#include "core/base/Windows1252.h"
 
 #include <gtest/gtest.h>
 

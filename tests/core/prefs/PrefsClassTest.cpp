@@ -2,7 +2,7 @@
 #include "RawPrefsFile.h"
 #include "TestFiles.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/prefs/PrefsClass.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
-#include "core/app/DocumentNames.h"
 #include "core/document/Document.h"
+#include "core/document/DocumentNames.h"
 #include "core/prefs/PrefsClass.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/DocWindow_Class.h"

@@ -1,7 +1,7 @@
 #include "ui/app/PlimbToolbarFun.h"
 
-#include "core/app/Pictures.h"
 #include "core/app/ToolbarStatus.h"
+#include "core/base/Pictures.h"
 #include "core/texts/Locales.h"
 #include "ui/app/Toolbar1.h"
 

@@ -1,6 +1,6 @@
 #include "ui/app/ProgressWindowX.h"
 
-#include "core/app/ProgressReport.h"
+#include "core/platform/ProgressReport.h"
 #include "ui/platform/ProgressWindowDisplay.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "core/graphs/reports/BuiltInReports.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/texts/App_Locales.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "core/graphs/reports/GraphReportText.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/NumberText.h"
 

@@ -1,6 +1,6 @@
 #include "../../document/DocumentTestSupport.h"
 
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 #include "core/graphs/reports/BuiltInReports.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 
 #include <QList>
 #include <QLocale>

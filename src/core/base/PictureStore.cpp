@@ -1,4 +1,4 @@
-#include "core/app/PictureStore.h"
+#include "core/base/PictureStore.h"
 
 #include <QDir>
 #include <QLatin1StringView>

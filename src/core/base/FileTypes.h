@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/FileType.h"
+#include "core/base/FileType.h"
 
 #include <QList>
 #include <QString>

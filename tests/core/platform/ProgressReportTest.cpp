@@ -1,6 +1,6 @@
 #include "RecordingDisplay.h"
 
-#include "core/app/ProgressReport.h"
+#include "core/platform/ProgressReport.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "LocaleScope.h"
 
-#include "core/app/ParseDate_FixFixer.h"
+#include "core/base/ParseDate_FixFixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -1,4 +1,4 @@
-#include "core/app/ProgressReport.h"
+#include "core/platform/ProgressReport.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/app/DocumentNames.h"
+#include "core/document/DocumentNames.h"
 
 #include "core/texts/Locales.h"
 

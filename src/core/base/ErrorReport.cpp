@@ -1,4 +1,4 @@
-#include "core/app/ErrorReport.h"
+#include "core/base/ErrorReport.h"
 
 #include <QSysInfo>
 #include <QUrl>

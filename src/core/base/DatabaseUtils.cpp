@@ -1,4 +1,4 @@
-#include "core/app/DatabaseUtils.h"
+#include "core/base/DatabaseUtils.h"
 
 #include <QByteArray>
 #include <QMetaType>

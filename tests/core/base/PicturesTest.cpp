@@ -1,5 +1,5 @@
-#include "core/app/Pictures.h"
-#include "core/app/PictureStore.h"
+#include "core/base/Pictures.h"
+#include "core/base/PictureStore.h"
 
 #include "TestFiles.h"
 

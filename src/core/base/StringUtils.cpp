@@ -1,4 +1,4 @@
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 #include <QLocale>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "core/app/Pictures.h"
+#include "core/base/Pictures.h"
 
-#include "core/app/PictureStore.h"
+#include "core/base/PictureStore.h"
 
 namespace Pictures {
 

@@ -1,6 +1,6 @@
 #include "LocaleScope.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 #include <gtest/gtest.h>
 

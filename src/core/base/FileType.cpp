@@ -1,4 +1,4 @@
-#include "core/app/FileType.h"
+#include "core/base/FileType.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/app/FileTypes.h"
+#include "core/base/FileTypes.h"
 
 #include <array>
 

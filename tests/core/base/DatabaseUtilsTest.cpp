@@ -1,5 +1,5 @@
 
-#include "core/app/DatabaseUtils.h"
+#include "core/base/DatabaseUtils.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "core/app/Shared_Methods.h"
+#include "core/base/Shared_Methods.h"
 
 #include <QFontDatabase>
 
