@@ -1,7 +1,7 @@
 #include "FuzzSetup.h"
 #include "PinnedEnvironment.h"
 
-#include "core/app/App.h"
+#include "core/platform/FailureHandler.h"
 
 #include <QGuiApplication>
 
@@ -74,7 +74,8 @@ void start(int *argc, char ***argv)
 {
     pinTestEnvironment();
     static QGuiApplication application(*argc, *argv);
-    App::installExceptionHandler([](const QString &, const QString &, const QString &, int) {});
+    static ScopedFailureHandler quiet(
+        [](const QString &, const QString &, const QString &, int) {});
     if (QDate::currentDate() != today()) {
         std::fputs("the clock could not be pinned\n", stderr);
         std::abort();

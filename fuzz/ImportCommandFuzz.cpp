@@ -8,11 +8,11 @@
 // no failure of its own.
 #include "FuzzSetup.h"
 
-#include "core/app/App.h"
 #include "core/document/Document.h"
-#include "core/groups/NameChange.h"
+#include "core/document/NameChange.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/platform/FailureHandler.h"
 #include "core/platform/Prompter.h"
 #include "core/yearsummary/YearSummary.h"
 
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     Prompter::install(&harness().prompter);
     // A failure the command itself reports is a finding; the readers' own
     // reports of a file they cannot read are not.
-    App::installExceptionHandler(
+    static ScopedFailureHandler findings(
         [](const QString &where, const QString &what, const QString &, int) {
             if (where == QStringLiteral("ImportData Method"))
                 harness().failure = what;

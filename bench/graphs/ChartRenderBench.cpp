@@ -2,8 +2,8 @@
 // series with a new document's look and gridlines (gradient background,
 // legend, titles, month labels), laid out and painted afresh each time as every
 // paint request does.
+#include "core/document/BuiltInReports.h"
 #include "core/graphs/drawing/GraphChart.h"
-#include "core/graphs/reports/BuiltInReports.h"
 #include "core/graphs/reports/ChartLook.h"
 #include "core/texts/KXGraphClass_Locales.h"
 

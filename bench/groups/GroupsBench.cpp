@@ -6,6 +6,7 @@
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
+#include "core/document/NameChange.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/GroupMerges.h"
 

@@ -1,22 +1,19 @@
 #include "ReportLog.h"
 
-#include "core/app/App.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 ReportLog::ReportLog()
-{
-    App::installExceptionHandler(
+    : m_handler(
         [this](const QString &where, const QString &error, const QString &data, int severity) {
             m_reports.append({where, error, data, severity});
-        });
+        })
+{
 }
 
 ReportLog::~ReportLog()
 {
-    App::installExceptionHandler({});
     for (const Report &report : std::as_const(m_reports))
         ADD_FAILURE() << "unexpected report from " << report.where.toStdString() << ": "
                       << report.error.toStdString() << " (" << report.data.toStdString() << ")";

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/platform/FailureHandler.h"
+
 #include <QList>
 #include <QString>
 
-// Collects the exception reports the code under test sends to
-// App::HandleException. A report the test did not take fails it.
+// Collects the failure reports the code under test sends to the installed
+// FailureHandler. A report the test did not take fails it.
 class ReportLog
 {
 public:
@@ -26,4 +28,5 @@ public:
 
 private:
     QList<Report> m_reports;
+    ScopedFailureHandler m_handler;
 };

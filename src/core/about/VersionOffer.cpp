@@ -2,7 +2,7 @@
 
 #include "core/about/VersionCheckPolicy.h"
 #include "core/about/VersionDocument.h"
-#include "core/app/App.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/texts/Locales.h"
 
@@ -25,10 +25,10 @@ std::optional<VersionOffer> VersionOffer::fromAnswer(const QString &answer,
 
 bool VersionOffer::Ask() const
 {
-    const int answer =
-        App::StandardAlert(0, Locales::kAlertNewVersionTitle(),
-                           Locales::TextReplace(Locales::kAlertNewVersionInfo(), versionText,
-                                                QStringLiteral("Fundlark")),
-                           Locales::kButtonOKCaption(), Locales::kButtonCancelCaption(), QString());
+    const int answer = Alerts::StandardAlert(
+        0, Locales::kAlertNewVersionTitle(),
+        Locales::TextReplace(Locales::kAlertNewVersionInfo(), versionText,
+                             QStringLiteral("Fundlark")),
+        Locales::kButtonOKCaption(), Locales::kButtonCancelCaption(), QString());
     return answer == Prompter::ActionButton;
 }

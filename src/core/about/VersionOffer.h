@@ -19,7 +19,7 @@ public:
     fromAnswer(const QString &answer, const VersionNumber &running, const QString &documentHost);
 
     // The new-version alert (OK, Cancel; no parent window) through
-    // App::StandardAlert. True when the user chose OK.
+    // Alerts::StandardAlert. True when the user chose OK.
     bool Ask() const;
 
     QString versionText; // as the document gives it, shown in the alert

@@ -4,13 +4,17 @@
 #include "core/app/AppHost.h"
 #include "core/app/OpenRecentList.h"
 #include "core/app/QuitReview.h"
-#include "core/app/ReportFailures.h"
 #include "core/app/StackCleaner2.h"
 #include "core/base/ErrorReport.h"
 #include "core/document/DocumentNames.h"
+#include "core/platform/Alerts.h"
+#include "core/platform/FailureHandler.h"
+#include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsKeys.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -27,12 +31,6 @@
 namespace {
 
 App *runningApp = nullptr;
-
-App::ExceptionHandler &exceptionHandler()
-{
-    static App::ExceptionHandler handler;
-    return handler;
-}
 
 // A report that fails while it is being made is reported once more; deeper
 // than that it is only recorded, so a failure that repeats cannot recurse.
@@ -76,15 +74,36 @@ QString App::defaultReportAddress()
     return QStringLiteral(FUNDLARK_REPORT_ADDRESS);
 }
 
+class App::ReportingHandler final : public FailureHandler
+{
+public:
+    explicit ReportingHandler(App &app) : m_app(app) { }
+
+    void handleFailure(const QString &operation, const QString &errorText,
+                       const std::exception *error, const QString &errorData, int severity) override
+    {
+        m_app.report(ErrorReport::kindPrefix(error) + operation, operation, errorText, errorData,
+                     severity, true);
+    }
+
+private:
+    App &m_app;
+};
+
 App::App(AppHost &host, QString reportAddress)
-    : m_host(host), m_reportAddress(std::move(reportAddress))
+    : m_host(host), m_reportAddress(std::move(reportAddress)),
+      m_reporting(std::make_unique<ReportingHandler>(*this))
 {
     Q_ASSERT(runningApp == nullptr);
     runningApp = this;
+    m_reportingBefore = FailureHandler::install(m_reporting.get());
+    m_prefsBefore = ProgramPrefs::install([this] { return Prefs.get(); });
 }
 
 App::~App()
 {
+    ProgramPrefs::install(std::move(m_prefsBefore));
+    FailureHandler::install(m_reportingBefore);
     if (runningApp == this)
         runningApp = nullptr;
 }
@@ -520,32 +539,16 @@ bool App::_WindowBringAllMenu_Action()
 
 int App::StandardAlert(int icon, const QString &message, const QString &explanation,
                        const QString &actionCaption, const QString &cancelCaption,
-                       const QString &alternateCaption, int, int, QObject *parentWindow)
+                       const QString &alternateCaption, int unused1, int unused2,
+                       QObject *parentWindow)
 {
-    return StandardAlert(
-        {icon, message, explanation, actionCaption, cancelCaption, alternateCaption, parentWindow});
+    return Alerts::StandardAlert(icon, message, explanation, actionCaption, cancelCaption,
+                                 alternateCaption, unused1, unused2, parentWindow);
 }
 
 int App::StandardAlert(const AlertRequest &request)
 {
-    return reportFailures(QStringLiteral("StandardAlert Method"), 1, int(Prompter::NoButton), [&] {
-        AlertRequest shown = request;
-        if (!IsMacOSX())
-            shown.parentWindow = nullptr;
-        // Only a button that was shown can have been pressed.
-        switch (Prompter::current().standardAlert(shown)) {
-        case Prompter::ActionButton:
-            return int(Prompter::ActionButton);
-        case Prompter::CancelButton:
-            return int(request.cancelCaption.isEmpty() ? Prompter::NoButton
-                                                       : Prompter::CancelButton);
-        case Prompter::AlternateButton:
-            return int(request.alternateCaption.isEmpty() ? Prompter::NoButton
-                                                          : Prompter::AlternateButton);
-        default:
-            return int(Prompter::NoButton);
-        }
-    });
+    return Alerts::StandardAlert(request);
 }
 
 int App::SaveChanges(const QString &, const QString &documentName, int, const QString &,
@@ -584,38 +587,13 @@ bool App::UnhandledException(const std::exception_ptr &error)
 void App::HandleException(const QString &operation, const std::exception &error,
                           const QString &errorData, int severity)
 {
-    if (const auto &handler = exceptionHandler()) {
-        handler(operation, QString::fromUtf8(error.what()), errorData, severity);
-        return;
-    }
-    if (App *app = instance()) {
-        app->report(ErrorReport::kindPrefix(&error) + operation, operation,
-                    QString::fromUtf8(error.what()), errorData, severity, true);
-        return;
-    }
-    qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), error.what(),
-              qUtf8Printable(errorData), severity);
+    Failures::report(operation, error, errorData, severity);
 }
 
 void App::HandleException(const QString &operation, const QString &errorText,
                           const QString &errorData, int severity)
 {
-    if (const auto &handler = exceptionHandler()) {
-        handler(operation, errorText, errorData, severity);
-        return;
-    }
-    if (App *app = instance()) {
-        app->report(ErrorReport::kindPrefix(nullptr) + operation, operation, errorText, errorData,
-                    severity, true);
-        return;
-    }
-    qCritical("%s: %s (%s), severity %d", qUtf8Printable(operation), qUtf8Printable(errorText),
-              qUtf8Printable(errorData), severity);
-}
-
-void App::installExceptionHandler(ExceptionHandler handler)
-{
-    exceptionHandler() = std::move(handler);
+    Failures::report(operation, errorText, errorData, severity);
 }
 
 void App::report(const QString &reportText, const QString &operation, const QString &detail,
@@ -695,7 +673,8 @@ void App::CreateErrorReport(const QString &reportText, const QString &errorData,
         // The report's own frames say nothing about the failure.
         static const QLatin1String reporting[] = {
             QLatin1String("App::CreateErrorReport("), QLatin1String("App::report("),
-            QLatin1String("App::HandleException("), QLatin1String("Failures::")};
+            QLatin1String("App::HandleException("), QLatin1String("App::ReportingHandler::"),
+            QLatin1String("Failures::")};
         // Unnamed frames (the guard's lambdas) lie among them, so the report's
         // part ends at the last reporting frame before the first named other one.
         qsizetype reportingFrames = 0;
@@ -771,12 +750,12 @@ bool App::ShowHelp(const QString &helpFile, const std::function<bool(const QStri
 
 bool App::IsMacOSX()
 {
-    return true;
+    return PlatformFeatures::IsMacOSX();
 }
 
 bool App::IsMacClassic()
 {
-    return false;
+    return PlatformFeatures::IsMacClassic();
 }
 
 bool App::IsRosetta()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AppHost;
+class FailureHandler;
 class PrefsClass;
 class QObject;
 struct AlertRequest;
@@ -106,10 +107,9 @@ public:
     bool _WindowBringAllMenu_Action();
 
     // ---- Methods ----
-    // Shows an alert through the installed Prompter. Returns 1 action, 2 cancel,
-    // 3 alternate, 0 none (also when the alert failed). The cancel and
-    // alternate buttons exist only when their caption is not empty. With a
-    // parent window the alert is window-modal on it.
+    // Alerts::StandardAlert: shows an alert through the installed Prompter.
+    // Returns 1 action, 2 cancel, 3 alternate, 0 none (also when the alert
+    // failed).
     static int StandardAlert(const AlertRequest &request);
     // The same in the program's own argument order; the two integer
     // arguments have no effect.
@@ -120,11 +120,12 @@ public:
     // Rebuilds the Window menu's document items, the oldest first; the front
     // window's item carries the mark unless that window is collapsed.
     void PopWindowsMenu();
-    // Reports a caught exception: an alert, an entry in errorArray, on request
-    // an error-report e-mail, and for severity 0 the quit. The alert and the
-    // entry carry the exception's own text (or errorText), which says what
-    // failed in words. Never throws. Operations reach it through
-    // reportFailures (ReportFailures.h).
+    // Reports a caught exception through the installed FailureHandler. The
+    // application object installs its own while it lives: an alert, an entry
+    // in errorArray, on request an error-report e-mail, and for severity 0 the
+    // quit. The alert and the entry carry the exception's own text (or
+    // errorText), which says what failed in words. Never throws. Operations
+    // reach it through reportFailures (ReportFailures.h).
     static void HandleException(const QString &operation, const std::exception &error,
                                 const QString &errorData, int severity);
     // For exceptions of no known type (catch (...)).
@@ -176,13 +177,6 @@ public:
     static bool IsRosetta();
 
     // ---- Seams ----
-    using ExceptionHandler = std::function<void(const QString &operation, const QString &errorText,
-                                                const QString &errorData, int severity)>;
-    // A handler installed here takes every exception report in place of the
-    // application object (tests use it to watch reports); an empty handler
-    // restores the default.
-    static void installExceptionHandler(ExceptionHandler handler);
-
     // The open document windows still there, newest first: a snapshot to walk.
     QList<QObject *> openWindows() const;
     // The file the splash's close opens first: the start-up file, else the
@@ -193,6 +187,8 @@ public:
     DocumentSettings documentSettings() const;
 
 private:
+    class ReportingHandler;
+
     void report(const QString &reportText, const QString &operation, const QString &detail,
                 const QString &errorData, int severity, bool withStack);
     void appendError(const QString &entry);
@@ -203,6 +199,10 @@ private:
 
     AppHost &m_host;
     const QString m_reportAddress;
+    // Takes the failure reports while the application object lives.
+    const std::unique_ptr<ReportingHandler> m_reporting;
+    FailureHandler *m_reportingBefore = nullptr;
+    std::function<PrefsClass *()> m_prefsBefore;
     int m_reportDepth = 0;
     qsizetype m_errorCount = 0;
     bool m_firstWindMade = false;

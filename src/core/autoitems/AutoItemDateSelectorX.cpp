@@ -1,8 +1,8 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
+#include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 
 #include <QLocale>
@@ -66,7 +66,7 @@ AutoItemDateSelectorX::Mode AutoItemDateSelectorX::modeOf(const QString &title)
 
 bool AutoItemDateSelectorX::headingShown() const
 {
-    return App::IsMacOSX();
+    return PlatformFeatures::IsMacOSX();
 }
 
 QString AutoItemDateSelectorX::checkBoxCaption() const

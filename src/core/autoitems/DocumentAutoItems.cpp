@@ -1,19 +1,18 @@
 // Document's filling in of scheduled items.
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/AutoItemSchedule.h"
+#include "core/base/FinancialYears.h"
 #include "core/base/ParseDate_FixFixer.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -160,8 +159,8 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     QString error;
                     item.schedule = AutoItemSchedule::read(record, &error);
                     if (!item.schedule && isFirstReport(record))
-                        App::HandleException(QStringLiteral("InsertItems_Decipher Method"), error,
-                                             QString(), 1);
+                        Failures::report(QStringLiteral("InsertItems_Decipher Method"), error,
+                                         QString(), 1);
                 }
                 if (!item.schedule || !item.schedule->fallsDue(day))
                     continue;
@@ -169,7 +168,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     item.typeChecked = true;
                     item.list = listOfType(record.field(1));
                     if (item.list < 0 && isFirstReport(record))
-                        App::HandleException(
+                        Failures::report(
                             QStringLiteral("InsertAutoItems Method"),
                             QStringLiteral("The scheduled item \"%1\" was not filled in: its "
                                            "type \"%2\" names no list.")

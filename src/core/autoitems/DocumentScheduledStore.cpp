@@ -1,8 +1,8 @@
 // Document's storing of scheduled items made or changed in the entry editor.
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/entryeditor/EditorType.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/platform/ReportFailures.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 

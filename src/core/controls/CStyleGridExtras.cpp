@@ -1,10 +1,10 @@
 #include "core/controls/CStyleGridExtras.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/base/ParseDate_FixFixer.h"
 #include "core/controls/FontGridMeasure.h"
 #include "core/controls/GridSortKeys.h"
 #include "core/controls/GridViewState.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QCollator>
 #include <QDate>

@@ -1,8 +1,7 @@
 #include "core/document/Document.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/FileTypes.h"
+#include "core/document/BuiltInReports.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentFileReader.h"
@@ -12,14 +11,11 @@
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
-#include "core/graphs/reports/BuiltInReports.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
-#include "core/yearsummary/DateLookups.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/FinancialYears.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -140,7 +136,7 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     setFile(file);
     setUnsaved(unsaved);
     // A new document's history starts empty.
-    m_undoHistory.clear();
+    m_undoHistory = makeUndoHistory();
     m_reportedScheduledItems.clear();
     emit changed(DocumentChange::everything());
 }
@@ -189,41 +185,6 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         setUnsaved(false);
         return true;
     });
-}
-
-bool Document::needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
-                                  const DocumentSettings &settings, int summaryYears)
-{
-    const bool hasEntries =
-        !staged.ArrExpenses.isEmpty() || !staged.ArrIncome.isEmpty() || !staged.ArrBank.isEmpty();
-    // Files before 1.2 summed their summary otherwise. A summary of fewer
-    // years than the entries span (entries in front of its first year) holds
-    // totals under the wrong years and none for the others. Lines kept unread
-    // are still counted in the file's summary.
-    const auto entryYears = [&] {
-        const QDate today = QDate::currentDate();
-        return FinancialYears::labels(
-                   FinancialYears::listFor(DateLookups::GetFirstDate(staged, today),
-                                           DateLookups::GetLastDate(staged, today),
-                                           std::clamp(settings.FinYearStarts, 1, 12)))
-            .size();
-    };
-    return version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
-        || (hasEntries && summaryYears < entryYears());
-}
-
-bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
-                              const DocumentSettings &settings, bool recalculate)
-{
-    if (recalculate) {
-        FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
-        FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
-                                      FinYearMenu::ViewStates::AsLoaded);
-        YearSummary::CalcSummary(staged, version.isBelow(1, 2)); // reports its own failure
-    }
-    if (version.isBelow(1, 8))
-        FLK_Query::Temp_InsertBalances(staged.db->database());
-    return recalculate || version.isBelow(1, 8);
 }
 
 std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QString &path,
@@ -328,10 +289,10 @@ void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)
                                     QString::number(lines.size()), file,
                                     numbers.join(QStringLiteral(", ")));
     }
-    App::StandardAlert({.icon = 1,
-                        .message = App_Locales::kAlertUnreadLinesTitle(),
-                        .explanation = info,
-                        .actionCaption = Locales::kButtonOKCaption()});
+    Alerts::StandardAlert({.icon = 1,
+                           .message = App_Locales::kAlertUnreadLinesTitle(),
+                           .explanation = info,
+                           .actionCaption = Locales::kButtonOKCaption()});
 }
 
 } // namespace
@@ -388,12 +349,12 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
         return true;
     });
     if (!refusal.isEmpty())
-        App::StandardAlert({.icon = 1,
-                            .message = App_Locales::kAlertFileNotOpenedTitle(),
-                            .explanation = refusal,
-                            .actionCaption = Locales::kButtonOKCaption()});
+        Alerts::StandardAlert({.icon = 1,
+                               .message = App_Locales::kAlertFileNotOpenedTitle(),
+                               .explanation = refusal,
+                               .actionCaption = Locales::kButtonOKCaption()});
     if (loaded && LoadedVersion.isBelow(1, 2))
-        App::StandardAlert(
+        Alerts::StandardAlert(
             {.icon = 0,
              .message = App_Locales::kAlertYrSumRefreshedTitle(),
              .explanation = Locales::TextReplace(App_Locales::kAlertYrSumRefreshedInfo(),
@@ -406,7 +367,7 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
         QStringList numbers;
         for (const qsizetype line : std::as_const(unreadReports))
             numbers.append(QString::number(line));
-        App::HandleException(
+        Failures::report(
             QStringLiteral("Graph_StringToGraphReport Method"),
             QStringLiteral("Graph reports that could not be read were left out (lines %1 of %2).")
                 .arg(numbers.join(QStringLiteral(", ")), path),
@@ -422,8 +383,7 @@ QString Document::ImportData_FLK_DateConvert(const QStringList &fields, const QS
     QString reason;
     const auto entry = EntryRecord::fromFileLine(line, &reason);
     if (!entry) {
-        App::HandleException(QStringLiteral("ImportData_FLK_DateConvert Method"), reason, QString(),
-                             1);
+        Failures::report(QStringLiteral("ImportData_FLK_DateConvert Method"), reason, QString(), 1);
         return QString();
     }
     return prefix + entry->toRecordText().mid(1);

@@ -5,11 +5,8 @@
 #include "core/document/DocumentSettings.h"
 #include "core/document/DocumentTab.h"
 #include "core/document/StagedFile.h"
-#include "core/graphs/reports/GraphTabState.h"
-#include "core/groups/NameChange.h"
-#include "core/undo/UndoHistory.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/SummaryMoves.h"
+#include "core/document/SummaryParts.h"
+#include "core/document/YearPopups.h"
 
 #include <QDate>
 #include <QObject>
@@ -21,17 +18,20 @@
 #include <memory>
 #include <optional>
 
+struct EditorNewNames;
 struct FindCall;
+struct GraphTabState;
+struct NameChange;
 class PlimbUndoType_Class;
 class RegisterView;
+class UndoHistory;
 class UndoView;
-struct EditorNewNames;
 
 // One open budget document, without any window: its entry lists, scheduled
 // items, working database, layout and view state (DocumentProperties), and the
 // operations of the document store. The document window owns one and shows
 // it; tests and benchmarks use it directly. Operations report their own
-// failures through App::HandleException and answer with their failure result.
+// failures through Failures::report and answer with their failure result.
 //
 // The document owns its state: a window reads it and calls operations, and
 // learns of changes from the signals. unsavedChanged and fileChanged come
@@ -325,7 +325,7 @@ public:
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
     // the window showing the document or nullptr. A fresh or loaded document
     // starts with both lists empty.
-    const UndoHistory &undoHistory() const { return m_undoHistory; }
+    const UndoHistory &undoHistory() const { return *m_undoHistory; }
     void openUndoGroup(const QString &name);
     void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
     bool Undo2(UndoView *view = nullptr);
@@ -389,9 +389,18 @@ private:
     // its settings ask for it.
     void takeStaged(StagedFile &&staged);
 
+    // The undo lists belong to core/undo, which builds on this header, so
+    // they are made and freed there (DocumentUndo.cpp).
+    struct UndoHistoryDeleter
+    {
+        void operator()(UndoHistory *history) const;
+    };
+    using UndoHistoryPointer = std::unique_ptr<UndoHistory, UndoHistoryDeleter>;
+    static UndoHistoryPointer makeUndoHistory();
+
     QString m_file;
     bool m_unsaved = false;
-    UndoHistory m_undoHistory;
+    UndoHistoryPointer m_undoHistory = makeUndoHistory();
     // The scheduled items (record texts) a fill-in reported as not to be
     // filled in, told once while this document is open.
     QSet<QString> m_reportedScheduledItems;

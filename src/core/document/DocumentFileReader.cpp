@@ -1,14 +1,14 @@
 #include "core/document/DocumentFileReader.h"
 
 #include "core/document/DatabaseLinesReader.h"
+#include "core/document/DefaultStyles.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/GraphReportText.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
-#include "core/graphs/reports/DefaultStyles.h"
-#include "core/graphs/reports/GraphReportText.h"
 
 #include <algorithm>
 #include <stdexcept>

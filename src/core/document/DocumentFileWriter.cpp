@@ -5,9 +5,9 @@
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/GraphReportText.h"
+#include "core/document/GraphTabState.h"
 #include "core/document/NumberText.h"
-#include "core/graphs/reports/GraphReportText.h"
-#include "core/graphs/reports/GraphTabState.h"
 
 #include <limits>
 #include <stdexcept>

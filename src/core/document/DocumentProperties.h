@@ -3,13 +3,13 @@
 #include "core/document/CurrentPosition.h"
 #include "core/document/EntryList.h"
 #include "core/document/FileVersion.h"
+#include "core/document/GraphReports.h"
 #include "core/document/GridLayout.h"
 #include "core/document/ListKind.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/UnreadLine.h"
 #include "core/document/WindowBounds.h"
 #include "core/document/WorkingDatabase.h"
-#include "core/graphs/reports/GraphReports.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,5 +1,6 @@
 // Document's view states: where its window was left, kept for the file.
 #include "core/document/Document.h"
+#include "core/document/GraphTabState.h"
 
 void Document::setRegisterViewState(ListKind list, int slot, const QString &state)
 {

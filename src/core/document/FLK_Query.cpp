@@ -1,12 +1,11 @@
 #include "core/document/FLK_Query.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/DatabaseUtils.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 
 #include <QScopeGuard>

@@ -1,10 +1,9 @@
 #include "core/document/FLK_ScheduledEntry.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "core/docwindow/GridLayoutEvents.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/ColumnWidths.h"
 #include "core/document/Document.h"
-#include "core/register/ColumnWidths.h"
 #include "core/undo/Undo_GridLayout.h"
 
 #include <memory>

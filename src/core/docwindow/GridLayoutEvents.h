@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/register/ColumnWidths.h"
+#include "core/controls/ColumnWidths.h"
 #include "core/undo/UndoNames.h"
 
 #include <optional>

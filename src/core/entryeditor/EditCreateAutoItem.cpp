@@ -1,7 +1,5 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/Shared_Methods.h"
 #include "core/controls/RecordPopup.h"
 #include "core/document/BudgetDates.h"
@@ -14,8 +12,11 @@
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -56,19 +57,13 @@ QStringList sorted(QStringList names)
     return names;
 }
 
-PrefsClass *appPrefs()
-{
-    App *app = App::instance();
-    return app ? app->Prefs.get() : nullptr;
-}
-
 } // namespace
 
 QStringList EditCreateAutoItem::Setup(const QString &label, const QStringList &fields,
                                       QObject *parentWindow, const Document &doc)
 {
     return reportFailures(place("Setup"), 1, QStringList(), [&] {
-        EditCreateAutoItem editor(label, fields, doc, appPrefs(), parentWindow);
+        EditCreateAutoItem editor(label, fields, doc, ProgramPrefs::current(), parentWindow);
         Prompter::current().runEntryEditor(editor);
         return editor.ReturnArray();
     });
@@ -342,10 +337,10 @@ void EditCreateAutoItem::Error_NotFoundInArray(const QString &title, const QStri
             add(App_Locales::kLabelPayment() + u' ' + quoted(payment));
         if (missing.isEmpty())
             return;
-        App::StandardAlert(0,
-                           Locales::TextReplace(App_Locales::kAlertNotFoundInArrayTitle(), title),
-                           Locales::TextReplace(App_Locales::kAlertNotFoundInArrayInfo(), missing),
-                           Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+        Alerts::StandardAlert(
+            0, Locales::TextReplace(App_Locales::kAlertNotFoundInArrayTitle(), title),
+            Locales::TextReplace(App_Locales::kAlertNotFoundInArrayInfo(), missing),
+            Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/base/PopupRows.h"
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
 #include "core/entryeditor/EntryEditorResult.h"
-#include "core/yearsummary/PopupRows.h"
 
 #include <QDate>
 #include <QString>

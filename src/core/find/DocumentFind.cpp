@@ -1,8 +1,8 @@
 // Document's field search and name-usage search; the work is done by
 // FindEngine and NameSearch.
 #include "core/document/Document.h"
+#include "core/document/NameSearch.h"
 #include "core/find/FindEngine.h"
-#include "core/find/NameSearch.h"
 
 QString Document::Find(const FindCall &call, RegisterView *view)
 {

@@ -1,11 +1,11 @@
 #include "core/find/FindCommands.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/find/FindEngine.h"
 #include "core/find/FindReplaceWindow.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
 #include "core/texts/App_Locales.h"
@@ -140,7 +140,7 @@ void FindCommands::alert(const QString &message, const QString &explanation)
     request.explanation = explanation;
     request.actionCaption = Locales::kButtonOKCaption();
     request.parentWindow = m_view.parentWindow();
-    App::StandardAlert(request);
+    Alerts::StandardAlert(request);
 }
 
 void FindCommands::noMatchAlert()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/DocumentTab.h"
-#include "core/find/FindCall.h"
+#include "core/document/FindCall.h"
 
 #include <QString>
 

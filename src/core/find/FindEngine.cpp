@@ -1,8 +1,8 @@
 #include "core/find/FindEngine.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/entryeditor/EditorType.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoNames.h"

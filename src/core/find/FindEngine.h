@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/find/FindCall.h"
+#include "core/document/FindCall.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "core/find/FindReplaceWindow.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

@@ -1,12 +1,13 @@
 #include "core/groups/AddEditCGP_Window.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
 #include "core/groups/CGPAnswer.h"
+#include "core/platform/Alerts.h"
+#include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -188,7 +189,7 @@ bool AddEditCGP_Window::headingShown() const
 {
     // The sheet design drops its heading in a choice mode only on a platform
     // without sheets.
-    return m_design == Design::Sheet && !(isChoiceMode() && !App::IsMacOSX());
+    return m_design == Design::Sheet && !(isChoiceMode() && !PlatformFeatures::IsMacOSX());
 }
 
 bool AddEditCGP_Window::isChoiceMode() const
@@ -355,8 +356,8 @@ void AddEditCGP_Window::OKvalidation()
             plural = App_Locales::kLabelGroups();
         const QString explanation = Locales::TextReplace(App_Locales::kAlertDuplicateCatInfo1(),
                                                          kindLabel, m_name, m_originalText, plural);
-        if (App::StandardAlert(0, message, explanation, App_Locales::kButtonMerge(),
-                               Locales::kButtonCancelCaption(), QString())
+        if (Alerts::StandardAlert(0, message, explanation, App_Locales::kButtonMerge(),
+                                  Locales::kButtonCancelCaption(), QString())
             == Prompter::ActionButton) {
             const QString word = typeWord();
             close(word.isEmpty() ? QString() : CGPAnswer::merge(word, m_name));
@@ -365,7 +366,8 @@ void AddEditCGP_Window::OKvalidation()
     }
     const QString explanation =
         Locales::TextReplace(App_Locales::kAlertDuplicateCatInfo2(), kindLabel, m_name);
-    App::StandardAlert(0, message, explanation, Locales::kButtonOKCaption(), QString(), QString());
+    Alerts::StandardAlert(0, message, explanation, Locales::kButtonOKCaption(), QString(),
+                          QString());
 }
 
 bool AddEditCGP_Window::guarded(const QString &where, const std::function<void()> &body)

@@ -1,11 +1,13 @@
 // Document's store of group, category and payment names; the SQL is
 // GroupStore's.
-#include "core/app/ReportFailures.h"
+#include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
+#include "core/document/NameChange.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/groups/GroupStore.h"
+#include "core/platform/ReportFailures.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_GroupCatPay.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <memory>
 #include <stdexcept>
@@ -57,7 +59,7 @@ bool Document::AddEditDeleteGroupCatPayment(const NameChange &change, bool recor
                                             const QString &selectedRows)
 {
     return reportFailures(QStringLiteral("AddEditDeleteGroupCatPayment Method"), 1, false, [&] {
-        if (recordUndo && m_undoHistory.UndoItems().empty())
+        if (recordUndo && m_undoHistory->UndoItems().empty())
             throw std::logic_error("a change of names is recorded in an open undo group");
         if (!db || !db->isOpen())
             throw std::runtime_error("the working database is not open");

@@ -1,15 +1,16 @@
 #include "core/groups/GroupCommands.h"
+#include "core/document/NameChange.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
-#include "core/find/NameSearch.h"
+#include "core/document/NameSearch.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
 #include "core/groups/GroupMerges.h"
 #include "core/groups/GroupStore.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -73,7 +74,7 @@ void resultAlert(const SummaryPosition &at, const QString &title, Kind kind, con
                  const QString &from, const QString &to)
 {
     const QString label = labelOf(kind);
-    App::StandardAlert(
+    Alerts::StandardAlert(
         0, Locales::TextReplace(title, label),
         Locales::TextReplace(App_Locales::kAlertMergeRenameInfo(), usage, label, from, to),
         Locales::kButtonOKCaption(), QString(), QString(), 1, 2, at.window);
@@ -130,7 +131,7 @@ QString deletedAlone(Document &doc, Command command, const NameChange &change,
 
 int deleteAlert(const SummaryPosition &at, Kind kind, const QString &explanation, bool canMerge)
 {
-    return App::StandardAlert(
+    return Alerts::StandardAlert(
         1, Locales::TextReplace(App_Locales::kAlertDeleteTitle(), labelOf(kind)), explanation,
         canMerge ? App_Locales::kButtonMerge() : Locales::kButtonOKCaption(),
         canMerge ? Locales::kButtonCancelCaption() : QString(), QString(), 1, 2, at.window);

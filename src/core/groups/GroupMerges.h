@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/groups/NameChange.h"
+#include "core/document/NameChange.h"
 #include "core/groups/SummaryPosition.h"
 
 #include <QString>

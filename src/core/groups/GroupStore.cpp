@@ -1,4 +1,5 @@
 #include "core/groups/GroupStore.h"
+#include "core/document/NameChange.h"
 
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlStatement.h"

@@ -1,7 +1,5 @@
 #include "core/importexport/DocumentExport.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
@@ -9,7 +7,9 @@
 #include "core/document/DocumentProperties.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/DateLookups.h"
@@ -50,9 +50,10 @@ QString displayName(const QString &path)
 
 void refuseKind(const QString &path, QObject *window)
 {
-    App::StandardAlert(1, App_Locales::kAlertExportKindTitle(),
-                       Locales::TextReplace(App_Locales::kAlertExportKindInfo(), displayName(path)),
-                       Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
+    Alerts::StandardAlert(
+        1, App_Locales::kAlertExportKindTitle(),
+        Locales::TextReplace(App_Locales::kAlertExportKindInfo(), displayName(path)),
+        Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
 }
 
 void announce(const Gathered &done, const QString &path, QObject *window)
@@ -64,8 +65,8 @@ void announce(const Gathered &done, const QString &path, QObject *window)
         explanation += u'\r'
             + Locales::TextReplace(App_Locales::kAlertExportLeftOutInfo(),
                                    QString::number(done.leftOut));
-    App::StandardAlert(0, App_Locales::kAlertExportCompleteTitle(), explanation,
-                       Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
+    Alerts::StandardAlert(0, App_Locales::kAlertExportCompleteTitle(), explanation,
+                          Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/importexport/DocumentImport.h"
+#include "core/document/NameChange.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/FileTypes.h"
 #include "core/base/ParseDate_FixFixer.h"
 #include "core/base/StringUtils.h"
@@ -15,8 +14,10 @@
 #include "core/importexport/ImportRefusals.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/importexport/ImportText.h"
+#include "core/platform/Alerts.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -37,8 +38,8 @@ namespace {
 
 void alert(const QString &message, const QString &explanation, QObject *window)
 {
-    App::StandardAlert(0, message, explanation, Locales::kButtonOKCaption(), QString(), QString(),
-                       1, 2, window);
+    Alerts::StandardAlert(0, message, explanation, Locales::kButtonOKCaption(), QString(),
+                          QString(), 1, 2, window);
 }
 
 // The file's bytes. Only a regular file is opened, as a pipe would wait for a

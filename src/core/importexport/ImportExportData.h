@@ -22,7 +22,7 @@ class ProgressReport;
 // keep the record rules (counted in cleanedTexts). A reader gives no result
 // only where the file contradicts itself as a whole (a document whose category
 // names a group it does not have; column choices that name no column); it has
-// then reported why through App::HandleException, and the front end reports
+// then reported why through Failures::report, and the front end reports
 // that the import failed.
 namespace ImportExportData {
 

@@ -4,9 +4,9 @@
 #include "core/importexport/ImportKind.h"
 #include "core/importexport/ImportText.h"
 
-#include "core/app/App.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/NumberText.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QHash>
 
@@ -199,8 +199,8 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     std::optional<ImportData> result =
         readKind(kind, ImportText::decode(bytes), settings, progress);
     if (!result) {
-        App::HandleException(QStringLiteral("ImportParser Method"),
-                             std::runtime_error("the file's reader gave no result"), QString(), 1);
+        Failures::report(QStringLiteral("ImportParser Method"),
+                         std::runtime_error("the file's reader gave no result"), QString(), 1);
         return std::nullopt;
     }
     if (kind == ImportKind::QIF && settings.destination() == ImportDestination::FileCategories) {

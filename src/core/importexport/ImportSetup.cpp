@@ -1,6 +1,5 @@
 #include "core/importexport/ImportSetup.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
@@ -8,6 +7,7 @@
 #include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

@@ -1,7 +1,7 @@
 #include "core/importexport/ReaderProgress.h"
 
-#include "core/app/App.h"
 #include "core/platform/ProgressReport.h"
+#include "core/platform/ReportFailures.h"
 
 #include <limits>
 #include <stdexcept>
@@ -34,5 +34,5 @@ void ReaderProgress::fail(const QString &where, const QString &why)
 {
     if (m_report)
         m_report->finish();
-    App::HandleException(where, std::invalid_argument(why.toStdString()), QString(), 1);
+    Failures::report(where, std::invalid_argument(why.toStdString()), QString(), 1);
 }

@@ -14,7 +14,7 @@ public:
     ReaderProgress(ProgressReport *report, qsizetype items);
 
     void tick(qsizetype index);
-    // Closes the report and sends the failure to App::HandleException with
+    // Closes the report and sends the failure to Failures::report with
     // severity 1, naming the reader.
     void fail(const QString &where, const QString &why);
 

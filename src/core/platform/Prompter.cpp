@@ -1,17 +1,17 @@
 #include "core/platform/Prompter.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
-#include "core/find/FindReplaceWindow.h"
-#include "core/graphs/customise/GraphCustomise.h"
-#include "core/groups/AddEditCGP_Window.h"
-#include "core/importexport/ImportSetup.h"
 #include "core/platform/InstalledService.h"
-#include "core/prefs/PrefsDialogX.h"
 
 #include <QtGlobal>
 
 namespace {
+
+// Dialogs are declared above this layer, so they are only named here, never
+// touched: a dialog left unanswered is taken as Cancel by its caller.
+void warnNotShown(const char *dialog)
+{
+    qWarning("No prompter installed; dialog not shown: %s", dialog);
+}
 
 class SilentPrompter final : public Prompter
 {
@@ -23,47 +23,13 @@ public:
     }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runCGPDialog(AddEditCGP_Window &dialog) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
-        dialog.closeBox();
-    }
-    void runDateSelector(AutoItemDateSelectorX &dialog) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.title()));
-        dialog.closeBox();
-    }
-    void runEntryEditor(EditCreateAutoItem &editor) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s",
-                 qUtf8Printable(editor.controls().title));
-        editor.pressCancel();
-    }
-    void runGraphCustomise(GraphCustomise &dialog) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s",
-                 qUtf8Printable(dialog.report().Name));
-        dialog.pressCancel();
-    }
-
-    void runPrefsDialog(PrefsDialogX &dialog) override
-    {
-        qWarning("No prompter installed; the Preferences dialog not shown");
-        dialog.pressCancel();
-    }
-
-    void runFindReplace(FindReplaceWindow &dialog) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s",
-                 qUtf8Printable(FindReplaceWindow::title()));
-        dialog.pressCancel();
-    }
-
-    void runImportOptions(ImportSetup &dialog) override
-    {
-        qWarning("No prompter installed; dialog not shown: %s", qUtf8Printable(dialog.heading()));
-        dialog.closeBox();
-    }
+    void runCGPDialog(AddEditCGP_Window &) override { warnNotShown("group, category or payment"); }
+    void runDateSelector(AutoItemDateSelectorX &) override { warnNotShown("date range"); }
+    void runEntryEditor(EditCreateAutoItem &) override { warnNotShown("entry editor"); }
+    void runGraphCustomise(GraphCustomise &) override { warnNotShown("Customise Graph"); }
+    void runPrefsDialog(PrefsDialogX &) override { warnNotShown("Preferences"); }
+    void runFindReplace(FindReplaceWindow &) override { warnNotShown("Find & Replace"); }
+    void runImportOptions(ImportSetup &) override { warnNotShown("import options"); }
 };
 
 InstalledService<Prompter> &service()
@@ -75,40 +41,19 @@ InstalledService<Prompter> &service()
 
 } // namespace
 
-void Prompter::runCGPDialog(AddEditCGP_Window &dialog)
-{
-    dialog.closeBox();
-}
+void Prompter::runCGPDialog(AddEditCGP_Window &) { }
 
-void Prompter::runDateSelector(AutoItemDateSelectorX &dialog)
-{
-    dialog.closeBox();
-}
+void Prompter::runDateSelector(AutoItemDateSelectorX &) { }
 
-void Prompter::runEntryEditor(EditCreateAutoItem &editor)
-{
-    editor.pressCancel();
-}
+void Prompter::runEntryEditor(EditCreateAutoItem &) { }
 
-void Prompter::runGraphCustomise(GraphCustomise &dialog)
-{
-    dialog.pressCancel();
-}
+void Prompter::runGraphCustomise(GraphCustomise &) { }
 
-void Prompter::runPrefsDialog(PrefsDialogX &dialog)
-{
-    dialog.pressCancel();
-}
+void Prompter::runPrefsDialog(PrefsDialogX &) { }
 
-void Prompter::runFindReplace(FindReplaceWindow &dialog)
-{
-    dialog.pressCancel();
-}
+void Prompter::runFindReplace(FindReplaceWindow &) { }
 
-void Prompter::runImportOptions(ImportSetup &dialog)
-{
-    dialog.closeBox();
-}
+void Prompter::runImportOptions(ImportSetup &) { }
 
 Prompter &Prompter::current()
 {

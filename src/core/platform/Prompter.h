@@ -53,26 +53,25 @@ public:
     virtual QString chooseSaveFile(const FileRequest &request) = 0;
     // Shows the group, category and payment dialog over its state, passes the
     // user's acts to it and returns once it has closed; the answer is then in
-    // the dialog's ReturnData. A prompter that cannot show it closes it
-    // unanswered, as the close box would.
+    // the dialog's ReturnData. A prompter that cannot show a dialog leaves it
+    // unanswered, and its caller takes that as Cancel (the defaults below).
     virtual void runCGPDialog(AddEditCGP_Window &dialog);
     // The same for the date-range dialog (filling in scheduled items, export
     // options); its answer is then in the dialog's ReturnArray.
     virtual void runDateSelector(AutoItemDateSelectorX &dialog);
     // The same for the entry editor: the result is then in its ReturnArray.
-    // A prompter that cannot show it cancels it.
     virtual void runEntryEditor(EditCreateAutoItem &editor);
     // The same for the Customise Graph dialog: OK or Cancel is then in the
-    // dialog. A prompter that cannot show it cancels it.
+    // dialog.
     virtual void runGraphCustomise(GraphCustomise &dialog);
     // The same for the Preferences dialog; OK has stored and written the
-    // values when it returns. A prompter that cannot show it cancels it.
+    // values when it returns.
     virtual void runPrefsDialog(PrefsDialogX &dialog);
     // The same for the Find & Replace dialog: the answer is then in its
-    // answer(). A prompter that cannot show it cancels it.
+    // answer().
     virtual void runFindReplace(FindReplaceWindow &dialog);
     // The same for the import options dialog: the answer is then in its
-    // ReturnArray. A prompter that cannot show it cancels it.
+    // ReturnArray.
     virtual void runImportOptions(ImportSetup &dialog);
 
     // The prompter in force; a silent one answering "no button" / "cancelled"

@@ -1,8 +1,7 @@
 #include "core/prefs/PrefsClass.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/Shared_Methods.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/LegacyPrefsImport.h"
 #include "core/prefs/PrefsKeys.h"
 
@@ -86,7 +85,7 @@ QString label(const char *operation)
 void report(const QString &where, const std::exception &error, int severity)
 {
     const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
-    App::HandleException(where, error, failure ? failure->details() : QString(), severity);
+    Failures::report(where, error, failure ? failure->details() : QString(), severity);
 }
 
 QString text(const QVariant &value)

@@ -1,8 +1,7 @@
 #include "core/prefs/PrefsDB_Class.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/base/DatabaseUtils.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsKeys.h"
 
 #include <QDateTime>
@@ -51,7 +50,7 @@ QString label(const char *operation)
 void report(const QString &where, const std::exception &error)
 {
     const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
-    App::HandleException(where, error, failure ? failure->details() : QString(), 1);
+    Failures::report(where, error, failure ? failure->details() : QString(), 1);
 }
 
 QString now()

@@ -22,7 +22,7 @@
 // the object runs without one: reads give their defaults, writes store nothing.
 //
 // Every operation catches its own failures and reports them through
-// App::HandleException with its own label and severity 1. All SQL binds its
+// Failures::report with its own label and severity 1. All SQL binds its
 // values. Writes made inside writeInOneTransaction share one transaction.
 class PrefsDB_Class
 {

@@ -1,12 +1,12 @@
 #include "core/prefs/PrefsDialogX.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/base/FileTypes.h"
+#include "core/base/FinancialYears.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <QRegularExpression>
 

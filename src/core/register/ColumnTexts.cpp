@@ -1,11 +1,11 @@
 #include "core/register/ColumnTexts.h"
 
+#include "core/controls/RegisterColumns.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/Money.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
-#include "core/register/RegisterColumns.h"
 #include "core/register/RegisterRowWriter.h"
 #include "core/texts/App_Locales.h"
 

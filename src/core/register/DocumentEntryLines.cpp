@@ -1,8 +1,9 @@
 // Document's operations on single entry lines: their fields, finding one in a
 // list, and storing one with its undo item.
-#include "core/app/ReportFailures.h"
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
+#include "core/platform/ReportFailures.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/YearSummary.h"
 
@@ -46,7 +47,7 @@ qsizetype Document::InsertEntry(const EntryRecord &entry, qsizetype position,
         const qsizetype index = insertEntry(list, position, entry);
         if (record) {
             // A fill-in right after opening has no group to join yet.
-            if (m_undoHistory.UndoItems().empty())
+            if (m_undoHistory->UndoItems().empty())
                 openUndoGroup(undoTitle);
             recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), undoTitle));
         }

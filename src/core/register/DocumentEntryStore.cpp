@@ -3,8 +3,8 @@
 #include "core/base/ParseDate_FixFixer.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
+#include "core/document/NameChange.h"
 #include "core/entryeditor/EntryEditorResult.h"
-#include "core/groups/NameChange.h"
 #include "core/undo/Undo_Entry.h"
 
 #include <memory>

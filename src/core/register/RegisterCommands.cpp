@@ -1,9 +1,9 @@
 #include "core/register/RegisterCommands.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"

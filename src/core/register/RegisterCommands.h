@@ -22,7 +22,7 @@ class RegisterView;
 // the grid showing the change with the selection the command gives. No
 // command gives the event loop a turn while it changes the document.
 //
-// Failures are reported through App::HandleException with severity 1 under
+// Failures are reported through Failures::report with severity 1 under
 // the command's label; what was done before stays done and stays recorded.
 class RegisterCommands
 {

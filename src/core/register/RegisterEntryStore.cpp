@@ -1,11 +1,11 @@
 // The register's Add and Edit commands and the store of the entry editor's
 // result.
-#include "core/app/ReportFailures.h"
 #include "core/base/ParseDate_FixFixer.h"
 #include "core/document/Document.h"
+#include "core/document/NameChange.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
-#include "core/groups/NameChange.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"

@@ -1,8 +1,8 @@
 #include "core/register/RegisterModel.h"
 
-#include "core/app/ReportFailures.h"
+#include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
-#include "core/register/RegisterColumns.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/RegisterRowWriter.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"

@@ -2,10 +2,10 @@
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/controls/GridRow.h"
+#include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/ListKind.h"
-#include "core/register/RegisterLook.h"
 
 #include <memory>
 #include <optional>

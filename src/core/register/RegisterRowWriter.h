@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/controls/GridRow.h"
+#include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/ListKind.h"
-#include "core/register/RegisterLook.h"
 #include "core/register/SourceMarks.h"
 
 #include <QDate>

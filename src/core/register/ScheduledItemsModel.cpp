@@ -1,10 +1,10 @@
 #include "core/register/ScheduledItemsModel.h"
 
-#include "core/app/ReportFailures.h"
+#include "core/controls/ColumnWidths.h"
+#include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_ScheduledEntry.h"
-#include "core/register/ColumnWidths.h"
-#include "core/register/RegisterColumns.h"
+#include "core/platform/ReportFailures.h"
 
 ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyFormatter &currency,
                                          QObject *parent)

@@ -1,7 +1,7 @@
 #include "core/undo/UndoHistory.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/platform/ProgressReport.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoView.h"

@@ -1,7 +1,7 @@
 #include "core/undo/Undo_Entry.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"

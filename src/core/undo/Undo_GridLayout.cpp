@@ -1,8 +1,8 @@
 #include "core/undo/Undo_GridLayout.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
+#include "core/platform/ReportFailures.h"
 #include "core/undo/UndoView.h"
 
 #include <stdexcept>

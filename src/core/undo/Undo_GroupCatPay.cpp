@@ -1,7 +1,8 @@
 #include "core/undo/Undo_GroupCatPay.h"
+#include "core/document/NameChange.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
+#include "core/platform/ReportFailures.h"
 #include "core/undo/UndoView.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/groups/NameChange.h"
+#include "core/document/NameChange.h"
 #include "core/undo/PlimbUndoType_Class.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/undo/Undo_ScheduledEntry.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
+#include "core/platform/ReportFailures.h"
 #include "core/undo/UndoNames.h"
 
 #include <utility>

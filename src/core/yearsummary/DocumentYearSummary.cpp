@@ -1,8 +1,14 @@
-// Document's financial-year, date-lookup and yearly-summary operations; the
-// work is done in this folder's namespaces, on the document's data.
+// Document's financial-year, date-lookup and yearly-summary operations, and
+// the summary's part of completing a loaded file; the work is done in this
+// folder's namespaces, on the document's data.
+#include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
+#include "core/document/FLK_Query.h"
 #include "core/yearsummary/DateLookups.h"
+#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/YearSummary.h"
+
+#include <algorithm>
 
 void Document::GenerateFinYear(int finYearStarts)
 {
@@ -85,4 +91,39 @@ void Document::addToYearSummary(const EntryRecord &entry, int list)
 void Document::removeFromYearSummary(const EntryRecord &entry, int list)
 {
     YearSummary::entryRemoved(*this, entry, list);
+}
+
+bool Document::needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
+                                  const DocumentSettings &settings, int summaryYears)
+{
+    const bool hasEntries =
+        !staged.ArrExpenses.isEmpty() || !staged.ArrIncome.isEmpty() || !staged.ArrBank.isEmpty();
+    // Files before 1.2 summed their summary otherwise. A summary of fewer
+    // years than the entries span (entries in front of its first year) holds
+    // totals under the wrong years and none for the others. Lines kept unread
+    // are still counted in the file's summary.
+    const auto entryYears = [&] {
+        const QDate today = QDate::currentDate();
+        return FinancialYears::labels(
+                   FinancialYears::listFor(DateLookups::GetFirstDate(staged, today),
+                                           DateLookups::GetLastDate(staged, today),
+                                           std::clamp(settings.FinYearStarts, 1, 12)))
+            .size();
+    };
+    return version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
+        || (hasEntries && summaryYears < entryYears());
+}
+
+bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,
+                              const DocumentSettings &settings, bool recalculate)
+{
+    if (recalculate) {
+        FinYearMenu::GenerateFinYear(staged, settings.FinYearStarts);
+        FinYearMenu::BuildFinYearMenu(staged, nullptr, QDate::currentDate(),
+                                      FinYearMenu::ViewStates::AsLoaded);
+        YearSummary::CalcSummary(staged, version.isBelow(1, 2)); // reports its own failure
+    }
+    if (version.isBelow(1, 8))
+        FLK_Query::Temp_InsertBalances(staged.db->database());
+    return recalculate || version.isBelow(1, 8);
 }

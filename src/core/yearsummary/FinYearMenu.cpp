@@ -1,9 +1,9 @@
 #include "core/yearsummary/FinYearMenu.h"
 
+#include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/yearsummary/DateLookups.h"
-#include "core/yearsummary/FinancialYears.h"
 
 namespace FinYearMenu {
 

@@ -1,28 +1,13 @@
 #pragma once
 
-#include "core/yearsummary/PopupRows.h"
+#include "core/base/PopupRows.h"
+#include "core/document/YearPopups.h"
 
 #include <QDate>
 
 #include <functional>
 
 struct DocumentProperties;
-
-// The popups through which a document window chooses a financial year and a
-// month: a year popup on the register, yearly-summary and graph tabs (row i
-// is year index i) and the register's month popup. YearChangeAllowed is false
-// while the year popups are being refilled, so the window does not take the
-// refill for a choice of the user.
-struct YearPopups
-{
-    PopupRows YrSum_YearPopupMenu;
-    PopupRows Fundbook_YearPopupMenu;
-    PopupRows Graph_YearPopupMenu;
-    PopupRows Fundbook_MonthPopupMenu;
-    // The yearly summary's groups (every group but Totals); see YearSummaryModel::UpdateGroupMenu.
-    PopupRows YrSum_GroupPopupMenu;
-    bool YearChangeAllowed = true;
-};
 
 // Keeps a document's financial years (FinYearList, TotalMonths, MonthList,
 // MonthNumLookup), its per-month view states and the zero cells of new years

@@ -1,12 +1,12 @@
 #include "core/yearsummary/YearSummary.h"
 
-#include "core/app/ReportFailures.h"
+#include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/platform/ProgressReport.h"
+#include "core/platform/ReportFailures.h"
 #include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryCell.h"
 #include "core/yearsummary/SummaryGrid.h"
 

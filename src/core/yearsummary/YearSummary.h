@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/FinancialYears.h"
 #include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/FinancialYears.h"
 #include "core/yearsummary/SummaryMoves.h"
 
 #include <QDate>

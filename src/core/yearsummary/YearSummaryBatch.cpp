@@ -1,11 +1,11 @@
 // The yearly summary's part of storing or removing many entries at once: each
 // cell moves once by the sum of what all the entries move it, so an import's
 // cost grows with the cells it touches, not with its entries.
-#include "core/app/ReportFailures.h"
+#include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
-#include "core/yearsummary/FinancialYears.h"
+#include "core/platform/ReportFailures.h"
 #include "core/yearsummary/SummaryCell.h"
 #include "core/yearsummary/SummaryGrid.h"
 #include "core/yearsummary/YearSummary.h"

@@ -1,13 +1,13 @@
 #include "core/yearsummary/YearSummaryModel.h"
 
-#include "core/app/ReportFailures.h"
+#include "core/base/PopupRows.h"
+#include "core/controls/ColumnWidths.h"
+#include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
-#include "core/register/ColumnWidths.h"
-#include "core/register/RegisterColumns.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
-#include "core/yearsummary/PopupRows.h"
 #include "core/yearsummary/YearSummaryLines.h"
 
 #include <QHash>

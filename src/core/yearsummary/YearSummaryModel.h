@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
-#include "core/register/RegisterLook.h"
 #include "core/yearsummary/YearSummaryLook.h"
 
 #include <QString>

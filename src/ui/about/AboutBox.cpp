@@ -3,7 +3,7 @@
 #include "core/about/AboutCredits.h"
 #include "core/about/VersionNumber.h"
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 #include "ui/about/AboutPlaceholders.h"
 #include "ui/about/CreditsCanvas.h"

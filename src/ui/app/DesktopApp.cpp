@@ -1,11 +1,11 @@
 #include "ui/app/DesktopApp.h"
 
 #include "core/app/OpenRecentList.h"
+#include "core/app/PrefsUpdate.h"
 #include "core/base/Pictures.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
-#include "core/prefs/PrefsUpdate.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/CheckVersion.h"
 #include "ui/app/ErrorReportDialog.h"

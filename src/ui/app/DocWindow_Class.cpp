@@ -1,9 +1,9 @@
 #include "ui/app/DocWindow_Class.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
+#include "core/platform/ReportFailures.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowUtils.h"
 

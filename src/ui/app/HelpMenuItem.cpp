@@ -1,7 +1,7 @@
 #include "ui/app/HelpMenuItem.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QDesktopServices>
 #include <QUrl>

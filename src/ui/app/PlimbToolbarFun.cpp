@@ -1,8 +1,8 @@
 #include "ui/app/PlimbToolbarFun.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/app/ToolbarStatus.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/ToolbarLocales.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "ui/app/WindowUtils.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/app/WindowLayout.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "ui/controls/DateControlUtils.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/controls/CalendarPlacement.h"
+#include "core/platform/ReportFailures.h"
 #include "ui/app/WindowUtils.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/controls/PopupMenu_Populate.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/controls/RecordPopup.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QSignalBlocker>
 

@@ -1,7 +1,7 @@
 #include "ui/docwindow/DocumentControls.h"
 
+#include "core/base/PopupRows.h"
 #include "core/texts/App_Locales.h"
-#include "core/yearsummary/PopupRows.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/CutTextTips.h"
 #include "ui/controls/StyleGridView.h"

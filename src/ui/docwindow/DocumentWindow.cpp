@@ -1,7 +1,6 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
 #include "core/app/WindowLayout.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Pictures.h"
@@ -14,6 +13,7 @@
 #include "core/groups/SummaryPosition.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
@@ -21,6 +21,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
+#include "core/undo/UndoHistory.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/controls/ColumnWidths.h"
+#include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/DocumentTab.h"
 #include "core/document/StagedFile.h"
 #include "core/docwindow/EnablingSnapshot.h"
-#include "core/register/ColumnWidths.h"
-#include "core/register/RegisterLook.h"
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoView.h"
 #include "ui/app/DocWindow_Class.h"

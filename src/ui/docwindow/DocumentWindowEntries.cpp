@@ -4,10 +4,10 @@
 // they keep in step.
 #include "ui/docwindow/DocumentWindow.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/SummaryPosition.h"
+#include "core/platform/ReportFailures.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/yearsummary/YearSummaryModel.h"

@@ -4,6 +4,7 @@
 // what an import stored.
 #include "core/app/App.h"
 #include "core/base/FileTypes.h"
+#include "core/base/PopupRows.h"
 #include "core/document/Document.h"
 #include "core/document/ListKind.h"
 #include "core/docwindow/GridContextMenus.h"
@@ -13,7 +14,6 @@
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
-#include "core/yearsummary/PopupRows.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/controls/StyleGridView.h"

@@ -3,13 +3,13 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/App.h"
+#include "core/base/PopupRows.h"
+#include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/prefs/PrefsClass.h"
-#include "core/register/RegisterColumns.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
-#include "core/yearsummary/PopupRows.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 

@@ -7,6 +7,7 @@
 #include "core/BuildConfig.h"
 #include "core/app/App.h"
 #include "core/base/ErrorReport.h"
+#include "core/platform/FailureHandler.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -407,12 +408,13 @@ TEST(HandleException, AnInstalledHandlerTakesTheReportInstead)
     RecordingHost host;
     App app(host);
     QStringList seen;
-    App::installExceptionHandler(
-        [&](const QString &operation, const QString &text, const QString &data, int severity) {
-            seen << operation << text << data << QString::number(severity);
-        });
-    fail(QStringLiteral("Y Method"), 0, QStringLiteral("d"));
-    App::installExceptionHandler({});
+    {
+        ScopedFailureHandler watch(
+            [&](const QString &operation, const QString &text, const QString &data, int severity) {
+                seen << operation << text << data << QString::number(severity);
+            });
+        fail(QStringLiteral("Y Method"), 0, QStringLiteral("d"));
+    }
 
     EXPECT_EQ(seen,
               QStringList({QStringLiteral("Y Method"), QStringLiteral("boom"), QStringLiteral("d"),

@@ -7,6 +7,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/undo/UndoHistory.h"
 
 #include "core/undo/UndoNames.h"
 

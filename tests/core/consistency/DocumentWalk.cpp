@@ -12,6 +12,7 @@
 #include "core/groups/GroupCommands.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
 #include "core/undo/Undo_GridLayout.h"

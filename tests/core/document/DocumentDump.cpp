@@ -4,7 +4,7 @@
 
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
-#include "core/graphs/reports/GraphReportText.h"
+#include "core/document/GraphReportText.h"
 
 #include <QRegularExpression>
 

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/undo/UndoHistory.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "core/find/FindCommands.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/register/RegisterCommands.h"
+#include "core/undo/UndoHistory.h"
 
 namespace {
 

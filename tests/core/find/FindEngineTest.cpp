@@ -2,7 +2,8 @@
 #include "../register/RegisterTestSupport.h"
 #include "ReportLog.h"
 
-#include "core/find/FindCall.h"
+#include "core/document/FindCall.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"

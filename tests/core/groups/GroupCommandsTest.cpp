@@ -6,6 +6,7 @@
 #include "core/document/TotalLabels.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/GroupCommands.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoView.h"
 
 #include <functional>

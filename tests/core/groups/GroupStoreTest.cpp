@@ -2,9 +2,10 @@
 
 #include "ReportLog.h"
 
-#include "core/groups/NameChange.h"
+#include "core/base/FinancialYears.h"
+#include "core/document/NameChange.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_GroupCatPay.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <QSignalSpy>
 

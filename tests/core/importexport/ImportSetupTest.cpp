@@ -1,6 +1,7 @@
 #include "NamesDocument.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/NameChange.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/ImportSetup.h"
 

@@ -2,6 +2,7 @@
 
 #include "ReportLog.h"
 
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 

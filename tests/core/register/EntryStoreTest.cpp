@@ -5,6 +5,7 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/register/RegisterCommands.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_GroupCatPay.h"

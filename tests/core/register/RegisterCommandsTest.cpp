@@ -7,6 +7,7 @@
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 

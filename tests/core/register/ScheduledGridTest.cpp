@@ -1,11 +1,11 @@
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/ColumnWidths.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 #include "core/register/ColumnTexts.h"
-#include "core/register/ColumnWidths.h"
 #include "core/register/ScheduledItemsModel.h"
 
 #include <QAbstractItemModelTester>

@@ -6,6 +6,7 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/register/RegisterCommands.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 
 #include <QSqlQuery>

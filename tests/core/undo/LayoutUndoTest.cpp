@@ -8,6 +8,7 @@
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/docwindow/GridLayoutEvents.h"
+#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_GridLayout.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
+#include "core/undo/UndoHistory.h"
 
 #include <memory>
 

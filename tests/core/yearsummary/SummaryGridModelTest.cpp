@@ -2,7 +2,7 @@
 
 #include "../controls/FixedGridMeasure.h"
 
-#include "core/yearsummary/PopupRows.h"
+#include "core/base/PopupRows.h"
 #include "core/yearsummary/YearSummaryModel.h"
 
 #include <QAbstractItemModelTester>

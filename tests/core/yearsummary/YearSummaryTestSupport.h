@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <QSqlQuery>
 #include <QString>

@@ -1,17 +1,11 @@
 #include "ExceptionRecorder.h"
 
-#include "core/app/App.h"
-
 ExceptionRecorder::ExceptionRecorder()
+    : m_handler([this](const QString &operation, const QString &, const QString &, int severity) {
+          operations.append(operation);
+          severities.append(severity);
+      })
 {
-    App::installExceptionHandler(
-        [this](const QString &operation, const QString &, const QString &, int severity) {
-            operations.append(operation);
-            severities.append(severity);
-        });
 }
 
-ExceptionRecorder::~ExceptionRecorder()
-{
-    App::installExceptionHandler({});
-}
+ExceptionRecorder::~ExceptionRecorder() = default;

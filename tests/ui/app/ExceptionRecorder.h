@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/platform/FailureHandler.h"
+
 #include <QString>
 #include <QStringList>
 
-// Takes every report given to App::HandleException while it lives, so that a
-// test can see which operations reported a failure (and no alert is shown).
+// Takes every failure report while it lives, so that a test can see which
+// operations reported a failure (and no alert is shown).
 class ExceptionRecorder
 {
 public:
@@ -15,4 +17,7 @@ public:
 
     QStringList operations; // in the order reported
     QList<int> severities;
+
+private:
+    ScopedFailureHandler m_handler;
 };

@@ -4,10 +4,11 @@
 #include "../app/DesktopFixture.h"
 #include "DialogDriver.h"
 
+#include "core/base/FinancialYears.h"
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
+#include "core/document/NameChange.h"
 #include "core/platform/Prompter.h"
-#include "core/yearsummary/FinancialYears.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"

@@ -7,6 +7,7 @@
 
 #include "core/document/Document.h"
 #include "core/register/RegisterModel.h"
+#include "core/undo/UndoHistory.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"

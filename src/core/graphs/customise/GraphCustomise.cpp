@@ -1,19 +1,20 @@
 #include "core/graphs/customise/GraphCustomise.h"
 
-#include "core/app/App.h"
-#include "core/app/ReportFailures.h"
+#include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/graphs/reports/GraphReportsClass.h"
 #include "core/graphs/reports/GraphTypes.h"
+#include "core/platform/Alerts.h"
+#include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/GraphCustomise_Locales.h"
 #include "core/texts/KXGraphClass_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/FinancialYears.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ QString GraphCustomise::paletteRowLabel(int index)
 
 bool GraphCustomise::sizeFieldShown()
 {
-    return App::IsMacClassic();
+    return PlatformFeatures::IsMacClassic();
 }
 
 GraphCustomise::GraphCustomise(GraphReports report, bool editingDefaults, bool validateName,
@@ -867,8 +868,8 @@ bool GraphCustomise::pressOK()
             const QString explanation = validationText();
             if (explanation.isEmpty())
                 return true;
-            App::StandardAlert(0, App_Locales::kDialogValidationFailedTitle(), explanation,
-                               Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
+            Alerts::StandardAlert(0, App_Locales::kDialogValidationFailedTitle(), explanation,
+                                  Locales::kButtonOKCaption(), QString(), QString(), 1, 2, nullptr);
             return false;
         });
     if (valid) {

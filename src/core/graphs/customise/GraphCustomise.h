@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/document/GraphReports.h"
 #include "core/graphs/reports/GraphPopup.h"
-#include "core/graphs/reports/GraphReports.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/ReportFailures.h"
+#include "core/platform/ReportFailures.h"
 
 #include <QString>
 

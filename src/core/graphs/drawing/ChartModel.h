@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/document/StyleRun.h"
 #include "core/graphs/drawing/AxisLabelClass.h"
 #include "core/graphs/drawing/DataSeriesClass.h"
-#include "core/graphs/drawing/StyleRun.h"
 
 #include <memory>
 #include <vector>

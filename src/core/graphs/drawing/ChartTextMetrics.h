@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graphs/drawing/StyleRun.h"
+#include "core/document/StyleRun.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "core/graphs/reports/ChartLook.h"
 
+#include "core/document/GraphReports.h"
 #include "core/graphs/drawing/GraphChart.h"
-#include "core/graphs/reports/GraphReports.h"
 
 namespace ChartLook {
 

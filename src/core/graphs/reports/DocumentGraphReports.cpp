@@ -1,6 +1,6 @@
 // Document's changes of its graph reports, each announced as one.
 #include "core/document/Document.h"
-#include "core/graphs/reports/GraphReports.h"
+#include "core/document/GraphReports.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/yearsummary/PopupRows.h"
+#include "core/base/PopupRows.h"
 
 #include <QString>
 #include <QStringList>

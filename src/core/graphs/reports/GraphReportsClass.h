@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/document/GraphReports.h"
+#include "core/document/GraphTabState.h"
 #include "core/graphs/reports/GraphPopup.h"
 #include "core/graphs/reports/GraphReportList.h"
-#include "core/graphs/reports/GraphReports.h"
-#include "core/graphs/reports/GraphTabState.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@ class GraphChart;
 // document's (popups.Graph_YearPopupMenu), so refilling the financial years
 // refills it too.
 //
-// Operations report their own failures (App::HandleException, severity 1,
+// Operations report their own failures (Failures::report, severity 1,
 // "Graph_Create Method" and so on) and return normally.
 class GraphReportsClass : public QObject
 {

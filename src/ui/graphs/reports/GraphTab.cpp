@@ -1,6 +1,7 @@
 #include "ui/graphs/reports/GraphTab.h"
 
 #include "core/document/Document.h"
+#include "core/document/GraphTabState.h"
 #include "core/graphs/reports/GraphPopup.h"
 #include "core/graphs/reports/GraphTabLayout.h"
 #include "ui/controls/CustomButton.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/GraphTabState.h"
 #include "core/graphs/reports/GraphReportList.h"
 #include "core/graphs/reports/GraphReportsClass.h"
 

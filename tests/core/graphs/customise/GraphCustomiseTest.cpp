@@ -3,8 +3,8 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/DocumentFileFormat.h"
+#include "core/document/GraphReportText.h"
 #include "core/graphs/customise/GraphCustomise.h"
-#include "core/graphs/reports/GraphReportText.h"
 #include "core/texts/App_Locales.h"
 
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
 
+#include "core/document/BuiltInReports.h"
 #include "core/document/Document.h"
 #include "core/graphs/drawing/FontTextMetrics.h"
 #include "core/graphs/drawing/GraphChart.h"
-#include "core/graphs/reports/BuiltInReports.h"
 #include "core/graphs/reports/ChartLook.h"
 #include "core/texts/KXGraphClass_Locales.h"
 

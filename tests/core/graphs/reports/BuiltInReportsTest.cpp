@@ -1,7 +1,7 @@
 #include "../../document/DocumentTestSupport.h"
 
 #include "core/base/Shared_Methods.h"
-#include "core/graphs/reports/BuiltInReports.h"
+#include "core/document/BuiltInReports.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ReportSamples.h"
 
-#include "core/graphs/reports/BuiltInReports.h"
-#include "core/graphs/reports/DefaultStyles.h"
+#include "core/document/BuiltInReports.h"
+#include "core/document/DefaultStyles.h"
 
 #include <gtest/gtest.h>
 

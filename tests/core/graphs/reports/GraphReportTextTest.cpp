@@ -1,6 +1,6 @@
 #include "ReportSamples.h"
 
-#include "core/graphs/reports/GraphReportText.h"
+#include "core/document/GraphReportText.h"
 
 #include <gtest/gtest.h>
 

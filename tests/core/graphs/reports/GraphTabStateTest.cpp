@@ -4,7 +4,7 @@
 #include "GraphTabFixture.h"
 
 #include "core/document/DocumentFileFormat.h"
-#include "core/graphs/reports/GraphTabState.h"
+#include "core/document/GraphTabState.h"
 
 #include <QtGlobal>
 

@@ -3,6 +3,7 @@
 
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/graphs/reports/GraphTabLayout.h"
+#include "core/undo/UndoHistory.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/graphs/drawing/StyleRun.h"
-#include "core/graphs/reports/GraphSettings.h"
+#include "core/document/GraphSettings.h"
+#include "core/document/StyleRun.h"
 
 #include <QColor>
 #include <QList>

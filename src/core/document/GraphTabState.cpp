@@ -1,7 +1,7 @@
-#include "core/graphs/reports/GraphTabState.h"
+#include "core/document/GraphTabState.h"
 
+#include "core/document/GraphReports.h"
 #include "core/document/NumberText.h"
-#include "core/graphs/reports/GraphReports.h"
 
 std::optional<GraphTabState> GraphTabState::fromFields(const QStringList &fields,
                                                        const FileVersion &version,

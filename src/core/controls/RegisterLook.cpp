@@ -1,4 +1,4 @@
-#include "core/register/RegisterLook.h"
+#include "core/controls/RegisterLook.h"
 
 #include "core/prefs/PrefsClass.h"
 

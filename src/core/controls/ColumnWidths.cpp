@@ -1,8 +1,8 @@
-#include "core/register/ColumnWidths.h"
+#include "core/controls/ColumnWidths.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/RegisterColumns.h"
 #include "core/document/DocumentProperties.h"
-#include "core/register/RegisterColumns.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/prefs/PrefsUpdate.h"
+#include "core/app/PrefsUpdate.h"
 
 #include "core/app/App.h"
-#include "core/app/ReportFailures.h"
+#include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsDialogX.h"
 

@@ -1,8 +1,8 @@
-#include "core/undo/Undo_GraphReports.h"
+#include "core/graphs/reports/Undo_GraphReports.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
 #include "core/graphs/reports/GraphReportsClass.h"
+#include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"

@@ -1,8 +1,8 @@
-#include "core/register/RegisterColumns.h"
+#include "core/controls/RegisterColumns.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/RegisterLook.h"
 #include "core/document/DocumentProperties.h"
-#include "core/register/RegisterLook.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

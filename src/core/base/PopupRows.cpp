@@ -1,4 +1,4 @@
-#include "core/yearsummary/PopupRows.h"
+#include "core/base/PopupRows.h"
 
 bool PopupRows::choose(const QString &text)
 {

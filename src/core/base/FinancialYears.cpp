@@ -1,4 +1,4 @@
-#include "core/yearsummary/FinancialYears.h"
+#include "core/base/FinancialYears.h"
 
 #include <QLocale>
 

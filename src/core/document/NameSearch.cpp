@@ -1,8 +1,8 @@
-#include "core/find/NameSearch.h"
+#include "core/document/NameSearch.h"
 
-#include "core/app/ReportFailures.h"
 #include "core/document/Document.h"
-#include "core/find/FindCall.h"
+#include "core/document/FindCall.h"
+#include "core/platform/ReportFailures.h"
 
 #include <array>
 

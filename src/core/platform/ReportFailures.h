@@ -11,7 +11,7 @@
 // exception's own text, or unknownExceptionText() for an exception of no
 // known type) together with the exception when it is a std::exception, and
 // the guard answers with the fallback. reportFailures() is the usual form: its
-// sink is App::HandleException under a label naming the operation.
+// sink is the installed FailureHandler under a label naming the operation.
 
 namespace Failures {
 
@@ -31,10 +31,16 @@ template<typename Sink> void passCurrentException(Sink &&sink)
     }
 }
 
-// Reports the exception being handled through App::HandleException. Call only
-// inside a catch block.
+// Reports the exception being handled through the installed FailureHandler.
+// Call only inside a catch block.
 void reportCurrentException(const QString &where, int severity,
                             const QString &errorData = QString());
+
+// Reports a failure caught elsewhere through the installed FailureHandler:
+// an exception, or a failure of no known type in words.
+void report(const QString &where, const std::exception &error, const QString &errorData,
+            int severity);
+void report(const QString &where, const QString &errorText, const QString &errorData, int severity);
 
 // Runs body; on an exception hands it to sink and answers fallback.
 template<typename Body, typename Sink>
@@ -50,8 +56,8 @@ auto guarded(std::invoke_result_t<Body &> fallback, Body &&body, Sink &&sink)
 
 } // namespace Failures
 
-// Runs body and gives its result; what it throws is reported through
-// App::HandleException under where with the severity (and an empty error
+// Runs body and gives its result; what it throws is reported through the
+// installed FailureHandler under where with the severity (and an empty error
 // data), and the answer is then fallback.
 template<typename Result, typename Body>
 Result reportFailures(const QString &where, int severity, Result fallback, Body &&body)

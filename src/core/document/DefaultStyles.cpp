@@ -1,6 +1,6 @@
-#include "core/graphs/reports/DefaultStyles.h"
+#include "core/document/DefaultStyles.h"
 
-#include "core/graphs/reports/GraphReportText.h"
+#include "core/document/GraphReportText.h"
 
 #include <QStringList>
 

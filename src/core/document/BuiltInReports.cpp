@@ -1,4 +1,4 @@
-#include "core/graphs/reports/BuiltInReports.h"
+#include "core/document/BuiltInReports.h"
 
 #include "core/base/Shared_Methods.h"
 #include "core/texts/App_Locales.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graphs/reports/GraphReports.h"
+#include "core/document/GraphReports.h"
 #include "core/undo/PlimbUndoType_Class.h"
 
 #include <QString>

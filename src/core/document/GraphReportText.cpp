@@ -1,4 +1,4 @@
-#include "core/graphs/reports/GraphReportText.h"
+#include "core/document/GraphReportText.h"
 
 #include "core/base/Shared_Methods.h"
 #include "core/document/DocumentLineWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graphs/reports/GraphReports.h"
+#include "core/document/GraphReports.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "core/graphs/reports/GraphReports.h"
+#include "core/document/GraphReports.h"
 
 namespace {
 
