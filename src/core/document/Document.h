@@ -163,6 +163,8 @@ public:
     // undoing, redoing): see YearSummary::entryAdded and entryRemoved.
     void addToYearSummary(const EntryRecord &entry, int list);
     void removeFromYearSummary(const EntryRecord &entry, int list);
+    // Entries have left their lists: see YearSummary::entriesLeft.
+    void yearSummaryEntriesLeft();
 
     // The elementary changes of the entry lists (list 0 expenses, 1 income,
     // other numbers bank accounts). Each keeps the yearly summary in step and

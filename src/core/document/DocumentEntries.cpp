@@ -3,7 +3,6 @@
 // yearly-summary cells.
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QSet>
 
@@ -187,7 +186,7 @@ void Document::removeEntry(int list, qsizetype index)
     const QString years = FinYearList;
     removeFromYearSummary(entries.at(index), list);
     entries.removeAt(index);
-    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
+    yearSummaryEntriesLeft();
     entriesChanged(list, {before}, years);
 }
 

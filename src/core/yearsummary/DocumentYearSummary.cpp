@@ -93,6 +93,11 @@ void Document::removeFromYearSummary(const EntryRecord &entry, int list)
     YearSummary::entryRemoved(*this, entry, list);
 }
 
+void Document::yearSummaryEntriesLeft()
+{
+    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
+}
+
 bool Document::needsRecalculation(const DocumentProperties &staged, const FileVersion &version,
                                   const DocumentSettings &settings, int summaryYears)
 {
