@@ -1,7 +1,7 @@
 #include "core/document/EntryFileLine.h"
 
-#include "core/app/Shared_Methods.h"
-#include "core/app/StringUtils.h"
+#include "core/base/Shared_Methods.h"
+#include "core/base/StringUtils.h"
 #include "core/document/NumberText.h"
 
 namespace EntryFileLine {

@@ -1,6 +1,6 @@
 #include "core/document/EntryList.h"
 
-#include "core/app/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryFileLine.h"
 
