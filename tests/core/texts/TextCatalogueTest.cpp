@@ -25,7 +25,7 @@ TEST(TextCatalogue, EveryKeyIsModuleDotNameAndUnique)
         EXPECT_FALSE(keys.contains(key)) << "defined twice: " << entry.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 369);
+    EXPECT_EQ(keys.size(), 370);
 }
 
 TEST(TextCatalogue, DefaultsAreNonEmptyValidUtf8WithoutOuterBlanks)
