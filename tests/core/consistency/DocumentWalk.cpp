@@ -8,6 +8,9 @@
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/find/FindCommands.h"
 #include "core/find/FindReplaceWindow.h"
+#include "core/graphs/customise/GraphCustomise.h"
+#include "core/graphs/drawing/GraphChart.h"
+#include "core/graphs/reports/GraphReportsClass.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/GroupCommands.h"
 #include "core/importexport/DocumentImport.h"
@@ -781,6 +784,63 @@ QString DocumentWalk::modifyEntries()
               .arg(some.year);
 }
 
+// ---- Graph reports ----
+
+// Adds, edits or deletes a custom report, or edits the defaults, through the
+// graph tab's commands and the Customise Graph dialog.
+QString DocumentWalk::changeGraphReport()
+{
+    GraphChart chart;
+    GraphReportsClass tab(*m_doc, chart);
+    tab.documentShown();
+    QStringList custom;
+    for (const GraphReports &report : std::as_const(m_doc->ArrGraphReports)) {
+        if (!report.BuiltIn)
+            custom.append(report.Name);
+    }
+    const int rotation = pick(4) * 30;
+    const auto okWith = [rotation](const QString &name) {
+        return [name, rotation](GraphCustomise &dialog) {
+            if (!name.isEmpty())
+                dialog.report().Name = name;
+            dialog.report().X_Rotation = rotation;
+            dialog.pressOK();
+        };
+    };
+    const int kind = custom.isEmpty() ? pick(2) * 3 : pick(4);
+    QString done;
+    switch (kind) {
+    case 0: {
+        const QString name = newName(u"Report"_s);
+        m_prompter.answerGraphCustomise(okWith(name));
+        tab.Graph_Add();
+        done = u"add report %1"_s.arg(name);
+        break;
+    }
+    case 1:
+    case 2: {
+        const QString name = custom.at(pick(int(custom.size())));
+        tab.Graph_RefreshReportList(name);
+        if (kind == 1) {
+            const QString renamed = chance(50) ? newName(u"Report"_s) : QString();
+            m_prompter.answerGraphCustomise(okWith(renamed));
+            tab.Graph_Edit();
+            done = u"edit report %1 (%2, x labels at %3)"_s.arg(name, renamed).arg(rotation);
+        } else {
+            tab.Graph_Delete();
+            done = u"delete report %1"_s.arg(name);
+        }
+        break;
+    }
+    default:
+        m_prompter.answerGraphCustomise(okWith(QString()));
+        tab.Graph_EditDefaults();
+        done = u"report defaults, x labels at %1"_s.arg(rotation);
+        break;
+    }
+    return done;
+}
+
 // ---- Undo, redo, save ----
 
 QString DocumentWalk::replay(bool undo)
@@ -996,6 +1056,7 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::fitRows, 1},
         {&DocumentWalk::moveEntry, 2},
         {&DocumentWalk::modifyEntries, 2},
+        {&DocumentWalk::changeGraphReport, 2},
         {&DocumentWalk::undo, 10},
         {&DocumentWalk::redo, 6},
         {&DocumentWalk::saveAndReload, 1},

@@ -71,6 +71,7 @@ public:
     QString fitRows();
     QString moveEntry();
     QString modifyEntries();
+    QString changeGraphReport();
     QString replay(bool undo);
     QString undo();
     QString redo();

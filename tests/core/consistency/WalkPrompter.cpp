@@ -1,6 +1,7 @@
 #include "WalkPrompter.h"
 
 #include "core/find/FindReplaceWindow.h"
+#include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/ImportSetup.h"
 
@@ -19,6 +20,7 @@ QStringList WalkPrompter::takeLog()
     m_find.clear();
     m_import.clear();
     m_openFiles.clear();
+    m_graph.clear();
     return std::exchange(m_log, {});
 }
 
@@ -78,4 +80,16 @@ void WalkPrompter::runImportOptions(ImportSetup &dialog)
     }
     if (!dialog.isClosed())
         dialog.closeBox();
+}
+
+void WalkPrompter::runGraphCustomise(GraphCustomise &dialog)
+{
+    m_log.append(QStringLiteral("dialog: Customise Graph, ") + dialog.report().Name);
+    if (!m_graph.empty()) {
+        const GraphActs acts = std::move(m_graph.front());
+        m_graph.pop_front();
+        acts(dialog);
+    }
+    if (!dialog.isClosed())
+        dialog.pressCancel();
 }

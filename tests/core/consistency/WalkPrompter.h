@@ -9,6 +9,7 @@
 
 class AddEditCGP_Window;
 class FindReplaceWindow;
+class GraphCustomise;
 class ImportSetup;
 
 // The user of a random walk: answers the dialogs a step scripted (in order,
@@ -27,18 +28,21 @@ public:
     using CGPActs = std::function<void(AddEditCGP_Window &)>;
     using FindActs = std::function<void(FindReplaceWindow &)>;
     using ImportActs = std::function<void(ImportSetup &)>;
+    using GraphActs = std::function<void(GraphCustomise &)>;
 
     void answerCGPDialog(CGPActs acts) { m_cgp.push_back(std::move(acts)); }
     void answerFindReplace(FindActs acts) { m_find.push_back(std::move(acts)); }
     void answerImportOptions(ImportActs acts) { m_import.push_back(std::move(acts)); }
     void answerOpenFile(const QString &path) { m_openFiles.push_back(path); }
+    void answerGraphCustomise(GraphActs acts) { m_graph.push_back(std::move(acts)); }
 
     // The questions asked since the last call, and the scripted answers left
     // unused are dropped.
     QStringList takeLog();
     int pending() const
     {
-        return int(m_cgp.size() + m_find.size() + m_import.size() + m_openFiles.size());
+        return int(m_cgp.size() + m_find.size() + m_import.size() + m_openFiles.size()
+                   + m_graph.size());
     }
 
     int standardAlert(const AlertRequest &request) override;
@@ -47,12 +51,14 @@ public:
     void runCGPDialog(AddEditCGP_Window &dialog) override;
     void runFindReplace(FindReplaceWindow &dialog) override;
     void runImportOptions(ImportSetup &dialog) override;
+    void runGraphCustomise(GraphCustomise &dialog) override;
 
 private:
     std::deque<CGPActs> m_cgp;
     std::deque<FindActs> m_find;
     std::deque<ImportActs> m_import;
     std::deque<QString> m_openFiles;
+    std::deque<GraphActs> m_graph;
     QStringList m_log;
     Prompter *m_previous = nullptr;
 };
