@@ -145,8 +145,8 @@ int DocumentWalk::pick(int count)
 
 std::pair<QString, QString> DocumentWalk::pickTwo(const QStringList &names)
 {
-    const QString first = names.at(pick(int(names.size())));
-    QString second = names.at(pick(int(names.size())));
+    const QString first = pickOne(names);
+    QString second = pickOne(names);
     if (second == first)
         second = names.at((names.indexOf(first) + 1) % names.size());
     return {first, second};
@@ -215,7 +215,7 @@ DocumentWalk::Names DocumentWalk::names() const
 QString DocumentWalk::categoryOf(const Names &names, const QString &group, int list)
 {
     const QStringList categories = names.categories.value(key({group, kTypes[list]}));
-    return categories.isEmpty() ? QString() : categories.at(pick(int(categories.size())));
+    return categories.isEmpty() ? QString() : pickOne(categories);
 }
 
 // ---- Entries ----
@@ -230,9 +230,9 @@ QString DocumentWalk::addEntry()
     result.item = randomItem();
     result.amount = randomAmount();
     result.tax = list == 0 && chance(30) ? u"1.50"_s : QString();
-    result.group = n.groups.at(pick(int(n.groups.size())));
+    result.group = pickOne(n.groups);
     result.category = categoryOf(n, result.group, list);
-    result.payment = n.payments.isEmpty() ? QString() : n.payments.at(pick(int(n.payments.size())));
+    result.payment = n.payments.isEmpty() ? QString() : pickOne(n.payments);
     // Now and then names made in the editor.
     if (chance(10)) {
         result.group = newName(u"Group"_s);
@@ -313,7 +313,7 @@ DocumentWalk::Rows DocumentWalk::someRows()
     const EntryList &entries = m_doc->entryList(some.list);
     if (entries.isEmpty())
         return some;
-    const EntryRecord &one = entries.at(pick(int(entries.size())));
+    const EntryRecord &one = pickOne(entries);
     some.month = one.date.month();
     some.year = one.date.year();
     m_view->show(ListKind(some.list), some.month, some.year);
@@ -351,14 +351,14 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
     result.type = EditorType::storedWord(list);
     result.description = QString();
     result.item = randomItem();
-    result.group = n.groups.at(pick(int(n.groups.size())));
+    result.group = pickOne(n.groups);
     result.category = categoryOf(n, result.group, list);
     if (result.category.isEmpty()) {
         result.category = newName(u"Cat"_s);
         result.newNames.category = result.category;
         result.newNames.categoryGroup = result.group;
     }
-    result.payment = n.payments.isEmpty() ? QString() : n.payments.at(pick(int(n.payments.size())));
+    result.payment = n.payments.isEmpty() ? QString() : pickOne(n.payments);
     result.frequencyCode = pick(5);
     switch (result.frequencyCode) {
     case 0:
@@ -372,12 +372,12 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
         break;
     case 2:
     case 3: {
-        result.totalFwdGroup = n.groups.at(pick(int(n.groups.size())));
+        result.totalFwdGroup = pickOne(n.groups);
         const QStringList categories =
             n.categories.value(key({result.totalFwdGroup, kTypes[pick(3)]}));
         result.totalFwdCategory = categories.isEmpty() || chance(30)
             ? TotalLabels::storedName(pick(TotalLabels::kCount))
-            : categories.at(pick(int(categories.size())));
+            : pickOne(categories);
         result.calcTax = list == 0 ? (chance(50) ? u"true"_s : u"false"_s) : QString();
         if (result.frequencyCode == 2)
             result.day = QString::number(pick(28) + 1);
@@ -454,7 +454,7 @@ QString DocumentWalk::importStatement()
         return {};
     const QString expense = categoryOf(n, group, 0);
     const QString income = categoryOf(n, group, 1);
-    const QString payment = n.payments.at(pick(int(n.payments.size())));
+    const QString payment = pickOne(n.payments);
     QString text = u"!Type:Bank\n"_s;
     for (int k = 0, count = pick(4) + 1; k < count; ++k) {
         const QDate date = randomDate();
@@ -518,7 +518,7 @@ QString DocumentWalk::replace()
     const EntryList &entries = m_doc->entryList(list);
     if (entries.isEmpty())
         return {};
-    const EntryRecord &one = entries.at(pick(int(entries.size())));
+    const EntryRecord &one = pickOne(entries);
     m_view->show(ListKind(list), one.date.month(), one.date.year());
     if (m_view->grid.Rows() > 0 && chance(50))
         m_view->grid.selectRow(pick(m_view->grid.Rows()) + 1);
@@ -559,7 +559,7 @@ SummaryPosition paymentRow(const QString &name)
 QString DocumentWalk::renameCategory()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     const int list = pick(3);
     const QString category = categoryOf(n, group, list);
     if (category.isEmpty())
@@ -574,7 +574,7 @@ QString DocumentWalk::renameCategory()
 QString DocumentWalk::mergeCategory()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     const int list = pick(3);
     const QStringList categories = n.categories.value(key({group, kTypes[list]}));
     if (categories.size() < 2)
@@ -588,7 +588,7 @@ QString DocumentWalk::mergeCategory()
 QString DocumentWalk::addCategory()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     const int list = pick(3);
     const QString name = chance(30) ? u"Food"_s : newName(u"Cat"_s);
     m_prompter.answerCGPDialog(ScriptedPrompter::typed(name));
@@ -599,7 +599,7 @@ QString DocumentWalk::addCategory()
 QString DocumentWalk::deleteCategory()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     const int list = pick(3);
     const QString category = categoryOf(n, group, list);
     if (category.isEmpty())
@@ -611,7 +611,7 @@ QString DocumentWalk::deleteCategory()
 QString DocumentWalk::renameGroup()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     const QString to = newName(u"Group"_s);
     m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
     GroupCommands::EntryEdit_YrSum(
@@ -642,7 +642,7 @@ QString DocumentWalk::renamePayment()
     const Names n = names();
     if (n.payments.isEmpty())
         return {};
-    const QString from = n.payments.at(pick(int(n.payments.size())));
+    const QString from = pickOne(n.payments);
     const QString to = newName(u"Pay"_s);
     m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
     GroupCommands::EntryEdit_YrSum(*m_doc, paymentRow(from));
@@ -670,7 +670,7 @@ QString DocumentWalk::addPayment()
 QString DocumentWalk::deleteGroup()
 {
     const Names n = names();
-    const QString group = n.groups.at(pick(int(n.groups.size())));
+    const QString group = pickOne(n.groups);
     GroupCommands::EntryDelete_YrSum(
         *m_doc, categoryRow(group, u"Group"_s, group + u" - "_s + TotalLabels::shownLabel(0)));
     return u"delete group "_s + group;
@@ -681,7 +681,7 @@ QString DocumentWalk::deletePayment()
     const Names n = names();
     if (n.payments.isEmpty())
         return {};
-    const QString payment = n.payments.at(pick(int(n.payments.size())));
+    const QString payment = pickOne(n.payments);
     GroupCommands::EntryDelete_YrSum(*m_doc, paymentRow(payment));
     return u"delete payment "_s + payment;
 }
@@ -740,7 +740,7 @@ QString DocumentWalk::moveEntry()
     const EntryList &entries = m_doc->entryList(list);
     if (entries.isEmpty())
         return {};
-    const EntryRecord &one = entries.at(pick(int(entries.size())));
+    const EntryRecord &one = pickOne(entries);
     m_view->show(ListKind(list), one.date.month(), one.date.year());
     const int rows = m_view->grid.Rows();
     if (rows < 1)
@@ -819,7 +819,7 @@ QString DocumentWalk::changeGraphReport()
     }
     case 1:
     case 2: {
-        const QString name = custom.at(pick(int(custom.size())));
+        const QString name = pickOne(custom);
         tab.Graph_RefreshReportList(name);
         if (kind == 1) {
             const QString renamed = chance(50) ? newName(u"Report"_s) : QString();

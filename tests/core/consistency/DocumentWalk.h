@@ -91,6 +91,11 @@ private:
     Rows someRows();
     Names names() const;
     int pick(int count);
+    // One element of a list that is not empty.
+    template<typename List> auto pickOne(const List &list)
+    {
+        return list.at(pick(int(list.size())));
+    }
     // Two different names of at least two.
     std::pair<QString, QString> pickTwo(const QStringList &names);
     bool chance(int percent);
