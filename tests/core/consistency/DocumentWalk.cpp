@@ -549,6 +549,12 @@ SummaryPosition categoryRow(const QString &group, const QString &type, const QSt
     return {false, group, type, name, u"0,0,1,"_s, nullptr};
 }
 
+// A group's own row: its first total line.
+SummaryPosition groupRow(const QString &group)
+{
+    return categoryRow(group, u"Group"_s, group + u" - "_s + TotalLabels::shownLabel(0));
+}
+
 SummaryPosition paymentRow(const QString &name)
 {
     return {true, QString(), u"Payment"_s, name, u"0,0,1,"_s, nullptr};
@@ -614,8 +620,7 @@ QString DocumentWalk::renameGroup()
     const QString group = pickOne(n.groups);
     const QString to = newName(u"Group"_s);
     m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
-    GroupCommands::EntryEdit_YrSum(
-        *m_doc, categoryRow(group, u"Group"_s, group + u" - "_s + TotalLabels::shownLabel(0)));
+    GroupCommands::EntryEdit_YrSum(*m_doc, groupRow(group));
     return u"rename group %1 to %2"_s.arg(group, to);
 }
 
@@ -671,8 +676,7 @@ QString DocumentWalk::deleteGroup()
 {
     const Names n = names();
     const QString group = pickOne(n.groups);
-    GroupCommands::EntryDelete_YrSum(
-        *m_doc, categoryRow(group, u"Group"_s, group + u" - "_s + TotalLabels::shownLabel(0)));
+    GroupCommands::EntryDelete_YrSum(*m_doc, groupRow(group));
     return u"delete group "_s + group;
 }
 
