@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times launches of the program with a generated document, each in a fresh
 process with fresh preferences, offscreen: from the start of the process to
-the moment its window shows the document's latest month (the 1.5 s splash
-included), and the process's peak memory (VmHWM) by then.
+the moment its window has drawn the document's latest month (the 1.5 s splash
+included), and the process's peak memory (VmHWM) by then, the drawing's buffers
+included.
 
 With --file-open, each fresh process starts without a file and, once its
 untitled window is up, opens the document as File > Open does: the time from
-then to its shown month, and the peak memory.
+then to its drawn month, and the peak memory.
 
 With --x, the program runs on an X server (one Xvfb started for all the
 launches) as on a desktop, where it needs more memory than offscreen; with
@@ -30,12 +31,22 @@ DEFAULT_PROGRAM = os.path.join(HERE, '..', 'build', 'release', 'bench', 'app',
                                'fundlark_cold_open')
 
 
+def free_display():
+    """A display number on which no X server listens: servers of other sessions
+    on this machine may hold a number without a lock file in this /tmp."""
+    with open('/proc/net/unix') as sockets:
+        taken = {line.split()[-1].rsplit('/X', 1)[-1] for line in sockets
+                 if '/.X11-unix/X' in line}
+    return next(number for number in range(100, 1000) if str(number) not in taken)
+
+
 def start_x_server():
-    """An Xvfb server on a free display: (process, display name)."""
+    """An Xvfb server on a free display, ready: (process, display name)."""
     read, write = os.pipe()
-    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1920x1080x24',
-                               '-nolisten', 'tcp'], pass_fds=[write],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(['Xvfb', ':%d' % free_display(), '-displayfd', str(write),
+                               '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+                              pass_fds=[write], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as lines:
         number = lines.readline().strip()
@@ -111,7 +122,7 @@ def main():
                 print('  above the %.0f MiB limit' % args.max_peak)
     finally:
         if server:
-            server.kill()
+            server.terminate()  # lets it remove its socket and lock files
             server.wait()
         shutil.rmtree(folder, ignore_errors=True)
     if above:

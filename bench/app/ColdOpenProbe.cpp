@@ -1,7 +1,8 @@
 // The program as it is started, with a watch for the moment its first document
-// window shows a register month: used by cold-open.py to time a launch with a
-// document in a fresh process. Prints "shown <monotonic seconds> <VmHWM kB>"
-// and ends the program then.
+// window shows a register month and has drawn it (the drawing's buffers count
+// in the peak): used by cold-open.py to time a launch with a document in a
+// fresh process. Prints "shown <monotonic seconds> <VmHWM kB>" and ends the
+// program then.
 //
 //   fundlark_cold_open --generate <entries> <file>   writes a generated document
 //                                                    whose register shows its
@@ -22,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
@@ -29,6 +31,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -62,20 +66,42 @@ QByteArray peakMemory()
 }
 
 // A shown window whose register shows a month with its entries.
-bool documentShown()
+bool showsDocument(const QWidget *window)
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        const auto *month =
-            window->findChild<QComboBox *>(QStringLiteral("Fundbook_MonthPopupMenu"));
-        const auto *grid = window->findChild<QAbstractItemView *>(QStringLiteral("FundbookGrid"));
-        if (month != nullptr && !month->currentText().isEmpty() && grid != nullptr
-            && grid->model() != nullptr && grid->model()->rowCount() > 0)
-            return true;
-    }
-    return false;
+    if (window == nullptr || !window->isVisible())
+        return false;
+    const auto *month = window->findChild<QComboBox *>(QStringLiteral("Fundbook_MonthPopupMenu"));
+    const auto *grid = window->findChild<QAbstractItemView *>(QStringLiteral("FundbookGrid"));
+    return month != nullptr && !month->currentText().isEmpty() && grid != nullptr
+        && grid->model() != nullptr && grid->model()->rowCount() > 0;
 }
+
+// Calls the report once, after the register of a window showing the document
+// has been painted and the painting flushed to the screen.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(std::function<void()> report) : m_report(std::move(report)) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint) {
+            const auto *grid = qobject_cast<const QAbstractItemView *>(watched->parent());
+            if (grid != nullptr && grid->viewport() == watched
+                && grid->objectName() == QLatin1String("FundbookGrid")
+                && showsDocument(grid->window())) {
+                m_seen = true;
+                QTimer::singleShot(0, m_report); // after this paint and its flush
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_report;
+    bool m_seen = false;
+};
 
 double monotonicSeconds()
 {
@@ -85,24 +111,17 @@ double monotonicSeconds()
 }
 
 // Once the untitled window of a launch without files is up: the file opened
-// as File > Open opens the chosen one, timed to its shown month.
-void openWhenUntitledShown(QTimer &watch, const QString &file)
+// as File > Open opens the chosen one, timed to its drawn month.
+void openWhenUntitledShown(QTimer &watch, FirstPaintWatch &painted, double &start,
+                           const QString &file)
 {
     App *app = App::instance();
     if (app == nullptr || !app->AboutBoxCompleted || app->openWindows().isEmpty())
         return;
     watch.stop();
-    const double start = monotonicSeconds();
+    start = monotonicSeconds();
+    QApplication::instance()->installEventFilter(&painted);
     app->OpenDocument(file);
-    QTimer::singleShot(0, [start] {
-        if (!documentShown()) {
-            std::fputs("the document was not shown\n", stderr);
-            std::_Exit(1);
-        }
-        std::printf("opened %.6f %s\n", monotonicSeconds() - start, peakMemory().constData());
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
 }
 
 } // namespace
@@ -117,20 +136,24 @@ int main(int argc, char *argv[])
         argc = 1; // the program starts without a file
     }
     FundlarkApplication application(argc, argv);
-    QTimer watch;
-    watch.setInterval(2);
-    QObject::connect(&watch, &QTimer::timeout, [&watch, &later] {
-        if (!later.isEmpty()) {
-            openWhenUntitledShown(watch, later);
-            return;
-        }
-        if (!documentShown())
-            return;
-        watch.stop();
-        std::printf("shown %.6f %s\n", monotonicSeconds(), peakMemory().constData());
+    double start = 0;
+    FirstPaintWatch painted([&later, &start] {
+        if (later.isEmpty())
+            std::printf("shown %.6f %s\n", monotonicSeconds(), peakMemory().constData());
+        else
+            std::printf("opened %.6f %s\n", monotonicSeconds() - start, peakMemory().constData());
         std::fflush(stdout);
         std::_Exit(0); // the time to close is not part of opening
     });
-    watch.start();
+    QTimer watch;
+    if (later.isEmpty()) {
+        application.installEventFilter(&painted);
+    } else {
+        watch.setInterval(2);
+        QObject::connect(&watch, &QTimer::timeout, [&watch, &painted, &start, &later] {
+            openWhenUntitledShown(watch, painted, start, later);
+        });
+        watch.start();
+    }
     return ProgramMain::run();
 }
