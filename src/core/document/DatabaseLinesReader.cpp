@@ -181,14 +181,9 @@ void DatabaseLinesReader::finish()
 {
     if (m_summary.isEmpty())
         return;
-    // One statement for every cell, the index built once after them: a
-    // file's summary is most of its rows.
-    FLK_Query::withoutYrSumIndex(m_db, [this] {
-        SummaryCellWriter cells(m_db);
-        for (const SummaryRow &summary : std::as_const(m_summary)) {
-            if (!cells.write(summary.row.group, summary.row.category, summary.row.type, 0,
-                             summary.totals))
-                throw std::runtime_error("the yearly summary could not be stored");
-        }
-    });
+    SummaryCellWriter cells(m_db);
+    for (const SummaryRow &summary : std::as_const(m_summary))
+        cells.queue(summary.row.group, summary.row.category, summary.row.type, 0, summary.totals);
+    if (!cells.write())
+        throw std::runtime_error("the yearly summary could not be stored");
 }

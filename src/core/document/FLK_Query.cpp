@@ -8,7 +8,6 @@
 #include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -40,12 +39,6 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
     return std::nullopt;
 }
 
-namespace {
-
-const char *const kYrSumIndex = "create index YrSum_idx on YrSum(Grp, Cat, Year)";
-
-} // namespace
-
 bool SetupDB(const QSqlDatabase &db)
 {
     return reportFailures(QStringLiteral("SetupDB Method"), 1, false, [&] {
@@ -65,7 +58,7 @@ bool SetupDB(const QSqlDatabase &db)
             "create table Payment_List(Payment VarChar)",
             "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
             "Integer, Tot Double)",
-            kYrSumIndex,
+            "create index YrSum_idx on YrSum(Grp, Cat, Year)",
             // Adding a group checks its total lines against those already
             // there: without the index each check reads every category.
             "create index Category_List_idx on Category_List(Grp, Type, Cat)",
@@ -101,14 +94,6 @@ void addGroupTotalLabels(const QSqlDatabase &db, const QString &group)
         if (!insert.exec({group, label, i, group, label}))
             throw std::runtime_error("the total lines of a group could not be stored");
     }
-}
-
-void withoutYrSumIndex(const QSqlDatabase &db, const std::function<void()> &body)
-{
-    QSqlQuery(db).exec(QStringLiteral("drop index if exists YrSum_idx"));
-    const auto remake =
-        qScopeGuard([&db] { QSqlQuery(db).exec(QString::fromLatin1(kYrSumIndex)); });
-    body();
 }
 
 void Temp_AddYrSum(const QSqlDatabase &db, int year)

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class DocumentLineWriter;
@@ -45,9 +44,6 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = f
 
 // Schema, the group 'Totals' with its total labels, and zero rows for year 0.
 bool SetupDB(const QSqlDatabase &db);
-// Drops the yearly summary table's index, runs body, and makes it again:
-// many rows go in faster when the index is built once after them.
-void withoutYrSumIndex(const QSqlDatabase &db, const std::function<void()> &body);
 // Zero rows for every month of that year for each category row and payment
 // that has none yet. Safe to call again: it only adds what is missing.
 void Temp_AddYrSum(const QSqlDatabase &db, int year);

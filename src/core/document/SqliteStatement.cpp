@@ -45,6 +45,14 @@ void SqliteStatement::bind(int i, QStringView text)
                             int(text.size() * 2), SQLITE_STATIC);
 }
 
+void SqliteStatement::bindUtf8(int i, QByteArrayView text)
+{
+    static const char none = 0;
+    if (m_statement != nullptr)
+        sqlite3_bind_text(m_statement, i + 1, text.isEmpty() ? &none : text.data(),
+                          int(text.size()), SQLITE_STATIC);
+}
+
 void SqliteStatement::bind(int i, int value)
 {
     if (m_statement != nullptr)

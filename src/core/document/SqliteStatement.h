@@ -26,6 +26,8 @@ public:
     // Placeholders counted from 0. A text must stay unchanged until the
     // statement has run.
     void bind(int i, QStringView text);
+    // A text in UTF-8, the database's own encoding, so no run converts it.
+    void bindUtf8(int i, QByteArrayView text);
     void bind(int i, int value);
     void bind(int i, double value);
     // Runs a statement that returns no rows and makes it ready for the next

@@ -1,8 +1,7 @@
 #include "core/document/SummaryCellWriter.h"
 
-#include <QByteArray>
-
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -37,16 +36,35 @@ SqliteStatement &SummaryCellWriter::insertOf(int cells)
     return *insert;
 }
 
-bool SummaryCellWriter::write(QStringView group, QStringView category, QStringView type,
+void SummaryCellWriter::queue(QStringView group, QStringView category, QStringView type,
                               int firstYear, std::span<const qint64> totals)
 {
+    m_rows.push_back({group.toUtf8(), category.toUtf8(), type.toUtf8(), firstYear, totals});
+}
+
+bool SummaryCellWriter::write()
+{
+    // SQLite orders texts by their bytes, as QByteArray does.
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) {
+        return std::tie(a.group, a.category, a.firstYear)
+            < std::tie(b.group, b.category, b.firstYear);
+    });
+    const bool written = std::all_of(m_rows.cbegin(), m_rows.cend(),
+                                     [this](const Row &row) { return writeRow(row); });
+    m_rows.clear();
+    return written;
+}
+
+bool SummaryCellWriter::writeRow(const Row &row)
+{
+    const std::span<const qint64> totals = row.totals;
     for (size_t from = 0; from < totals.size(); from += kCellsPerStatement) {
         const int cells = int(std::min(totals.size() - from, size_t(kCellsPerStatement)));
         SqliteStatement &insert = insertOf(cells);
-        insert.bind(0, group);
-        insert.bind(1, category);
-        insert.bind(2, type);
-        insert.bind(3, firstYear + int(from / 12));
+        insert.bindUtf8(0, row.group);
+        insert.bindUtf8(1, row.category);
+        insert.bindUtf8(2, row.type);
+        insert.bind(3, row.firstYear + int(from / 12));
         for (int k = 0; k < cells; ++k)
             insert.bind(4 + k, double(totals[from + size_t(k)]) / 10000.0);
         if (!insert.run())

@@ -2,18 +2,25 @@
 
 #include "core/document/SqliteStatement.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QStringView>
 
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 // Writes yearly-summary rows into the working database: a row's cells month
 // by month from January of its first year, each statement taking up to ten
 // years of them with the row's names bound once. The summary's thousands of
 // cells are written at every open and every full recalculation, and a run of
 // the statement costs about as much as a cell.
+//
+// Rows are queued and written together in the order of the summary's index
+// (group, category, year): each cell then goes in at the index's end, which
+// costs SQLite far less than a search from its root, and less than building
+// the index after the rows.
 class SummaryCellWriter
 {
 public:
@@ -22,14 +29,28 @@ public:
     SummaryCellWriter(const SummaryCellWriter &) = delete;
     SummaryCellWriter &operator=(const SummaryCellWriter &) = delete;
 
-    // totals in ten-thousandths; the last year may be cut short. False on a
-    // database error, the row then partly written.
-    bool write(QStringView group, QStringView category, QStringView type, int firstYear,
+    // totals in ten-thousandths; the last year may be cut short. The totals
+    // must stay until write() has run.
+    void queue(QStringView group, QStringView category, QStringView type, int firstYear,
                std::span<const qint64> totals);
+    // Writes the rows queued and forgets them. False on a database error, the
+    // rows then partly written.
+    bool write();
 
 private:
+    struct Row
+    {
+        QByteArray group; // UTF-8, as the database keeps it
+        QByteArray category;
+        QByteArray type;
+        int firstYear = 0;
+        std::span<const qint64> totals;
+    };
+
+    bool writeRow(const Row &row);
     SqliteStatement &insertOf(int cells);
 
     QSqlDatabase m_db;
+    std::vector<Row> m_rows;
     std::map<int, std::unique_ptr<SqliteStatement>> m_inserts; // by the cells each takes
 };

@@ -135,11 +135,12 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
     const size_t perRow = size_t(m_years) * 12;
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const SummaryCell &row = m_rows.at(r);
-        if (!cells.write(row.group, row.category, row.type, m_firstYear,
-                         {m_cells.data() + size_t(r) * perRow, perRow})) {
-            // None of the years written, so a caller can write them another way.
-            savepoint.rollback();
-            throw std::runtime_error("the yearly summary could not be written");
-        }
+        cells.queue(row.group, row.category, row.type, m_firstYear,
+                    {m_cells.data() + size_t(r) * perRow, perRow});
+    }
+    if (!cells.write()) {
+        // None of the years written, so a caller can write them another way.
+        savepoint.rollback();
+        throw std::runtime_error("the yearly summary could not be written");
     }
 }
