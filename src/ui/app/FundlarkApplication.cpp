@@ -2,6 +2,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/app/App.h"
+#include "core/platform/HeapTuning.h"
 
 #include <QFileOpenEvent>
 #include <QThread>
@@ -33,6 +34,7 @@ FundlarkApplication::FundlarkApplication(int &argc, char **argv) : QApplication(
     setApplicationName(QStringLiteral("Fundlark"));
     setOrganizationName(QStringLiteral("Fundlark"));
     setApplicationVersion(QStringLiteral(FUNDLARK_VERSION));
+    keepLargeBlocksInHeap();
     m_previousTerminate = installTerminateHandler();
 }
 
