@@ -123,7 +123,8 @@ struct KeyHash
 // Every row's totals in ten-thousandths, month by month, by the row's key
 // (setRowKey), read in one pass in the table's order, the cheapest. The cells
 // of a row mostly come one after another, so a row is looked up only when the
-// key changes. A cell stored twice keeps its last value. Each row runs to the
+// key changes. A cell stored twice keeps its last value (its last non-zero one
+// but in January, where zero cells are read too). Each row runs to the
 // last year any cell has, within the years a file holds; no rows when no cell
 // has a year. A total beyond those years throws: a file never holds less.
 using SummaryTotals =
@@ -134,9 +135,13 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     SummaryTotals totals;
     // A year past the most a file holds reads as that most, so no stored
     // number can overflow what follows.
+    // Of the zero cells, most of a summary, only January's are read: every
+    // row holds January of each of its years, which is enough to know the
+    // rows and their years.
     SqliteStatement cells(db,
                           "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
-                          "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 ORDER BY rowid");
+                          "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 AND (Tot <> 0 OR Month = 1) "
+                          "ORDER BY rowid");
     cells.bind(0, DocumentFileFormat::kMaxSummaryYears);
     std::string key, rowOfValues;
     std::vector<qint64> *values = nullptr;
