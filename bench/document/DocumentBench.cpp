@@ -1,6 +1,8 @@
 // Building, searching, saving and opening generated documents of 1,000 to
-// 100,000 entries over twenty years.
+// 100,000 entries over twenty years, and the peak memory of opening 100,000 and
+// 1,000,000.
 #include "DocumentGenerator.h"
+#include "PeakMemory.h"
 
 #include "core/document/Document.h"
 
@@ -12,6 +14,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -96,6 +99,39 @@ void BM_OpenDocument(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The resident memory an open adds at its peak (VmHWM, reset before it, above
+// the resident memory before it), per entry: the file read beside the entries
+// counts as much as the entries themselves.
+void BM_OpenDocumentPeak(benchmark::State &state)
+{
+    const QString path = savedDocument(int(state.range(0)));
+    double peakKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!PeakMemory::reset()) {
+            state.SkipWithError("the peak memory cannot be reset");
+            return;
+        }
+        const double before = PeakMemory::statusKb("VmRSS:");
+        state.ResumeTiming();
+        auto doc = std::make_unique<Document>();
+        if (!doc->LoadFile(path, {}))
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc->ArrExpenses.size());
+        state.PauseTiming();
+        peakKb = std::max(peakKb, PeakMemory::statusKb("VmHWM:") - before);
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakKb / 1024;
+    state.counters["peak_bytes_per_entry"] = peakKb * 1024 / double(state.range(0));
+}
+BENCHMARK(BM_OpenDocumentPeak)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // A small file of many groups and nothing else: each group gets its total
 // lines when it is read, so opening must stay linear in the groups.

@@ -3,14 +3,13 @@
 // form, and CSV, each through the whole front end (decoding included); then
 // the memory the same reads take at their peak, which should grow in step
 // with the file.
+#include "PeakMemory.h"
+
 #include "core/importexport/ImportExportData.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -125,19 +124,6 @@ void BM_ImportCsv(benchmark::State &state)
 }
 BENCHMARK(BM_ImportCsv)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A value of this process's status (kB), 0 when it cannot be read.
-double statusKb(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
-}
-
 // The resident memory one read adds at its peak (VmHWM, reset before it
 // through clear_refs, above the resident memory before it), per byte of the
 // file: the same at every size when reading is linear in the file.
@@ -147,19 +133,16 @@ void runMemory(benchmark::State &state, const QString &name, const QByteArray &b
     double peakKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0); // what earlier reads freed is not there to be reused
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) {
+        if (!PeakMemory::reset()) {
             state.SkipWithError("the peak memory cannot be reset");
             return;
         }
-        reset.close();
-        const double before = statusKb("VmRSS:");
+        const double before = PeakMemory::statusKb("VmRSS:");
         state.ResumeTiming();
         const auto result = ImportExportData::ImportParser(name, bytes, chosen, 0.175);
         benchmark::DoNotOptimize(result ? result->DataArray.size() : 0);
         state.PauseTiming();
-        peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
+        peakKb = std::max(peakKb, PeakMemory::statusKb("VmHWM:") - before);
         state.ResumeTiming();
     }
     state.counters["MB"] = double(bytes.size()) / (1 << 20);
