@@ -31,22 +31,14 @@ DEFAULT_PROGRAM = os.path.join(HERE, '..', 'build', 'release', 'bench', 'app',
                                'fundlark_cold_open')
 
 
-def free_display():
-    """A display number on which no X server listens: servers of other sessions
-    on this machine may hold a number without a lock file in this /tmp."""
-    with open('/proc/net/unix') as sockets:
-        taken = {line.split()[-1].rsplit('/X', 1)[-1] for line in sockets
-                 if '/.X11-unix/X' in line}
-    return next(number for number in range(100, 1000) if str(number) not in taken)
-
-
 def start_x_server():
-    """An Xvfb server on a free display, ready: (process, display name)."""
+    """An Xvfb server on a free display, ready: (process, display name). It does
+    not reset when its last client leaves: a launch that connects while it
+    resets is refused."""
     read, write = os.pipe()
-    server = subprocess.Popen(['Xvfb', ':%d' % free_display(), '-displayfd', str(write),
-                               '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
-                              pass_fds=[write], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-screen', '0', '1920x1080x24',
+                               '-nolisten', 'tcp', '-noreset'], pass_fds=[write],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     with os.fdopen(read) as lines:
         number = lines.readline().strip()
