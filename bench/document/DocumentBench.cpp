@@ -14,7 +14,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -108,19 +107,16 @@ void BM_OpenDocumentPeak(benchmark::State &state)
     const QString path = savedDocument(int(state.range(0)));
     double peakKb = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!PeakMemory::reset()) {
-            state.SkipWithError("the peak memory cannot be reset");
+        std::unique_ptr<Document> doc;
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            doc = std::make_unique<Document>();
+            if (!doc->LoadFile(path, {}))
+                state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc->ArrExpenses.size());
+        });
+        if (!measured)
             return;
-        }
-        const double before = PeakMemory::statusKb("VmRSS:");
-        state.ResumeTiming();
-        auto doc = std::make_unique<Document>();
-        if (!doc->LoadFile(path, {}))
-            state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(doc->ArrExpenses.size());
-        state.PauseTiming();
-        peakKb = std::max(peakKb, PeakMemory::statusKb("VmHWM:") - before);
+        state.PauseTiming(); // closing the document is not part of opening it
         doc.reset();
         state.ResumeTiming();
     }

@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
 
 namespace {
@@ -132,18 +131,12 @@ void runMemory(benchmark::State &state, const QString &name, const QByteArray &b
     const ImportSettings chosen = settings();
     double peakKb = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!PeakMemory::reset()) {
-            state.SkipWithError("the peak memory cannot be reset");
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            const auto result = ImportExportData::ImportParser(name, bytes, chosen, 0.175);
+            benchmark::DoNotOptimize(result ? result->DataArray.size() : 0);
+        });
+        if (!measured)
             return;
-        }
-        const double before = PeakMemory::statusKb("VmRSS:");
-        state.ResumeTiming();
-        const auto result = ImportExportData::ImportParser(name, bytes, chosen, 0.175);
-        benchmark::DoNotOptimize(result ? result->DataArray.size() : 0);
-        state.PauseTiming();
-        peakKb = std::max(peakKb, PeakMemory::statusKb("VmHWM:") - before);
-        state.ResumeTiming();
     }
     state.counters["MB"] = double(bytes.size()) / (1 << 20);
     state.counters["peak_MiB"] = peakKb / 1024;
