@@ -38,11 +38,12 @@ GridLayout standardLayout(qsizetype columns, int first, int rest, int sortColumn
     return layout;
 }
 
-void setUp(DocumentProperties &doc, const DocumentSettings &settings)
+void setUp(DocumentProperties &doc, const DocumentSettings &settings,
+           FLK_Query::YearZero yearZero = FLK_Query::YearZero::Added)
 {
     doc.TaxRate = settings.DefaultTaxRate;
     doc.db = std::make_unique<WorkingDatabase>();
-    FLK_Query::SetupDB(doc.db->database());
+    FLK_Query::SetupDB(doc.db->database(), yearZero);
     doc.ArrStatus << App_Locales::kDefaultStatus1() << App_Locales::kDefaultStatus2()
                   << App_Locales::kDefaultStatus3() << App_Locales::kDefaultStatus4();
     // The registers sort by their first column; the scheduled items by none.
@@ -195,9 +196,9 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     staged->settings = settings;
     staged->day = QDate::currentDate();
     DocumentProperties &properties = staged->properties;
-    setUp(properties, settings);
-    // The file's own yearly-summary rows replace the set-up's zero rows.
-    FLK_Query::Temp_EmptyYrSum(properties.db->database(), 0);
+    // The file's own yearly-summary rows take the place of the zero rows a
+    // new document has.
+    setUp(properties, settings, FLK_Query::YearZero::LeftOut);
     DocumentFileReader reader(properties);
     try {
         reader.read(std::move(blocks));

@@ -39,7 +39,7 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
     return std::nullopt;
 }
 
-bool SetupDB(const QSqlDatabase &db)
+bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
 {
     return reportFailures(QStringLiteral("SetupDB Method"), 1, false, [&] {
         if (!db.isOpen())
@@ -67,7 +67,8 @@ bool SetupDB(const QSqlDatabase &db)
         for (const char *statement : schema)
             made = QSqlQuery(db).exec(QString::fromLatin1(statement)) && made;
         InsertGroupTotalLabels(db, TotalLabels::totalsGroup());
-        Temp_AddYrSum(db, 0);
+        if (yearZero == YearZero::Added)
+            Temp_AddYrSum(db, 0);
         return made;
     });
 }

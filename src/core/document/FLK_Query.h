@@ -42,8 +42,10 @@ namespace FLK_Query {
 // any letter case; "EXP" too when expAsExpenses. nullopt for anything else.
 std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = false);
 
-// Schema, the group 'Totals' with its total labels, and zero rows for year 0.
-bool SetupDB(const QSqlDatabase &db);
+// Schema, the group 'Totals' with its total labels, and zero rows for year 0
+// unless a file's own rows are to take their place.
+enum class YearZero { Added, LeftOut };
+bool SetupDB(const QSqlDatabase &db, YearZero yearZero = YearZero::Added);
 // Zero rows for every month of that year for each category row and payment
 // that has none yet. Safe to call again: it only adds what is missing.
 void Temp_AddYrSum(const QSqlDatabase &db, int year);
