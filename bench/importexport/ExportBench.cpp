@@ -29,8 +29,7 @@ void BM_Export(benchmark::State &state, const char *fileName)
     const ExportKind kind = ExportKinds::ofFile(path);
     qsizetype written = 0;
     for (auto _ : state) {
-        written =
-            DocumentExport::writeFile(doc, path, kind, options, QDate(2024, 2, 10)).entries.size();
+        written = DocumentExport::writeFile(doc, path, kind, options, QDate(2024, 2, 10)).written;
         benchmark::DoNotOptimize(written);
     }
     state.SetItemsProcessed(state.iterations() * written);

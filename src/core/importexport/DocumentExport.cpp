@@ -24,14 +24,30 @@ namespace DocumentExport {
 
 namespace {
 
-void take(const EntryList &list, const ExportOptions &options, Gathered &gathered)
+// Calls take for each entry the export covers, in the order its file lists
+// them; gives how many were left out for want of a date.
+template<class Take>
+qsizetype forEachCovered(const DocumentProperties &doc, ExportKind kind,
+                         const ExportOptions &options, Take take)
 {
-    for (const EntryRecord &entry : list) {
-        if (!entry.date.isValid())
-            ++gathered.leftOut;
-        else if (options.covers(entry.date))
-            gathered.entries.append(entry);
+    qsizetype leftOut = 0;
+    const auto from = [&](const EntryList &list) {
+        for (const EntryRecord &entry : list) {
+            if (!entry.date.isValid())
+                ++leftOut;
+            else if (options.covers(entry.date))
+                take(entry);
+        }
+    };
+    const bool qif = kind == ExportKind::QIF;
+    const bool delimited = kind == ExportKind::CSV || kind == ExportKind::Tab;
+    if (kind != ExportKind::None && !(qif && options.bankSource)) {
+        from(doc.ArrExpenses);
+        from(doc.ArrIncome);
     }
+    if ((qif && options.bankSource) || delimited)
+        from(doc.ArrBank);
+    return leftOut;
 }
 
 QByteArray fileBytes(const QStringList &lines, ExportKind kind)
@@ -41,6 +57,37 @@ QByteArray fileBytes(const QStringList &lines, ExportKind kind)
         text += u'\n';
     return kind == ExportKind::OFX || kind == ExportKind::OFC ? Windows1252::encode(text)
                                                               : text.toUtf8();
+}
+
+void write(QSaveFile &out, const QByteArray &bytes, const QString &path)
+{
+    if (out.write(bytes) != bytes.size())
+        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
+}
+
+// The rows of a CSV or TSV export, written as they are made.
+qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
+                         const ExportOptions &options, QSaveFile &out, const QString &path,
+                         qsizetype &written)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    const QString separator = kind == ExportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t");
+    QByteArray pending;
+    const auto put = [&](const QString &row) {
+        pending += row.toUtf8();
+        pending += '\n';
+        if (pending.size() >= kPiece) {
+            write(out, pending, path);
+            pending.clear();
+        }
+    };
+    put(ImportExportData::delimitedHeader(separator));
+    const qsizetype leftOut = forEachCovered(doc, kind, options, [&](const EntryRecord &entry) {
+        put(ImportExportData::delimitedRow(entry, separator));
+        ++written;
+    });
+    write(out, pending, path);
+    return leftOut;
 }
 
 QString displayName(const QString &path)
@@ -56,11 +103,10 @@ void refuseKind(const QString &path, QObject *window)
         Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
 }
 
-void announce(const Gathered &done, const QString &path, QObject *window)
+void announce(const Exported &done, const QString &path, QObject *window)
 {
-    QString explanation =
-        Locales::TextReplace(App_Locales::kAlertExportCompleteInfo(),
-                             QString::number(done.entries.size()), displayName(path));
+    QString explanation = Locales::TextReplace(App_Locales::kAlertExportCompleteInfo(),
+                                               QString::number(done.written), displayName(path));
     if (done.leftOut > 0)
         explanation += u'\r'
             + Locales::TextReplace(App_Locales::kAlertExportLeftOutInfo(),
@@ -74,56 +120,44 @@ void announce(const Gathered &done, const QString &path, QObject *window)
 Gathered gather(const DocumentProperties &doc, ExportKind kind, const ExportOptions &options)
 {
     Gathered gathered;
-    const bool qif = kind == ExportKind::QIF;
-    const bool delimited = kind == ExportKind::CSV || kind == ExportKind::Tab;
-    if (kind != ExportKind::None && !(qif && options.bankSource)) {
-        take(doc.ArrExpenses, options, gathered);
-        take(doc.ArrIncome, options, gathered);
-    }
-    if ((qif && options.bankSource) || delimited)
-        take(doc.ArrBank, options, gathered);
+    gathered.leftOut = forEachCovered(
+        doc, kind, options, [&](const EntryRecord &entry) { gathered.entries.append(entry); });
     return gathered;
 }
 
-Gathered writeFile(const DocumentProperties &doc, const QString &path, ExportKind kind,
+Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKind kind,
                    const ExportOptions &options, const QDate &today)
 {
-    Gathered gathered = gather(doc, kind, options);
-    QStringList lines;
-    switch (kind) {
-    case ExportKind::QIF:
-        lines = ImportExportData::ExportLines_QIF(gathered.entries, options);
-        break;
-    case ExportKind::CSV:
-        lines = ImportExportData::ExportLines_Delimited(gathered.entries, QStringLiteral(","));
-        break;
-    case ExportKind::Tab:
-        lines = ImportExportData::ExportLines_Delimited(gathered.entries, QStringLiteral("\t"));
-        break;
-    case ExportKind::OFX:
-    case ExportKind::OFC: {
-        const QDate start =
-            options.start.isValid() ? options.start : DateLookups::GetFirstDate(doc, today);
-        const QDate end =
-            options.end.isValid() ? options.end : DateLookups::GetLastDate(doc, today);
-        lines = ImportExportData::ExportCreateFile_OFX(
-            gathered.entries, start, end, options.accountId, today,
-            QLocale().currencySymbol(QLocale::CurrencyIsoCode));
-        break;
-    }
-    case ExportKind::None:
+    if (kind == ExportKind::None)
         throw std::invalid_argument("the file's name names no kind of export");
-    }
-
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
                                      .arg(path, out.errorString())
                                      .toStdString());
-    const QByteArray bytes = fileBytes(lines, kind);
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    Exported done;
+    if (kind == ExportKind::CSV || kind == ExportKind::Tab) {
+        done.leftOut = writeDelimited(doc, kind, options, out, path, done.written);
+    } else {
+        const Gathered gathered = gather(doc, kind, options);
+        QStringList lines;
+        if (kind == ExportKind::QIF) {
+            lines = ImportExportData::ExportLines_QIF(gathered.entries, options);
+        } else {
+            const QDate start =
+                options.start.isValid() ? options.start : DateLookups::GetFirstDate(doc, today);
+            const QDate end =
+                options.end.isValid() ? options.end : DateLookups::GetLastDate(doc, today);
+            lines = ImportExportData::ExportCreateFile_OFX(
+                gathered.entries, start, end, options.accountId, today,
+                QLocale().currencySymbol(QLocale::CurrencyIsoCode));
+        }
+        write(out, fileBytes(lines, kind), path);
+        done = {gathered.entries.size(), gathered.leftOut};
+    }
+    if (!out.commit())
         throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
-    return gathered;
+    return done;
 }
 
 bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &today)
@@ -152,7 +186,7 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
             AutoItemDateSelectorX::Setup(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
-        const Gathered done = writeFile(doc, path, kind, *options, today);
+        const Exported done = writeFile(doc, path, kind, *options, today);
         announce(done, path, window);
         return true;
     });

@@ -26,14 +26,22 @@ struct Gathered
 };
 Gathered gather(const DocumentProperties &doc, ExportKind kind, const ExportOptions &options);
 
+// What an export wrote: its entries, and those left out for want of a date.
+struct Exported
+{
+    qsizetype written = 0;
+    qsizetype leftOut = 0;
+};
+
 // Gathers and writes the export file at path, replacing a file of that name
 // only once everything is written (QSaveFile): on any failure the old file
 // stays as it was and std::runtime_error names the file and the cause. QIF,
 // CSV and TSV files are UTF-8, OFX and OFC files Windows-1252 as their header
 // says; lines end in LF. OFX: an open end of the range is the document's
 // first or last date. today: the export's day (the OFX server dates). kind
-// must not be None.
-Gathered writeFile(const DocumentProperties &doc, const QString &path, ExportKind kind,
+// must not be None. CSV and TSV rows are written as they are made, so even a
+// large export holds little more than its document.
+Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKind kind,
                    const ExportOptions &options, const QDate &today);
 
 // The whole command, asking the user through the installed prompter: the

@@ -113,26 +113,35 @@ QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptio
     return lines;
 }
 
+QString delimitedHeader(const QString &separator)
+{
+    return QStringLiteral("I,Type,Date,Category,Item,Cost,Tax,Group,Payment,Display_Icon")
+        .replace(u',', separator);
+}
+
+QString delimitedRow(const EntryRecord &entry, const QString &separator)
+{
+    QStringList fields = entry.fields();
+    // A record that ends early gives only the fields it has.
+    if (entry.fieldCount < 12)
+        fields = fields.mid(0, qMax(entry.fieldCount, 2));
+    fields[0] = entry.tag;
+    fields[1] = exportDate(entry.date);
+    for (QString &field : fields) {
+        if (field.contains(u'\r') || field.contains(u'\n'))
+            field = oneLine(field);
+    }
+    fields.prepend(QStringLiteral("D"));
+    return StringUtils::JoinQuoted(fields, separator);
+}
+
 QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator)
 {
     QStringList lines;
     lines.reserve(entries.size() + 1);
-    lines.append(QStringLiteral("I,Type,Date,Category,Item,Cost,Tax,Group,Payment,Display_Icon")
-                     .replace(u',', separator));
-    for (const EntryRecord &entry : entries) {
-        QStringList fields = entry.fields();
-        // A record that ends early gives only the fields it has.
-        if (entry.fieldCount < 12)
-            fields = fields.mid(0, qMax(entry.fieldCount, 2));
-        fields[0] = entry.tag;
-        fields[1] = exportDate(entry.date);
-        for (QString &field : fields) {
-            if (field.contains(u'\r') || field.contains(u'\n'))
-                field = oneLine(field);
-        }
-        fields.prepend(QStringLiteral("D"));
-        lines.append(StringUtils::JoinQuoted(fields, separator));
-    }
+    lines.append(delimitedHeader(separator));
+    for (const EntryRecord &entry : entries)
+        lines.append(delimitedRow(entry, separator));
     return lines;
 }
 

@@ -27,6 +27,9 @@ QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptio
 // separator or a double quote is wrapped in double quotes, with quotes inside
 // doubled (StringUtils::JoinQuoted).
 QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator);
+// Its header row and one entry's row, for a writer that writes them as it goes.
+QString delimitedHeader(const QString &separator);
+QString delimitedRow(const EntryRecord &entry, const QString &separator);
 
 // An OFX 1.02 statement (SGML) for one savings account, also the text of an
 // OFC export. DTSTART and DTEND are the range given; DTSERVER, DTPROFUP and

@@ -114,11 +114,14 @@ TEST_P(ExportRoundTrip, ImportGivesBackItemsAmountsAndDates)
     const auto options =
         ExportOptions::fromAnswer({u"1/1/24"_s, u"12/31/24"_s, u"A1"_s, u"0"_s, u"0"_s});
     ASSERT_TRUE(options);
-    const auto done = DocumentExport::writeFile(ExportFixture::budget(), path,
-                                                ExportKinds::ofFile(path), *options, kToday);
+    const ExportKind kind = ExportKinds::ofFile(path);
+    const DocumentProperties doc = ExportFixture::budget();
+    const auto done = DocumentExport::writeFile(doc, path, kind, *options, kToday);
+    const auto gathered = DocumentExport::gather(doc, kind, *options);
+    EXPECT_EQ(done.written, gathered.entries.size());
     const bool delimited = !c.byList;
     EXPECT_EQ(imported(path, delimited ? delimitedColumns() : intoExpensesAndIncome()),
-              expected(done.entries, c.byList, c.ofx));
+              expected(gathered.entries, c.byList, c.ofx));
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, ExportRoundTrip,
@@ -226,7 +229,8 @@ TEST(ExportReadBack, WidelyUsedParsersReadTheFiles)
     const QString csv = folder.filePath(u"a.csv"_s);
     const QString tsv = folder.filePath(u"a.tsv"_s);
     DocumentExport::writeFile(doc, ofx, ExportKind::OFX, range(u"AC-1 & <2>"_s), kToday);
-    const auto rows = DocumentExport::writeFile(doc, csv, ExportKind::CSV, range({}), kToday);
+    DocumentExport::writeFile(doc, csv, ExportKind::CSV, range({}), kToday);
+    const auto rows = DocumentExport::gather(doc, ExportKind::CSV, range({}));
     DocumentExport::writeFile(doc, tsv, ExportKind::Tab, range({}), kToday);
 
     QProcess process;

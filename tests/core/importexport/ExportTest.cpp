@@ -64,7 +64,7 @@ TEST_P(GoldenExport, WritesTheExpectedFile)
     const DocumentProperties doc = ExportFixture::budget();
     const auto done =
         DocumentExport::writeFile(doc, path, ExportKinds::ofFile(name), options(answer), kToday);
-    EXPECT_EQ(done.entries.size(), c.count);
+    EXPECT_EQ(done.written, c.count);
     EXPECT_EQ(done.leftOut, 0);
     const QByteArray written = TestFiles::readAll(path);
     const QByteArray expected =
