@@ -4,6 +4,13 @@
 // year's start month, the fill-in of scheduled items), its second the size of
 // the blocks the rest, the file, is read in, so lines across block edges are
 // tried too.
+//
+// The clock is pinned to 2010-06-15 (CMakeLists.txt), among the corpus's
+// dates: a fill-in runs from the day after an input's last entry to today, and
+// the summary grows by a year for each year it crosses, so a day decades after
+// the inputs' dates made every fill-in input build decades of entries and
+// summary cells. Inputs of 2007 to 2009 fill in across one to three year
+// ends, those of 2010 within the year, later ones not at all.
 #include "DocumentRoundTrip.h"
 #include "FuzzSetup.h"
 

@@ -22,14 +22,27 @@ std::int64_t realNanoseconds(clockid_t clock)
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// 2026-06-15 12:00 UTC, the noon of FuzzSetup::today().
-constexpr std::int64_t kPinnedNoon = 1781524800;
+// The day the clock is pinned to, as yyyymmdd: a target whose inputs hold
+// dates may name a day near them.
+#ifndef FUNDLARK_FUZZ_TODAY
+#define FUNDLARK_FUZZ_TODAY 20260615
+#endif
+constexpr int kToday = FUNDLARK_FUZZ_TODAY;
 
-// From the first reading on, the wall clock shows the pinned noon plus the
-// time passed since.
+QDate pinnedDay()
+{
+    return QDate(kToday / 10000, kToday / 100 % 100, kToday % 100);
+}
+
+// From the first reading on, the wall clock shows the pinned day's noon (UTC)
+// plus the time passed since. It never jumps afterwards: libFuzzer times its
+// runs and timeouts by this clock too.
 std::int64_t pinnedNanoseconds(clockid_t clock)
 {
-    static const std::int64_t shift = kPinnedNoon * 1'000'000'000 - realNanoseconds(CLOCK_REALTIME);
+    constexpr qint64 kUnixEpochJulianDay = 2440588;
+    static const std::int64_t noon =
+        (pinnedDay().toJulianDay() - kUnixEpochJulianDay) * 86400 + 43200;
+    static const std::int64_t shift = noon * 1'000'000'000 - realNanoseconds(CLOCK_REALTIME);
     return realNanoseconds(clock) + shift;
 }
 
@@ -67,7 +80,7 @@ namespace FuzzSetup {
 
 QDate today()
 {
-    return QDate(2026, 6, 15);
+    return pinnedDay();
 }
 
 void start(int *argc, char ***argv)

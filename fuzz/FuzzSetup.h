@@ -12,7 +12,8 @@ namespace FuzzSetup {
 
 void start(int *argc, char ***argv);
 
-// The date the pinned clock shows: a run starts at its noon and the clock
+// The date the pinned clock shows, 2026-06-15 unless the target names its
+// own (FUNDLARK_FUZZ_TODAY, yyyymmdd): a run starts at its noon and the clock
 // runs on from there, so timeouts still measure time.
 QDate today();
 
