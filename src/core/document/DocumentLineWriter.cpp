@@ -12,12 +12,13 @@
 
 namespace {
 constexpr qsizetype kFlushSize = 1 << 20;
-}
+constexpr qsizetype kFirstRoom = 4096;
+} // namespace
 
 DocumentLineWriter::DocumentLineWriter(QIODevice &device, QString file)
     : m_device(device), m_file(std::move(file))
 {
-    m_buffer.resize(kFlushSize + 4096);
+    m_buffer.resize(kFirstRoom);
 }
 
 void DocumentLineWriter::writeLine(const QString &line)

@@ -92,7 +92,10 @@ private:
     QIODevice &m_device;
     QString m_file;
     // Bytes up to m_used are the text not yet handed to the device; the rest
-    // is room, so appending never asks the allocator.
+    // is room. It starts small, as most saves are small (and a save under a
+    // fuzzer or the sanitizers pays for every byte it takes), and doubles up
+    // to a little over the flush size, so a large save asks the allocator a
+    // handful of times.
     std::string m_buffer;
     qsizetype m_used = 0;
 };

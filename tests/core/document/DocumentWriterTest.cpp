@@ -637,10 +637,12 @@ TEST_F(Writing, AWriteTheDiskRefusesSaysTheDiskMayBeFull)
 // Each line is encoded on its own, as its UTF-8 text: characters beyond one
 // byte, a half of a surrogate pair at a line's end and at the next line's start
 // (each written as "?", as files always had it, never joined), line breaks
-// inside a text.
+// inside a text, and lines longer than the writer's room and its flush size.
 TEST(LineWriter, EachLineIsItsOwnUtf8TextEndedByALineBreak)
 {
     const QString lines[] = {
+        QString(5000, u'a') + u"é"_qs,
+        u"é"_qs + QString(3 << 19, u'b'),
         u"EXP,1;2;2007,Café,Brötchen €,2.50,,Home,Cash"_qs,
         u"INC,1;2;2007,Salary,\U0001F4B0 bonus,100,,Home,Cash"_qs,
         u"EXP,1;2;2007,Food,half "_qs + QChar(0xD83D),
