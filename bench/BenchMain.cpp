@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApplication application(argc, argv);
-    keepLargeBlocksInHeap(); // as the program does
+    tuneMemoryUse(); // as the program does
     const char *format = "console";
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0)

@@ -2,6 +2,7 @@
 #include "PinnedEnvironment.h"
 
 #include "core/platform/FailureHandler.h"
+#include "core/platform/HeapTuning.h"
 
 #include <QGuiApplication>
 
@@ -87,6 +88,7 @@ void start(int *argc, char ***argv)
 {
     pinTestEnvironment();
     static QGuiApplication application(*argc, *argv);
+    tuneMemoryUse(); // as the program does
     static ScopedFailureHandler quiet(
         [](const QString &, const QString &, const QString &, int) {});
     if (QDate::currentDate() != today()) {

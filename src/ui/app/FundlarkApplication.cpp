@@ -34,7 +34,7 @@ FundlarkApplication::FundlarkApplication(int &argc, char **argv) : QApplication(
     setApplicationName(QStringLiteral("Fundlark"));
     setOrganizationName(QStringLiteral("Fundlark"));
     setApplicationVersion(QStringLiteral(FUNDLARK_VERSION));
-    keepLargeBlocksInHeap();
+    tuneMemoryUse();
     m_previousTerminate = installTerminateHandler();
 }
 
