@@ -90,6 +90,11 @@ QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
         QByteArray block = std::move(pending);
         // What was held back holds no line break, but for a closing CR.
         const qsizetype held = block.size();
+        // Room for the chunk at once: appending would double the block's
+        // capacity, the file then taking twice its size while it is read. A
+        // long line still grows by doubling.
+        if (held < blockSize)
+            block.reserve(held + blockSize);
         const QByteArray chunk = in.read(blockSize);
         total += chunk.size();
         block += chunk;

@@ -631,6 +631,37 @@ TEST(FileBlocks, HoldWholeLinesAndWalkAsTheWholeFile)
     }
 }
 
+// A block holds what was held back and one chunk; room for twice that would
+// have the file take twice its size while it is read.
+TEST(FileBlocks, TakeNoMoreRoomThanTheirBytes)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+        qsizetype blockSize;
+    } cases[] = {
+        {"short LF lines", "a short line\n", 4096},
+        {"CRLF lines", "date,category,amount\r\n", 4096},
+        {"lines near a block's size", QByteArray(3000, 'x') + "\n", 4096},
+        {"large blocks", "EXP,2024-01-02,Food,Bread,1.25,0,Home,Cash\n", 64 * 1024},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer in;
+        in.setData(c.line.repeated(20 * c.blockSize / c.line.size()));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, 1 << 30, c.blockSize);
+        ASSERT_GT(blocks.size(), 10);
+        EXPECT_EQ(blocks.join(), in.data());
+        const auto roomiest = std::max_element(
+            blocks.cbegin(), blocks.cend(),
+            [](const QByteArray &a, const QByteArray &b) { return a.capacity() < b.capacity(); });
+        EXPECT_LE(roomiest->capacity(), c.line.size() + c.blockSize)
+            << "a block of " << roomiest->size() << " bytes";
+    }
+}
+
 TEST(FileBlocks, ReadingStopsOnceMoreThanTheMostIsRead)
 {
     QBuffer in;
