@@ -3,7 +3,6 @@
 #include "core/base/DatabaseUtils.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
-#include "core/document/SqliteStatement.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 #include "core/platform/ReportFailures.h"
@@ -40,45 +39,37 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
     return std::nullopt;
 }
 
-namespace {
-
-// A new document's tables, made once and copied into each document's
-// database: making them anew cost more than the rest of opening a small file.
-const QByteArray &schemaImage()
-{
-    static const QByteArray image = SqliteStatement::imageOf(
-        "create table Entries(Entry_Date date, Type VarChar, Grp VarChar, Cat VarChar, "
-        "Name VarChar, Entry_Amount double, Tax double, Payment VarChar, Status VarChar, "
-        "Custom1 VarChar, Custom2 VarChar, IconType Integer);"
-        "create table AutoItems(Name VarChar, Frequency VarChar, Type VarChar, Category "
-        "VarChar, Item_Amount double, Tax double, Payment VarChar, Grp VarChar, "
-        "FrequencyIdx VarChar, Mon boolean);"
-        "create table Group_List(Grp VarChar, SortPriority Integer);"
-        "create table Category_List(Grp VarChar, Type VarChar, Cat VarChar, SortPriority "
-        "Integer);"
-        "create table Payment_List(Payment VarChar);"
-        "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
-        "Integer, Tot Double);"
-        "create index YrSum_idx on YrSum(Grp, Cat, Year);"
-        // Adding a group checks its total lines against those already there:
-        // without the index each check reads every category.
-        "create index Category_List_idx on Category_List(Grp, Type, Cat);"
-        "INSERT INTO Group_List VALUES ('Totals', 0)");
-    return image;
-}
-
-} // namespace
-
 bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
 {
     return reportFailures(QStringLiteral("SetupDB Method"), 1, false, [&] {
-        if (!db.isOpen() || !SqliteStatement::load(db, schemaImage()))
+        if (!db.isOpen())
             return false;
         SqlSavepoint savepoint(db);
+        static const char *const schema[] = {
+            "create table Entries(Entry_Date date, Type VarChar, Grp VarChar, Cat VarChar, "
+            "Name VarChar, Entry_Amount double, Tax double, Payment VarChar, Status VarChar, "
+            "Custom1 VarChar, Custom2 VarChar, IconType Integer)",
+            "create table AutoItems(Name VarChar, Frequency VarChar, Type VarChar, Category "
+            "VarChar, Item_Amount double, Tax double, Payment VarChar, Grp VarChar, "
+            "FrequencyIdx VarChar, Mon boolean)",
+            "create table Group_List(Grp VarChar, SortPriority Integer)",
+            "create table Category_List(Grp VarChar, Type VarChar, Cat VarChar, SortPriority "
+            "Integer)",
+            "create table Payment_List(Payment VarChar)",
+            "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
+            "Integer, Tot Double)",
+            "create index YrSum_idx on YrSum(Grp, Cat, Year)",
+            // Adding a group checks its total lines against those already
+            // there: without the index each check reads every category.
+            "create index Category_List_idx on Category_List(Grp, Type, Cat)",
+            "INSERT INTO Group_List VALUES ('Totals', 0)"};
+        bool made = true;
+        for (const char *statement : schema)
+            made = QSqlQuery(db).exec(QString::fromLatin1(statement)) && made;
         InsertGroupTotalLabels(db, TotalLabels::totalsGroup());
         if (yearZero == YearZero::Added)
             Temp_AddYrSum(db, 0);
-        return true;
+        return made;
     });
 }
 

@@ -5,8 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 namespace {
 
 // The connection under Qt's driver: the handle Qt's SQLite driver gives out.
@@ -31,39 +29,6 @@ SqliteStatement::SqliteStatement(const QSqlDatabase &db, const char *sql)
         }
     }
     m_failed = m_statement == nullptr;
-}
-
-QByteArray SqliteStatement::imageOf(const char *script)
-{
-    sqlite3 *connection = nullptr;
-    QByteArray image;
-    if (sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-            == SQLITE_OK
-        && sqlite3_exec(connection, script, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        sqlite3_int64 size = 0;
-        if (unsigned char *bytes = sqlite3_serialize(connection, "main", &size, 0)) {
-            image = QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size));
-            sqlite3_free(bytes);
-        }
-    }
-    sqlite3_close(connection);
-    return image;
-}
-
-bool SqliteStatement::load(const QSqlDatabase &db, QByteArrayView image)
-{
-    sqlite3 *connection = connectionOf(db);
-    if (connection == nullptr || image.isEmpty())
-        return false;
-    // SQLite owns the copy, frees it with the database and may grow it.
-    auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
-    if (copy == nullptr)
-        return false;
-    std::memcpy(copy, image.data(), size_t(image.size()));
-    return sqlite3_deserialize(connection, "main", copy, image.size(), image.size(),
-                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
-        == SQLITE_OK;
 }
 
 SqliteStatement::~SqliteStatement()

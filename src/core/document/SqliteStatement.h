@@ -23,13 +23,6 @@ public:
 
     bool isPrepared() const { return m_statement != nullptr; }
 
-    // The bytes of a database in memory made by running script (statements
-    // separated by ";") on a new one; empty on any error.
-    static QByteArray imageOf(const char *script);
-    // Replaces the connection's database by a copy of image; false (the
-    // database unchanged) when it cannot.
-    static bool load(const QSqlDatabase &db, QByteArrayView image);
-
     // Placeholders counted from 0. A text must stay unchanged until the
     // statement has run.
     void bind(int i, QStringView text);
