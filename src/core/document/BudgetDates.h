@@ -11,9 +11,14 @@ namespace BudgetDates {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2199;
 
+// By day number: this runs for every entry of a file, and a date's year is
+// worked out anew on each call.
 inline bool holds(const QDate &date)
 {
-    return date.isValid() && date.year() >= kFirstYear && date.year() <= kLastYear;
+    static const qint64 first = QDate(kFirstYear, 1, 1).toJulianDay();
+    static const qint64 last = QDate(kLastYear, 12, 31).toJulianDay();
+    const qint64 day = date.toJulianDay();
+    return date.isValid() && day >= first && day <= last;
 }
 
 } // namespace BudgetDates

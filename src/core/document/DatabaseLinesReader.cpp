@@ -136,24 +136,36 @@ std::optional<DatabaseLinesReader::Row> DatabaseLinesReader::resolve(const QStri
     return Row {group.name, group.categories.at(i).name, group.categories.at(i).type};
 }
 
-void DatabaseLinesReader::readSummary(const QStringList &fields)
+void DatabaseLinesReader::readSummary(QStringView line)
 {
-    if (fields.size() < 2)
+    // The month fields are read in place: a line holds hundreds of them.
+    const qsizetype keyStart = line.indexOf(u',') + 1;
+    if (keyStart == 0)
         damaged("the yearly-summary line has no row key");
-    const QStringList parts = fields.at(1).split(u';');
-    if (parts.size() < 2)
+    const qsizetype keyEnd = line.indexOf(u',', keyStart);
+    const QStringView key = line.sliced(keyStart, (keyEnd < 0 ? line.size() : keyEnd) - keyStart);
+    const qsizetype semicolon = key.indexOf(u';');
+    if (semicolon < 0)
         damaged("the yearly-summary row key has no second part");
-    const auto row = resolve(parts.at(0), parts.at(1));
-    if (row)
-        storeMonths(*row, fields);
+    const QStringView second = key.sliced(semicolon + 1);
+    const qsizetype secondEnd = second.indexOf(u';');
+    const auto row = resolve(key.first(semicolon).toString(),
+                             (secondEnd < 0 ? second : second.first(secondEnd)).toString());
+    if (!row)
+        return;
+    QList<qint64> totals;
+    for (qsizetype at = keyEnd; at >= 0 && totals.size() < kMaxMonthFields;) {
+        const qsizetype next = line.indexOf(u',', at + 1);
+        const QStringView field = line.sliced(at + 1, (next < 0 ? line.size() : next) - at - 1);
+        totals.append(NumberText::leadingTenThousandths(field).value_or(0));
+        at = next;
+    }
+    storeMonths(*row, std::move(totals));
 }
 
-void DatabaseLinesReader::storeMonths(const Row &row, const QStringList &fields)
+void DatabaseLinesReader::storeMonths(const Row &row, QList<qint64> totals)
 {
-    const qsizetype count = qMin(fields.size() - 2, kMaxMonthFields);
-    QList<qint64> totals(count);
-    for (qsizetype k = 0; k < count; ++k)
-        totals[k] = NumberText::leadingTenThousandths(fields.at(k + 2)).value_or(0);
+    const qsizetype count = totals.size();
     const QString key = key3(row.group, row.category, row.type);
     const auto known = m_summaryRows.constFind(key);
     if (known == m_summaryRows.cend()) {

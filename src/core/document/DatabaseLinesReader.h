@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -41,7 +42,8 @@ public:
     void readGroup(const QStringList &fields);
     void readCategory(const QStringList &fields);
     void readPayment(const QStringList &fields);
-    void readSummary(const QStringList &fields);
+    // The whole line, unsplit.
+    void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
     // The years the rows read hold (the last one may be cut short).
@@ -74,7 +76,7 @@ private:
     };
 
     std::optional<Row> resolve(const QString &first, const QString &second) const;
-    void storeMonths(const Row &row, const QStringList &fields);
+    void storeMonths(const Row &row, QList<qint64> totals);
 
     QSqlDatabase m_db;
     int m_labelCount = 4;

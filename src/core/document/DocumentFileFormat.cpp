@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace DocumentFileFormat {
@@ -147,9 +148,23 @@ bool LineWalker::next(QByteArrayView &line)
     }
     const qsizetype n = m_bytes.size();
     const qsizetype start = m_at;
+    // The line's end by the C library's search, which takes many bytes a
+    // step (a file is walked twice, and most of it is short lines), in
+    // windows, so a file of CR line ends is not searched to its end for LF.
+    constexpr qsizetype kWindow = 256;
+    const char *const bytes = m_bytes.data();
     qsizetype i = start;
-    while (i < n && !isLineBreak(m_bytes[i]))
-        ++i;
+    for (;;) {
+        const qsizetype to = std::min(n, i + kWindow);
+        const auto *lf = static_cast<const char *>(std::memchr(bytes + i, '\n', size_t(to - i)));
+        const qsizetype end = lf ? lf - bytes : to;
+        const auto *cr = static_cast<const char *>(std::memchr(bytes + i, '\r', size_t(end - i)));
+        if (cr || lf || to == n) {
+            i = cr ? cr - bytes : end;
+            break;
+        }
+        i = to;
+    }
     line = m_bytes.sliced(start, i - start);
     if (i < n && m_bytes[i] == '\r' && i + 1 < n && m_bytes[i + 1] == '\n')
         ++i;

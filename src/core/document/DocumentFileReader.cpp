@@ -149,7 +149,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             } else if (is("PAYMENT")) {
                 database.readPayment(fields(2));
             } else if (is("YRSUM")) {
-                database.readSummary(fields(2 + 12 * DocumentFileFormat::kMaxSummaryYears));
+                database.readSummary(line);
             } else if (!view.read(key, line)) {
                 continue; // anything else is passed over
             }

@@ -282,9 +282,9 @@ protected:
     // Reads a summary line for that row with a total in each of that many months.
     void summary(const QString &row, int months)
     {
-        QStringList line = {u"YRSUM"_qs, row};
+        QString line = u"YRSUM,"_qs + row;
         for (int k = 0; k < months; ++k)
-            line.append(u"1"_qs);
+            line += u",1"_qs;
         reader.readSummary(line);
     }
 
@@ -599,6 +599,9 @@ TEST(FileBlocks, HoldWholeLinesAndWalkAsTheWholeFile)
         "\xEF\xBB\xBF\r\n\xEF\xBB\xBFx\r\n",
         "a line much longer than any block\r\n\r\nend\r",
         "\xC3\xA9t\xC3\xA9\r\n\xE9t\xE9\n",
+        // Lines longer than the stretch a line's end is looked for in at once.
+        QByteArray(300, 'a') + '\r' + QByteArray(270, 'b') + "\r\n" + QByteArray(260, 'c') + '\n'
+            + QByteArray(90, 'd'),
     };
     for (const QByteArray &text : texts) {
         QList<QByteArray> whole;
