@@ -5,6 +5,7 @@
 #include "core/document/NumberText.h"
 #include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
+#include "core/platform/ReportFailures.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -46,7 +47,8 @@ DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
           db,
           QStringLiteral(
               "INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES (?, ?, ?, ?)")),
-      m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)"))
+      m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)")),
+      m_insertLabels(FLK_Query::groupTotalLabelsInsert(db))
 {
     m_groups.append({TotalLabels::totalsGroup(), true, {}});
     m_groupNames.insert(TotalLabels::totalsGroup());
@@ -64,7 +66,8 @@ void DatabaseLinesReader::readGroup(const QStringList &fields)
         return;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
-    FLK_Query::InsertGroupTotalLabels(m_db, name);
+    reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
+                   [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, name); });
 }
 
 void DatabaseLinesReader::readCategory(const QStringList &fields)

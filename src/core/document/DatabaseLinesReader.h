@@ -90,4 +90,5 @@ private:
     SqlStatement m_insertGroup;
     SqlStatement m_insertCategory;
     SqlStatement m_insertPayment;
+    SqlStatement m_insertLabels; // a group's total labels
 };

@@ -85,11 +85,21 @@ void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group)
 
 void addGroupTotalLabels(const QSqlDatabase &db, const QString &group)
 {
-    SqlStatement insert(
+    SqlStatement insert = groupTotalLabelsInsert(db);
+    addGroupTotalLabels(insert, group);
+}
+
+SqlStatement groupTotalLabelsInsert(const QSqlDatabase &db)
+{
+    return SqlStatement(
         db,
         QStringLiteral("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) "
                        "SELECT ?, 'Totals', ?, ? WHERE NOT EXISTS (SELECT 1 FROM Category_List "
                        "WHERE Grp = ? AND Type = 'Totals' AND Cat = ?)"));
+}
+
+void addGroupTotalLabels(SqlStatement &insert, const QString &group)
+{
     for (int i = 0; i < TotalLabels::kCount; ++i) {
         const QString label = TotalLabels::shownLabel(i);
         if (!insert.exec({group, label, i, group, label}))

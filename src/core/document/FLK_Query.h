@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/SqlStatement.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,10 @@ void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group);
 // The same for an operation that checks its statements: throws
 // std::runtime_error when one fails.
 void addGroupTotalLabels(const QSqlDatabase &db, const QString &group);
+// The statement that adds a group's total labels, prepared once for a caller
+// that adds many groups (a file's GROUP lines), and adding them with it.
+SqlStatement groupTotalLabelsInsert(const QSqlDatabase &db);
+void addGroupTotalLabels(SqlStatement &insert, const QString &group);
 
 // Names for popups and lists, in display order. kind (letter case ignored):
 // "Group", "Group + Total", "Group - Remove Item", "Payments",
