@@ -4,6 +4,8 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/EntryList.h"
 
+#include <utility>
+
 namespace DateLookups {
 
 namespace {
@@ -11,6 +13,24 @@ namespace {
 QDate orToday(const QDate &date, const QDate &today)
 {
     return date.isValid() ? date : today;
+}
+
+// A list's earliest and latest dates: those of its first and last entries,
+// but a list out of date order (only a damaged file holds one) is searched
+// whole, or the financial years would leave some of its entries out.
+std::pair<QDate, QDate> spanOf(const EntryList &list, const QDate &today)
+{
+    if (list.isDateOrdered())
+        return {orToday(list.date(0), today), orToday(list.date(list.size() - 1), today)};
+    std::pair<QDate, QDate> span;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QDate date = orToday(list.date(i), today);
+        if (!span.first.isValid() || date < span.first)
+            span.first = date;
+        if (!span.second.isValid() || span.second < date)
+            span.second = date;
+    }
+    return span;
 }
 
 } // namespace
@@ -55,7 +75,7 @@ QDate GetFirstDate(const DocumentProperties &doc, const QDate &today)
 {
     QDate first;
     for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
-        const QDate date = list->isEmpty() ? today : orToday(list->date(0), today);
+        const QDate date = list->isEmpty() ? today : spanOf(*list, today).first;
         if (!first.isValid() || date < first)
             first = date;
     }
@@ -68,7 +88,7 @@ QDate GetLastDate(const DocumentProperties &doc, const QDate &today)
     for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
         if (list->isEmpty())
             continue;
-        const QDate date = orToday(list->date(list->size() - 1), today);
+        const QDate date = spanOf(*list, today).second;
         if (!last.isValid() || last < date)
             last = date;
     }

@@ -79,9 +79,30 @@ TEST(FirstAndLastDate, EmptyListsCountAsToday)
 
     doc.ArrExpenses = onDays({QDate(2025, 1, 10), QDate(2025, 1, 11)});
     EXPECT_EQ(DateLookups::GetFirstDate(doc, kToday), QDate(2025, 1, 10));
-    // An entry without a date counts as today, never as no date.
+}
+
+TEST(FirstAndLastDate, AnEntryWithoutADateCountsAsToday)
+{
+    Document doc;
+    doc.InitDocument({});
+    doc.ArrBank = onDays({QDate(2024, 1, 10)});
     doc.ArrBank.append(entry(u"BANK"_s, QDate(), u"Savings"_s, u"1"_s));
-    EXPECT_EQ(DateLookups::GetLastDate(doc, kToday), QDate(2025, 3, 1));
+    EXPECT_EQ(DateLookups::GetLastDate(doc, kToday), kToday);
+    doc.ArrIncome = onDays({QDate(2024, 2, 1)});
+    doc.ArrIncome.insert(0, entry(u"INC"_s, QDate(), u"Salary"_s, u"1"_s));
+    EXPECT_EQ(DateLookups::GetFirstDate(doc, kToday), QDate(2024, 1, 10));
+}
+
+// A damaged file can hold a list out of date order: its first and last
+// entries are then not its earliest and latest, and financial years made from
+// them would leave entries out of the summary.
+TEST(FirstAndLastDate, AListOutOfDateOrderGivesItsEarliestAndLatest)
+{
+    Document doc;
+    doc.InitDocument({});
+    doc.ArrExpenses = onDays({QDate(2010, 8, 31), QDate(2008, 3, 4), QDate(2009, 1, 1)});
+    EXPECT_EQ(DateLookups::GetFirstDate(doc, kToday), QDate(2008, 3, 4));
+    EXPECT_EQ(DateLookups::GetLastDate(doc, kToday), QDate(2010, 8, 31));
 }
 
 } // namespace
