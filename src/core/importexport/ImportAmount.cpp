@@ -59,7 +59,8 @@ QStringView numberBody(QStringView text)
     return text.sliced(first, last + 1 - first);
 }
 
-// The decimal point an amount shows by itself, if it can be read only one way.
+} // namespace
+
 std::optional<Style> shownStyle(QStringView text)
 {
     const QStringView body = numberBody(text);
@@ -84,8 +85,6 @@ std::optional<Style> shownStyle(QStringView text)
         return asDecimal;
     return std::nullopt;
 }
-
-} // namespace
 
 Style fileStyle(const QList<QStringView> &texts)
 {

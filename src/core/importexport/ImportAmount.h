@@ -31,6 +31,10 @@ std::optional<qint64> parse(QStringView text, Style style);
 // "-5") uses ".", as statement files are written. The user's locale plays no
 // part, so a file reads the same everywhere.
 Style fileStyle(const QList<QStringView> &texts);
+// The decimal point one amount shows by itself; none when it can be read
+// either way. fileStyle takes the first of these, for readers that look at
+// amounts one at a time.
+std::optional<Style> shownStyle(QStringView text);
 
 // Whether the text is already the plain form: an optional "-", digits, and
 // optionally "." and digits.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/importexport/CategoryGroup.h"
+#include "core/importexport/RawRows.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <array>
 
 // Why a reader or the front end left part of a file out of an import.
 enum class ImportRefusalReason {
@@ -34,19 +33,6 @@ struct ImportRefusal
     friend bool operator==(const ImportRefusal &, const ImportRefusal &) = default;
 };
 
-// One transaction as a statement reader found it, before the front end turns
-// it into import lines. Cells: 0 category, 1 date text, 2 item (quoted when it
-// holds a comma), 3 amount, 4 memo, 5 list tag ("EXP"/"INC"), 6 unused.
-struct RawRow
-{
-    std::array<QString, 7> cells;
-    qsizetype position = 0; // as ImportRefusal::position
-
-    const QString &at(int column) const { return cells[std::size_t(column)]; }
-    QString &operator[](int column) { return cells[std::size_t(column)]; }
-};
-Q_DECLARE_TYPEINFO(RawRow, Q_RELOCATABLE_TYPE);
-
 // What one import file yields, in a form that does not depend on the open
 // document: import lines ("EXP"/"INC"/"BANK", date text, then the entry
 // record's fields, comma-separated), scheduled-item file lines ("AUTO;…"),
@@ -60,7 +46,7 @@ struct ImportData
     QStringList DataArray;
     QList<CategoryGroup> ExpenseCategory;
     QList<CategoryGroup> IncomeCategory;
-    QList<RawRow> RawData;
+    RawRows RawData;
     QStringList Group;
     QStringList ScheduledItem;
     QList<CategoryGroup> BankCategory;

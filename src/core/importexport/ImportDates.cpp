@@ -86,23 +86,26 @@ QDate dateOf(int year, int month, int day)
 
 } // namespace
 
-ImportDates::ImportDates(const QList<QString> &texts)
+bool ImportDates::settleOrder(QStringView text)
 {
-    for (const QString &text : texts) {
-        const auto numbers = threeNumbers(text);
-        if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
-            continue;
-        const int first = (*numbers)[0].value;
-        const int second = (*numbers)[1].value;
-        if (first > 12 && second <= 12) {
-            m_order = Order::DayFirst;
-            return;
-        }
-        if (second > 12 && first <= 12) {
-            m_order = Order::MonthFirst;
-            return;
-        }
+    const auto numbers = threeNumbers(text);
+    if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
+        return false;
+    const int first = (*numbers)[0].value;
+    const int second = (*numbers)[1].value;
+    if (first > 12 && second <= 12) {
+        m_order = Order::DayFirst;
+        return true;
     }
+    if (second > 12 && first <= 12) {
+        m_order = Order::MonthFirst;
+        return true;
+    }
+    return false;
+}
+
+void ImportDates::takeLocaleOrder()
+{
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
     m_order = format.indexOf(u'M') < format.indexOf(u'd') ? Order::MonthFirst : Order::DayFirst;
 }

@@ -22,13 +22,25 @@
 class ImportDates
 {
 public:
-    explicit ImportDates(const QList<QString> &texts);
+    // texts: the file's date texts in file order, any range of QString or
+    // QStringView; only as many are looked at as it takes to settle the order.
+    template<class Texts> explicit ImportDates(const Texts &texts)
+    {
+        for (const auto &text : texts) {
+            if (settleOrder(text))
+                return;
+        }
+        takeLocaleOrder();
+    }
 
     // The date of the text; an invalid date when it names none.
     QDate read(const QString &text);
 
 private:
     enum class Order { Unknown, DayFirst, MonthFirst };
+    // Whether the text can be read only one way, which then settles the order.
+    bool settleOrder(QStringView text);
+    void takeLocaleOrder();
     // none: the text is not written in numbers alone.
     std::optional<QDate> readNumbers(QStringView text) const;
 

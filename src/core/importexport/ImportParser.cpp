@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <stdexcept>
 
 namespace ImportExportData {
@@ -43,6 +44,12 @@ std::optional<ImportData> readKind(ImportKind kind, const QString &text,
     return ImportData();
 }
 
+// The rows' date texts as they stand, without a list of their own.
+auto dateTexts(const RawRows &rows)
+{
+    return std::views::transform(rows, [](const RawRow &row) { return QStringView(row.at(1)); });
+}
+
 // Makes the import lines of the reader's rows.
 class LineMaker
 {
@@ -66,22 +73,13 @@ public:
     void add(const RawRow &row);
 
 private:
-    static ImportAmount::Style fileStyle(const QList<RawRow> &rows)
+    static ImportAmount::Style fileStyle(const RawRows &rows)
     {
         QList<QStringView> amounts;
         amounts.reserve(rows.size());
         for (const RawRow &row : rows)
             amounts.append(row.at(3));
         return ImportAmount::fileStyle(amounts);
-    }
-
-    static QList<QString> dateTexts(const QList<RawRow> &rows)
-    {
-        QList<QString> dates;
-        dates.reserve(rows.size());
-        for (const RawRow &row : rows)
-            dates.append(row.at(1));
-        return dates;
     }
 
     // The nine fields joined by commas, in one string made at its final size.
@@ -209,11 +207,12 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
         result->IncomeCategory.first().Group = group;
     }
     LineMaker lines(*result, settings, taxRate, kind);
-    result->DataArray.reserve(result->DataArray.size() + 2 * result->RawData.size());
+    // Bank accounts together with expenses or income take two lines a row.
+    const qsizetype linesPerRow = settings.destination() == ImportDestination::All ? 2 : 1;
+    result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
     for (const RawRow &row : std::as_const(result->RawData))
         lines.add(row);
     result->RawData.clear();
-    result->RawData.squeeze();
     // Reader and front end refuse in turn; the user reads them in file order.
     std::stable_sort(
         result->refusals.begin(), result->refusals.end(),

@@ -177,7 +177,6 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     ImportData result;
     const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
-    result.RawData.reserve(pieces.size());
     ImportText::ItemFields names(titleCase);
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {

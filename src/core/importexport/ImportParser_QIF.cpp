@@ -200,26 +200,27 @@ std::optional<qint64> amountOf(QStringView text, ImportAmount::Style style)
     return ImportAmount::parse(text, style);
 }
 
-// One record of a section that holds transactions.
-struct SectionRecord
+// A section that holds transactions.
+struct TransactionSection
 {
     QStringView text;
     bool investment = false;
 };
 
-ImportAmount::Style fileStyle(const QList<QifRecord> &records)
+// The decimal point the record's amounts show, its own before its splits'.
+std::optional<ImportAmount::Style> shownStyle(const QifRecord &record)
 {
-    QList<QStringView> amounts;
-    amounts.reserve(records.size());
-    for (const QifRecord &record : records) {
-        if (record.amount)
-            amounts.append(*record.amount);
-        for (const QifRecord::Split &split : record.splits) {
-            if (split.amount)
-                amounts.append(*split.amount);
+    if (record.amount) {
+        if (const auto shown = ImportAmount::shownStyle(*record.amount))
+            return shown;
+    }
+    for (const QifRecord::Split &split : record.splits) {
+        if (split.amount) {
+            if (const auto shown = ImportAmount::shownStyle(*split.amount))
+                return shown;
         }
     }
-    return ImportAmount::fileStyle(amounts);
+    return std::nullopt;
 }
 
 } // namespace
@@ -237,7 +238,7 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     // liability sections hold the transactions; the transactions of
     // investment sections are left out and counted, as trades are no entries;
     // every other section, and whatever precedes the first, is passed over.
-    QList<SectionRecord> sectionRecords;
+    QList<TransactionSection> sections;
     for (const QStringView piece : ImportText::splitCaseInsensitive(text, u"!Type")) {
         if (startsWith(piece, u":Cat")) {
             readCategoryList(piece, kinds, result);
@@ -245,103 +246,108 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
         }
         const bool investment = startsWith(piece, u":Invst");
         if (investment || startsWith(piece, u":Bank") || startsWith(piece, u":Cash")
-            || startsWith(piece, u":Oth ") || startsWith(piece, u":CCar")) {
-            for (const QStringView record : ImportText::splitCaseInsensitive(piece, u"^"))
-                sectionRecords.append({record, investment});
+            || startsWith(piece, u":Oth ") || startsWith(piece, u":CCar"))
+            sections.append({piece, investment});
+    }
+    // The records are walked twice and kept in no list, so a large file costs
+    // per record what a small one does: first to count them and find the
+    // file's decimal point (the first amount that shows it), then to read
+    // them.
+    qsizetype recordCount = 0;
+    std::optional<ImportAmount::Style> shown;
+    for (const TransactionSection &section : std::as_const(sections)) {
+        ImportText::Pieces records(section.text, u"^");
+        for (QStringView record; records.next(record); ++recordCount) {
+            if (!shown && !section.investment)
+                shown = shownStyle(QifRecord(record));
         }
     }
-    QList<QifRecord> records;
-    records.reserve(sectionRecords.size());
-    for (const SectionRecord &record : std::as_const(sectionRecords))
-        records.append(QifRecord(record.investment ? QStringView() : record.text));
-    const ImportAmount::Style style = fileStyle(records);
+    const ImportAmount::Style style = shown.value_or(ImportAmount::Style::Point);
 
-    ReaderProgress steps(progress, records.size());
-    // A row per record, or per split: all at once, as growing a list of
-    // large rows copies it.
-    qsizetype rows = 0;
-    for (const QifRecord &record : std::as_const(records))
-        rows += qMax<qsizetype>(1, record.splits.size());
-    result.RawData.reserve(rows);
+    ReaderProgress steps(progress, recordCount);
     // Statements repeat few dates and categories many times; each distinct
     // text is rewritten or cleaned once.
     QHash<QStringView, QString> dates;
     QHash<QStringView, CategoryName> categories;
     ImportText::ItemFields payees(titleCase);
     qsizetype transaction = 0;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        steps.tick(i);
-        if (sectionRecords.at(i).investment) {
-            if (QifRecord(sectionRecords.at(i).text).date)
-                result.refuse(++transaction, ImportRefusalReason::Investment);
-            continue;
-        }
-        const QifRecord &record = records.at(i);
-        // A date is a line of its own that begins with "D"; a "D" inside a
-        // payee or a section name ("CCard") is none.
-        const QStringView dateText = record.date.value_or(QStringView());
-        auto knownDate = dates.constFind(dateText);
-        if (knownDate == dates.cend())
-            knownDate = dates.insert(dateText, rewriteDate(dateText));
-        const QString &date = *knownDate;
-        if (date.isEmpty())
-            continue;
-        ++transaction;
-        if (record.runsOn) {
-            result.refuse(transaction, ImportRefusalReason::UnendedRecord);
-            continue;
-        }
-
-        const QStringView payee = record.payee.value_or(QStringView());
-        const QString memo = valueOf(record.memo);
-        const QStringView categoryText = record.category.value_or(QStringView());
-        auto knownCategory = categories.constFind(categoryText);
-        if (knownCategory == categories.cend())
-            knownCategory = categories.insert(categoryText, CategoryName(categoryText));
-        const QString &category = knownCategory->name;
-        bool changed = knownCategory->changed;
-
-        RawRow row;
-        row.position = transaction;
-        row[0] = category;
-        row[1] = date;
-        if (!payee.isEmpty())
-            row[4] = ImportText::itemField(memo, titleCase, &changed);
-
-        if (record.splits.isEmpty()) {
-            const auto amount = amountOf(record.amount.value_or(QStringView()), style);
-            if (!amount) {
-                result.refuse(transaction, ImportRefusalReason::BadAmount);
-                result.cleanedTexts += changed;
+    qsizetype i = 0;
+    for (const TransactionSection &section : std::as_const(sections)) {
+        ImportText::Pieces records(section.text, u"^");
+        for (QStringView recordText; records.next(recordText); ++i) {
+            steps.tick(i);
+            if (section.investment) {
+                if (QifRecord(recordText).date)
+                    result.refuse(++transaction, ImportRefusalReason::Investment);
                 continue;
             }
-            row[2] = payee.isEmpty() ? ImportText::itemField(memo, titleCase, &changed)
-                                     : payees.field(payee, &changed);
-            row[3] = NumberText::formatTenThousandths(*amount);
-            row[5] = kinds.kindOf(category, *amount);
-            result.RawData.append(std::move(row));
-        } else {
-            // One row per split, carrying the split's amount; the record's
-            // total is in none of them.
-            for (qsizetype k = 0; k < record.splits.size(); ++k) {
-                const QifRecord::Split &split = record.splits.at(k);
-                const auto amount = amountOf(split.amount.value_or(QStringView()), style);
+            const QifRecord record(recordText);
+            // A date is a line of its own that begins with "D"; a "D" inside a
+            // payee or a section name ("CCard") is none.
+            const QStringView dateText = record.date.value_or(QStringView());
+            auto knownDate = dates.constFind(dateText);
+            if (knownDate == dates.cend())
+                knownDate = dates.insert(dateText, rewriteDate(dateText));
+            const QString &date = *knownDate;
+            if (date.isEmpty())
+                continue;
+            ++transaction;
+            if (record.runsOn) {
+                result.refuse(transaction, ImportRefusalReason::UnendedRecord);
+                continue;
+            }
+
+            const QStringView payee = record.payee.value_or(QStringView());
+            const QString memo = valueOf(record.memo);
+            const QStringView categoryText = record.category.value_or(QStringView());
+            auto knownCategory = categories.constFind(categoryText);
+            if (knownCategory == categories.cend())
+                knownCategory = categories.insert(categoryText, CategoryName(categoryText));
+            const QString &category = knownCategory->name;
+            bool changed = knownCategory->changed;
+
+            RawRow row;
+            row.position = transaction;
+            row[0] = category;
+            row[1] = date;
+            if (!payee.isEmpty())
+                row[4] = ImportText::itemField(memo, titleCase, &changed);
+
+            if (record.splits.isEmpty()) {
+                const auto amount = amountOf(record.amount.value_or(QStringView()), style);
                 if (!amount) {
                     result.refuse(transaction, ImportRefusalReason::BadAmount);
+                    result.cleanedTexts += changed;
                     continue;
                 }
-                RawRow splitRow = row;
-                if (k > 0)
-                    splitRow[4].clear();
-                splitRow[2] = payee.isEmpty()
-                    ? ImportText::itemField(valueOf(split.memo), titleCase, &changed)
-                    : payees.field(payee, &changed);
-                splitRow[3] = NumberText::formatTenThousandths(*amount);
-                splitRow[5] = kinds.kindOf(category, *amount);
-                result.RawData.append(std::move(splitRow));
+                row[2] = payee.isEmpty() ? ImportText::itemField(memo, titleCase, &changed)
+                                         : payees.field(payee, &changed);
+                row[3] = NumberText::formatTenThousandths(*amount);
+                row[5] = kinds.kindOf(category, *amount);
+                result.RawData.append(std::move(row));
+            } else {
+                // One row per split, carrying the split's amount; the record's
+                // total is in none of them.
+                for (qsizetype k = 0; k < record.splits.size(); ++k) {
+                    const QifRecord::Split &split = record.splits.at(k);
+                    const auto amount = amountOf(split.amount.value_or(QStringView()), style);
+                    if (!amount) {
+                        result.refuse(transaction, ImportRefusalReason::BadAmount);
+                        continue;
+                    }
+                    RawRow splitRow = row;
+                    if (k > 0)
+                        splitRow[4].clear();
+                    splitRow[2] = payee.isEmpty()
+                        ? ImportText::itemField(valueOf(split.memo), titleCase, &changed)
+                        : payees.field(payee, &changed);
+                    splitRow[3] = NumberText::formatTenThousandths(*amount);
+                    splitRow[5] = kinds.kindOf(category, *amount);
+                    result.RawData.append(std::move(splitRow));
+                }
             }
+            result.cleanedTexts += changed;
         }
-        result.cleanedTexts += changed;
     }
     return result;
 }

@@ -108,18 +108,27 @@ qsizetype indexOf(QStringView text, QStringView needle, qsizetype from)
     return -1;
 }
 
+bool Pieces::next(QStringView &piece)
+{
+    if (m_done)
+        return false;
+    const qsizetype at = m_separator.isEmpty() ? -1 : indexOf(m_text, m_separator, m_start);
+    if (at < 0) {
+        piece = m_text.sliced(m_start);
+        m_done = true;
+        return true;
+    }
+    piece = m_text.sliced(m_start, at - m_start);
+    m_start = at + m_separator.size();
+    return true;
+}
+
 QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator)
 {
     QList<QStringView> pieces;
-    qsizetype start = 0;
-    if (!separator.isEmpty()) {
-        for (qsizetype at = indexOf(text, separator); at >= 0;
-             at = indexOf(text, separator, start)) {
-            pieces.append(text.sliced(start, at - start));
-            start = at + separator.size();
-        }
-    }
-    pieces.append(text.sliced(start));
+    Pieces walker(text, separator);
+    for (QStringView piece; walker.next(piece);)
+        pieces.append(piece);
     return pieces;
 }
 

@@ -39,6 +39,22 @@ bool startsWithCaseInsensitive(QStringView text, QStringView prefix);
 // ignored; a text without it gives one piece, the whole text.
 QList<QStringView> splitCaseInsensitive(QStringView text, QStringView separator);
 
+// The same pieces one at a time, for a reader that needs no list of them all.
+class Pieces
+{
+public:
+    Pieces(QStringView text, QStringView separator) : m_text(text), m_separator(separator) { }
+
+    // Sets piece to the next piece; false once the last has been given.
+    bool next(QStringView &piece);
+
+private:
+    QStringView m_text;
+    QStringView m_separator;
+    qsizetype m_start = 0;
+    bool m_done = false;
+};
+
 // The first letter of each word upper case, its other letters lower case.
 // Words are runs of letters, digits and apostrophes ("O'BRIEN'S" gives
 // "O'brien's"; "SMITH-JONES" gives "Smith-Jones").
