@@ -210,9 +210,7 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     // Bank accounts together with expenses or income take two lines a row.
     const qsizetype linesPerRow = settings.destination() == ImportDestination::All ? 2 : 1;
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
-    for (const RawRow &row : std::as_const(result->RawData))
-        lines.add(row);
-    result->RawData.clear();
+    result->RawData.drain([&lines](const RawRow &row) { lines.add(row); });
     // Reader and front end refuse in turn; the user reads them in file order.
     std::stable_sort(
         result->refusals.begin(), result->refusals.end(),

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 // The rows a statement reader found, in the order it found them, kept in
@@ -72,6 +73,19 @@ public:
         }
         m_blocks.back().push_back(std::move(row));
         ++m_size;
+    }
+
+    // Calls take for each row in order, letting each block go as soon as its
+    // rows are taken, so the memory they held serves what take makes of them;
+    // leaves no rows.
+    template<class Take> void drain(Take take)
+    {
+        for (std::vector<RawRow> &block : m_blocks) {
+            for (const RawRow &row : std::as_const(block))
+                take(row);
+            std::vector<RawRow>().swap(block);
+        }
+        clear();
     }
 
     // Lets go of every row and block.

@@ -183,3 +183,19 @@ TEST(QifReader, RepeatedTextsReadTheSameEveryTime)
 }
 
 } // namespace
+
+// The first amount that can be read one way only settles the decimal point for
+// the whole file, also when it stands in a split of a later record or in a
+// section after an investment section.
+TEST(QifReader, TheFirstTellingAmountSettlesTheDecimalPointForTheFile)
+{
+    const auto data = read(
+        u"!Type:Invst\nD1/1/08\nNBuy\nT1,50\n^\n!Type:Bank\nD1/2/08\nPFirst\nT1.234\n^\n"
+        "D1/3/08\nPSecond\nT-3\nSFood\n$-1,50\nSFuel\n$-2.000\n^\nD1/4/08\nPThird\nT-7.250\n^\n"_s);
+    ASSERT_TRUE(data);
+    QStringList amounts;
+    for (const RawRow &row : data->RawData)
+        amounts << row.at(3);
+    EXPECT_EQ(amounts, (QStringList {u"1234"_s, u"-1.5"_s, u"-2000"_s, u"-7250"_s}));
+    EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{1, ImportRefusalReason::Investment}}));
+}
