@@ -115,12 +115,13 @@ void fill(Document &doc)
     }
 }
 
-// Every cell of the yearly summary, in one order.
+// Every cell of the yearly summary a recalculation stores (each January and
+// every month not zero; an edit may leave a zero month behind), in one order.
 QStringList summary(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
     query.exec(QStringLiteral("SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
-                              "ORDER BY Grp, Cat, Type, Year, Month"));
+                              "WHERE Tot <> 0 OR Month = 1 ORDER BY Grp, Cat, Type, Year, Month"));
     QStringList rows;
     while (query.next()) {
         QStringList fields;

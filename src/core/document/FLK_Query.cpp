@@ -11,19 +11,13 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 #include <exception>
 #include <stdexcept>
 
 namespace FLK_Query {
-
-namespace {
-
-const QString kMonths =
-    QStringLiteral("(VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) AS m");
-
-} // namespace
 
 std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
 {
@@ -119,32 +113,31 @@ void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear)
             return;
         SqlSavepoint savepoint(db);
         // One statement for all the years: a fill-in over twenty years adds
-        // them together.
+        // them together. A row's January says it has the year; its other
+        // months read as zero until an amount goes in.
         const QString years = QStringLiteral(
             "WITH RECURSIVE years(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM years WHERE n < ?) ");
         SqlStatement categories(
             db,
             years
                 + QStringLiteral(
-                      "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                      "SELECT c.Grp, c.Cat, c.Type, years.n, m.column1, 0 "
-                      "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, years, %1 "
-                      "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp "
-                      "AND y.Cat = c.Cat AND y.Year = years.n AND y.Type = c.Type "
-                      "AND y.Month = m.column1)")
-                      .arg(kMonths));
+                    "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                    "SELECT c.Grp, c.Cat, c.Type, years.n, 1, 0 "
+                    "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, years "
+                    "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp "
+                    "AND y.Cat = c.Cat AND y.Year = years.n AND y.Type = c.Type "
+                    "AND y.Month = 1)"));
         categories.exec({firstYear, lastYear});
         SqlStatement payments(
             db,
             years
                 + QStringLiteral(
-                      "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                      "SELECT 'Payment', p.Payment, 'Payment', years.n, m.column1, 0 "
-                      "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, years, %1 "
-                      "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
-                      "AND y.Cat = p.Payment AND y.Year = years.n AND y.Type = 'Payment' "
-                      "AND y.Month = m.column1)")
-                      .arg(kMonths));
+                    "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                    "SELECT 'Payment', p.Payment, 'Payment', years.n, 1, 0 "
+                    "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, years "
+                    "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
+                    "AND y.Cat = p.Payment AND y.Year = years.n AND y.Type = 'Payment' "
+                    "AND y.Month = 1)"));
         payments.exec({firstYear, lastYear});
     });
 }
@@ -190,15 +183,20 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
         const QString expenses = TotalLabels::shownLabel(0);
         const QString income = TotalLabels::shownLabel(1);
         const QString balance = TotalLabels::shownLabel(4);
-        // Sums in ten-thousandths, so the balance is exact.
+        // Sums in ten-thousandths, so the balance is exact. Zero months are
+        // not stored: a balance cell of a year the group's expenses or income
+        // line has is set too (to zero when neither has the month).
         SqlStatement sums(
             db,
             QStringLiteral("SELECT Grp, Year, Month, SUM(CASE WHEN Cat = ? "
-                           "THEN -CAST(round(Tot * 10000) AS INTEGER) "
-                           "ELSE CAST(round(Tot * 10000) AS INTEGER) END) "
-                           "FROM YrSum WHERE Type = 'Totals' AND (Cat = ? OR Cat = ?) "
+                           "THEN -CAST(round(Tot * 10000) AS INTEGER) WHEN Cat = ? "
+                           "THEN CAST(round(Tot * 10000) AS INTEGER) ELSE 0 END) "
+                           "FROM YrSum AS y WHERE Type = 'Totals' AND (Cat = ? OR Cat = ? "
+                           "OR (Cat = ? AND EXISTS (SELECT 1 FROM YrSum AS a WHERE a.Grp = y.Grp "
+                           "AND (a.Cat = ? OR a.Cat = ?) AND a.Year = y.Year AND a.Month = 1 "
+                           "AND a.Type = 'Totals'))) "
                            "GROUP BY Grp, Year, Month"));
-        if (!sums.exec({expenses, expenses, income}))
+        if (!sums.exec({expenses, income, expenses, income, balance, expenses, income}))
             return;
         SqlStatement update(
             db,
@@ -216,7 +214,8 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
             if (update.exec({total, group, balance, year, month})
                 && update.query().numRowsAffected() > 0)
                 continue;
-            insert.exec({group, balance, year, month, total});
+            if (total != 0 || month.toInt() == 1)
+                insert.exec({group, balance, year, month, total});
         }
     });
 }
@@ -358,19 +357,48 @@ double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QStri
 bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
                    const QString &type, int year, int month, qint64 delta)
 {
-    // Run for every cell of every entry of a recalculation: prepared once.
+    // Run for every cell an entry moves: prepared once.
     QSqlQuery *update = db.prepared(QStringLiteral(
         "UPDATE YrSum SET Tot = (CAST(round(Tot * 10000) AS INTEGER) + ?) / 10000.0 "
         "WHERE rowid = (SELECT rowid FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
         "AND Year = ? AND Month = ? LIMIT 1)"));
     if (!update)
         return false;
-    const QVariant values[] = {delta, group, category, type, year, month};
-    for (int i = 0; i < 6; ++i)
-        update->bindValue(i, values[i]);
-    const bool changed = update->exec() && update->numRowsAffected() > 0;
-    update->finish();
-    return changed;
+    const auto bound = [](QSqlQuery &statement, std::initializer_list<QVariant> values) {
+        int i = 0;
+        for (const QVariant &value : values)
+            statement.bindValue(i++, value);
+        return &statement;
+    };
+    const auto changes = [](QSqlQuery *statement) {
+        const bool changed = statement->exec() && statement->numRowsAffected() > 0;
+        statement->finish();
+        return changed;
+    };
+    if (changes(bound(*update, {delta, group, category, type, year, month})))
+        return true;
+    // A zero month is not stored: the cell is added when the row has the
+    // year, which its January cell says.
+    if (month < 2 || month > 12)
+        return false;
+    if (delta == 0) {
+        QSqlQuery *january =
+            db.prepared(QStringLiteral("SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
+                                       "AND Year = ? AND Month = 1 LIMIT 1"));
+        if (!january)
+            return false;
+        bound(*january, {group, category, type, year});
+        const bool held = january->exec() && january->next();
+        january->finish();
+        return held;
+    }
+    QSqlQuery *insert = db.prepared(QStringLiteral(
+        "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) SELECT ?, ?, ?, ?, ?, ? / 10000.0 "
+        "WHERE EXISTS (SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
+        "AND Year = ? AND Month = 1)"));
+    return insert
+        && changes(bound(*insert,
+                         {group, category, type, year, month, delta, group, category, type, year}));
 }
 
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,

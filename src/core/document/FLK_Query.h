@@ -44,23 +44,29 @@ namespace FLK_Query {
 // any letter case; "EXP" too when expAsExpenses. nullopt for anything else.
 std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = false);
 
-// Schema, the group 'Totals' with its total labels, and zero rows for year 0
+// Schema, the group 'Totals' with its total labels, and the rows of year 0
 // unless a file's own rows are to take their place.
+//
+// The yearly summary stores a row (a category or total line of a group, or a
+// payment) in a year by its January cell, zero or not; its other months only
+// when they are not zero. A missing cell reads as zero; one an edit brought
+// back to zero may stay.
 enum class YearZero { Added, LeftOut };
 bool SetupDB(const QSqlDatabase &db, YearZero yearZero = YearZero::Added);
-// Zero rows for every month of that year for each category row and payment
-// that has none yet. Safe to call again: it only adds what is missing.
+// The January cell of that year, zero, for each category row and payment that
+// has none yet. Safe to call again: it only adds what is missing.
 void Temp_AddYrSum(const QSqlDatabase &db, int year);
 // The same for the years firstYear to lastYear, in one statement.
 void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear);
 // The rows of the years firstYear and later removed (years the entries no
 // longer reach).
 void removeYearsFrom(const QSqlDatabase &db, int firstYear);
-// Every yearly-summary row removed, then zero rows for the years 0 to n - 1.
+// Every yearly-summary cell removed, then the rows for the years 0 to n - 1.
 void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 // Files older than 1.8 carry no Total Balance rows: for every group, year and
-// month with Total Expenses or Total Income rows, sets the Total Balance row
-// to income minus expenses, adding it when missing.
+// month of a year with Total Expenses or Total Income rows, sets the Total
+// Balance cell to income minus expenses, adding it when missing and not zero
+// (or January).
 void Temp_InsertBalances(const QSqlDatabase &db, int unused = 0);
 // The number of financial years the yearly summary table holds cells for
 // (its highest year index + 1); 0 when it holds none.
@@ -90,8 +96,9 @@ bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const
 // Tot of one yearly-summary cell, 0 when there is none.
 double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QString &group,
                         const QString &category, const QString &type);
-// Adds delta (ten-thousandths) to one yearly-summary cell; false when the cell
-// does not exist (nothing is added then).
+// Adds delta (ten-thousandths) to one yearly-summary cell, storing the cell
+// when the row has that year but not yet the month; false when the row does
+// not have the year (nothing is added then).
 bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
                    const QString &type, int year, int month, qint64 delta);
 // "%1" to "%5" replaced in turn, each step on the result of the one before.

@@ -1,23 +1,26 @@
 #include "core/document/SummaryCellWriter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace {
 
-// Few runs per row, and far fewer values than SQLite allows a statement.
-constexpr int kCellsPerStatement = 10 * 12;
+// The sizes of the inserts, largest first: a row's cells go in the largest
+// that fit, so a row takes a few runs and only four statements are compiled.
+constexpr int kStatementSizes[] = {64, 16, 4, 1};
 
-// An insert of that many cells of one row: its names ?1 to ?3, its first
-// year ?4, then the totals month by month.
+// An insert of that many cells of one row: its names ?1 to ?3, then year,
+// month and total of each cell.
 QByteArray insertSql(int cells)
 {
     QByteArray sql("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) VALUES ");
     for (int k = 0; k < cells; ++k) {
         if (k > 0)
             sql += ',';
-        sql += "(?1, ?2, ?3, ?4 + " + QByteArray::number(k / 12) + ", "
-            + QByteArray::number(k % 12 + 1) + ", ?" + QByteArray::number(k + 5) + ')';
+        const int first = 4 + 3 * k;
+        sql += "(?1, ?2, ?3, ?" + QByteArray::number(first) + ", ?" + QByteArray::number(first + 1)
+            + ", ?" + QByteArray::number(first + 2) + ')';
     }
     return sql;
 }
@@ -58,17 +61,28 @@ bool SummaryCellWriter::write()
 bool SummaryCellWriter::writeRow(const Row &row)
 {
     const std::span<const qint64> totals = row.totals;
-    for (size_t from = 0; from < totals.size(); from += kCellsPerStatement) {
-        const int cells = int(std::min(totals.size() - from, size_t(kCellsPerStatement)));
+    m_stored.clear();
+    for (size_t month = 0; month < totals.size(); ++month) {
+        if (month % 12 == 0 || totals[month] != 0)
+            m_stored.push_back(int(month));
+    }
+    for (size_t from = 0; from < m_stored.size();) {
+        const size_t left = m_stored.size() - from;
+        const int cells = *std::find_if(std::begin(kStatementSizes), std::end(kStatementSizes),
+                                        [left](int size) { return size_t(size) <= left; });
         SqliteStatement &insert = insertOf(cells);
         insert.bindUtf8(0, row.group);
         insert.bindUtf8(1, row.category);
         insert.bindUtf8(2, row.type);
-        insert.bind(3, row.firstYear + int(from / 12));
-        for (int k = 0; k < cells; ++k)
-            insert.bind(4 + k, double(totals[from + size_t(k)]) / 10000.0);
+        for (int k = 0; k < cells; ++k) {
+            const int month = m_stored[from + size_t(k)];
+            insert.bind(3 + 3 * k, row.firstYear + month / 12);
+            insert.bind(4 + 3 * k, month % 12 + 1);
+            insert.bind(5 + 3 * k, double(totals[size_t(month)]) / 10000.0);
+        }
         if (!insert.run())
             return false;
+        from += size_t(cells);
     }
     return true;
 }

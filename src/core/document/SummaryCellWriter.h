@@ -11,11 +11,13 @@
 #include <span>
 #include <vector>
 
-// Writes yearly-summary rows into the working database: a row's cells month
-// by month from January of its first year, each statement taking up to ten
-// years of them with the row's names bound once. The summary's thousands of
-// cells are written at every open and every full recalculation, and a run of
-// the statement costs about as much as a cell.
+// Writes yearly-summary rows into the working database: of a row's months
+// from January of its first year, each January and every month not zero (the
+// summary's storage, see FLK_Query::SetupDB), in month order. Statements of a
+// few fixed sizes take the cells with the row's names bound once, so few are
+// compiled. The summary's thousands of cells are written at every open and
+// every full recalculation, and a run of a statement costs about as much as a
+// cell.
 //
 // Rows are queued and written together in the order of the summary's index
 // (group, category, year): each cell then goes in at the index's end, which
@@ -52,5 +54,6 @@ private:
 
     QSqlDatabase m_db;
     std::vector<Row> m_rows;
+    std::vector<int> m_stored; // the months of the row being written that are stored
     std::map<int, std::unique_ptr<SqliteStatement>> m_inserts; // by the cells each takes
 };

@@ -42,16 +42,15 @@ int sortPriority(const QString &type)
     return type == u"Expenses" ? 10 : type == u"Income" ? 11 : 12;
 }
 
+// A new row has every year, its January cell saying so (see FLK_Query::SetupDB).
 void addZeroRows(const QSqlDatabase &db, int years, const QList<std::array<QString, 3>> &rows)
 {
     SqlStatement insert = prepared(db,
                                    QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, "
-                                                  "Month, Tot) VALUES (?, ?, ?, ?, ?, 0)"));
+                                                  "Month, Tot) VALUES (?, ?, ?, ?, 1, 0)"));
     for (int year = 0; year < years; ++year) {
-        for (int month = 1; month <= 12; ++month) {
-            for (const auto &row : rows)
-                run(insert, {row[0], row[1], row[2], year, month});
-        }
+        for (const auto &row : rows)
+            run(insert, {row[0], row[1], row[2], year});
     }
 }
 

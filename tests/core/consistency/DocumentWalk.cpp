@@ -972,10 +972,11 @@ QStringList DocumentWalk::check(bool full)
     }
     // One load serves both rules: the copy's summary is recalculated before
     // it is saved, so equal bytes (every cell is written) and as many cells
-    // say that the summary equals a recalculation and that the saved
-    // document loads back to the same bytes. A document just read from a
-    // file is checked in the next full check, where its summary is the one
-    // read. Only on a difference is it told which rule broke.
+    // a recalculation stores (an edit may leave a zero cell behind) say that
+    // the summary equals a recalculation and that the saved document loads
+    // back to the same bytes. A document just read from a file is checked in
+    // the next full check, where its summary is the one read. Only on a
+    // difference is it told which rule broke.
     std::unique_ptr<Document> copy = loadCopy(broken);
     if (!copy)
         return broken;
@@ -1012,7 +1013,7 @@ std::unique_ptr<Document> DocumentWalk::loadCopy(QStringList &broken)
 int DocumentWalk::cellCount(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
-    query.exec(u"SELECT count(*) FROM YrSum"_s);
+    query.exec(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Month = 1"_s);
     return query.next() ? query.value(0).toInt() : -1;
 }
 

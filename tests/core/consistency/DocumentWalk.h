@@ -121,6 +121,7 @@ private:
     // The document saved last (step.fdl) loaded and shown; nullptr, and why
     // in broken, when it cannot be.
     std::unique_ptr<Document> loadCopy(QStringList &broken);
+    // The cells a recalculation stores: every January and every month not zero.
     static int cellCount(const Document &doc);
     bool fail(const QString &what);
 

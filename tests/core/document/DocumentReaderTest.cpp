@@ -248,8 +248,11 @@ TEST_F(Reading, MonthFieldsFillYearAfterYearAndNamesKeepTheirQuotes)
     EXPECT_EQ(
         summary(),
         (QStringList {u"Bob's|Joe's|Expenses|0|1|1.5"_qs, u"Bob's|Joe's|Expenses|1|2|-2"_qs}));
-    EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Joe''s'"_qs),
-              QStringList {u"24"_qs});
+    // Each year by its January, zero or not, and the months not zero.
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT Year, Month, Tot FROM YrSum WHERE Cat = 'Joe''s' "
+                   u"ORDER BY Year, Month"_qs),
+              (QStringList {u"0|1|1.5"_qs, u"1|1|0"_qs, u"1|2|-2"_qs}));
 }
 
 // A row of many years goes in whole, whatever number of months it ends on.
@@ -264,8 +267,14 @@ TEST_F(Reading, ARowOfManyYearsKeepsEveryMonth)
               (QStringList {u"Home|Food|Expenses|3|4|39"_qs, u"Home|Food|Expenses|6|8|79"_qs,
                             u"Home|Food|Expenses|9|12|119"_qs, u"Home|Food|Expenses|13|4|159"_qs,
                             u"Home|Food|Expenses|13|5|160"_qs}));
+    // The January of every year, the last one cut short too, and the five
+    // months not zero.
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT count(*), min(Year), max(Year), sum(Tot) FROM YrSum "
+                   u"WHERE Cat = 'Food' AND Month = 1"_qs),
+              QStringList {u"14|0|13|0"_qs});
     EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_qs),
-              QStringList {QString::number(months)});
+              QStringList {u"19"_qs});
 }
 
 // A fresh document's database and a reader that has read the group Home and

@@ -69,7 +69,12 @@ TEST_F(TranslatedTotals, EveryTotalLineReachesTheWorkingDatabase)
     EXPECT_EQ(
         FLK_Query::Generate_GroupCatPayArray(u"Categories"_qs, db, u"Totals"_qs, u"Totals"_qs, {}),
         QStringList(std::begin(kShown), std::end(kShown)));
-    EXPECT_EQ(scalar(db, u"SELECT count(*) FROM YrSum"_qs).toInt(), 60);
+    // Each line has year 0 by its January cell, under its translated label.
+    QStringList januaries;
+    for (const QString &label : kShown)
+        januaries.append(label + u"|0|1|0"_qs);
+    januaries.sort();
+    EXPECT_EQ(rows(db, u"SELECT Cat, Year, Month, Tot FROM YrSum ORDER BY Cat"_qs), januaries);
 
     // Balances are found and written under the translated labels.
     FLK_Query::Temp_EmptyYrSum(db, 0);

@@ -115,7 +115,7 @@ TEST(Document, EachDocumentHasItsOwnDatabaseClosedWithIt)
     EXPECT_FALSE(QSqlDatabase::contains(name));
 }
 
-TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndSixtyZeroRows)
+TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndTheJanuaryOfEachTotalLine)
 {
     EXPECT_EQ(rows(db(), u"SELECT Grp, SortPriority FROM Group_List"_qs),
               QStringList {u"Totals|0"_qs});
@@ -124,11 +124,12 @@ TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndSixtyZeroRows)
         labels.append(u"Totals|Totals|"_qs + kTotalsLabels[i] + u'|' + QString::number(i));
     EXPECT_EQ(rows(db(), u"SELECT * FROM Category_List ORDER BY SortPriority"_qs), labels);
     EXPECT_EQ(count(u"SELECT count(*) FROM Payment_List"_qs), 0);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 60);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0 AND Tot = 0 AND Type = 'Totals' "
-                    u"AND Grp = 'Totals' AND Month BETWEEN 1 AND 12"_qs),
-              60);
-    EXPECT_EQ(count(u"SELECT count(DISTINCT Month) FROM YrSum"_qs), 12);
+    // Zero months are not stored: each total line has year 0 by its January.
+    QStringList januaries;
+    for (int i = 0; i < 5; ++i)
+        januaries.append(u"Totals|"_qs + kTotalsLabels[i] + u"|Totals|0|1|0"_qs);
+    januaries.sort();
+    EXPECT_EQ(rows(db(), u"SELECT * FROM YrSum ORDER BY Cat"_qs), januaries);
     EXPECT_EQ(count(u"SELECT count(*) FROM Entries"_qs), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM AutoItems"_qs), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM sqlite_master WHERE type = 'index' "
@@ -136,27 +137,30 @@ TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndSixtyZeroRows)
               1);
 }
 
-TEST_F(WorkingDatabase_, ZeroRowsForAYearAreAddedOnceWhateverTheCalls)
+TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
 {
     addNames();
     FLK_Query::Temp_AddYrSum(db(), 3);
-    // 12 months x (15 total labels + 4 categories + 2 payments).
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 252);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Grp = 'Bob''s Car'"_qs), 84);
+    // One January cell for each of 15 total labels, 4 categories, 2 payments.
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 21);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Month = 1 AND Tot = 0"_qs), 21);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Grp = 'Bob''s Car'"_qs), 7);
 
-    // The year menu calls this after set-up and after every load: nothing doubles.
-    exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Year = 3 AND Cat = 'Food' AND Month = 2"_qs);
+    // The year menu calls this after set-up and after every load: nothing
+    // doubles, and totals already there stay.
+    exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Year = 3 AND Cat = 'Food'"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 2, 7.5)"_qs);
     for (int again = 0; again < 3; ++again) {
         FLK_Query::Temp_AddYrSum(db(), 3);
         FLK_Query::Temp_AddYrSum(db(), 0);
     }
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 252);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 252);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 22);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 21);
     EXPECT_EQ(duplicateKeys(), 0);
-    EXPECT_EQ(
-        scalar(db(), u"SELECT Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' AND Month = 2"_qs)
-            .toDouble(),
-        12.5);
+    EXPECT_EQ(rows(db(),
+                   u"SELECT Month, Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' "
+                   u"ORDER BY Month"_qs),
+              (QStringList {u"1|12.5"_qs, u"2|7.5"_qs}));
     FLK_Query::Temp_AddYrSum(db(), -1);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year < 0"_qs), 0);
 }
@@ -168,13 +172,15 @@ TEST_F(WorkingDatabase_, AGroupsLabelsAreAddedOnceAndKeepItsName)
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = ?"_qs, {u"Bob's"_qs}), 5);
 }
 
-TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesZeroRowsForTheYearsAsked)
+TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesTheJanuaryCellsOfTheYearsAsked)
 {
     addNames();
     exec(u"UPDATE YrSum SET Tot = 40"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 0, 5, 40)"_qs);
     FLK_Query::Temp_EmptyYrSum(db(), 2);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 252);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Year > 1"_qs), 0);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 21);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Year > 1 OR Month <> 1"_qs), 0);
+    EXPECT_EQ(duplicateKeys(), 0);
     FLK_Query::Temp_EmptyYrSum(db(), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 0);
 }
@@ -196,14 +202,24 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Total Income', 'Income', 0, 3, 500)"_qs);
     // A balance row already there (zero rows of a year) is set, not doubled.
     put(u"Home"_qs, kTotalsLabels[4], 3, 0);
+    // Months not stored are zero: of a year the group's expenses or income
+    // line has (its January), a balance there becomes zero, and a zero
+    // balance is stored for January only.
+    put(u"Car"_qs, kTotalsLabels[0], 1, 0);
+    put(u"Car"_qs, kTotalsLabels[1], 1, 0);
+    put(u"Car"_qs, kTotalsLabels[4], 5, 7);
+    put(u"Car"_qs, kTotalsLabels[0], 6, 10);
+    put(u"Car"_qs, kTotalsLabels[1], 6, 10);
+    // No expenses or income line reaches this one.
+    put(u"Shed"_qs, kTotalsLabels[4], 4, 9);
 
     FLK_Query::Temp_InsertBalances(db());
     FLK_Query::Temp_InsertBalances(db());
-    EXPECT_EQ(
-        rows(db(),
-             u"SELECT Grp, Month, Tot FROM YrSum WHERE Cat = 'Total Balance' "
-             u"ORDER BY Grp, Month"_qs),
-        (QStringList {u"Home|2|60"_qs, u"Home|3|-40"_qs, u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));
+    EXPECT_EQ(rows(db(),
+                   u"SELECT Grp, Month, Tot FROM YrSum WHERE Cat = 'Total Balance' "
+                   u"ORDER BY Grp, Month"_qs),
+              (QStringList {u"Car|1|0"_qs, u"Car|5|0"_qs, u"Home|2|60"_qs, u"Home|3|-40"_qs,
+                            u"Shed|4|9"_qs, u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));
     EXPECT_EQ(duplicateKeys(), 0);
 }
 

@@ -441,7 +441,10 @@ TEST_F(NameCommands, AddingNamesAsOneUndoableStep)
     prompter.answerAlert(1);
     EXPECT_EQ(GroupCommands::EntryAdd_Group(doc, categoryRow(u"Food"_s)), QString());
     EXPECT_EQ(prompter.alerts().last().message, u"Duplicate Group"_s);
-    EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM YrSum WHERE Grp = 'Garage'"_s), 2 * 12 * 5);
+    // Each of its five total lines has the two years by their January cells.
+    EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM YrSum WHERE Grp = 'Garage' AND Month = 1"_s),
+              2 * 5);
+    EXPECT_EQ(countRows(doc, u"SELECT count(*) FROM YrSum WHERE Grp = 'Garage'"_s), 2 * 5);
     expectSummaryFresh(doc);
     expectUndoAndRedo(u"Add Group"_s, {u"group Garage 0,0,3,"_s});
 }

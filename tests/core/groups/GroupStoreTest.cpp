@@ -36,7 +36,7 @@ protected:
     Document doc;
 };
 
-TEST_F(GroupStore, AGroupGetsItsRowTotalLinesAndZeroRowsForEveryYearAndMonth)
+TEST_F(GroupStore, AGroupGetsItsRowTotalLinesAndTheJanuaryOfEveryYear)
 {
     QSignalSpy changes(&doc, &Document::changed);
     ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, u"Home"_s), false));
@@ -44,11 +44,13 @@ TEST_F(GroupStore, AGroupGetsItsRowTotalLinesAndZeroRowsForEveryYearAndMonth)
               1);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = 'Home' AND Type = 'Totals'"_s),
               5);
+    // A total line has a year by its January cell; zero months are not stored.
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Home'"_s), 15);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Home' AND Type = 'Totals' AND "
-                    "Tot = 0"_s),
-              180);
+                    "Tot = 0 AND Month = 1"_s),
+              15);
     EXPECT_EQ(count(u"SELECT count(DISTINCT Year * 100 + Month) FROM YrSum WHERE Grp = 'Home'"_s),
-              36);
+              3);
     EXPECT_TRUE(doc.unsaved());
     ASSERT_EQ(changes.size(), 1);
     const auto change = changes.at(0).at(0).value<DocumentChange>();
@@ -67,12 +69,18 @@ TEST_F(GroupStore, NamesWithQuotesAreStoredAsTyped)
     EXPECT_EQ(
         count(u"SELECT count(*) FROM Category_List WHERE Grp = ? AND Cat = ?"_s, {name, name}), 1);
     EXPECT_EQ(count(u"SELECT count(*) FROM Payment_List WHERE Payment = ?"_s, {name}), 1);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = ? AND Cat = ?"_s, {name, name}), 36);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = ?"_s, {name}), 36);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = ? AND Cat = ? AND Month = 1"_s,
+                    {name, name}),
+              3);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = ? AND "
+                    "Month = 1"_s,
+                    {name}),
+              3);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Month <> 1"_s), 0);
 
     ASSERT_TRUE(
         doc.AddEditDeleteGroupCatPayment(NameChange::edit(Kind::Group, u"Smith's"_s, name), false));
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = ?"_s, {u"Smith's"_s}), 216);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = ?"_s, {u"Smith's"_s}), 6 * 3);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = ?"_s, {u"Smith's"_s}), 6);
 }
 
@@ -96,7 +104,7 @@ TEST_F(GroupStore, ACategoryForEveryGroupGoesToEachGroupWithoutItInPopupOrder)
     }
     EXPECT_EQ(groups, (QStringList {u"Car"_s, u"home"_s}));
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Food'"_s), 2);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_s), 72);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food' AND Month = 1"_s), 2 * 3);
 
     // One Undo takes it out of both.
     doc.Undo2();
@@ -124,7 +132,7 @@ TEST_F(GroupStore, ACategoryIsStoredUnderOneOfTheThreeTypesOnly)
                   c.priority);
         EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = ? AND Type = ?"_s,
                         {name, QString::fromLatin1(c.stored)}),
-                  36);
+                  3);
     }
     const QStringList before = nameRows(doc);
     ReportLog reports;
@@ -149,7 +157,7 @@ TEST_F(GroupStore, ARenameKeepsTotalsAndFindsTheNameExactlyWithItsType)
         ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
             NameChange::add(Kind::Category, u"Gifts"_s, type, u"Home"_s), false));
     QSqlQuery(doc.db->database())
-        .exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Month = 3 AND Year = 1"_s);
+        .exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Month = 1 AND Year = 1"_s);
 
     // Wrong letter case: nothing.
     const QStringList before = nameRows(doc);
@@ -160,7 +168,7 @@ TEST_F(GroupStore, ARenameKeepsTotalsAndFindsTheNameExactlyWithItsType)
     ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
         NameChange::edit(Kind::Payment, u"Card"_s, u"Visa"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Payment_List WHERE Payment = 'Card'"_s), 1);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Card'"_s), 36);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Card'"_s), 3);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Card' AND Tot = 12.5"_s), 1);
 
     // The income category of the same name stays as it is.
@@ -173,14 +181,13 @@ TEST_F(GroupStore, ARenameKeepsTotalsAndFindsTheNameExactlyWithItsType)
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Gifts' AND "
                     "Type = 'Expenses'"_s),
               1);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents' AND Type = 'Income'"_s),
-              36);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Gifts'"_s), 36);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents' AND Type = 'Income'"_s), 3);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Gifts'"_s), 3);
 
     ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
         NameChange::remove(Kind::Category, u"Gifts"_s, u"Expenses"_s, u"Home"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Gifts'"_s), 0);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents'"_s), 36);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents'"_s), 3);
 }
 
 TEST_F(GroupStore, DeletingAGroupTakesItsCategoriesAndRowsButNotThePayments)
@@ -201,7 +208,7 @@ TEST_F(GroupStore, DeletingAGroupTakesItsCategoriesAndRowsButNotThePayments)
     ASSERT_TRUE(
         doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Payment"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Type = 'Totals'"_s), 0);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Cash'"_s), 36);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Cash'"_s), 3);
 }
 
 TEST_F(GroupStore, AFailureTakesTheWholeChangeBackAndIsReportedWithoutQuitting)

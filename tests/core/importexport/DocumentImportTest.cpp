@@ -53,9 +53,10 @@ Snapshot snapshot(const Document &doc)
                    u"SELECT 'G', Grp, SortPriority, '' FROM Group_List UNION ALL "
                    "SELECT Type, Grp, Cat, SortPriority FROM Category_List UNION ALL "
                    "SELECT 'P', Payment, '', '' FROM Payment_List ORDER BY 1, 2, 3"_s);
+    // The cells a recalculation stores: an edit may leave a zero month behind.
     s.summary = rows(doc.db->database(),
                      u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
-                     "ORDER BY Grp, Cat, Type, Year, Month"_s);
+                     "WHERE Tot <> 0 OR Month = 1 ORDER BY Grp, Cat, Type, Year, Month"_s);
     s.unsaved = doc.unsaved();
     return s;
 }

@@ -5,6 +5,7 @@
 
 #include "core/yearsummary/YearSummary.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -54,8 +55,12 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
             single.CalcItemYrSummary(e, list, true);
     }
     EXPECT_EQ(summaryRows(single), once);
-    // Categories, total lines and payments, twelve months of three years.
-    EXPECT_EQ(once.size(), (2 * 4 + 2 * 5 + 5 + 2) * 12 * 3);
+    // Categories, total lines and payments, each with three years by their
+    // January cells.
+    const auto januaries = std::count_if(once.cbegin(), once.cend(), [](const QString &row) {
+        return row.section(u'|', 4, 4) == u"1"_s;
+    });
+    EXPECT_EQ(januaries, (2 * 4 + 2 * 5 + 5 + 2) * 3);
     EXPECT_TRUE(doubledKeys(full).isEmpty());
 
     full.CalcSummary(true);
@@ -139,9 +144,13 @@ TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
     doc.ArrExpenses.clear();
     doc.CalcSummary(false);
     const QStringList rows = summaryRows(doc);
-    EXPECT_EQ(rows.size(), (2 * 4 + 2 * 5 + 5 + 2) * 12 * 2);
+    // Each row has both years by a zero January cell, and no other cell.
+    EXPECT_EQ(rows.size(), (2 * 4 + 2 * 5 + 5 + 2) * 2);
     for (const QString &row : rows)
-        EXPECT_TRUE(row.endsWith(u"|0"_s)) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(u"|1|0"_s)) << row.toStdString();
+    QSqlQuery stored(doc.db->database());
+    ASSERT_TRUE(stored.exec(u"SELECT count(*) FROM YrSum"_s) && stored.next());
+    EXPECT_EQ(stored.value(0).toLongLong(), rows.size());
 }
 
 TEST(FullRecalculation, ReportsItsStepsThroughTheProgressDisplay)

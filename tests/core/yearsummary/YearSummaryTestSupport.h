@@ -80,28 +80,37 @@ inline void store(Document &doc, const QList<std::pair<int, EntryRecord>> &entri
     doc.BuildFinYearMenu();
 }
 
-// One cell's total in ten-thousandths; nullopt when the cell does not exist.
+// One cell's total in ten-thousandths: 0 for a month not stored of a year the
+// row has (its January cell is there), nullopt when the row lacks the year.
 inline std::optional<qint64> cell(const Document &doc, const QString &group,
                                   const QString &category, const QString &type, int year, int month)
 {
     QSqlQuery query(doc.db->database());
     query.prepare(u"SELECT Tot FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? AND Year = ? "
                   "AND Month = ?"_s);
-    for (const QVariant &value :
-         {QVariant(group), QVariant(category), QVariant(type), QVariant(year), QVariant(month)})
-        query.addBindValue(value);
-    EXPECT_TRUE(query.exec());
-    if (!query.next())
-        return std::nullopt;
-    return qRound64(query.value(0).toDouble() * 10000.0);
+    const auto find = [&](int atMonth) {
+        for (const QVariant &value : {QVariant(group), QVariant(category), QVariant(type),
+                                      QVariant(year), QVariant(atMonth)})
+            query.addBindValue(value);
+        EXPECT_TRUE(query.exec());
+        return query.next();
+    };
+    if (find(month))
+        return qRound64(query.value(0).toDouble() * 10000.0);
+    if (month >= 2 && month <= 12 && find(1))
+        return 0;
+    return std::nullopt;
 }
 
-// Every summary row as "group|category|type|year|month|total" (total in
-// ten-thousandths), sorted, so two summaries compare as lists.
+// Every summary cell a recalculation stores (each January of a row's years
+// and every month not zero; an edit may leave a zero cell behind) as
+// "group|category|type|year|month|total" (total in ten-thousandths), sorted,
+// so two summaries compare as lists.
 inline QStringList summaryRows(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
-    EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum"_s));
+    EXPECT_TRUE(query.exec(
+        u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum WHERE Tot <> 0 OR Month = 1"_s));
     QStringList rows;
     while (query.next()) {
         rows.append(QStringList {query.value(0).toString(), query.value(1).toString(),

@@ -44,6 +44,11 @@ protected:
         }
         for (int year = 0; year < 4; ++year)
             FLK_Query::Temp_AddYrSum(db, year);
+        // Every month of each row's years gets a total, so none is left out.
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
+            "WITH RECURSIVE m(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM m WHERE n < 12) "
+            "INSERT INTO YrSum SELECT Grp, Cat, Type, Year, m.n, 0 FROM YrSum, m "
+            "WHERE Month = 1")));
         ASSERT_TRUE(QSqlQuery(db).exec(
             QStringLiteral("UPDATE YrSum SET Tot = (Year + 1) * 10000 + length(Grp) * 1000 "
                            "+ Month * 10 + length(Cat)")));
