@@ -184,6 +184,62 @@ TEST_F(Queries, OneCellIsReadAndChangedInFixedPoint)
     EXPECT_EQ(scalar(db(), u"SELECT count(*) FROM YrSum WHERE Tot = 5"_qs).toInt(), 0);
 }
 
+// A month not stored reads as zero. An amount for it is stored as a new cell
+// when the row has the year (its January cell), added to that cell after,
+// and taking it out leaves the summary reading zero; for a row without the
+// year nothing is stored anywhere.
+TEST_F(Queries, AnAmountForAMonthNotStoredGoesInOnlyWhenTheRowHasTheYear)
+{
+    const struct
+    {
+        const char *name;
+        QString group;
+        QString category;
+        QString type;
+        int year;
+        int month;
+        bool held;
+    } cases[] = {
+        {"a category's year", u"A"_qs, u"Apple"_qs, u"Expenses"_qs, 1, 7, true},
+        {"a payment's year", u"Payment"_qs, kOdd, u"Payment"_qs, 0, 12, true},
+        {"a total line's year", kOdd, u"Total Balance"_qs, u"Totals"_qs, 1, 2, true},
+        {"a year the row lacks", u"A"_qs, u"Apple"_qs, u"Expenses"_qs, 2, 7, false},
+        {"the name under another type", u"A"_qs, u"Apple"_qs, u"Income"_qs, 1, 7, false},
+        {"a name without rows", u"A"_qs, u"Pear"_qs, u"Expenses"_qs, 1, 7, false},
+        {"no month", u"A"_qs, u"Apple"_qs, u"Expenses"_qs, 1, 13, false},
+    };
+    const auto cells = [this] {
+        return scalar(db(), u"SELECT count(*) FROM YrSum"_qs).toInt();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto add = [&](qint64 delta) {
+            return FLK_Query::addToYrSumRow(*doc.db, c.group, c.category, c.type, c.year, c.month,
+                                            delta);
+        };
+        const auto total = [&] {
+            return FLK_Query::Temp_GetYrSumRow(db(), c.month, c.year, c.group, c.category, c.type);
+        };
+        const int before = cells();
+        const int after = before + (c.held ? 1 : 0);
+        // Nothing to add: no cell is stored for it.
+        EXPECT_EQ(add(0), c.held);
+        EXPECT_EQ(cells(), before);
+
+        EXPECT_EQ(add(125000), c.held);
+        EXPECT_EQ(total(), c.held ? 12.5 : 0.0);
+        EXPECT_EQ(cells(), after);
+        EXPECT_EQ(add(5000), c.held);
+        EXPECT_EQ(total(), c.held ? 13.0 : 0.0);
+        EXPECT_EQ(cells(), after);
+
+        EXPECT_EQ(add(-130000), c.held);
+        EXPECT_EQ(total(), 0.0);
+        EXPECT_EQ(scalar(db(), u"SELECT count(*) FROM YrSum WHERE Tot <> 0"_qs).toInt(), 0);
+        EXPECT_EQ(cells(), after); // the zero cell may stay
+    }
+}
+
 TEST(FLK_Query, TextReplaceWorksOnTheResultOfEachStep)
 {
     EXPECT_EQ(

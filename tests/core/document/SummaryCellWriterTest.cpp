@@ -1,0 +1,108 @@
+#include "DocumentTestSupport.h"
+
+#include "core/document/Document.h"
+#include "core/document/SummaryCellWriter.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+struct WrittenRow
+{
+    const char *name;
+    int firstYear;
+    std::vector<qint64> totals; // ten-thousandths, month by month
+};
+
+// The cells the storage rule keeps of a row: each year's January, zero or
+// not, and every other month not zero; as "year|month|total".
+QStringList storedCells(const WrittenRow &row)
+{
+    QStringList cells;
+    for (size_t k = 0; k < row.totals.size(); ++k) {
+        if (k % 12 == 0 || row.totals[k] != 0)
+            cells.append(
+                u"%1|%2|%3"_qs.arg(row.firstYear + int(k / 12)).arg(k % 12 + 1).arg(row.totals[k]));
+    }
+    return cells;
+}
+
+// The cells of one category as "year|month|total", in month order.
+QStringList cellsOf(const QSqlDatabase &db, const QString &category)
+{
+    QSqlQuery query(db);
+    query.prepare(u"SELECT Year, Month, CAST(round(Tot * 10000) AS INTEGER) FROM YrSum "
+                  u"WHERE Cat = ? ORDER BY Year, Month"_qs);
+    query.addBindValue(category);
+    EXPECT_TRUE(query.exec());
+    QStringList cells;
+    while (query.next())
+        cells.append(u"%1|%2|%3"_qs.arg(query.value(0).toInt())
+                         .arg(query.value(1).toInt())
+                         .arg(query.value(2).toLongLong()));
+    return cells;
+}
+
+std::vector<qint64> months(size_t count, qint64 (*total)(size_t))
+{
+    std::vector<qint64> totals(count);
+    for (size_t k = 0; k < count; ++k)
+        totals[k] = total(k);
+    return totals;
+}
+
+// Rows whose stored cells cross the sizes of the writer's statements, and
+// rows whose last year is cut short.
+TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
+{
+    Document doc;
+    doc.InitDocument({});
+    const QSqlDatabase db = doc.db->database();
+    ASSERT_TRUE(QSqlQuery(db).exec(u"DELETE FROM YrSum"_qs));
+
+    const WrittenRow written[] = {
+        {"one zero January", 0, {0}},
+        {"a zero year", 0, std::vector<qint64>(12, 0)},
+        {"a year cut short after a total", 2, {5, 0, -7}},
+        {"every month of twelve years", 0, months(144, [](size_t k) { return qint64(k) + 1; })},
+        {"January of twenty years and every fifth month", 0,
+         months(240, [](size_t k) { return k % 5 == 4 ? qint64(k) * 10001 : 0; })},
+        {"sixty-four cells", 1, months(64, [](size_t k) { return -qint64(k) - 1; })},
+        {"sixty-five cells, the last year cut short", 0,
+         months(65, [](size_t k) { return qint64(k % 3 == 0 ? 0 : 99'999'999); })},
+        {"an empty row", 0, {}},
+    };
+    SummaryCellWriter writer(db);
+    // Queued out of order: the writer sorts them.
+    for (auto row = std::rbegin(written); row != std::rend(written); ++row)
+        writer.queue(u"Home"_qs, QString::fromLatin1(row->name), u"Expenses"_qs, row->firstYear,
+                     row->totals);
+    ASSERT_TRUE(writer.write());
+
+    QStringList expected;
+    QStringList names;
+    for (const WrittenRow &row : written)
+        names.append(QString::fromLatin1(row.name));
+    names.sort(); // the names are ASCII: in the database's byte order
+    for (const QString &name : std::as_const(names)) {
+        const auto row =
+            std::find_if(std::begin(written), std::end(written),
+                         [&](const WrittenRow &r) { return QString::fromLatin1(r.name) == name; });
+        SCOPED_TRACE(row->name);
+        const QStringList cells = storedCells(*row);
+        EXPECT_EQ(cellsOf(db, name), cells);
+        for (const QString &cell : cells)
+            expected.append(name + u'|' + cell);
+    }
+    // Written in the order of the summary's index, one cell after another.
+    EXPECT_EQ(rows(db,
+                   u"SELECT Cat, Year, Month, CAST(round(Tot * 10000) AS INTEGER) FROM YrSum "
+                   u"ORDER BY rowid"_qs),
+              expected);
+}
+
+} // namespace
