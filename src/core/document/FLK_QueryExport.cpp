@@ -135,9 +135,9 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     SummaryTotals totals;
     // A year past the most a file holds reads as that most, so no stored
     // number can overflow what follows.
-    // Of the zero cells, most of a summary, only January's are read: every
-    // row holds January of each of its years, which is enough to know the
-    // rows and their years.
+    // Of the zero cells (an edit may leave some) only January's are read:
+    // every row holds January of each of its years, which is enough to know
+    // the rows and their years.
     SqliteStatement cells(db,
                           "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
                           "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 AND (Tot <> 0 OR Month = 1) "
