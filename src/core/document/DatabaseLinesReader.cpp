@@ -157,10 +157,13 @@ void DatabaseLinesReader::readSummary(QStringView line)
     if (!row)
         return;
     QList<qint64> totals;
+    if (keyEnd >= 0)
+        totals.reserve(qMin(line.sliced(keyEnd).count(u','), kMaxMonthFields));
     for (qsizetype at = keyEnd; at >= 0 && totals.size() < kMaxMonthFields;) {
         const qsizetype next = line.indexOf(u',', at + 1);
         const QStringView field = line.sliced(at + 1, (next < 0 ? line.size() : next) - at - 1);
-        totals.append(NumberText::leadingTenThousandths(field).value_or(0));
+        // Most months of a summary are empty fields.
+        totals.append(field.isEmpty() ? 0 : NumberText::leadingTenThousandths(field).value_or(0));
         at = next;
     }
     storeMonths(*row, std::move(totals));
