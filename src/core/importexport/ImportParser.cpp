@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <stdexcept>
 
 namespace ImportExportData {
@@ -45,10 +44,23 @@ std::optional<ImportData> readKind(ImportKind kind, const QString &text,
 }
 
 // The rows' date texts as they stand, without a list of their own.
-auto dateTexts(const RawRows &rows)
+struct DateTexts
 {
-    return std::views::transform(rows, [](const RawRow &row) { return QStringView(row.at(1)); });
-}
+    struct Iterator
+    {
+        RawRows::const_iterator row;
+        QStringView operator*() const { return row->at(1); }
+        Iterator &operator++()
+        {
+            ++row;
+            return *this;
+        }
+        bool operator!=(const Iterator &other) const { return !(row == other.row); }
+    };
+    const RawRows &rows;
+    Iterator begin() const { return {rows.begin()}; }
+    Iterator end() const { return {rows.end()}; }
+};
 
 // Makes the import lines of the reader's rows.
 class LineMaker
@@ -66,7 +78,7 @@ public:
           m_incomeCategory(settings.text(ImportSettings::IncomeCategory)),
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
-          m_dates(dateTexts(result.RawData))
+          m_dates(DateTexts {result.RawData})
     {
     }
 
