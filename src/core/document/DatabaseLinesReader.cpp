@@ -190,8 +190,14 @@ void DatabaseLinesReader::storeMonths(const Row &row, QList<qint64> totals)
 int DatabaseLinesReader::summaryYears() const
 {
     qsizetype months = 0;
-    for (const SummaryRow &summary : m_summary)
-        months = qMax(months, summary.totals.size());
+    for (const SummaryRow &summary : m_summary) {
+        const Row &row = summary.row;
+        const bool saved = row.type == u"Payment"
+            ? !row.category.isEmpty()
+            : row.type == u"Totals" || row.group != TotalLabels::totalsGroup();
+        if (saved)
+            months = qMax(months, summary.totals.size());
+    }
     return int((months + 11) / 12);
 }
 

@@ -46,7 +46,10 @@ public:
     void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
-    // The years the rows read hold (the last one may be cut short).
+    // The years the rows read hold (the last one may be cut short), of the
+    // rows a save writes back: a category filed under "Totals" and a payment
+    // without a name are read, but never saved, so a summary of them alone
+    // counts as none and the load makes one.
     int summaryYears() const;
 
 private:

@@ -334,6 +334,22 @@ TEST_F(SummaryLines, ARefusedWriteFailsTheRead)
     EXPECT_THROW(reader.finish(), std::runtime_error);
 }
 
+// A save writes no category of "Totals" and no payment without a name: a
+// file whose summary holds only such rows is read as one without a summary,
+// which the load makes from the entries, or every save and open would give
+// another document.
+TEST_F(Reading, ASummaryOfRowsASaveNeverWritesIsMadeAnew)
+{
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,1;2;2007,Food,Bread,5,,Home,Cash", "GROUP,Home,",
+                      "CAT1,0,EXP,Stray,", "CAT1,1,EXP,Food,", "PAYMENT,,", "PAYMENT,Cash,",
+                      "YRSUM,GROUP0;CAT5,7", "YRSUM,PAY_1;PAY0,8"}));
+    EXPECT_TRUE(summary(u"Grp = 'Home' AND Cat = 'Food'"_qs).size() == 1)
+        << summary().join(u' ').toStdString();
+    EXPECT_TRUE(summary(u"Grp = 'Payment' AND Cat = 'Cash'"_qs).size() == 1);
+    EXPECT_TRUE(summary(u"(Cat = 'Stray' OR (Grp = 'Payment' AND Cat = ''))"_qs).isEmpty())
+        << summary().join(u' ').toStdString();
+}
+
 TEST_F(Reading, RepeatedNamesAndRowsNeverDoubleARow)
 {
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "GROUP,Home,", "GROUP,totals,",
