@@ -107,8 +107,7 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     for (const ScheduledRecord &item : doc.ArrAutoItems)
         out.writeLine(item.toFileLine());
 
-    FLK_Query::ExportCSV_GroupCatPay(doc.db->database(), out);
-    FLK_Query::ExportCSV_YrSum(doc.db->database(), out);
+    FLK_Query::exportWorkingDatabase(doc.db->database(), out);
 
     out.writeLine(QStringLiteral("CURRENTREC,") + doc.CurrentRec.toFields().join(u','));
     const QString comma = QStringLiteral(",");

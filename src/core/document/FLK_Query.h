@@ -111,5 +111,7 @@ QString TextReplace(const QString &text, const QString &p1, const QString &p2, c
 // off a file without them as written.
 void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out);
 void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out);
+// Both, in that order, numbering the groups, categories and payments once.
+void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out);
 
 } // namespace FLK_Query

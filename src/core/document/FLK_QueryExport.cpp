@@ -183,13 +183,8 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     return totals;
 }
 
-} // namespace
-
-void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out)
+void writeGroupCatPay(const Numbering &n, DocumentLineWriter &out)
 {
-    if (!db.isOpen())
-        throw std::runtime_error("the working database is not open");
-    const Numbering n = numbering(db);
     for (const QString &group : n.groups)
         out.writeLine(QStringLiteral("GROUP,") + group + u',');
 
@@ -213,11 +208,8 @@ void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out)
         out.writeLine(QStringLiteral("PAYMENT,") + payment + u',');
 }
 
-void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
+void writeYrSum(const QSqlDatabase &db, const Numbering &n, DocumentLineWriter &out)
 {
-    if (!db.isOpen())
-        throw std::runtime_error("the working database is not open");
-    const Numbering n = numbering(db);
 
     std::string key;
     const SummaryTotals totals = summaryTotals(db);
@@ -286,6 +278,32 @@ void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
         };
         write(paymentRow, QStringLiteral("Payment"), n.payments.at(p), QStringLiteral("Payment"));
     }
+}
+
+} // namespace
+
+void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out)
+{
+    if (!db.isOpen())
+        throw std::runtime_error("the working database is not open");
+    writeGroupCatPay(numbering(db), out);
+}
+
+void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
+{
+    if (!db.isOpen())
+        throw std::runtime_error("the working database is not open");
+    writeYrSum(db, numbering(db), out);
+}
+
+void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out)
+{
+    if (!db.isOpen())
+        throw std::runtime_error("the working database is not open");
+    // One numbering for both, as a save reads the database once.
+    const Numbering n = numbering(db);
+    writeGroupCatPay(n, out);
+    writeYrSum(db, n, out);
 }
 
 } // namespace FLK_Query
