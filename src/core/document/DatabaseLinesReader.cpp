@@ -156,15 +156,21 @@ void DatabaseLinesReader::readSummary(QStringView line)
                              (secondEnd < 0 ? second : second.first(secondEnd)).toString());
     if (!row)
         return;
+    // One pass over the month fields: a 20-year line holds 240 of them, most
+    // of them empty.
     QList<qint64> totals;
-    if (keyEnd >= 0)
-        totals.reserve(qMin(line.sliced(keyEnd).count(u','), kMaxMonthFields));
-    for (qsizetype at = keyEnd; at >= 0 && totals.size() < kMaxMonthFields;) {
-        const qsizetype next = line.indexOf(u',', at + 1);
-        const QStringView field = line.sliced(at + 1, (next < 0 ? line.size() : next) - at - 1);
-        // Most months of a summary are empty fields.
-        totals.append(field.isEmpty() ? 0 : NumberText::leadingTenThousandths(field).value_or(0));
-        at = next;
+    if (keyEnd >= 0) {
+        const QStringView months = line.sliced(keyEnd + 1);
+        totals.reserve(qMin(months.count(u',') + 1, kMaxMonthFields));
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= months.size() && totals.size() < kMaxMonthFields; ++i) {
+            if (i < months.size() && months[i] != u',')
+                continue;
+            const QStringView field = months.sliced(start, i - start);
+            totals.append(field.isEmpty() ? 0
+                                          : NumberText::leadingTenThousandths(field).value_or(0));
+            start = i + 1;
+        }
     }
     storeMonths(*row, std::move(totals));
 }
