@@ -24,10 +24,16 @@ class ImportDates
 public:
     // texts: the file's date texts in file order, any range of QString or
     // QStringView; only as many are looked at as it takes to settle the order.
-    template<class Texts> explicit ImportDates(const Texts &texts)
+    template<class Texts>
+    explicit ImportDates(const Texts &texts)
+        : ImportDates(texts, [](const auto &text) { return QStringView(text); })
     {
-        for (const auto &text : texts) {
-            if (settleOrder(text))
+    }
+    // The same for a range of items whose date text textOf gives.
+    template<class Items, class TextOf> ImportDates(const Items &items, TextOf textOf)
+    {
+        for (const auto &item : items) {
+            if (settleOrder(textOf(item)))
                 return;
         }
         takeLocaleOrder();

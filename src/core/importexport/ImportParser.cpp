@@ -43,25 +43,6 @@ std::optional<ImportData> readKind(ImportKind kind, const QString &text,
     return ImportData();
 }
 
-// The rows' date texts as they stand, without a list of their own.
-struct DateTexts
-{
-    struct Iterator
-    {
-        RawRows::const_iterator row;
-        QStringView operator*() const { return row->at(1); }
-        Iterator &operator++()
-        {
-            ++row;
-            return *this;
-        }
-        bool operator!=(const Iterator &other) const { return !(row == other.row); }
-    };
-    const RawRows &rows;
-    Iterator begin() const { return {rows.begin()}; }
-    Iterator end() const { return {rows.end()}; }
-};
-
 // Makes the import lines of the reader's rows.
 class LineMaker
 {
@@ -78,7 +59,8 @@ public:
           m_incomeCategory(settings.text(ImportSettings::IncomeCategory)),
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
-          m_dates(DateTexts {result.RawData})
+          // The rows' date texts as they stand, without a list of their own.
+          m_dates(result.RawData, [](const RawRow &row) { return QStringView(row.at(1)); })
     {
     }
 
