@@ -3,8 +3,10 @@
 #include "core/base/DatabaseUtils.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/document/WorkingSchema.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 
@@ -33,34 +35,39 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
     return std::nullopt;
 }
 
+namespace {
+
+// The total lines of the group 'Totals' in a new database, which has none
+// yet: one statement, without the check for each line a group added later
+// needs. Their texts are the language's, so they are not in the schema.
+bool addTotalsLabels(const QSqlDatabase &db)
+{
+    QByteArray sql("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES ");
+    for (int i = 0; i < TotalLabels::kCount; ++i)
+        sql += (i > 0 ? ",(?1, 'Totals', ?" : "(?1, 'Totals', ?") + QByteArray::number(i + 2) + ", "
+            + QByteArray::number(i) + ')';
+    SqliteStatement insert(db, sql.constData());
+    const QString group = TotalLabels::totalsGroup();
+    insert.bind(0, group);
+    QString labels[TotalLabels::kCount];
+    for (int i = 0; i < TotalLabels::kCount; ++i) {
+        labels[i] = TotalLabels::shownLabel(i);
+        insert.bind(i + 1, labels[i]);
+    }
+    return insert.run();
+}
+
+} // namespace
+
 bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
 {
     return reportFailures(QStringLiteral("SetupDB Method"), 1, false, [&] {
         if (!db.isOpen())
             return false;
+        // Copied before the savepoint: a copy needs the database idle.
+        bool made = WorkingSchema::copyInto(db);
         SqlSavepoint savepoint(db);
-        static const char *const schema[] = {
-            "create table Entries(Entry_Date date, Type VarChar, Grp VarChar, Cat VarChar, "
-            "Name VarChar, Entry_Amount double, Tax double, Payment VarChar, Status VarChar, "
-            "Custom1 VarChar, Custom2 VarChar, IconType Integer)",
-            "create table AutoItems(Name VarChar, Frequency VarChar, Type VarChar, Category "
-            "VarChar, Item_Amount double, Tax double, Payment VarChar, Grp VarChar, "
-            "FrequencyIdx VarChar, Mon boolean)",
-            "create table Group_List(Grp VarChar, SortPriority Integer)",
-            "create table Category_List(Grp VarChar, Type VarChar, Cat VarChar, SortPriority "
-            "Integer)",
-            "create table Payment_List(Payment VarChar)",
-            "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
-            "Integer, Tot Double)",
-            "create index YrSum_idx on YrSum(Grp, Cat, Year)",
-            // Adding a group checks its total lines against those already
-            // there: without the index each check reads every category.
-            "create index Category_List_idx on Category_List(Grp, Type, Cat)",
-            "INSERT INTO Group_List VALUES ('Totals', 0)"};
-        bool made = true;
-        for (const char *statement : schema)
-            made = QSqlQuery(db).exec(QString::fromLatin1(statement)) && made;
-        InsertGroupTotalLabels(db, TotalLabels::totalsGroup());
+        made = addTotalsLabels(db) && made;
         if (yearZero == YearZero::Added)
             Temp_AddYrSum(db, 0);
         return made;

@@ -5,10 +5,7 @@
 
 #include <sqlite3.h>
 
-namespace {
-
-// The connection under Qt's driver: the handle Qt's SQLite driver gives out.
-sqlite3 *connectionOf(const QSqlDatabase &db)
+sqlite3 *sqliteConnection(const QSqlDatabase &db)
 {
     if (!db.isOpen() || db.driver() == nullptr)
         return nullptr;
@@ -18,11 +15,9 @@ sqlite3 *connectionOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-} // namespace
-
 SqliteStatement::SqliteStatement(const QSqlDatabase &db, const char *sql)
 {
-    if (sqlite3 *connection = connectionOf(db)) {
+    if (sqlite3 *connection = sqliteConnection(db)) {
         if (sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
             sqlite3_finalize(m_statement);
             m_statement = nullptr;

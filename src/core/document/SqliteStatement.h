@@ -7,6 +7,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The connection under Qt's SQLite driver; nullptr when the database is not
+// open or not SQLite.
+sqlite3 *sqliteConnection(const QSqlDatabase &db);
+
 // One statement run straight on a working database's SQLite connection, its
 // values bound and read without a QVariant each: for the yearly summary,
 // whose thousands of cells are written at every open and read at every save.

@@ -111,8 +111,31 @@ TEST(Document, EachDocumentHasItsOwnDatabaseClosedWithIt)
         EXPECT_EQ(scalar(second.db->database(), u"SELECT count(*) FROM Payment_List"_qs).toInt(),
                   0);
         EXPECT_TRUE(QSqlDatabase::contains(name));
+        // All start from the same schema, which what one holds never reaches.
+        Document third;
+        third.InitDocument({});
+        EXPECT_EQ(scalar(third.db->database(), u"SELECT count(*) FROM Payment_List"_qs).toInt(), 0);
+        EXPECT_EQ(scalar(third.db->database(), u"SELECT count(*) FROM Group_List"_qs).toInt(), 1);
     }
     EXPECT_FALSE(QSqlDatabase::contains(name));
+}
+
+TEST(Document, ANewDocumentsTotalLinesAreInTheLanguageOfTheMoment)
+{
+    Document before;
+    before.InitDocument({});
+    const ScopedTranslation french({{"App_Locales.kLabelTotalIncome", u"Revenus totaux"_qs}});
+    Document after;
+    after.InitDocument({});
+    const QString income = u"SELECT count(*) FROM Category_List WHERE Grp = 'Totals' "
+                           u"AND Type = 'Totals' AND Cat = ? AND SortPriority = 1"_qs;
+    EXPECT_EQ(scalar(before.db->database(), income, {u"Total Income"_qs}).toInt(), 1);
+    EXPECT_EQ(scalar(after.db->database(), income, {u"Revenus totaux"_qs}).toInt(), 1);
+    EXPECT_EQ(scalar(after.db->database(),
+                     u"SELECT count(*) FROM YrSum WHERE Year = 0 "
+                     u"AND Month = 1 AND Cat = 'Revenus totaux'"_qs)
+                  .toInt(),
+              1);
 }
 
 TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndTheJanuaryOfEachTotalLine)
