@@ -119,33 +119,25 @@ void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear)
         if (!db.isOpen() || firstYear < 0 || lastYear < firstYear)
             return;
         SqlSavepoint savepoint(db);
-        // One statement for all the years: a fill-in over twenty years adds
-        // them together. A row's January says it has the year; its other
-        // months read as zero until an amount goes in.
-        const QString years = QStringLiteral(
-            "WITH RECURSIVE years(n) AS (SELECT ? UNION ALL SELECT n + 1 FROM years WHERE n < ?) ");
-        SqlStatement categories(
+        // One statement for all the years and rows: a fill-in over twenty
+        // years adds them together, and every open runs it. A row's January
+        // says it has the year; its other months read as zero until an amount
+        // goes in.
+        SqliteStatement add(
             db,
-            years
-                + QStringLiteral(
-                    "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                    "SELECT c.Grp, c.Cat, c.Type, years.n, 1, 0 "
-                    "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List) AS c, years "
-                    "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = c.Grp "
-                    "AND y.Cat = c.Cat AND y.Year = years.n AND y.Type = c.Type "
-                    "AND y.Month = 1)"));
-        categories.exec({firstYear, lastYear});
-        SqlStatement payments(
-            db,
-            years
-                + QStringLiteral(
-                    "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-                    "SELECT 'Payment', p.Payment, 'Payment', years.n, 1, 0 "
-                    "FROM (SELECT DISTINCT Payment FROM Payment_List) AS p, years "
-                    "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = 'Payment' "
-                    "AND y.Cat = p.Payment AND y.Year = years.n AND y.Type = 'Payment' "
-                    "AND y.Month = 1)"));
-        payments.exec({firstYear, lastYear});
+            "WITH RECURSIVE years(n) AS (SELECT ?1 UNION ALL SELECT n + 1 FROM years "
+            "WHERE n < ?2) "
+            "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+            "SELECT r.Grp, r.Cat, r.Type, years.n, 1, 0 "
+            "FROM (SELECT Grp, Cat, Type FROM Category_List UNION "
+            "SELECT 'Payment', Payment, 'Payment' FROM Payment_List) AS r, years "
+            "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = r.Grp "
+            "AND y.Cat = r.Cat AND y.Year = years.n AND y.Type = r.Type "
+            "AND y.Month = 1)");
+        add.bind(0, firstYear);
+        add.bind(1, lastYear);
+        if (!add.run())
+            throw std::runtime_error("the January cells of the years could not be added");
     });
 }
 
