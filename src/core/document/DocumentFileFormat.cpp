@@ -96,10 +96,12 @@ QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
         // long line still grows by doubling.
         if (held < blockSize)
             block.reserve(held + blockSize);
-        const QByteArray chunk = in.read(blockSize);
-        total += chunk.size();
-        block += chunk;
-        const bool end = chunk.isEmpty() || total > most;
+        // Read straight into the block: no chunk of its own to copy and free.
+        block.resize(held + blockSize);
+        const qint64 read = qMax<qint64>(in.read(block.data() + held, blockSize), 0);
+        block.truncate(held + qsizetype(read));
+        total += read;
+        const bool end = read == 0 || total > most;
         qsizetype cut = block.size();
         if (!end) {
             // After the last line break; a CR that ends what was read may
