@@ -42,10 +42,13 @@ namespace {
 // needs. Their texts are the language's, so they are not in the schema.
 bool addTotalsLabels(const QSqlDatabase &db)
 {
+    // Label i is placeholder ?(i + 2) and sorts as i.
     QByteArray sql("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES ");
-    for (int i = 0; i < TotalLabels::kCount; ++i)
-        sql += (i > 0 ? ",(?1, 'Totals', ?" : "(?1, 'Totals', ?") + QByteArray::number(i + 2) + ", "
-            + QByteArray::number(i) + ')';
+    for (int i = 0; i < TotalLabels::kCount; ++i) {
+        if (i > 0)
+            sql += ',';
+        sql += "(?1, 'Totals', ?" + QByteArray::number(i + 2) + ", " + QByteArray::number(i) + ')';
+    }
     SqliteStatement insert(db, sql.constData());
     const QString group = TotalLabels::totalsGroup();
     insert.bind(0, group);
