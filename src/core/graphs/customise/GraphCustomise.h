@@ -22,7 +22,10 @@ class QObject;
 // palette colour) writes into the report at once and updates the controls
 // that depend on it; the ui reads the state back after each act. Tests drive
 // the same acts. One object serves one showing: Setup makes a fresh one each
-// time, so a failed set-up leaves nothing behind for the next.
+// time, so a failed set-up leaves nothing behind for the next. The class holds
+// the controls, the page list and the check on OK; each page's behaviour is
+// in a class of its own (GraphCustomiseSeries, GraphCustomiseSettings,
+// GraphCustomiseBackgroundLegend, GraphCustomiseFonts, GraphCustomisePalette).
 //
 // Acts on a control that is disabled, on a separator row or on a row or index
 // outside the control are ignored. Series edits go to the series shown
@@ -180,16 +183,28 @@ public:
     bool accepted() const { return m_accepted; }
 
 private:
+    // Each page handles its own controls' events and reads and writes the
+    // controls and the report through the dialog.
+    friend class GraphCustomiseSeries;
+    friend class GraphCustomiseSettings;
+    friend class GraphCustomiseBackgroundLegend;
+    friend class GraphCustomiseFonts;
+    friend class GraphCustomisePalette;
+
     static constexpr int kPopups = 12;
     static constexpr int kFields = 7;
     static constexpr int kChecks = 8;
     static constexpr int kWells = 8;
 
+    // The report's codes for "any" and for "each" (or "none").
+    static const QString kMinus1;
+    static const QString kMinus2;
+    // Names and popup rows compare without letter case.
+    static bool same(const QString &a, const QString &b);
+
     GraphPopup &popupRef(Popup which);
     WellState &wellRef(Well which) { return m_wells.at(std::size_t(which)); }
     CheckState &checkRef(Check which) { return m_checks.at(std::size_t(which)); }
-    GraphSettings *shownSeries();
-    StyleRun &StyleTemp(int index);
 
     // Code setting a control: its handler runs when the value changes.
     void selectRow(Popup which, int row);
@@ -197,22 +212,12 @@ private:
     void setFieldText(Field which, const QString &text);
     void setCheckValue(Check which, bool ticked);
 
+    // Each hands the event to the page that holds the control.
     void popupChanged(Popup which);
     void fieldChanged(Field which);
     void checkChanged(Check which);
 
     void load();
-    void UpdateDataSeriesPopupMenu(const QString &label);
-    void UpdateDataSeriesSettings();
-    void GraphData_DataSeriesPopup_Change();
-    void PopulateCatPayMenu();
-    void GraphData_CatPayPopup_Change();
-    void fillMonthPopup(bool allMonthsRow);
-    void backgroundKindChanged(Popup which);
-    void legendShowBindings();
-    void legendBorderBindings();
-    void gridlinesChanged();
-    void StyleRuntoDialog(const StyleRun &run);
     void SelectPagePanel();
 
     GraphReports m_report;
