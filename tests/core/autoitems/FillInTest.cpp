@@ -1,5 +1,6 @@
 #include "../undo/UndoTestSupport.h"
 #include "AutoItemTestSupport.h"
+#include "SettledDay.h"
 
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
@@ -461,7 +462,8 @@ protected:
 
     TempFolder folder;
     const QString path = folder.filePath(u"budget.fdl"_s);
-    const QDate today = QDate::currentDate();
+    // The load fills in up to the day it reads from the clock.
+    const QDate today = settledToday();
     Document doc;
 };
 

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "SettledDay.h"
 
 #include "core/document/FLK_ScheduledEntry.h"
 
@@ -107,15 +108,15 @@ TEST(ScheduleDescription, OrdinalsDependOnTheDayAlone)
 
 TEST(ScheduleDescription, AnItemWithoutStartDateStartsTodayAndKeepsIt)
 {
+    const QDate today = settledToday();
     FLK_ScheduledEntry weeks = item({.code = 4, .period = 3});
     const QString text = weeks.CreateDetails();
-    EXPECT_EQ(weeks.StartDate, QDate::currentDate());
+    EXPECT_EQ(weeks.StartDate, today);
     EXPECT_EQ(text,
-              u"Every 3 weeks starting on "_qs
-                  + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+              u"Every 3 weeks starting on "_qs + QLocale().toString(today, QLocale::ShortFormat));
     FLK_ScheduledEntry weekly = item({.code = 0, .weekdays = {1}});
     weekly.CreateDetails();
-    EXPECT_EQ(weekly.StartDate, QDate::currentDate());
+    EXPECT_EQ(weekly.StartDate, today);
 }
 
 TEST(ScheduleDescription, OtherLanguagesChangeTheWordsButNotDigitsOrSuffixes)

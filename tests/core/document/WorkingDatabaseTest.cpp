@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "SettledDay.h"
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
@@ -79,6 +80,7 @@ TEST(Document, AFreshObjectHoldsNothingYet)
 
 TEST(Document, SetUpGivesTheDefaults)
 {
+    const QDate today = settledToday();
     Document doc;
     doc.InitDocument({.DefaultTaxRate = 0.175});
     EXPECT_EQ(doc.TaxRate, 0.175);
@@ -90,7 +92,7 @@ TEST(Document, SetUpGivesTheDefaults)
     EXPECT_EQ(doc.AutoItemsLayout.sortColumn, 0);
     EXPECT_EQ(doc.ExpensesLayout.widths, QList<int>(10, 80));
     EXPECT_EQ(doc.YearlySummaryLayout.widths, QList<int> {110} + QList<int>(12, 65));
-    EXPECT_EQ(doc.CurrentRec.month, QDate::currentDate().month());
+    EXPECT_EQ(doc.CurrentRec.month, today.month());
     EXPECT_EQ(doc.CurrentRec.list, ListKind::Expenses);
     EXPECT_FALSE(doc.unsaved());
     EXPECT_TRUE(doc.file().isEmpty());

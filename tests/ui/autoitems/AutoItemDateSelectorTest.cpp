@@ -1,5 +1,6 @@
 #include "LocaleScope.h"
 #include "ScriptedPrompter.h"
+#include "SettledDay.h"
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
@@ -152,6 +153,7 @@ TEST(DateSelectorDialog, TheCalendarButtonSetsTheDatePicked)
     AutoItemDateSelector dialog(state);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QDate today = settledToday();
     auto *button = child<QToolButton>(dialog, "StartDateControl_ShowCal");
     EXPECT_EQ(button->toolTip(), u"Click to show calendar"_s);
     bool picked = false;
@@ -166,8 +168,8 @@ TEST(DateSelectorDialog, TheCalendarButtonSetsTheDatePicked)
     EXPECT_TRUE(picked);
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(button->toolTip(), u"Click to show calendar"_s);
-    EXPECT_EQ(child<DateControl>(dialog, "Start_DateControl")->date(), QDate::currentDate());
-    EXPECT_EQ(state.start(), QDate::currentDate());
+    EXPECT_EQ(child<DateControl>(dialog, "Start_DateControl")->date(), today);
+    EXPECT_EQ(state.start(), today);
 
     TempFolder folder;
     dialog.grab().save(TestFiles::screenshotPath(folder.path(), u"date-selector.png"_s));

@@ -1,4 +1,5 @@
 #include "ReportLog.h"
+#include "SettledDay.h"
 
 #include "core/controls/CalendarModel.h"
 #include "ui/controls/DateControlUtils.h"
@@ -89,11 +90,12 @@ TEST_F(CalendarWindow, ClosedWithoutAPickReturnsTheGivenDate)
 
 TEST_F(CalendarWindow, TodayButtonReturnsTodayAtOnce)
 {
+    const QDate today = settledToday();
     const QDate result = run(QDate(1999, 3, 3), [&] {
         control<QPushButton>("TodayButton")->click();
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(result, QDate::currentDate());
+    EXPECT_EQ(result, today);
 }
 
 TEST_F(CalendarWindow, ArrowsAndMonthPopupOnlyChangeThePage)

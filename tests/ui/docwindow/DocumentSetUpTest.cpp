@@ -3,6 +3,7 @@
 // question through the scripted prompter.
 #include "../app/DesktopFixture.h"
 #include "ScriptedPrompter.h"
+#include "SettledDay.h"
 #include "TestFiles.h"
 
 #include "core/app/App.h"
@@ -51,11 +52,11 @@ protected:
 TEST_F(DocumentSetUpTest, ANewDocumentHasTheSetUpsDefaultsAndShowsThisMonth)
 {
     run.app().Prefs->DefaultTaxRate = 0.125;
+    const QDate today = settledToday();
     DocumentWindow *window = run.newDocument();
     ASSERT_NE(window, nullptr);
     const Document &doc = *window->MyDocRef();
     const DocumentControls &c = window->controls();
-    const QDate today = QDate::currentDate();
 
     EXPECT_EQ(window->Title(), u"untitled"_s);
     EXPECT_TRUE(doc.file().isEmpty());

@@ -3,6 +3,7 @@
 // the yearly summary show them.
 #include "../app/DesktopFixture.h"
 #include "DialogDriver.h"
+#include "SettledDay.h"
 
 #include "core/base/FinancialYears.h"
 #include "core/controls/CStyleGridExtras.h"
@@ -71,6 +72,8 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
 {
     Desktop run;
     RealDialogs dialogs;
+    // The editor proposes the day it reads from the clock.
+    const QDate today = settledToday();
     DocumentWindow *window = run.newDocument();
     ASSERT_NE(window, nullptr);
     Document &doc = *window->MyDocRef();
@@ -97,7 +100,6 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
         EXPECT_EQ(driver.answered(), 1);
     }
     ASSERT_EQ(doc.ArrExpenses.size(), 3);
-    const QDate today = QDate::currentDate();
     EXPECT_EQ(summaryCell(doc, today), 110000);
 
     const QString path = run.files.filePath(u"new budget.fdl"_s);
