@@ -567,13 +567,15 @@ TEST(DamagedFiles, AMissingFileIsAClearErrorAndChangesNothing)
     Document doc;
     doc.InitDocument({});
     const QString connection = doc.db->connectionName();
+    TempFolder folder;
+    const QString missing = folder.filePath(u"missing/budget.fdl"_qs);
     ReportLog reports;
-    EXPECT_FALSE(doc.LoadFile(u"/nonexistent/folder/budget.fdl"_qs, {}));
+    EXPECT_FALSE(doc.LoadFile(missing, {}));
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
     EXPECT_TRUE(taken.at(0).error.contains(u"cannot be opened"_qs));
-    EXPECT_TRUE(taken.at(0).error.contains(u"/nonexistent/folder/budget.fdl"_qs));
+    EXPECT_TRUE(taken.at(0).error.contains(missing));
     EXPECT_EQ(doc.db->connectionName(), connection);
     EXPECT_TRUE(doc.file().isEmpty());
 }

@@ -430,7 +430,8 @@ TEST_F(Writing, AnUntitledDocumentAsksWhereToSave)
     EXPECT_FALSE(doc.unsaved());
     EXPECT_TRUE(QFileInfo::exists(chosen));
     // A file in a folder that cannot take it is asked for again.
-    EXPECT_TRUE(doc.SaveDocument(u"/nonexistent-folder/budget.fdl"_qs));
+    const QString missing = folder.filePath(u"missing/budget.fdl"_qs);
+    EXPECT_TRUE(doc.SaveDocument(missing));
     EXPECT_EQ(doc.file(), folder.filePath(u"elsewhere.fdl"_qs));
 }
 

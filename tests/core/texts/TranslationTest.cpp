@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/TextCatalogue.h"
@@ -64,8 +66,9 @@ TEST(Translation, NothingIsInstalledWhereNoFolderHoldsTheLanguage)
     EXPECT_EQ(TextCatalogue::installTranslation(QLocale(QLocale::Japanese, QLocale::Japan),
                                                 {u"" FUNDLARK_TEXTS_QM_DIR ""_qs}),
               nullptr);
+    const TempFolder folder;
     EXPECT_EQ(TextCatalogue::installTranslation(QLocale(QLocale::German, QLocale::Germany),
-                                                {u"/nonexistent-folder"_qs}),
+                                                {folder.filePath(u"missing"_qs)}),
               nullptr);
     EXPECT_EQ(Locales::kMenuFileText(), u"&File"_qs);
 }
