@@ -964,6 +964,7 @@ QStringList DocumentWalk::check(bool full)
     broken << checkNames();
     if (!full)
         return broken;
+    broken << duplicateCells(*m_doc);
 
     const QByteArray bytes = save(*m_doc, u"step.fdl"_s);
     if (bytes.isEmpty()) {
@@ -1015,6 +1016,22 @@ int DocumentWalk::cellCount(const Document &doc)
     QSqlQuery query(doc.db->database());
     query.exec(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Month = 1"_s);
     return query.next() ? query.value(0).toInt() : -1;
+}
+
+QStringList DocumentWalk::duplicateCells(const Document &doc)
+{
+    // Two cells of one key are one too many however the summary is read; a
+    // zero one changes neither the saved bytes nor cellCount.
+    QSqlQuery query(doc.db->database());
+    query.exec(u"SELECT Grp, Cat, Type, Year, Month, count(*) FROM YrSum "
+               u"GROUP BY Grp, Cat, Type, Year, Month HAVING count(*) > 1"_s);
+    QStringList broken;
+    while (query.next()) {
+        broken << u"%6 summary cells with one key: %1|%2|%3|%4|%5"_s.arg(
+            query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString(), query.value(4).toString(), query.value(5).toString());
+    }
+    return broken;
 }
 
 bool DocumentWalk::fail(const QString &what)

@@ -123,6 +123,9 @@ private:
     std::unique_ptr<Document> loadCopy(QStringList &broken);
     // The cells a recalculation stores: every January and every month not zero.
     static int cellCount(const Document &doc);
+    // Every stored cell, zero ones included, whose key (group, category, type,
+    // year, month) another stored cell has too.
+    static QStringList duplicateCells(const Document &doc);
     bool fail(const QString &what);
 
     unsigned m_seed;

@@ -78,17 +78,15 @@ QString dumpDocument(const Document &doc)
                                    u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
                                    u"WHERE Tot <> 0 ORDER BY Grp, Cat, Type, Year, Month"_qs))
         out.append(u"total "_qs + row);
-    // The months the summary holds: twelve for each year a row has, which its
-    // January cell says (the other months are stored only when not zero, as
-    // the total lines show), and as many distinct ones.
-    out.append(
-        u"summary rows "_qs
-        + scalar(db, u"SELECT 12 * count(*) FROM YrSum WHERE Month = 1"_qs).toString()
-        + u", keys "_qs
-        + scalar(db,
-                 u"SELECT 12 * count(*) FROM (SELECT DISTINCT Grp, Cat, Type, Year FROM YrSum "
-                 u"WHERE Month = 1)"_qs)
-              .toString());
+    // Every cell the summary stores (a zero month is stored only where an edit
+    // left it), and how many distinct keys they have: two cells of one key
+    // show as fewer keys than cells.
+    out.append(u"summary cells "_qs + scalar(db, u"SELECT count(*) FROM YrSum"_qs).toString()
+               + u", keys "_qs
+               + scalar(db,
+                        u"SELECT count(*) FROM (SELECT DISTINCT Grp, Cat, Type, Year, Month "
+                        u"FROM YrSum)"_qs)
+                     .toString());
 
     out.append(u"current CURRENTREC|"_qs + doc.CurrentRec.toFields().join(u'|'));
     out.append(u"selection expenses "_qs + doc.Selection_Expenses.join(u'|'));
