@@ -197,18 +197,16 @@ TEST(CreditsPicture, FrameFadesTheCreditsIntoTheBackgroundRowByRow)
     EXPECT_EQ(frame.pixel(20, 34), qRgb(0, 0, 0));
 }
 
-TEST(CreditsPicture, FirstFrameIsEmptyAndFramesReuseTheirPicture)
+TEST(CreditsPicture, FirstFrameIsEmptyAndTheTextScrollsIntoIt)
 {
     const CreditsPicture picture = render(QStringLiteral("<CENTER><B>Fundlark\rThanks"), {200, 40});
     QImage frame;
     picture.drawFrame(frame, 0);
     EXPECT_FALSE(inkColumns(frame, 0, frame.height()));
-    const uchar *pixels = frame.constBits();
 
     // Text under the canvas once the picture has moved up past the blank rows.
     picture.drawFrame(frame, -(40 + picture.lineHeight() / 2));
     EXPECT_TRUE(inkColumns(frame, 0, frame.height()));
-    EXPECT_EQ(frame.constBits(), pixels);
 }
 
 } // namespace

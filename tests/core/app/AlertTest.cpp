@@ -78,18 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Combinations, StandardAlertButtons,
                              return param.param.name;
                          });
 
-TEST(StandardAlert, WithAParentWindowIsShownOnThatWindow)
-{
-    ScriptedPrompter prompter;
-    prompter.answerAlert(1);
-    QObject window;
-    App::StandardAlert(1, QStringLiteral("M"), QString(), QStringLiteral("&OK"), QString(),
-                       QString(), 1, 2, &window);
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().front().parentWindow, &window);
-    EXPECT_EQ(prompter.alerts().front().icon, 1);
-}
-
 namespace {
 
 // Fails the first alert, then answers from the script.

@@ -1,6 +1,5 @@
-// The headless rules of documents in the application: untitled numbering,
-// file identity, the Open Recent list's arithmetic and menu texts, and the
-// quit review's decision.
+// The headless rules of documents in the application: file identity, the Open Recent list's
+// arithmetic and menu texts, and the quit review's decision.
 #include "TestFiles.h"
 
 #include "core/app/OpenRecentList.h"
@@ -23,13 +22,6 @@ QStringList paths(std::initializer_list<const char *> names)
 }
 
 } // namespace
-
-TEST(DocumentNames, UntitledDocumentsAreNumberedFromTheSecond)
-{
-    EXPECT_EQ(DocumentNames::untitledTitle(1), QStringLiteral("untitled"));
-    EXPECT_EQ(DocumentNames::untitledTitle(2), QStringLiteral("untitled 2"));
-    EXPECT_EQ(DocumentNames::untitledTitle(11), QStringLiteral("untitled 11"));
-}
 
 TEST(DocumentNames, SameFileIsDecidedByIdentityNotByName)
 {

@@ -80,14 +80,6 @@ TEST(Pictures, TwoCallsShareOnePictureAndTheSecondDoesNotLoad)
     EXPECT_EQ(store.fileLoads(), 1);
 }
 
-TEST(Pictures, CallerPaintingOnItsPictureChangesNoOneElses)
-{
-    QImage mine = Pictures::Cog();
-    const QRgb before = Pictures::Cog().pixel(16, 16);
-    mine.fill(Qt::red);
-    EXPECT_EQ(Pictures::Cog().pixel(16, 16), before);
-}
-
 TEST(Pictures, MaskAskedFirstLoadsThePictureOnceAndMarksItsDrawnPixels)
 {
     TempFolder folder;

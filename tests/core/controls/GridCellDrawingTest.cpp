@@ -110,11 +110,29 @@ TEST_F(CellDrawing, RowsTakeTheirEvenOrOddColourUnlessTheCellHasAColourOfItsOwn)
 
 TEST_F(CellDrawing, AColumnOfWidthZeroIsNotPrinted)
 {
-    grid.columnWidths = {0, 0};
-    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
-    QImage blank(200, 140, QImage::Format_ARGB32);
-    blank.fill(Qt::white);
-    EXPECT_EQ(page({1, 1, 2, 0, 4, true}), blank);
+    // The first column takes no room: the second is printed from the page's
+    // left edge, and nothing of the first shows.
+    grid.columnWidths = {0, 50};
+    const QColor green(0, 128, 0);
+    auto *hidden = new QStandardItem(QStringLiteral("Hidden"));
+    hidden->setForeground(Qt::red);
+    model.setHorizontalHeaderItem(0, hidden);
+    model.setHorizontalHeaderItem(1, new QStandardItem(QStringLiteral("B")));
+    for (int row = 0; row < 4; ++row) {
+        auto *cell = new QStandardItem(QStringLiteral("Hidden"));
+        cell->setBackground(green);
+        cell->setForeground(Qt::red);
+        model.setItem(row, 0, cell);
+    }
+    const QImage image = page({1, 1, 2, 0, 4, true});
+    EXPECT_EQ(image.pixelColor(40, 10), headerGrey);
+    EXPECT_EQ(image.pixelColor(50, 10), grid.gridLineColor);
+    EXPECT_EQ(image.pixelColor(40, 28), odd);
+    EXPECT_EQ(image.pixelColor(40, 48), even);
+    const QRect whole(0, 0, 200, 140);
+    EXPECT_FALSE(shows(image, whole, green));
+    EXPECT_FALSE(any(image, whole, reddish));
+    EXPECT_FALSE(inked(image, QRect(52, 0, 148, 140), Qt::white));
 }
 
 TEST_F(CellDrawing, MarkersSitInTheTopLeftOrTopRightCorner)

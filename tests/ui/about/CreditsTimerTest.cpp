@@ -45,6 +45,17 @@ TEST(CreditsTimer, EachTickShowsTheFrameAtItsPlaceThenMovesUp)
 
     QImage expected;
     canvas->picture()->drawFrame(expected, timer.ypos() + CreditsTimer::kPixelsPerTick);
+    // By then the title has scrolled in: an empty canvas cannot pass.
+    const auto inked = [&expected] {
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (expected.pixel(x, y) != expected.pixel(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(inked());
     EXPECT_EQ(canvas->frame(), expected);
     EXPECT_EQ(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }

@@ -1,5 +1,6 @@
 #include "ui/platform/DialogPrompter.h"
 
+#include "core/app/App.h"
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "ui/platform/DialogTitles.h"
 
@@ -79,6 +80,35 @@ TEST(DialogPrompter, EachButtonGivesItsResultAndOnlyCaptionedButtonsShow)
         EXPECT_EQ(prompter.standardAlert(request), c.result) << c.press.toStdString();
         EXPECT_EQ(seen.buttons.size(), c.buttonCount) << c.press.toStdString();
     }
+}
+
+// An alert asked for on a window is a sheet on it: modal to that window alone,
+// with the caution icon it asks for.
+TEST(DialogPrompter, AnAlertOnAWindowIsModalToThatWindowAlone)
+{
+    QWidget window;
+    window.show();
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    QWidget *shownOn = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownOn = box->parentWidget();
+        modality = box->windowModality();
+        icon = box->icon();
+        box->buttons().constFirst()->click();
+    });
+    const int result =
+        App::StandardAlert(1, QStringLiteral("Message"), QString(), QStringLiteral("&OK"),
+                           QString(), QString(), 1, 2, &window);
+    Prompter::install(previous);
+    EXPECT_EQ(result, Prompter::ActionButton);
+    EXPECT_EQ(shownOn, &window);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
 TEST(DialogPrompter, CarriageReturnsBreakLines)

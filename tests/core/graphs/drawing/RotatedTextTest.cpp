@@ -70,20 +70,34 @@ TEST(RotatedText, PlacesTurnedLabelsBelowTheXAxisAndLeftOfTheYAxis)
     }
 }
 
-TEST(RotatedText, XLabelsAtTheQuarterTurns)
+// Turned by a half or a whole turn, an X label reads level and rightwards
+// just under its tick; by three quarters it runs straight down, as by one:
+// never upside down into the chart above the axis.
+TEST(RotatedText, XLabelsAtTheQuarterTurnsHangBelowTheirTick)
 {
+    const int width = 40;
+    const int height = 15;
     FixedMetrics metrics;
-    metrics.widths = {{QStringLiteral("x-label"), 40}};
-    const StyleRun style = styleOfHeight(15);
-    auto place = [&](double angle) {
-        return DrawRotatedText(metrics, style, angle, 100, 400, QStringLiteral("x-label"));
+    metrics.widths = {{QStringLiteral("x-label"), width}};
+    const StyleRun style = styleOfHeight(height);
+    const QPoint tick(100, 400);
+    // The middle of the label's baseline, from the tick.
+    auto offset = [&](double angle) {
+        return DrawRotatedText(metrics, style, angle, tick.x(), tick.y(), QStringLiteral("x-label"))
+            - tick;
     };
-    // 180 folds to 0: dx = int(7.5 - 15) = -7, dy = 2, a level run to the right.
-    EXPECT_EQ(place(180), QPoint(107 + 20, 402));
-    // 270 folds to 90: dx = int(-7.5 * 0.5) = -3, dy = 2, a run straight down.
-    EXPECT_EQ(place(270), QPoint(103, 402 + 20));
-    // 360: dx = int(-7.5), dy = 15, level to the right.
-    EXPECT_EQ(place(360), QPoint(107 + 20, 415));
+    for (const double level : {0.0, 180.0, 360.0}) {
+        const QPoint middle = offset(level);
+        EXPECT_NEAR(middle.x(), width / 2, height / 2.0) << level;
+        EXPECT_GT(middle.y(), 0) << level;
+        EXPECT_LE(middle.y(), height) << level;
+    }
+    for (const double down : {90.0, 270.0}) {
+        const QPoint middle = offset(down);
+        EXPECT_NEAR(middle.x(), 0, height / 2.0) << down;
+        EXPECT_NEAR(middle.y(), width / 2, height / 2.0) << down;
+    }
+    EXPECT_EQ(offset(360), offset(0));
 }
 
 TEST(RotatedText, YLabelsPastAFullTurnCountModuloOneTurn)

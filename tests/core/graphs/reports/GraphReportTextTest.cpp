@@ -6,6 +6,8 @@
 
 #include <random>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,63 +48,78 @@ TEST(GraphReportText, TheWorkedExampleReadsBackWithAndWithoutItsTag)
     EXPECT_TRUE(builtIn->BuiltIn);
 }
 
-// Each case changes the Fuel report and names a stretch its text must hold.
+// Each case changes the Fuel report and says which stretches of the worked
+// example's text change, and to what: the rest of the text stays as it was,
+// so each field is checked at its own place.
 TEST(GraphReportText, FieldsAreWrittenAsTheFormatSays)
 {
+    using Stretches = std::vector<std::pair<const char *, const char *>>;
     const struct
     {
         const char *what;
         void (*change)(GraphReports &);
-        const char *expected;
+        Stretches stretches; // before, after
     } cases[] = {
-        {"no series: the settings alone", [](GraphReports &r) { r.ArrGraph.clear(); },
-         "255,0,0:0,0,255:;"},
-        {"an empty palette", [](GraphReports &r) { r.DefaultGraphColors.clear(); },
-         "false;true;false;;GRAPH_REPORT;Series;"},
-        {"one background colour", [](GraphReports &r) { r.BackgroundColor = {Qt::white}; },
-         ";1;255,255,255;;false,"},
+        {"no series: the settings alone",
+         [](GraphReports &r) { r.ArrGraph.clear(); },
+         {{"GRAPH_REPORT;Series;Fuel;Bar;0,128,0;-2;-1;-1;-1;-2;", ""}}},
+        {"an empty palette",
+         [](GraphReports &r) { r.DefaultGraphColors.clear(); },
+         {{";false;true;false;255,0,0:0,0,255:;", ";false;true;false;;"}}},
+        {"one background colour",
+         [](GraphReports &r) { r.BackgroundColor = {Qt::white}; },
+         {{";1;255,255,255;;false,", ";1;255,255,255;;false,"}}},
         {"two background colours",
          [](GraphReports &r) {
              r.BackgroundColor = {QColor(1, 2, 3), QColor(4, 5, 6)};
          },
-         ";1;1,2,3;4,5,6;false,"},
+         {{";1;255,255,255;;false,", ";1;1,2,3;4,5,6;false,"}}},
         {"three background colours",
          [](GraphReports &r) {
              r.BackgroundColor = {Qt::red, Qt::green, Qt::blue};
          },
-         ";1;;;false,"},
+         {{";1;255,255,255;;false,", ";1;;;false,"}}},
         {"three legend background colours",
          [](GraphReports &r) {
              r.LegendBackgroundColor = {Qt::red, Qt::green, Qt::blue};
          },
-         ";true;;;true;0,0,0;"},
+         {{";true;;;true;0,0,0;", ";true;;;true;0,0,0;"}}},
         {"one legend background colour",
          [](GraphReports &r) { r.LegendBackgroundColor = {QColor(7, 8, 9)}; },
-         ";true;7,8,9;;true;0,0,0;"},
-        {"an empty name", [](GraphReports &r) { r.Name.clear(); },
-         "GRAPH_REPORT;Settings;;false,Geneva"},
-        {"an empty name in the series", [](GraphReports &r) { r.Name.clear(); },
-         "GRAPH_REPORT;Series;;Bar;"},
-        {"a negative rotation", [](GraphReports &r) { r.X_Rotation = -30; },
-         ",0:0:0,false,;-30;0;204,204,204;"},
+         {{";true;;;true;0,0,0;", ";true;7,8,9;;true;0,0,0;"}}},
+        {"an empty name, in the settings and in the series",
+         [](GraphReports &r) { r.Name.clear(); },
+         {{"GRAPH_REPORT;Settings;Fuel;", "GRAPH_REPORT;Settings;;"},
+          {"GRAPH_REPORT;Series;Fuel;", "GRAPH_REPORT;Series;;"}}},
+        {"a negative rotation",
+         [](GraphReports &r) { r.X_Rotation = -30; },
+         {{",0:0:0,false,;45;0;204,204,204;", ",0:0:0,false,;-30;0;204,204,204;"}}},
         {"an empty payment ends the text with ;;",
-         [](GraphReports &r) { r.ArrGraph[0].Payment.clear(); }, ";-1;-1;;"},
+         [](GraphReports &r) { r.ArrGraph[0].Payment.clear(); },
+         {{";-2;-1;-1;-1;-2;", ";-2;-1;-1;-1;;"}}},
         {"green inside a style",
          [](GraphReports &r) { r.LegendStyle.TextColor = QColor(0, 128, 0); },
-         "false,Geneva,false,10,,0:128:0,false,;"},
-        {"an empty style text", [](GraphReports &r) { r.YaxisTitle.Text.clear(); },
-         "false,Geneva,false,12,,0:0:0,false,;45;"},
+         {{"false,Geneva,false,10,,0:0:0,false,;", "false,Geneva,false,10,,0:128:0,false,;"}}},
+        {"an empty style text",
+         [](GraphReports &r) { r.YaxisTitle.Text.clear(); },
+         {{"false,Geneva,false,12,Amount,0:0:0,false,;45;",
+           "false,Geneva,false,12,,0:0:0,false,;45;"}}},
         {"a series without a colour of its own",
-         [](GraphReports &r) { r.ArrGraph[0].GraphColor.reset(); }, ";Fuel;Bar;;-2;-1;"},
+         [](GraphReports &r) { r.ArrGraph[0].GraphColor.reset(); },
+         {{";Fuel;Bar;0,128,0;-2;-1;", ";Fuel;Bar;;-2;-1;"}}},
     };
+    const QString example = textOf(fuelReport());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        QString expected = example;
+        for (const auto &[before, after] : c.stretches) {
+            const QString from = QString::fromLatin1(before);
+            ASSERT_EQ(example.count(from), 1) << before;
+            expected.replace(from, QString::fromLatin1(after));
+        }
         GraphReports report = fuelReport();
         c.change(report);
-        const QString text = textOf(report);
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.expected))) << text.toStdString();
-        EXPECT_FALSE(text.contains(u'\n'));
-        EXPECT_TRUE(text.endsWith(u';'));
+        EXPECT_EQ(textOf(report), expected);
     }
     GraphReports none = fuelReport();
     none.ArrGraph.clear();
