@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-using Popup = GraphCustomise::Popup;
-
-} // namespace
-
 void GraphCustomiseSeries::load()
 {
     GraphCustomise &d = m_dialog;
@@ -67,11 +61,7 @@ void GraphCustomiseSeries::popupChanged(Popup which)
         break;
     case Popup::Group:
         if (s)
-            s->Group = GraphCustomise::same(chosen, App_Locales::kLabelAny())
-                ? GraphCustomise::kMinus1
-                : GraphCustomise::same(chosen, App_Locales::kLabelAllGroups())
-                ? QStringLiteral("Totals")
-                : chosen;
+            s->Group = seriesCode(chosen, App_Locales::kLabelAllGroups(), QStringLiteral("Totals"));
         PopulateCatPayMenu();
         break;
     case Popup::CatPay:
@@ -79,23 +69,24 @@ void GraphCustomiseSeries::popupChanged(Popup which)
         break;
     case Popup::Year:
         if (s)
-            s->Year = GraphCustomise::same(chosen, App_Locales::kLabelAny())
-                ? GraphCustomise::kMinus1
-                : GraphCustomise::same(chosen, App_Locales::kLabelCompareYears())
-                ? GraphCustomise::kMinus2
-                : chosen;
+            s->Year =
+                seriesCode(chosen, App_Locales::kLabelCompareYears(), GraphCustomise::kMinus2);
         break;
     case Popup::Month:
         if (s)
-            s->Month = GraphCustomise::same(chosen, App_Locales::kLabelAny())
-                ? GraphCustomise::kMinus1
-                : GraphCustomise::same(chosen, App_Locales::kLabelAllMonths())
-                ? GraphCustomise::kMinus2
-                : chosen;
+            s->Month = seriesCode(chosen, App_Locales::kLabelAllMonths(), GraphCustomise::kMinus2);
         break;
     default:
         break;
     }
+}
+
+QString GraphCustomiseSeries::seriesCode(const QString &chosen, const QString &secondRow,
+                                         const QString &secondCode)
+{
+    return GraphCustomise::same(chosen, App_Locales::kLabelAny()) ? GraphCustomise::kMinus1
+        : GraphCustomise::same(chosen, secondRow)                 ? secondCode
+                                                                  : chosen;
 }
 
 void GraphCustomiseSeries::nameChanged()

@@ -24,6 +24,10 @@ public:
 private:
     using Popup = GraphCustomise::Popup;
 
+    // A popup row as the series stores it: "Any" as -1, the popup's second
+    // fixed row as secondCode, a name as itself.
+    static QString seriesCode(const QString &chosen, const QString &secondRow,
+                              const QString &secondCode);
     // The series shown, or null (defaults edited, or no series).
     GraphSettings *shownSeries();
     void UpdateDataSeriesPopupMenu(const QString &label);
