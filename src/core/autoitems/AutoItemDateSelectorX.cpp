@@ -29,16 +29,32 @@ QString rowLabel(const QString &text)
 QStringList AutoItemDateSelectorX::Setup(const QString &title, const QDate &start, const QDate &end,
                                          QObject *parent)
 {
-    return reportFailures(QStringLiteral("Setup Method in AutoItemDateSelectorX"), 1, QStringList(),
-                          [&] {
+    const std::optional<Choice> answer = Ask(title, start, end, parent);
+    return answer ? answer->texts : QStringList();
+}
+
+std::optional<AutoItemDateSelectorX::Choice> AutoItemDateSelectorX::Ask(const QString &title,
+                                                                        const QDate &start,
+                                                                        const QDate &end,
+                                                                        QObject *parent)
+{
+    return reportFailures(QStringLiteral("Setup Method in AutoItemDateSelectorX"), 1,
+                          std::optional<Choice>(), [&] {
                               AutoItemDateSelectorX dialog(title, start, end);
                               dialog.setParentWindow(parent);
                               Prompter::current().runDateSelector(dialog);
                               // Whatever ended the showing without OK is Cancel.
                               if (!dialog.isClosed())
                                   dialog.closeBox();
-                              return dialog.ReturnArray();
+                              return dialog.choice();
                           });
+}
+
+std::optional<AutoItemDateSelectorX::Choice> AutoItemDateSelectorX::choice() const
+{
+    if (m_returnArray.isEmpty())
+        return std::nullopt;
+    return Choice {m_start, m_end, m_returnArray};
 }
 
 AutoItemDateSelectorX::AutoItemDateSelectorX(const QString &title, const QDate &start,

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QObject;
 
 // What the date-range dialog knows and decides, without a window: its mode
@@ -37,6 +39,18 @@ public:
     // ("Setup Method in AutoItemDateSelectorX") and answers as Cancel does.
     static QStringList Setup(const QString &title, const QDate &start, const QDate &end,
                              QObject *parent = nullptr);
+
+    // What OK answered: the range as the dates chosen (a short-date text
+    // with a two-digit year would name another century), and the five texts.
+    struct Choice
+    {
+        QDate start;
+        QDate end;
+        QStringList texts;
+    };
+    // Setup for the commands: nullopt after Cancel, the close box or a failure.
+    static std::optional<Choice> Ask(const QString &title, const QDate &start, const QDate &end,
+                                     QObject *parent = nullptr);
 
     // The set-up of Setup without showing anything.
     AutoItemDateSelectorX(const QString &title, const QDate &start, const QDate &end);
@@ -91,6 +105,7 @@ public:
     void closeBox() { pressCancel(); }
 
     QStringList ReturnArray() const { return m_returnArray; }
+    std::optional<Choice> choice() const;
 
     // The short-date text the answer holds for a date.
     static QString shortDateText(const QDate &date);

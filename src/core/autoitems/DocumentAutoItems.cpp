@@ -2,7 +2,6 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/AutoItemSchedule.h"
 #include "core/base/FinancialYears.h"
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
@@ -98,24 +97,17 @@ QString confirmTitle(int list)
                                        + UndoNames::listLabel(list) + u')');
 }
 
-QDate dateOf(const QString &text)
-{
-    QDate date;
-    return ParseDate_FixFixer::ParseDate_Fix(text, date) ? date : QDate();
-}
-
 } // namespace
 
 bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
 {
-    const QStringList answer =
-        AutoItemDateSelectorX::Setup(App_Locales::kLabelChooseStartEndDates(),
-                                     GetLastDate().addDays(1), endOfFinancialYears(*this), window);
-    if (answer.size() < AutoItemDateSelectorX::AnswerSize)
+    const auto answer =
+        AutoItemDateSelectorX::Ask(App_Locales::kLabelChooseStartEndDates(),
+                                   GetLastDate().addDays(1), endOfFinancialYears(*this), window);
+    if (!answer)
         return false;
-    InsertAutoItems(dateOf(answer.at(AutoItemDateSelectorX::StartDate)),
-                    dateOf(answer.at(AutoItemDateSelectorX::EndDate)),
-                    answer.at(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
+    InsertAutoItems(answer->start, answer->end,
+                    answer->texts.value(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
     return true;
 }
 

@@ -183,7 +183,7 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
         }
 
         const auto options = ExportOptions::fromAnswer(
-            AutoItemDateSelectorX::Setup(ExportKinds::optionsTitle(kind), first, last, window));
+            AutoItemDateSelectorX::Ask(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
         const Exported done = writeFile(doc, path, kind, *options, today);

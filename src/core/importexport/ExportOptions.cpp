@@ -28,3 +28,16 @@ std::optional<ExportOptions> ExportOptions::fromAnswer(const QStringList &answer
     options.bankSource = answer.value(A::QifSource) == u"1";
     return options;
 }
+
+std::optional<ExportOptions>
+ExportOptions::fromAnswer(const std::optional<AutoItemDateSelectorX::Choice> &answer)
+{
+    if (!answer)
+        return std::nullopt;
+    std::optional<ExportOptions> options = fromAnswer(answer->texts);
+    if (options) {
+        options->start = answer->start;
+        options->end = answer->end;
+    }
+    return options;
+}

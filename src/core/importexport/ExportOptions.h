@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/autoitems/AutoItemDateSelectorX.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ struct ExportOptions
 
     // nullopt for a cancelled dialog (fewer than two texts).
     static std::optional<ExportOptions> fromAnswer(const QStringList &answer);
+    // The dialog's answer with its range as dates; nullopt when cancelled.
+    static std::optional<ExportOptions>
+    fromAnswer(const std::optional<AutoItemDateSelectorX::Choice> &answer);
 
     // Whether a date lies in the range.
     bool covers(const QDate &date) const

@@ -136,6 +136,8 @@ QToolButton *AutoItemDateSelector::calendarButton(DateControl *field, const char
     button->setObjectName(QLatin1StringView(name));
     button->setText(QStringLiteral("..."));
     button->setCheckable(true);
+    // Tab goes from Start to End; the calendar is a click away.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(App_Locales::kHelpTagShowCalendar());
     connect(button, &QToolButton::toggled, this, [this, button, field](bool pressed) {
         if (pressed)

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QString withColon(const QString &label)
@@ -391,6 +393,24 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
             act([&s](const QString &t) { s.setCustom2(t); }));
     connect(m_ok, &QPushButton::clicked, this, &EntryEditorDialog::pressOk);
     connect(m_cancel, &QPushButton::clicked, this, &EntryEditorDialog::reject);
+
+    // Tab follows the fields as laid out, top to bottom; creation order
+    // differs, as entry mode moves the date above the name.
+    std::vector<QWidget *> order;
+    if (state.AddEdit_Entry()) {
+        order = {m_date, m_nameBox};
+    } else {
+        order = {m_nameBox, m_frequency, m_day};
+        order.insert(order.end(), m_weekdays.begin(), m_weekdays.end());
+        order.insert(
+            order.end(),
+            {m_period, m_startMonth, m_totalGroup, m_totalCategory, m_date, m_weeks, m_type});
+    }
+    order.insert(order.end(),
+                 {m_group, m_category, m_payment, m_amount, m_calcTax, m_tax, m_disclosure,
+                  m_status, m_custom1, m_custom2});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     refresh();
     if (state.AddEdit_Entry())

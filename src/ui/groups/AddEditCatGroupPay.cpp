@@ -83,6 +83,9 @@ AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent
 
     refreshOk();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A name typed at once goes into the name, whatever row comes first.
+    if (state.nameShown())
+        m_field->setFocus();
 }
 
 void AddEditCatGroupPay::reject()

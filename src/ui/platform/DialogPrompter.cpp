@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -53,6 +54,42 @@ void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
     if (!dialog.isClosed())
         (dialog.*dismiss)();
 }
+
+// The extension of a filter's first pattern, "qif" for "QIF files (*.qif)";
+// empty when its first pattern names none ("*").
+QString firstExtension(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^\\s)*]+)"));
+    return pattern.match(filter).captured(1);
+}
+
+// A save dialog that, when told to, gives a name typed without an extension
+// the extension of the kind chosen before it asks whether to replace a file
+// of that name: the file asked about is then the one written.
+class SaveDialog final : public QFileDialog
+{
+public:
+    SaveDialog(const FileRequest &request, bool extensionOfKind)
+        : QFileDialog(asWidget(request.parentWindow), request.title,
+                      request.folder.isEmpty()
+                          ? request.suggestedName
+                          : QDir(request.folder).filePath(request.suggestedName),
+                      request.filters.join(QStringLiteral(";;"))),
+          m_extensionOfKind(extensionOfKind)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+    }
+
+    void accept() override
+    {
+        if (m_extensionOfKind)
+            setDefaultSuffix(firstExtension(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_extensionOfKind;
+};
 
 } // namespace
 
@@ -93,12 +130,7 @@ QString DialogPrompter::chooseOpenFile(const FileRequest &request)
 
 QString DialogPrompter::chooseSaveFile(const FileRequest &request)
 {
-    QFileDialog dialog(asWidget(request.parentWindow), request.title,
-                       request.folder.isEmpty()
-                           ? request.suggestedName
-                           : QDir(request.folder).filePath(request.suggestedName),
-                       request.filters.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog dialog(request, request.defaultExtension.isEmpty());
     if (!request.defaultExtension.isEmpty())
         dialog.setDefaultSuffix(request.defaultExtension.mid(
             request.defaultExtension.startsWith(QLatin1Char('.')) ? 1 : 0));

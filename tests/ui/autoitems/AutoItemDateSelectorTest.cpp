@@ -1,9 +1,16 @@
 #include "LocaleScope.h"
+#include "ModalScript.h"
+#include "NamesDocument.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 #include "SettledDay.h"
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/base/FileTypes.h"
+#include "core/document/DocumentProperties.h"
+#include "core/document/ScheduledRecord.h"
+#include "core/importexport/DocumentExport.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/controls/DateControl.h"
 #include "ui/controls/calWindow.h"
@@ -12,10 +19,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -191,6 +200,135 @@ TEST(DateSelectorDialog, DialogPrompterShowsItForSetup)
     Prompter::install(previous);
     EXPECT_TRUE(driven);
     EXPECT_EQ(answer, (QStringList {u"1/5/24"_s, u"12/31/24"_s, u"AC-9"_s, {}, {}}));
+}
+
+TEST(DateSelectorDialog, TabGoesFromStartToEnd)
+{
+    for (const QString &title : {u"Choose start and end dates"_s, u"QIF Export Options"_s,
+                                 u"CSV Export Options"_s, u"OFX Export Options"_s}) {
+        AutoItemDateSelectorX state(title, kStart, kEnd);
+        AutoItemDateSelector dialog(state);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto *start = child<DateControl>(dialog, "Start_DateControl");
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << title.toStdString();
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), u"End_DateControl"_s)
+            << title.toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), start) << title.toStdString();
+    }
+}
+
+// The user types over a date field's text and leaves it.
+void typeDate(DateControl *field, const QString &typed)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Tools > Fill In with the dates typed into the real dialog: a short date
+// form without the century (en_US "M/d/yy") must not move them to another.
+TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
+{
+    const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
+    const struct
+    {
+        const char *start;
+        const char *end;
+        QDate filled;
+    } cases[] = {
+        {"6/30/1975", "7/20/1975", QDate(1975, 7, 15)},
+        {"1/1/2090", "1/20/2090", QDate(2090, 1, 15)},
+        {"12/1/2049", "12/31/2049", QDate(2049, 12, 15)},
+    };
+    for (const auto &c : cases) {
+        NamesDocument doc;
+        QSqlQuery(doc.db->database()).exec(u"INSERT INTO Payment_List (Payment) VALUES ('Cash')"_s);
+        // Monthly on the 15th.
+        QStringList fields(ScheduledRecord::kFieldCount);
+        const std::pair<int, QString> set[] = {{1, u"Expenses"_s}, {3, u"Food"_s}, {4, u"Market"_s},
+                                               {5, u"25"_s},       {7, u"Home"_s}, {8, u"Cash"_s},
+                                               {9, u"2"_s},        {17, u"15"_s}};
+        for (const auto &[position, text] : set)
+            fields[position - 1] = text;
+        doc.ArrAutoItems = {ScheduledRecord::fromFields(fields)};
+
+        DialogPrompter prompter;
+        Prompter *previous = Prompter::install(&prompter);
+        ModalScript script({[&c](QWidget &dialog) {
+            typeDate(child<DateControl>(dialog, "Start_DateControl"), QString::fromLatin1(c.start));
+            typeDate(child<DateControl>(dialog, "End_DateControl"), QString::fromLatin1(c.end));
+            QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
+        }});
+        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        Prompter::install(previous);
+        EXPECT_TRUE(script.allActed());
+        ASSERT_EQ(doc.ArrExpenses.size(), 1) << c.start;
+        EXPECT_EQ(doc.ArrExpenses.first().date, c.filled) << c.start;
+    }
+}
+
+// File > Export with the range typed into the real options dialog: only the
+// entries of the years typed are written.
+TEST(DateSelectorDialog, TheExportTakesTheRangeTypedInItsOwnCentury)
+{
+    const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
+    FileTypes::_Initialize();
+    DocumentProperties doc;
+    for (const char *line : {"EXP,10;1;1990,Food,Ninety,5.00,,Home,Cash",
+                             "EXP,10;1;2090,Food,TwentyNinety,7.00,,Home,Cash",
+                             "EXP,10;1;2190,Food,TwentyOneNinety,9.00,,Home,Cash"}) {
+        const auto entry = EntryRecord::fromFileLine(QString::fromLatin1(line));
+        ASSERT_TRUE(entry) << line;
+        doc.ArrExpenses.append(*entry);
+    }
+    const struct
+    {
+        const char *start;
+        const char *end;
+        const char *written;
+    } cases[] = {
+        {"1/1/2090", "1/15/2090", "TwentyNinety"},
+        {"1/1/1990", "1/15/1990", "Ninety"},
+        {"1/1/2190", "12/31/2199", "TwentyOneNinety"},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QString path = QDir(folder.path()).filePath(u"range.csv"_s);
+        DialogPrompter prompter;
+        Prompter *previous = Prompter::install(&prompter);
+        ModalScript script({
+            [&path](QWidget &dialog) {
+                auto *kinds = dialog.findChild<QComboBox *>(u"fileTypeCombo"_s);
+                auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+                ASSERT_TRUE(kinds && name);
+                const int row = kinds->findText(u"*.csv"_s, Qt::MatchContains);
+                ASSERT_GE(row, 0);
+                choose(kinds, kinds->itemText(row));
+                name->clear();
+                QTest::keyClicks(name, path);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            [&c](QWidget &dialog) {
+                typeDate(child<DateControl>(dialog, "Start_DateControl"),
+                         QString::fromLatin1(c.start));
+                typeDate(child<DateControl>(dialog, "End_DateControl"), QString::fromLatin1(c.end));
+                QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
+            },
+            [](QWidget &dialog) { dialog.close(); }, // "1 entries were exported …"
+        });
+        EXPECT_TRUE(DocumentExport::ExportData(doc, nullptr, QDate(2026, 1, 1)));
+        Prompter::install(previous);
+        EXPECT_TRUE(script.allActed()) << c.start;
+        const QStringList rows =
+            QString::fromUtf8(TestFiles::readAll(path)).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 2) << c.start; // the header and one entry
+        EXPECT_TRUE(rows.at(1).contains(u",Food,"_s + QString::fromLatin1(c.written) + u','))
+            << c.start;
+    }
 }
 
 } // namespace

@@ -480,3 +480,50 @@ TEST_F(EntryEditorDialogTest, OptionalItemsOpenPerType)
 }
 
 } // namespace
+
+namespace {
+
+// The names of the widgets Tab reaches from the one in focus, one press each.
+QStringList tabbedFrom(QWidget &window, int presses)
+{
+    QStringList reached;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == nullptr)
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        reached.append(next && window.isAncestorOf(next) ? next->objectName() : u"outside"_s);
+    }
+    return reached;
+}
+
+TEST_F(EntryEditorDialogTest, TabFollowsTheFieldsTopToBottom)
+{
+    const struct
+    {
+        QString label;
+        QStringList fields;
+        QString first;
+        QStringList tabbed;
+    } cases[] = {
+        {withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields(),
+         u"DateControl1"_s,
+         {u"Name_ComboBox"_s, u"GroupPopupMenu"_s, u"AmountField"_s, u"CheckBox1_7"_s}},
+        {Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText()),
+         QStringList(18),
+         u"Name_ComboBox"_s,
+         {u"FrequencyMenu"_s, u"CheckBox1_0"_s, u"CheckBox1_1"_s}},
+    };
+    for (const auto &c : cases) {
+        open(c.label, c.fields);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.first) << c.label.toStdString();
+        EXPECT_EQ(tabbedFrom(*dialog, int(c.tabbed.size())), c.tabbed) << c.label.toStdString();
+        dialog.reset();
+    }
+}
+
+} // namespace

@@ -227,4 +227,36 @@ TEST_F(CGPDialogWidget, TheDialogPrompterShowsItModallyForSetup)
     EXPECT_EQ(answer, u"1;,Expenses,Cheque,,"_qs);
 }
 
+TEST_F(CGPDialogWidget, ANameDialogOpensWithTheFocusInTheName)
+{
+    const struct
+    {
+        int mode;
+        const char *typed;
+        const char *answer;
+    } cases[] = {
+        {Mode::AddCategoryWithType, "Rent", "1;,Expenses,Rent,Work,"},
+        {Mode::AddCategory, "Rent", "1;,Expenses,Rent,Work,"},
+        {Mode::AddGroup, "Garden", "1;,Expenses,Garden,,"},
+        {Mode::AddPayment, "Cheque", "1;,Expenses,Cheque,,"},
+        {Mode::AddStatus, "Cleared", "1;,Expenses,Cleared,,"},
+    };
+    for (const auto &c : cases) {
+        AddEditCGP_Window state(Design::Plain, c.mode, 0, {}, {}, doc, u"Work"_qs);
+        AddEditCatGroupPay dialog(state);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.mode;
+        EXPECT_EQ(focus->objectName(), u"ItemField"_qs) << c.mode;
+        // Typed at once, as the user does on opening.
+        QTest::keyClicks(focus, QString::fromLatin1(c.typed));
+        EXPECT_EQ(child<QLineEdit>(dialog, "ItemField")->text(), QString::fromLatin1(c.typed))
+            << c.mode;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(state.isClosed()) << c.mode;
+        EXPECT_EQ(state.ReturnData(), QString::fromLatin1(c.answer)) << c.mode;
+    }
+}
+
 } // namespace
