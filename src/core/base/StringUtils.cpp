@@ -65,6 +65,40 @@ int InStrQuoted(int start, const QString &text, const QString &find)
     return 0;
 }
 
+QuotedFields::QuotedFields(QStringView text, QStringView separator)
+    : m_text(text), m_separator(separator), m_quote(text.indexOf(kQuote))
+{
+}
+
+bool QuotedFields::next(QStringView &field)
+{
+    if (m_done)
+        return false;
+    // A separator ends the field when no quoted stretch holds it: the quotes
+    // before it, from the field's start, pair up. A separator holds no quote.
+    qsizetype from = m_start;
+    while (!m_separator.isEmpty()) {
+        const qsizetype found = m_text.indexOf(m_separator, from);
+        if (found < 0)
+            break;
+        if (m_quote >= 0 && m_quote < from)
+            m_quote = m_text.indexOf(kQuote, from);
+        if (m_quote < 0 || m_quote > found) {
+            field = m_text.sliced(m_start, found - m_start);
+            m_start = found + m_separator.size();
+            return true;
+        }
+        const qsizetype closing = m_text.indexOf(kQuote, m_quote + 1);
+        // An unclosed quote hides every later separator.
+        if (closing < 0)
+            break;
+        from = closing + 1;
+    }
+    field = m_text.sliced(m_start);
+    m_done = true;
+    return true;
+}
+
 QStringList SplitQuoted(const QString &text, const QString &separator, bool stripQuotes)
 {
     QStringList fields;
@@ -73,16 +107,9 @@ QStringList SplitQuoted(const QString &text, const QString &separator, bool stri
     } else if (!text.contains(kQuote)) {
         fields = text.split(separator, Qt::KeepEmptyParts);
     } else {
-        int position = 1;
-        for (;;) {
-            const int found = InStrQuoted(position, text, separator);
-            if (found == 0) {
-                fields.append(text.mid(position - 1));
-                break;
-            }
-            fields.append(text.mid(position - 1, found - position));
-            position = found + static_cast<int>(separator.size());
-        }
+        QuotedFields walker(text, separator);
+        for (QStringView field; walker.next(field);)
+            fields.append(field.toString());
     }
     if (stripQuotes) {
         for (QString &field : fields)

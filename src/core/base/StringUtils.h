@@ -37,6 +37,25 @@ int InStrQuoted(int start, const QString &text, const QString &find);
 // n + 1 fields; the empty text gives one empty field).
 QStringList SplitQuoted(const QString &text, const QString &separator, bool stripQuotes);
 
+// The fields of a text one at a time, cut as SplitQuoted cuts them and not
+// stripped: a reader that needs a few fields of a long line copies nothing
+// and stops where it likes. The text must outlive the walker.
+class QuotedFields
+{
+public:
+    QuotedFields(QStringView text, QStringView separator);
+
+    // Sets field to the next field; false once the last has been given.
+    bool next(QStringView &field);
+
+private:
+    QStringView m_text;
+    QStringView m_separator;
+    qsizetype m_start = 0;
+    qsizetype m_quote = -1; // the first double quote at or after m_start, -1 none
+    bool m_done = false;
+};
+
 // One field as SplitQuoted with stripping gives it.
 QString StripQuotes(QStringView field);
 

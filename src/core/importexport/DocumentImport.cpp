@@ -206,6 +206,11 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
     QString text = Locales::TextReplace(App_Locales::kAlertImportCompleteInfo1(),
                                         QString::number(outcome.inserted), details,
                                         DocumentNames::displayName(file));
+    if (data.assumedDateOrder)
+        text += u'\r'
+            + (*data.assumedDateOrder == DateOrder::DayFirst
+                   ? App_Locales::kAlertImportDayFirstInfo()
+                   : App_Locales::kAlertImportMonthFirstInfo());
     if (outcome.skipped > 0)
         text += u'\r' + ImportRefusals::explain(data.refusals, outcome.skipped, kind);
     return text;

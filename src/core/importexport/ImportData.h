@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/importexport/CategoryGroup.h"
+#include "core/importexport/DateOrder.h"
 #include "core/importexport/RawRows.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Why a reader or the front end left part of a file out of an import.
 enum class ImportRefusalReason {
@@ -20,6 +23,8 @@ enum class ImportRefusalReason {
     DuplicateScheduledItem, // the same scheduled item again
     Investment, // a transaction of an investment account: a trade, no entry
     UnendedRecord, // a QIF record that runs on into the next, for want of its "^"
+    TooManyFields, // a delimited line of more fields than ImportSettings::kMaxColumns
+    LongField, // a field longer than ImportText::kLongestField
 };
 
 // One refused transaction or line. position: the line number (from 1) for
@@ -57,6 +62,9 @@ struct ImportData
     // Names and texts that had characters removed or replaced to keep the
     // record rules.
     int cleanedTexts = 0;
+    // The order of day and month a statement's dates were read in when no
+    // date of the file settled it (ImportDates::assumedOrder).
+    std::optional<DateOrder> assumedDateOrder;
 
     void refuse(qsizetype position, ImportRefusalReason reason)
     {

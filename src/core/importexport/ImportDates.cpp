@@ -1,7 +1,10 @@
 #include "core/importexport/ImportDates.h"
 
+#include "core/document/BudgetDates.h"
+
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,30 +87,95 @@ QDate dateOf(int year, int month, int day)
     return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
 }
 
+// The day and month of a date of three numbers with the year last that the
+// order leaves in doubt: both at most 12, of one or two digits.
+std::optional<std::array<Number, 3>> undecided(QStringView text)
+{
+    const auto numbers = threeNumbers(text);
+    if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
+        return std::nullopt;
+    return numbers;
+}
+
 } // namespace
 
 bool ImportDates::settleOrder(QStringView text)
 {
-    const auto numbers = threeNumbers(text);
-    if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
+    const auto numbers = undecided(text);
+    if (!numbers)
         return false;
     const int first = (*numbers)[0].value;
     const int second = (*numbers)[1].value;
     if (first > 12 && second <= 12) {
-        m_order = Order::DayFirst;
+        m_order = DateOrder::DayFirst;
         return true;
     }
     if (second > 12 && first <= 12) {
-        m_order = Order::MonthFirst;
+        m_order = DateOrder::MonthFirst;
         return true;
     }
     return false;
 }
 
-void ImportDates::takeLocaleOrder()
+void ImportDates::Course::Run::add(qint64 day, bool isFirst)
+{
+    if (isFirst) {
+        first = last = lowest = highest = day;
+        return;
+    }
+    rises = rises && day >= last;
+    falls = falls && day <= last;
+    last = day;
+    lowest = std::min(lowest, day);
+    highest = std::max(highest, day);
+}
+
+void ImportDates::Course::add(QStringView text)
+{
+    const auto numbers = undecided(text);
+    if (!numbers)
+        return;
+    const auto &[a, b, c] = *numbers;
+    const int year = windowedYear(c);
+    // A date no budget holds is refused whichever way it reads.
+    if (!BudgetDates::holds(dateOf(year, b.value, a.value))
+        || !BudgetDates::holds(dateOf(year, a.value, b.value)))
+        return;
+    // Days counted as if every month had 31: the two readings of dates years
+    // apart then span the same time, where leap days would tip the balance.
+    const auto day = [year](int month, int dayOfMonth) {
+        return (qint64(year) * 12 + month - 1) * 31 + dayOfMonth - 1;
+    };
+    m_dayFirst.add(day(b.value, a.value), !m_any);
+    m_monthFirst.add(day(a.value, b.value), !m_any);
+    m_any = true;
+    m_differs = m_differs || a.value != b.value;
+}
+
+int ImportDates::Course::comparison() const
+{
+    if (m_dayFirst.steady() != m_monthFirst.steady())
+        return m_dayFirst.steady() ? -1 : 1;
+    const qint64 dayFirstSpan = m_dayFirst.highest - m_dayFirst.lowest;
+    const qint64 monthFirstSpan = m_monthFirst.highest - m_monthFirst.lowest;
+    return dayFirstSpan < monthFirstSpan ? -1 : dayFirstSpan > monthFirstSpan ? 1 : 0;
+}
+
+void ImportDates::assumeOrder(const Course &course)
+{
+    const int comparison = course.comparison();
+    m_order = comparison < 0 ? DateOrder::DayFirst
+        : comparison > 0     ? DateOrder::MonthFirst
+                             : localeOrder();
+    if (course.differs())
+        m_assumed = m_order;
+}
+
+DateOrder ImportDates::localeOrder()
 {
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    m_order = format.indexOf(u'M') < format.indexOf(u'd') ? Order::MonthFirst : Order::DayFirst;
+    return format.indexOf(u'M') < format.indexOf(u'd') ? DateOrder::MonthFirst
+                                                       : DateOrder::DayFirst;
 }
 
 std::optional<QDate> ImportDates::readNumbers(QStringView text) const
@@ -125,7 +193,7 @@ std::optional<QDate> ImportDates::readNumbers(QStringView text) const
     }
     if (b.digits > 2)
         return QDate();
-    const bool dayFirst = m_order == Order::DayFirst;
+    const bool dayFirst = m_order == DateOrder::DayFirst;
     return dateOf(windowedYear(c), dayFirst ? b.value : a.value, dayFirst ? a.value : b.value);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/ParseDate_FixFixer.h"
+#include "core/importexport/DateOrder.h"
 
 #include <QDate>
 #include <QHash>
@@ -13,17 +14,20 @@
 // file. Dates of three numbers with the year last ("01/03/95", "22.12.2017")
 // take the file's order of day and month: the first date that can be read only
 // one way (a first number above 12: day first; a second above 12: month first)
-// settles it, else the user's locale does. A date that the order makes no
-// calendar date is refused, never read the other way round. A four-digit year
-// first is year, month, day ("2017-04-25", also with a time after it:
-// "2017-04-25T03:15:53"); anything else (month names, "20170425") reads as
-// ParseDate_FixFixer reads it. Two-digit years take the program's window
-// (00-80 are 2000-2080).
+// settles it. When none does, the order under which the file's dates, in file
+// order, rise or fall steadily is taken (a statement is a run of nearby dates,
+// oldest or newest first); when both orders do so, or neither, the one whose
+// dates span the shorter time; only a tie leaves it to the user's locale. A
+// date that the order makes no calendar date is refused, never read the other
+// way round. A four-digit year first is year, month, day ("2017-04-25", also
+// with a time after it: "2017-04-25T03:15:53"); anything else (month names,
+// "20170425") reads as ParseDate_FixFixer reads it. Two-digit years take the
+// program's window (00-80 are 2000-2080).
 class ImportDates
 {
 public:
     // texts: the file's date texts in file order, any range of QString or
-    // QStringView; only as many are looked at as it takes to settle the order.
+    // QStringView, which is walked once more when no date settles the order.
     template<class Texts>
     explicit ImportDates(const Texts &texts)
         : ImportDates(texts, [](const auto &text) { return QStringView(text); })
@@ -36,21 +40,56 @@ public:
             if (settleOrder(textOf(item)))
                 return;
         }
-        takeLocaleOrder();
+        Course course;
+        for (const auto &item : items)
+            course.add(textOf(item));
+        assumeOrder(course);
     }
 
     // The date of the text; an invalid date when it names none.
     QDate read(const QString &text);
 
+    // The order taken when no date of the file settled it and the two orders
+    // read some date differently; none when a date settled it or it did not
+    // matter.
+    std::optional<DateOrder> assumedOrder() const { return m_assumed; }
+
 private:
-    enum class Order { Unknown, DayFirst, MonthFirst };
+    // How the file's dates run in file order, read each way.
+    class Course
+    {
+    public:
+        void add(QStringView text);
+        // Whether the two orders read some date differently.
+        bool differs() const { return m_differs; }
+        // Negative: the day-first reading is the likelier, positive: the
+        // month-first one, zero: a tie.
+        int comparison() const;
+
+    private:
+        struct Run
+        {
+            qint64 first = 0, last = 0, lowest = 0, highest = 0;
+            bool rises = true, falls = true;
+
+            void add(qint64 day, bool isFirst);
+            bool steady() const { return rises || falls; }
+        };
+        Run m_dayFirst;
+        Run m_monthFirst;
+        bool m_any = false;
+        bool m_differs = false;
+    };
+
     // Whether the text can be read only one way, which then settles the order.
     bool settleOrder(QStringView text);
-    void takeLocaleOrder();
+    void assumeOrder(const Course &course);
+    static DateOrder localeOrder();
     // none: the text is not written in numbers alone.
     std::optional<QDate> readNumbers(QStringView text) const;
 
-    Order m_order = Order::Unknown;
+    DateOrder m_order = DateOrder::DayFirst;
+    std::optional<DateOrder> m_assumed;
     // A file repeats few dates many times; each is read once.
     QHash<QString, QDate> m_known;
     ParseDate_FixFixer::DateReader m_reader;

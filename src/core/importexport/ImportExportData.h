@@ -42,12 +42,15 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
                                        const ImportSettings &settings, double taxRate,
                                        ProgressReport *progress = nullptr);
 
-// The readers, given the decoded text (line ends made LF) or its lines.
+// The readers, given the decoded text (line ends made LF) or its lines. A
+// field longer than ImportText::kLongestField refuses its transaction or line
+// (LongField), and a delimited line of more fields than
+// ImportSettings::kMaxColumns is refused (TooManyFields); neither is copied.
 std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                                            ProgressReport *progress = nullptr);
 std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
                                            ProgressReport *progress = nullptr);
-std::optional<ImportData> ImportParser_Delimited(const QStringList &lines,
+std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines,
                                                  const ImportSettings &settings,
                                                  const QString &separator, bool titleCase,
                                                  ProgressReport *progress = nullptr);

@@ -18,25 +18,26 @@ namespace ImportExportData {
 
 namespace {
 
-std::optional<ImportData> readKind(ImportKind kind, const QString &text,
-                                   const ImportSettings &settings, ProgressReport *progress)
+// text is taken, so that making its line ends one changes it in place.
+std::optional<ImportData> readKind(ImportKind kind, QString text, const ImportSettings &settings,
+                                   ProgressReport *progress)
 {
     const bool titleCase = settings.flag(ImportSettings::TitleCase);
     switch (kind) {
     case ImportKind::OwnDocument:
         return ImportParser_FLK(ImportText::lines(text), progress);
     case ImportKind::CSV:
-        return ImportParser_Delimited(ImportText::lines(text), settings, QStringLiteral(","),
+        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral(","),
                                       titleCase, progress);
     case ImportKind::Tab:
-        return ImportParser_Delimited(ImportText::lines(text), settings, QStringLiteral("\t"),
+        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral("\t"),
                                       titleCase, progress);
     case ImportKind::QIF:
-        return ImportParser_QIF(ImportText::unifyLineEnds(text), titleCase, progress);
+        return ImportParser_QIF(ImportText::unifyLineEnds(std::move(text)), titleCase, progress);
     case ImportKind::OFX:
     case ImportKind::OFC:
     case ImportKind::QFX:
-        return ImportParser_OFX(ImportText::unifyLineEnds(text), titleCase, progress);
+        return ImportParser_OFX(ImportText::unifyLineEnds(std::move(text)), titleCase, progress);
     case ImportKind::None:
         break;
     }
@@ -65,6 +66,7 @@ public:
     }
 
     void add(const RawRow &row);
+    std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
 
 private:
     static ImportAmount::Style fileStyle(const RawRows &rows)
@@ -205,6 +207,7 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     const qsizetype linesPerRow = settings.destination() == ImportDestination::All ? 2 : 1;
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
     result->RawData.drain([&lines](const RawRow &row) { lines.add(row); });
+    result->assumedDateOrder = lines.assumedDateOrder();
     // Reader and front end refuse in turn; the user reads them in file order.
     std::stable_sort(
         result->refusals.begin(), result->refusals.end(),

@@ -4,9 +4,11 @@
 
 #include "core/base/StringUtils.h"
 
+#include <array>
+
 namespace ImportExportData {
 
-std::optional<ImportData> ImportParser_Delimited(const QStringList &lines,
+std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines,
                                                  const ImportSettings &settings,
                                                  const QString &separator, bool titleCase,
                                                  ProgressReport *progress)
@@ -23,23 +25,45 @@ std::optional<ImportData> ImportParser_Delimited(const QStringList &lines,
     }
     const int lastColumn = qMax(dateColumn, qMax(itemColumn, amountColumn));
 
+    // The fields are views into the line: only the three chosen are copied,
+    // and a line is cut no further than one field past the most a line may
+    // have.
+    constexpr qsizetype kMaxFields = ImportSettings::kMaxColumns;
+    std::array<QStringView, kMaxFields> fields;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         steps.tick(i);
-        const QString &line = lines.at(i);
+        const QStringView line = lines.at(i);
         // A field in double quotes may hold the separator; a quote that is never
         // closed makes the rest of the line one field.
-        const QStringList fields = StringUtils::SplitQuoted(line, separator, true);
-        if (fields.size() <= lastColumn) {
+        StringUtils::QuotedFields walker(line, separator);
+        qsizetype count = 0;
+        for (QStringView field; count <= kMaxFields && walker.next(field); ++count) {
+            if (count < kMaxFields)
+                fields[std::size_t(count)] = field;
+        }
+        if (count > kMaxFields) {
+            result.refuse(i + 1, ImportRefusalReason::TooManyFields);
+            continue;
+        }
+        if (count <= lastColumn) {
             if (!line.trimmed().isEmpty())
                 result.refuse(i + 1, ImportRefusalReason::MissingField);
+            continue;
+        }
+        const QStringView date = fields[std::size_t(dateColumn)];
+        const QStringView item = fields[std::size_t(itemColumn)];
+        const QStringView amount = fields[std::size_t(amountColumn)];
+        if (qMax(date.size(), qMax(item.size(), amount.size())) > ImportText::kLongestField) {
+            result.refuse(i + 1, ImportRefusalReason::LongField);
             continue;
         }
         bool changed = false;
         RawRow row;
         row.position = i + 1;
-        row[1] = fields.at(dateColumn).trimmed();
-        row[2] = ImportText::itemField(fields.at(itemColumn).trimmed(), titleCase, &changed);
-        row[3] = fields.at(amountColumn).trimmed();
+        row[1] = StringUtils::StripQuotes(date).trimmed();
+        row[2] =
+            ImportText::itemField(StringUtils::StripQuotes(item).trimmed(), titleCase, &changed);
+        row[3] = StringUtils::StripQuotes(amount).trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(std::move(row));
     }

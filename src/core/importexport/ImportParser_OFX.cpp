@@ -9,6 +9,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace ImportExportData {
@@ -120,6 +121,15 @@ struct TransactionTags
     }
     QStringView raw(Tag tag) const { return values[tag] ? values[tag]->text : QStringView(); }
 
+    // The length of the longest value read.
+    qsizetype longest() const
+    {
+        qsizetype size = 0;
+        for (const std::optional<Value> &value : values)
+            size = std::max(size, value ? value->text.size() : 0);
+        return size;
+    }
+
 private:
     static constexpr std::array<QStringView, Count> kTags {
         u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>", u"<MEMO>", u"<CHECKNUM>", u"<TRNTYPE>"};
@@ -186,6 +196,10 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         if (posted.isEmpty())
             continue;
         ++transaction;
+        if (tags.longest() > ImportText::kLongestField) {
+            result.refuse(transaction, ImportRefusalReason::LongField);
+            continue;
+        }
         const QDate date = postedDate(posted);
         if (!date.isValid()) {
             result.refuse(transaction, ImportRefusalReason::BadDate);

@@ -127,7 +127,8 @@ struct CategoryName
 // field is the rest of the first line that begins with its letter (in any
 // letter case). A line "S" opens a split, whose "E" and "$" lines follow it.
 // The record's first line (the rest of the "^" line, or a section's name) is
-// no field.
+// no field. A date line after a split line is the split's own (some programs
+// date each split) and no second date of the record.
 struct QifRecord
 {
     struct Split
@@ -137,8 +138,11 @@ struct QifRecord
     };
     std::optional<QStringView> date, payee, memo, amount, category;
     QList<Split> splits;
-    // A second date: the record runs on into the next, for want of its "^".
+    // A second date before any split: the record runs on into the next, for
+    // want of its "^".
     bool runsOn = false;
+    // A field read is longer than ImportText::kLongestField.
+    bool longField = false;
 
     explicit QifRecord(QStringView record)
     {
@@ -149,13 +153,15 @@ struct QifRecord
             if (line.isEmpty())
                 continue;
             const QStringView value = line.sliced(1).trimmed();
-            const auto first = [&value](std::optional<QStringView> &field) {
-                if (!field)
+            const auto first = [this, &value](std::optional<QStringView> &field) {
+                if (!field) {
                     field = value;
+                    longField = longField || value.size() > ImportText::kLongestField;
+                }
             };
             switch (line.at(0).toUpper().unicode()) {
             case u'D':
-                runsOn = runsOn || date.has_value();
+                runsOn = runsOn || (date.has_value() && splits.isEmpty());
                 first(date);
                 break;
             case u'P':
@@ -285,17 +291,21 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
             // A date is a line of its own that begins with "D"; a "D" inside a
             // payee or a section name ("CCard") is none.
             const QStringView dateText = record.date.value_or(QStringView());
-            auto knownDate = dates.constFind(dateText);
-            if (knownDate == dates.cend())
-                knownDate = dates.insert(dateText, rewriteDate(dateText));
-            const QString &date = *knownDate;
-            if (date.isEmpty())
+            if (dateText.isEmpty())
                 continue;
             ++transaction;
             if (record.runsOn) {
                 result.refuse(transaction, ImportRefusalReason::UnendedRecord);
                 continue;
             }
+            if (record.longField) {
+                result.refuse(transaction, ImportRefusalReason::LongField);
+                continue;
+            }
+            auto knownDate = dates.constFind(dateText);
+            if (knownDate == dates.cend())
+                knownDate = dates.insert(dateText, rewriteDate(dateText));
+            const QString &date = *knownDate;
 
             const QStringView payee = record.payee.value_or(QStringView());
             const QString memo = valueOf(record.memo);

@@ -1,4 +1,6 @@
 #include "core/importexport/ImportRefusals.h"
+#include "core/importexport/ImportSettings.h"
+#include "core/importexport/ImportText.h"
 
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -28,6 +30,12 @@ QString reasonText(ImportRefusalReason reason)
         return App_Locales::kImportRefusalInvestment();
     case ImportRefusalReason::UnendedRecord:
         return App_Locales::kImportRefusalUnendedRecord();
+    case ImportRefusalReason::TooManyFields:
+        return Locales::TextReplace(App_Locales::kImportRefusalTooManyFields(),
+                                    QString::number(ImportSettings::kMaxColumns));
+    case ImportRefusalReason::LongField:
+        return Locales::TextReplace(App_Locales::kImportRefusalLongField(),
+                                    QString::number(ImportText::kLongestField));
     }
     return {};
 }

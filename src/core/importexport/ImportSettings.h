@@ -69,6 +69,11 @@ public:
     int columnIndex(Index index) const;
     // The column entry of a column number counted from 1.
     static QString columnEntry(int number);
+    // The most fields a delimited file's line may have: the options dialog
+    // offers as many columns, and the reader refuses a longer line. A bank's
+    // export has far fewer; a line of a million fields would only freeze the
+    // dialog.
+    static constexpr int kMaxColumns = 50;
 
 private:
     QStringList m_texts;

@@ -190,10 +190,15 @@ void ImportSetup::makePreview(const QStringList &lines)
     const QString separator = sameText(m_heading.left(3), QStringLiteral("Tab"))
         ? QStringLiteral("\t")
         : QStringLiteral(",");
+    // The preview costs what it shows: at most as many columns as a line may
+    // have, each cell cut to what a column shows, whatever the line holds.
     for (const QString &line : lines) {
-        const QStringList fields = StringUtils::SplitQuoted(line, separator, true);
-        if (fields.isEmpty())
-            continue;
+        QStringList fields;
+        StringUtils::QuotedFields walker(line, separator);
+        for (QStringView field; fields.size() < ImportSettings::kMaxColumns && walker.next(field);)
+            fields.append(StringUtils::StripQuotes(
+                              field.first(std::min(field.size(), kPreviewCellLength + 2)))
+                              .left(kPreviewCellLength));
         m_previewColumns = std::max(m_previewColumns, int(fields.size()));
         m_preview.append(fields);
     }

@@ -86,7 +86,10 @@ public:
     const Popup &taxPopup() const { return m_columns[3]; }
     bool calculateTax() const { return m_calculateTax; }
     bool titleCase() const { return m_titleCase; }
-    // The preview of a delimited file: one row of fields per line.
+    // The preview of a delimited file: one row of fields per line, at most
+    // ImportSettings::kMaxColumns fields a row, each cut to kPreviewCellLength
+    // characters.
+    static constexpr qsizetype kPreviewCellLength = 100;
     const QList<QStringList> &previewRows() const { return m_preview; }
     int previewColumns() const { return m_previewColumns; }
 

@@ -42,22 +42,34 @@ QString decode(const QByteArray &bytes)
     return Windows1252::decodeUnlessUtf8(bytes);
 }
 
-QStringList lines(const QString &text)
+QList<QStringView> lineViews(QStringView text)
 {
-    QStringList result;
+    QList<QStringView> result;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        result.append(text.mid(start, i - start));
+        result.append(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n || result.isEmpty())
-        result.append(text.mid(start));
+        result.append(text.sliced(start));
+    return result;
+}
+
+QStringList lines(const QString &text)
+{
+    QStringList result;
+    const QStringView whole(text);
+    const QList<QStringView> views = lineViews(whole);
+    result.reserve(views.size());
+    // mid shares the text itself when one line is all of it.
+    for (const QStringView line : views)
+        result.append(text.mid(line.data() - whole.data(), line.size()));
     return result;
 }
 

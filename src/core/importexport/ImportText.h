@@ -19,9 +19,16 @@ namespace ImportText {
 // some text.
 QString decode(const QByteArray &bytes);
 
+// The most characters a field of a statement may hold as the file writes it:
+// an entry's item is a line of a register, and a field of megabytes would
+// only cost memory and time. A longer field is refused with its transaction.
+constexpr qsizetype kLongestField = 65536;
+
 // The text's lines without their ends (CR, LF or CRLF). A line end at the very
 // end starts no further line; an empty text gives one empty line.
 QStringList lines(const QString &text);
+// The same lines as views into the text, which must outlive them.
+QList<QStringView> lineViews(QStringView text);
 // The text with every CRLF and CR made an LF, the one line end the readers of
 // whole texts look for.
 QString unifyLineEnds(QString text);

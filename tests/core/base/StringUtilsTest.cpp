@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 // Writes a double quote as Q, as the cases below read more easily that way.
@@ -85,6 +87,45 @@ TEST(StringUtils, SplitQuotedFields)
         SCOPED_TRACE(testing::Message() << "[" << c.text << "] at [" << c.separator << "]"
                                         << (c.strip ? " stripped" : ""));
         EXPECT_EQ(StringUtils::SplitQuoted(q(c.text), q(c.separator), c.strip), c.expected);
+    }
+}
+
+// The fields as InStrQuoted finds the separators that end them.
+QStringList cutAtQuotedSeparators(const QString &text, const QString &separator)
+{
+    QStringList cut;
+    int position = 1;
+    for (int found; (found = StringUtils::InStrQuoted(position, text, separator)) != 0;) {
+        cut.append(text.mid(position - 1, found - position));
+        position = found + int(separator.size());
+    }
+    cut.append(text.mid(position - 1));
+    return cut;
+}
+
+// The walker cuts every text where InStrQuoted finds a separator outside
+// quotes, and SplitQuoted, built on it, does too.
+TEST(StringUtils, QuotedFieldsCutWhereInStrQuotedFindsTheSeparator)
+{
+    std::mt19937 random(61);
+    const QString alphabet = q("ab,:Q;");
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const int length = int(random() % 14);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(qsizetype(random() % alphabet.size()));
+        for (const char *separator : {",", "::", ":;"}) {
+            const QString sep = QString::fromLatin1(separator);
+            SCOPED_TRACE(testing::Message()
+                         << "[" << text.toStdString() << "] at [" << separator << "]");
+            QStringList walked;
+            StringUtils::QuotedFields walker(text, sep);
+            for (QStringView field; walker.next(field);)
+                walked.append(field.toString());
+            const QStringList expected = cutAtQuotedSeparators(text, sep);
+            ASSERT_EQ(walked, expected);
+            ASSERT_EQ(StringUtils::SplitQuoted(text, sep, false), expected);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ReportLog.h"
 
 #include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportRefusals.h"
+#include "core/importexport/ImportText.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,53 @@ TEST(DelimitedReader, LinesWithoutTheColumnsAreCountedBlankLinesAreNot)
     EXPECT_EQ(data->RawData.size(), 2);
     EXPECT_EQ(data->RawData.at(1).position, 5);
     EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{3, ImportRefusalReason::MissingField}}));
+}
+
+// A line of "1/2/08,item,-1" followed by more empty fields, `fields` in all.
+QString lineOfFields(int fields, const QString &item = u"item"_s)
+{
+    return u"1/2/08,"_s + item + u",-1"_s + QString(fields - 3, u',');
+}
+
+// Lines of more fields than a line may have, and chosen fields longer than
+// a field may be, are refused with their reason; neither counts what quotes
+// hold or what the columns not chosen hold.
+TEST(DelimitedReader, OverlongLinesAndFieldsAreRefusedWithTheirReason)
+{
+    const qsizetype longest = ImportText::kLongestField;
+    const QString commasInQuotes = u"\""_s + QString(1000, u',') + u"\""_s;
+    const QStringList lines {
+        lineOfFields(ImportSettings::kMaxColumns),
+        lineOfFields(ImportSettings::kMaxColumns + 1),
+        lineOfFields(1000000),
+        lineOfFields(3, commasInQuotes),
+        lineOfFields(3, QString(longest, u'x')),
+        lineOfFields(3, QString(longest + 1, u'x')),
+        u"1/2/08,item,-1,"_s + QString(longest * 4, u'x'),
+        QString(longest + 1, u'1') + u",item,-1"_s,
+    };
+    QList<QStringView> views;
+    for (const QString &line : lines)
+        views.append(line);
+    const auto data =
+        ImportExportData::ImportParser_Delimited(views, columns(1, 2, 3), u","_s, false);
+    ASSERT_TRUE(data);
+    QList<qsizetype> kept;
+    for (const RawRow &row : data->RawData)
+        kept.append(row.position);
+    EXPECT_EQ(kept, (QList<qsizetype> {1, 4, 5, 7}));
+    EXPECT_EQ(data->RawData.at(1).at(2), commasInQuotes);
+    EXPECT_EQ(data->RawData.at(2).at(2).size(), longest);
+    EXPECT_EQ(data->refusals,
+              (QList<ImportRefusal> {{2, ImportRefusalReason::TooManyFields},
+                                     {3, ImportRefusalReason::TooManyFields},
+                                     {6, ImportRefusalReason::LongField},
+                                     {8, ImportRefusalReason::LongField}}));
+    EXPECT_EQ(ImportRefusals::reasonText(ImportRefusalReason::TooManyFields),
+              u"the line has more than 50 fields, more columns than a statement has"_s);
+    EXPECT_EQ(ImportRefusals::reasonText(ImportRefusalReason::LongField),
+              u"a field holds more than 65536 characters, more than an entry of a budget can "
+              "show"_s);
 }
 
 TEST(DelimitedReader, ColumnChoicesThatNameNoColumnEndTheRead)

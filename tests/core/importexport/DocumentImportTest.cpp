@@ -1,4 +1,5 @@
 #include "../document/DocumentTestSupport.h"
+#include "LocaleScope.h"
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
@@ -177,6 +178,8 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
     EXPECT_EQ(prompter.alerts().at(0).message, u"Import of CSV file complete"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
               u"3 entries were imported from the file \"statement.csv\"\r"
+              "No date of the file shows whether its day or its month comes first; they were "
+              "read with the month first, as in 12/31/2020.\r"
               "1 lines of the file could not be read and were left out.\r"
               "Line 4: the date cannot be read in the file's order of day and month, or names "
               "no calendar date"_s);
@@ -237,7 +240,9 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().at(0).message, u"Import of QIF file complete"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
-              u"2 entries were imported from the file \"Statement.QIF\""_s);
+              u"2 entries were imported from the file \"Statement.QIF\"\r"
+              "No date of the file shows whether its day or its month comes first; they were "
+              "read with the month first, as in 12/31/2020."_s);
     EXPECT_EQ(snapshot(doc).summary, recalculated());
 
     ASSERT_TRUE(doc.Undo2());
@@ -423,6 +428,43 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
               "Transaction 2: a transaction of an investment account, which gives no entry"_s);
     expectSame(snapshot(doc), before);
 }
+
+// A US statement whose days are all 12 or less, imported on a desktop that
+// writes the day first: the dates run in file order only when read month
+// first, and the completion alert says that this order was taken.
+class ImportUndecidedDates : public ImportInto, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ImportUndecidedDates, AreReadInTheOrderTheyRunAndTheAlertSaysWhich)
+{
+    const LocaleScope locale {QLocale(QString::fromLatin1(GetParam()))};
+    const QString path = file(u"statement.qif"_s,
+                              "!Type:Bank\nD01/05'2020\nPBakery\nT-4.50\n^\n"
+                              "D01/12'2020\nPToys\nT-30.00\n^\nD02/03'2020\nPRent\nT-500\n^\n");
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            chooseBankAccount(d);
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Imported);
+    QList<QDate> dates;
+    for (const EntryRecord &entry : doc.ArrBank) {
+        if (entry.sourceCode == u"3"_s)
+            dates.append(entry.date);
+    }
+    EXPECT_EQ(dates, (QList<QDate> {QDate(2020, 1, 5), QDate(2020, 1, 12), QDate(2020, 2, 3)}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().at(0).explanation,
+              u"3 entries were imported from the file \"statement.qif\"\r"
+              "No date of the file shows whether its day or its month comes first; they were "
+              "read with the month first, as in 12/31/2020."_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayFirstDesktops, ImportUndecidedDates,
+                         ::testing::Values("en_GB", "de_DE", "fr_FR"));
 
 // One file of each kind with an entry dated 1950 and one dated in the year
 // 208 (a typo for 2008); refusal: where the alert says the second is.

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportText.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,52 @@ TEST(HostileImport, AFiftyMegabyteLineIsOneRefusalOrNothing)
         EXPECT_EQ(data->refusals.size(), expected) << name;
     }
 }
+
+// A statement of two transactions whose second names a payee longer than a
+// field may be (as `%1`): the first is imported, the second refused with
+// its reason, in every kind.
+struct LongFieldCase
+{
+    const char *name;
+    const char *bytes;
+    qsizetype refused; // the second's position
+};
+
+class LongField : public ::testing::TestWithParam<LongFieldCase>
+{
+};
+
+TEST_P(LongField, RefusesItsTransactionAlone)
+{
+    const QByteArray payee(ImportText::kLongestField + 1, 'x');
+    const QByteArray bytes = QByteArray(GetParam().bytes).replace("%1", payee);
+    const auto data = ImportExportData::ImportParser(QString::fromLatin1(GetParam().name), bytes,
+                                                     everyList(), 0.1);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->DataArray.size(), 2);
+    EXPECT_TRUE(data->DataArray.first().contains(u",Shop,"_s));
+    EXPECT_EQ(data->refusals,
+              (QList<ImportRefusal> {{GetParam().refused, ImportRefusalReason::LongField}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, LongField,
+    ::testing::Values(
+        LongFieldCase {"a.csv", "1/5/2008,Shop,-5\n1/6/2008,%1,-6\n", 2},
+        LongFieldCase {"a.tsv", "1/5/2008\tShop\t-5\n1/6/2008\t%1\t-6\n", 2},
+        LongFieldCase {"a.qif", "!Type:Bank\nD1/5/2008\nPShop\nT-5\n^\nD1/6/2008\nP%1\nT-6\n^\n",
+                       2},
+        LongFieldCase {"a.qif",
+                       "!Type:Bank\nD1/5/2008\nPShop\nT-5\n^\nD1/6/2008\nT-6\nSFood\nE%1\n$-6\n^\n",
+                       2},
+        LongFieldCase {"a.ofx",
+                       "<OFX><STMTTRN><DTPOSTED>20080105<TRNAMT>-5<NAME>Shop</STMTTRN>"
+                       "<STMTTRN><DTPOSTED>20080106<TRNAMT>-6<NAME>Shop<MEMO>%1</STMTTRN></OFX>",
+                       2}),
+    [](const auto &testCase) {
+        return QString::fromLatin1(testCase.param.name).replace(u'.', u'_').toStdString()
+            + std::to_string(testCase.index);
+    });
 
 TEST(HostileImport, Utf16WithAByteOrderMarkIsReadAsText)
 {

@@ -16,7 +16,17 @@ struct DatesCase
     const char *locale;
     std::vector<const char *> file; // every date text of the file
     std::vector<const char *> expected; // each as yyyy-MM-dd, "" for none
+    // The order taken without a date that settles it: "day", "month", or ""
+    // when a date settled it or both orders read the same.
+    const char *assumed = "";
 };
+
+const char *assumedName(const std::optional<DateOrder> &order)
+{
+    if (!order)
+        return "";
+    return *order == DateOrder::DayFirst ? "day" : "month";
+}
 
 class FileDates : public ::testing::TestWithParam<DatesCase>
 {
@@ -36,6 +46,7 @@ TEST_P(FileDates, AreReadInOneOrderForTheWholeFile)
     for (const char *date : GetParam().expected)
         expected.append(QString::fromLatin1(date));
     EXPECT_EQ(got, expected);
+    EXPECT_STREQ(assumedName(dates.assumedOrder()), GetParam().assumed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,8 +58,53 @@ INSTANTIATE_TEST_SUITE_P(
                    "en_US",
                    {"02/01/2018", "22/12/2017", "12/31/2017"},
                    {"2018-01-02", "2017-12-22", ""}},
-        DatesCase {"locale_when_nothing_tells_us", "en_US", {"02/01/2018"}, {"2018-02-01"}},
-        DatesCase {"locale_when_nothing_tells_de", "de_DE", {"02.01.2018"}, {"2018-01-02"}},
+        DatesCase {
+            "locale_when_nothing_tells_us", "en_US", {"02/01/2018"}, {"2018-02-01"}, "month"},
+        DatesCase {"locale_when_nothing_tells_de", "de_DE", {"02.01.2018"}, {"2018-01-02"}, "day"},
+        DatesCase {"us_statement_rising_in_gb",
+                   "en_GB",
+                   {"01/05/2020", "01/12/2020", "02/03/2020", "02/10/2020"},
+                   {"2020-01-05", "2020-01-12", "2020-02-03", "2020-02-10"},
+                   "month"},
+        DatesCase {"us_statement_newest_first_in_gb",
+                   "en_GB",
+                   {"03/02/2020", "02/10/2020", "02/03/2020", "01/12/2020"},
+                   {"2020-03-02", "2020-02-10", "2020-02-03", "2020-01-12"},
+                   "month"},
+        DatesCase {"gb_statement_rising_in_us",
+                   "en_US",
+                   {"05/01/20", "12/01/20", "12/01/20", "03/02/20"},
+                   {"2020-01-05", "2020-01-12", "2020-01-12", "2020-02-03"},
+                   "day"},
+        DatesCase {"both_steady_shorter_span_wins",
+                   "en_GB",
+                   {"01/02/2020", "01/03/2020"},
+                   {"2020-01-02", "2020-01-03"},
+                   "month"},
+        DatesCase {"neither_steady_shorter_span_wins",
+                   "en_US",
+                   {"02/01/2020", "04/01/2020", "03/01/2020"},
+                   {"2020-01-02", "2020-01-04", "2020-01-03"},
+                   "day"},
+        DatesCase {"steady_beats_shorter_span",
+                   "en_US",
+                   {"02/01/2020", "01/02/2020", "03/03/2020"},
+                   {"2020-01-02", "2020-02-01", "2020-03-03"},
+                   "day"},
+        DatesCase {"tie_takes_the_locale_gb",
+                   "en_GB",
+                   {"01/02/2020", "02/01/2020"},
+                   {"2020-02-01", "2020-01-02"},
+                   "day"},
+        DatesCase {"tie_takes_the_locale_us",
+                   "en_US",
+                   {"01/02/2020", "02/01/2020"},
+                   {"2020-01-02", "2020-02-01"},
+                   "month"},
+        DatesCase {"same_either_way_assumes_nothing",
+                   "en_GB",
+                   {"01/01/2020", "02/02/2020", "Date"},
+                   {"2020-01-01", "2020-02-02", ""}},
         DatesCase {"iso_everywhere",
                    "de_DE",
                    {"2017-04-25", "2017-04-25T03:15:53", "2017-04-25 03:15", "2017-4-5"},

@@ -67,6 +67,10 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("Investment");
     case ImportRefusalReason::UnendedRecord:
         return QStringLiteral("UnendedRecord");
+    case ImportRefusalReason::TooManyFields:
+        return QStringLiteral("TooManyFields");
+    case ImportRefusalReason::LongField:
+        return QStringLiteral("LongField");
     }
     return QStringLiteral("?");
 }
@@ -91,6 +95,9 @@ QString dump(const ImportData &data)
         out << u"REFUSED "_s + QString::number(refusal.position) + u' '
                 + reasonName(refusal.reason);
     out << u"CLEANED "_s + QString::number(data.cleanedTexts);
+    if (data.assumedDateOrder)
+        out << (*data.assumedDateOrder == DateOrder::DayFirst ? u"ASSUMED DayFirst"_s
+                                                              : u"ASSUMED MonthFirst"_s);
     return out.join(u'\n') + u'\n';
 }
 

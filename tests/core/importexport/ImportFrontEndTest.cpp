@@ -56,18 +56,17 @@ TEST_P(GoldenImport, GivesTheExpectedBatch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Import, GoldenImport,
-                         ::testing::Values(u"qif_example"_s, u"qif_credit_card"_s, u"ofx_sgml"_s,
-                                           u"ofx_xml"_s, u"csv_columns"_s, u"tsv_bank"_s,
-                                           u"own_document"_s, u"fx_qif_us_dates_in_en_gb"_s,
-                                           u"fx_csv_uk_dates_in_en_us"_s, u"fx_csv_iso_dates"_s,
-                                           u"fx_qif_three_decimals_in_de"_s,
-                                           u"fx_csv_comma_decimals"_s, u"fx_ofx_far_dates"_s,
-                                           u"fx_ofx_cdata"_s, u"fx_ofx_check_number"_s,
-                                           u"fx_ofx_own_element"_s, u"fx_qif_investment"_s,
-                                           u"fx_qif_category_lists"_s, u"fx_csv_header"_s,
-                                           u"fx_qif_without_record_ends"_s),
-                         [](const auto &testCase) { return testCase.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Import, GoldenImport,
+    ::testing::Values(u"qif_example"_s, u"qif_credit_card"_s, u"ofx_sgml"_s, u"ofx_xml"_s,
+                      u"csv_columns"_s, u"tsv_bank"_s, u"own_document"_s,
+                      u"fx_qif_us_dates_in_en_gb"_s, u"fx_csv_uk_dates_in_en_us"_s,
+                      u"fx_csv_iso_dates"_s, u"fx_qif_three_decimals_in_de"_s,
+                      u"fx_csv_comma_decimals"_s, u"fx_ofx_far_dates"_s, u"fx_ofx_cdata"_s,
+                      u"fx_ofx_check_number"_s, u"fx_ofx_own_element"_s, u"fx_qif_investment"_s,
+                      u"fx_qif_category_lists"_s, u"fx_csv_header"_s,
+                      u"fx_qif_without_record_ends"_s, u"fx_qif_split_dates"_s),
+    [](const auto &testCase) { return testCase.param.toStdString(); });
 
 TEST(ImportFrontEnd, SgmlAndXmlFormsOfOneStatementGiveTheSameLines)
 {

@@ -90,6 +90,36 @@ TEST(ImportOptionsDialog, ACsvFileShowsItsColumnsAndAnswersTheChoices)
     EXPECT_EQ(state.ReturnArray().text(ImportSettings::AmountColumn), u"Column 3"_s);
 }
 
+// A file whose header names 5,000 columns and whose line holds a field of a
+// million characters: the dialog shows the columns a line may have, each
+// cell cut to what a column shows, and offers those columns only.
+TEST(ImportOptionsDialog, AVeryWideFileShowsTheColumnsALineMayHave)
+{
+    QString header;
+    for (int j = 1; j <= 5000; ++j)
+        header += (j > 1 ? u","_s : QString()) + u"Field "_s + QString::number(j);
+    const QString line = u"1/2/08,"_s + QString(1000000, u'x') + u",-1"_s;
+    NamesDocument doc;
+    ImportSetup state(u"CSV Import Options"_s, {header, line}, doc);
+    ImportOptionsDialog dialog(state);
+    dialog.show();
+    auto *grid = child<QTableWidget>(dialog, "ImportDataGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnCount(), ImportSettings::kMaxColumns);
+    EXPECT_EQ(grid->horizontalHeaderItem(ImportSettings::kMaxColumns - 1)->text(),
+              QString::number(ImportSettings::kMaxColumns));
+    EXPECT_EQ(grid->item(0, ImportSettings::kMaxColumns - 1)->text(),
+              u"Field "_s + QString::number(ImportSettings::kMaxColumns));
+    EXPECT_EQ(grid->item(1, 1)->text(), QString(ImportSetup::kPreviewCellLength, u'x'));
+    EXPECT_EQ(grid->item(1, 2)->text(), u"-1"_s);
+    auto *date = child<QComboBox>(dialog, "DatePopupMenu");
+    EXPECT_EQ(date->count(), ImportSettings::kMaxColumns);
+    EXPECT_EQ(date->itemText(date->count() - 1),
+              ImportSettings::columnEntry(ImportSettings::kMaxColumns));
+    // The tax popup offers its own row before the columns.
+    EXPECT_EQ(child<QComboBox>(dialog, "TaxPopupMenu")->count(), ImportSettings::kMaxColumns + 1);
+}
+
 TEST(ImportOptionsDialog, AStatementShowsTheTaxBoxAndCancelAnswersNothing)
 {
     NamesDocument doc;
