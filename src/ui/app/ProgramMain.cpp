@@ -34,8 +34,7 @@ int run()
         const QStringList files = FundlarkApplication::arguments().mid(1);
         // A program already running in this session takes the files instead.
         SingleInstance instance;
-        if (!instance.handOver(files)) {
-            instance.listen();
+        if (instance.start(files) != SingleInstance::Launch::HandedOver) {
             FileTypes::_Initialize();
             desktop = std::make_unique<DesktopApp>();
             QObject::connect(&instance, &SingleInstance::filesHandedOver, desktop.get(),

@@ -1,10 +1,13 @@
 #include "ui/app/SingleInstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -29,6 +32,74 @@ QByteArray message(const QStringList &files)
     return bytes + paths;
 }
 
+// Between tries while the serving program has not started listening yet.
+constexpr int kRetryMs = 50;
+// How often a waiting launch looks whether the running program still lives.
+constexpr int kPollMs = 250;
+// A wait shorter than this goes unremarked.
+constexpr qint64 kNoticeAfterMs = 1000;
+
+// Says the waiting notice once, when the wait has lasted.
+class Waiting
+{
+public:
+    Waiting() { m_clock.start(); }
+    void check()
+    {
+        if (m_said || m_clock.elapsed() < kNoticeAfterMs)
+            return;
+        m_said = true;
+        std::fputs(SingleInstance::waitingNotice().toLocal8Bit().append('\n').constData(), stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    bool m_said = false;
+};
+
+QStringList absolutePaths(const QStringList &files)
+{
+    QStringList absolute;
+    for (const QString &file : files)
+        absolute.append(QFileInfo(file).absoluteFilePath());
+    return absolute;
+}
+
+// Qt keeps a socket name without a folder in the temporary folder; its lock goes beside it.
+QString lockPath(const QString &name)
+{
+    const QString lock = name + QStringLiteral(".lock");
+    return QFileInfo(name).isAbsolute() ? lock : QDir::temp().filePath(lock);
+}
+
+// One try: false when nobody took the connection or the program that did
+// ended before answering.
+bool sendTo(const QString &name, const QByteArray &bytes, Waiting &waiting)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kPollMs))
+        return false;
+    socket.write(bytes);
+    // A busy program leaves the bytes unread; the wait lasts while it lives.
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(kPollMs)) {
+            if (socket.state() != QLocalSocket::ConnectedState)
+                return false;
+            waiting.check();
+        }
+    }
+    while (socket.bytesAvailable() == 0) {
+        if (!socket.waitForReadyRead(kPollMs)) {
+            if (socket.state() != QLocalSocket::ConnectedState)
+                return false;
+            waiting.check();
+        }
+    }
+    return socket.read(1) == QByteArray(1, kReceived);
+}
+
 } // namespace
 
 QString SingleInstance::defaultName()
@@ -40,42 +111,58 @@ QString SingleInstance::defaultName()
     return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
 }
 
-SingleInstance::SingleInstance(QString name, QObject *parent)
-    : QObject(parent), m_name(std::move(name))
+QString SingleInstance::waitingNotice()
 {
+    return QStringLiteral(
+        "Fundlark is already running and busy; the files open there once it is free.");
+}
+
+SingleInstance::SingleInstance(QString name, QObject *parent)
+    : QObject(parent), m_name(std::move(name)), m_lock(lockPath(m_name))
+{
+    // Only a lock whose process is gone is left behind, however old it is.
+    m_lock.setStaleLockTime(0);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOver(const QStringList &files, int timeoutMs) const
+SingleInstance::Launch SingleInstance::start(const QStringList &files)
 {
-    QStringList absolute;
-    for (const QString &file : files)
-        absolute.append(QFileInfo(file).absoluteFilePath());
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(message(absolute));
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(timeoutMs))
-            return false;
+    const QByteArray bytes = message(absolutePaths(files));
+    Waiting waiting;
+    for (;;) {
+        if (listen())
+            return Launch::Serving;
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return Launch::Alone;
+        if (sendTo(m_name, bytes, waiting))
+            return Launch::HandedOver;
+        // The lock's holder is not listening yet, or has just ended.
+        QThread::msleep(kRetryMs);
+        waiting.check();
     }
-    if (!socket.waitForReadyRead(timeoutMs))
-        return false;
-    return socket.read(1) == QByteArray(1, kReceived);
+}
+
+bool SingleInstance::handOver(const QStringList &files) const
+{
+    Waiting waiting;
+    return sendTo(m_name, message(absolutePaths(files)), waiting);
 }
 
 bool SingleInstance::listen()
 {
+    if (m_server.isListening())
+        return true;
+    if (!m_lock.isLocked() && !m_lock.tryLock(0))
+        return false;
+    // Holding the lock, a socket still there is a dead program's.
+    QLocalServer::removeServer(m_name);
     if (m_server.listen(m_name))
         return true;
-    // Nobody answered handOver, so a socket still there is a dead program's.
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError
-        && QLocalServer::removeServer(m_name))
-        return m_server.listen(m_name);
+    // Without a socket nobody could reach this program: another launch may serve.
+    m_lock.unlock();
     return false;
 }
 

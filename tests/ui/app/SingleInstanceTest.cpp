@@ -1,6 +1,8 @@
 // One program per session: a second launch hands its files to the running
 // program (which opens them, already-open test included) and ends; with no
 // program running, or only a dead one's socket left, the launch runs itself.
+// A busy running program is waited for, never replaced, and launches that
+// race leave one of them serving: shown with launches in real processes.
 #include "DesktopFixture.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -11,28 +13,176 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // A second launch runs in another process; here in another thread, so the
 // running program's event loop can answer while the launch waits.
-bool launchHandingOver(const QString &socket, const QStringList &files, int timeoutMs = 10000)
+bool launchHandingOver(const QString &socket, const QStringList &files)
 {
     std::atomic<int> result {-1};
-    std::thread launch([&] { result = SingleInstance(socket).handOver(files, timeoutMs) ? 1 : 0; });
+    std::thread launch([&] { result = SingleInstance(socket).handOver(files) ? 1 : 0; });
     const bool ended = QTest::qWaitFor([&] { return result != -1; }, 20000);
     launch.join();
     EXPECT_TRUE(ended);
     return result == 1;
 }
 
+// A launch in a process of its own, whose session's runtime folder is the
+// test's: the socket and its lock lie there.
+class Launch
+{
+public:
+    Launch(const TempFolder &runtime, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QString::fromUtf8(FUNDLARK_LAUNCH_HELPER), arguments);
+    }
+    ~Launch()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    QStringList lines()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return QString::fromUtf8(m_output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString errors()
+    {
+        m_errors += m_process.readAllStandardError();
+        return QString::fromUtf8(m_errors);
+    }
+    bool said(const QString &line) { return lines().contains(line); }
+    // Waits until the launch printed the line, or ended without it.
+    bool says(const QString &line)
+    {
+        const bool settled = QTest::qWaitFor(
+            [&] { return said(line) || m_process.state() == QProcess::NotRunning; }, kPatience);
+        return settled && said(line);
+    }
+    bool ended()
+    {
+        return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, kPatience)
+            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    void free() { m_process.write("\n"); }
+    // Gone the hard way: the lock and the socket stay behind.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    static constexpr int kPatience = 60000;
+    QProcess m_process;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
+
 } // namespace
+
+TEST(SingleInstance, ALaunchWaitsForTheBusyProgramAndHandsItsFilesOverOnceItIsFree)
+{
+    const TempFolder runtime;
+    Launch first(runtime, {QStringLiteral("--busy")});
+    ASSERT_TRUE(first.says(QStringLiteral("serving")));
+
+    // The running program is busy far longer than a launch would wait for a
+    // program that cannot answer.
+    Launch second(runtime, {QStringLiteral("/budgets/Home.fdl")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return second.errors().contains(SingleInstance::waitingNotice())
+                || second.said(QStringLiteral("serving"));
+        },
+        60000));
+    EXPECT_FALSE(second.said(QStringLiteral("serving")));
+    EXPECT_FALSE(first.said(QStringLiteral("received /budgets/Home.fdl")));
+
+    first.free();
+    EXPECT_TRUE(second.says(QStringLiteral("handed over")));
+    EXPECT_TRUE(second.ended());
+    EXPECT_TRUE(first.says(QStringLiteral("received /budgets/Home.fdl")));
+    EXPECT_TRUE(first.ended());
+    EXPECT_FALSE(second.said(QStringLiteral("serving")));
+}
+
+TEST(SingleInstance, LaunchesStartedTogetherLeaveOneServingAndTheOthersHandOverToIt)
+{
+    const TempFolder runtime;
+    constexpr int kLaunches = 6;
+    std::vector<std::unique_ptr<Launch>> launches;
+    for (int i = 0; i < kLaunches; ++i)
+        launches.push_back(std::make_unique<Launch>(
+            runtime,
+            QStringList {QStringLiteral("--expect"), QString::number(kLaunches - 1),
+                         QStringLiteral("/budgets/%1.fdl").arg(i)}));
+
+    for (const auto &launch : launches)
+        ASSERT_TRUE(launch->ended()) << launch->errors().toStdString();
+    std::vector<int> serving;
+    QStringList handed;
+    QStringList received;
+    for (int i = 0; i < kLaunches; ++i) {
+        const QStringList lines = launches[i]->lines();
+        if (lines.contains(QStringLiteral("serving"))) {
+            serving.push_back(i);
+            for (const QString &line : lines) {
+                if (line.startsWith(QStringLiteral("received ")))
+                    received << line.mid(9);
+            }
+        } else {
+            EXPECT_EQ(lines, QStringList {QStringLiteral("handed over")});
+            handed << QStringLiteral("/budgets/%1.fdl").arg(i);
+        }
+    }
+    ASSERT_EQ(serving.size(), 1U);
+    received.sort();
+    EXPECT_EQ(received, handed);
+}
+
+TEST(SingleInstance, AKilledProgramLeavesItsPlaceToTheNextLaunchAndAWaitingOneTakesIt)
+{
+    const TempFolder runtime;
+    {
+        Launch gone(runtime, {});
+        ASSERT_TRUE(gone.says(QStringLiteral("serving")));
+        gone.kill();
+    }
+    ASSERT_TRUE(QFileInfo::exists(runtime.filePath(
+        QStringLiteral("fundlark-") + qEnvironmentVariable("USER") + QStringLiteral(".lock"))));
+    Launch busy(runtime, {QStringLiteral("--busy")});
+    ASSERT_TRUE(busy.says(QStringLiteral("serving")));
+
+    // The program ends while a launch waits for it: the launch serves in its
+    // place, its files not lost.
+    Launch waiting(runtime, {QStringLiteral("/budgets/Work.fdl")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return waiting.errors().contains(SingleInstance::waitingNotice()); }, 60000));
+    busy.kill();
+    ASSERT_TRUE(waiting.says(QStringLiteral("serving")));
+    Launch next(runtime, {QStringLiteral("/budgets/Home.fdl")});
+    EXPECT_TRUE(next.says(QStringLiteral("handed over")));
+    EXPECT_TRUE(waiting.says(QStringLiteral("received /budgets/Home.fdl")));
+}
 
 TEST(SingleInstance, ASecondLaunchHandsItsFilesToTheRunningProgram)
 {
@@ -87,11 +237,11 @@ TEST(SingleInstance, WithNoProgramRunningOrOnlyADeadOnesSocketTheLaunchRunsItsel
     const TempFolder sockets;
     const QString socket = sockets.filePath(QStringLiteral("instance"));
     // Nothing there.
-    EXPECT_FALSE(SingleInstance(socket).handOver({QStringLiteral("a.fdl")}, 2000));
+    EXPECT_FALSE(SingleInstance(socket).handOver({QStringLiteral("a.fdl")}));
 
     // A program that ended without closing its socket left it behind.
     TestFiles::write(socket, QByteArray());
-    EXPECT_FALSE(SingleInstance(socket).handOver({QStringLiteral("a.fdl")}, 2000));
+    EXPECT_FALSE(SingleInstance(socket).handOver({QStringLiteral("a.fdl")}));
     SingleInstance second(socket);
     ASSERT_TRUE(second.listen());
     QStringList received;
