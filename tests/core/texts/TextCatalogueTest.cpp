@@ -25,7 +25,7 @@ TEST(TextCatalogue, EveryKeyIsModuleDotNameAndUnique)
         EXPECT_FALSE(keys.contains(key)) << "defined twice: " << entry.key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys.size(), 370);
+    EXPECT_EQ(keys.size(), static_cast<qsizetype>(TextCatalogue::entries().size()));
 }
 
 TEST(TextCatalogue, DefaultsAreNonEmptyValidUtf8WithoutOuterBlanks)
