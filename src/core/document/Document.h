@@ -146,6 +146,13 @@ public:
     YearPopups popups;
     void GenerateFinYear(int finYearStarts);
     void BuildFinYearMenu();
+    // The financial years start in calendar month finYearStarts (1-12) from
+    // now on: the month tables, the years and the year popups rebuilt, the
+    // yearly summary recalculated for the moved months when there are
+    // entries (which marks the document changed), announced as a change of
+    // the financial years. False, and nothing happens, when they start in
+    // that month already.
+    bool changeFinYearStart(int finYearStarts);
     void PopYearMenu(PopupRows &popup) const;
     void AddMonths();
     int YearSearch(int month, const PopupRows &popup) const;

@@ -20,8 +20,11 @@ struct DocumentChange
         YearlySummary = 0x08,
         Layout = 0x10, // widths, sorted columns, fitted rows, view state
         Reports = 0x20, // graph tab and reports
-        Settings = 0x40, // tax rate, status choices, financial years
-        Everything = 0x7f,
+        Settings = 0x40, // tax rate, status choices
+        // The financial years or the month they start in, and with them the
+        // rows and choices of the year and month popups (YearPopups).
+        FinancialYears = 0x80,
+        Everything = 0xff,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 

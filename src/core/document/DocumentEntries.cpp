@@ -36,7 +36,7 @@ void Document::entriesChanged(int list, QList<DocumentChange::Month> months,
     emit changed({DocumentChange::Entries, kindOf(list), std::move(months), {}});
     DocumentChange::Parts summary = DocumentChange::YearlySummary;
     if (FinYearList != yearsBefore)
-        summary |= DocumentChange::Settings;
+        summary |= DocumentChange::FinancialYears;
     emit changed({summary, std::nullopt, {}, {}});
 }
 

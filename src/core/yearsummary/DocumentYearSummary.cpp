@@ -20,6 +20,27 @@ void Document::BuildFinYearMenu()
     FinYearMenu::BuildFinYearMenu(*this, &popups, QDate::currentDate());
 }
 
+bool Document::changeFinYearStart(int finYearStarts)
+{
+    const int start = std::clamp(finYearStarts, 1, 12);
+    if (MonthNumLookup.size() > 12 && FinYearMenu::startMonthOf(*this) == start)
+        return false;
+    GenerateFinYear(start);
+    BuildFinYearMenu();
+    DocumentChange::Parts parts = DocumentChange::FinancialYears;
+    // Every entry's cells move to its month's new place; a document without
+    // entries has only zero cells.
+    bool entries = false;
+    for (const int list : {0, 1, 2})
+        entries = entries || !entryList(list).isEmpty();
+    if (entries && YearSummary::CalcSummary(*this, true)) {
+        setUnsaved(true);
+        parts |= DocumentChange::YearlySummary;
+    }
+    emit changed({parts, std::nullopt, {}, {}});
+    return true;
+}
+
 void Document::PopYearMenu(PopupRows &popup) const
 {
     FinYearMenu::PopYearMenu(*this, popup);

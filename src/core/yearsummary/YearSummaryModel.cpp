@@ -90,7 +90,7 @@ void YearSummaryModel::documentChanged(const DocumentChange &change)
     if (change == DocumentChange::everything())
         applyLayout();
     const DocumentChange::Parts summary =
-        DocumentChange::YearlySummary | DocumentChange::Names | DocumentChange::Settings;
+        DocumentChange::YearlySummary | DocumentChange::Names | DocumentChange::FinancialYears;
     if (!(change.parts & summary) || m_pending)
         return;
     m_pending = true;

@@ -847,6 +847,25 @@ QString DocumentWalk::changeGraphReport()
 
 // ---- Undo, redo, save ----
 
+QString DocumentWalk::changeYearStart()
+{
+    const int start = 1 + pick(12);
+    DocumentSettings before = m_settings;
+    before.FillInAutoItems = false;
+    if (!m_doc->changeFinYearStart(start))
+        return {};
+    m_settings.FinYearStarts = start;
+    // A preference, not undone: undoing everything gives back the first
+    // document with its years from that month.
+    Document first;
+    if (!first.LoadFile(m_folder.filePath(u"first.fdl"_s), before))
+        return u"the first document could not be loaded"_s;
+    showDocument(first, before.FinYearStarts);
+    first.changeFinYearStart(start);
+    m_firstBytes = save(first, u"first.fdl"_s);
+    return u"financial years from month %1"_s.arg(start);
+}
+
 QString DocumentWalk::replay(bool undo)
 {
     const auto &groups = undo ? m_doc->undoHistory().UndoItems() : m_doc->undoHistory().RedoItems();
@@ -887,8 +906,13 @@ QString DocumentWalk::saveAndReload()
 
 void DocumentWalk::showDocument(Document &doc) const
 {
+    showDocument(doc, m_settings.FinYearStarts);
+}
+
+void DocumentWalk::showDocument(Document &doc, int finYearStarts)
+{
     // As the window does when it shows a document.
-    doc.GenerateFinYear(m_settings.FinYearStarts);
+    doc.GenerateFinYear(finYearStarts);
     doc.BuildFinYearMenu();
 }
 
@@ -1079,6 +1103,7 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::moveEntry, 2},
         {&DocumentWalk::modifyEntries, 2},
         {&DocumentWalk::changeGraphReport, 2},
+        {&DocumentWalk::changeYearStart, 1},
         {&DocumentWalk::undo, 10},
         {&DocumentWalk::redo, 6},
         {&DocumentWalk::saveAndReload, 1},

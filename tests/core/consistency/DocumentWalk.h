@@ -72,6 +72,7 @@ public:
     QString moveEntry();
     QString modifyEntries();
     QString changeGraphReport();
+    QString changeYearStart();
     QString replay(bool undo);
     QString undo();
     QString redo();
@@ -110,6 +111,7 @@ private:
     // Whether the register row above the selected one shows an entry of its date.
     bool sameDayAbove() const;
     void showDocument(Document &doc) const;
+    static void showDocument(Document &doc, int finYearStarts);
     QByteArray save(Document &doc, const QString &name);
     // The broken rules after a step, each in words: failures reported, names
     // missing from the tables; with full also the summary against a

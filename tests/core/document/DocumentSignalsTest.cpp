@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/DocumentChange.h"
+#include "core/document/EntryRecord.h"
 
 #include "ReportLog.h"
 #include "TestFiles.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,156 @@ TEST_F(DocumentSignals, AnOlderFileComesInChanged)
     // A fresh set-up is a new untitled document with nothing to save.
     doc.InitDocument({});
     EXPECT_EQ(taken(), (QStringList {u"unsaved no"_qs, u"file "_qs, u"changed everything"_qs}));
+}
+
+EntryRecord entry(const char *record)
+{
+    const std::optional<EntryRecord> read =
+        EntryRecord::fromRecordText(QString::fromLatin1(record));
+    EXPECT_TRUE(read.has_value()) << record;
+    return read.value_or(EntryRecord());
+}
+
+// One change of a document whose entries lie in March 2008, financial years
+// from January: what is done first, what is done then, and the years after.
+struct YearsCase
+{
+    const char *name;
+    std::function<void(Document &)> before;
+    std::function<void(Document &)> act;
+    QStringList years;
+    bool announced;
+};
+
+// A window follows the financial years from the document's announcements
+// alone: every operation that moves them says so, and no other does.
+TEST(DocumentYearSignals, AnOperationThatMovesTheFinancialYearsAnnouncesThem)
+{
+    const auto nothing = [](Document &) {
+    };
+    const auto add = [](const char *record) {
+        return [record](Document &d) {
+            d.insertEntryByDate(0, entry(record));
+        };
+    };
+    const YearsCase cases[] = {
+        {"an entry within the years",
+         nothing,
+         add("#EXP,5/5/08,Food,Tea,1.00,,Home,Card,,,,"),
+         {u"2008"_qs},
+         false},
+        {"an entry a year later",
+         nothing,
+         add("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
+         {u"2008"_qs, u"2009"_qs},
+         true},
+        {"an entry a year earlier",
+         nothing,
+         add("#EXP,4/10/07,Food,Tea,1.00,,Home,Card,,,,"),
+         {u"2007"_qs, u"2008"_qs},
+         true},
+        {"entries of two lists at once, two years later",
+         nothing,
+         [](Document &d) {
+             d.insertEntriesByDate({entry("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
+                                    entry("#INC,1/2/10,Salary,Pay,9.00,,Home,Card,,,,")});
+         },
+         {u"2008"_qs, u"2009"_qs, u"2010"_qs},
+         true},
+        {"the last entry of the last year removed",
+         add("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
+         [](Document &d) { d.removeEntry(0, d.entryList(0).size() - 1); },
+         {u"2008"_qs},
+         true},
+        {"the entries of the first year removed at once",
+         add("#EXP,4/10/07,Food,Tea,1.00,,Home,Card,,,,"),
+         [](Document &d) { d.removeEntries({d.entryList(0).at(0)}); },
+         {u"2008"_qs},
+         true},
+        {"an entry removed from a year that keeps others",
+         nothing,
+         [](Document &d) { d.removeEntry(0, 0); },
+         {u"2008"_qs},
+         false},
+        {"the years started in July",
+         nothing,
+         [](Document &d) { d.changeFinYearStart(7); },
+         {u"2007 - 2008"_qs},
+         true},
+        {"the years started in January again",
+         nothing,
+         [](Document &d) { EXPECT_FALSE(d.changeFinYearStart(1)); },
+         {u"2008"_qs},
+         false},
+    };
+    for (const YearsCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc;
+        doc.InitDocument({});
+        doc.GenerateFinYear(1); // as a window shows a document
+        for (const char *record : {"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,",
+                                   "#EXP,3/14/08,Fuel,Petrol,60.00,,Car,Cash,,,,",
+                                   "#INC,3/1/08,Salary,March,2100.00,,Home,Card,,,,"}) {
+            const EntryRecord e = entry(record);
+            doc.insertEntryByDate(e.tag == u"INC"_qs ? 1 : 0, e);
+        }
+        c.before(doc);
+        QSignalSpy changed(&doc, &Document::changed);
+        c.act(doc);
+        bool announced = false;
+        for (const QList<QVariant> &args : std::as_const(changed))
+            announced = announced
+                || bool(args.at(0).value<DocumentChange>().parts & DocumentChange::FinancialYears);
+        EXPECT_EQ(announced, c.announced);
+        // The popups list exactly the document's years.
+        EXPECT_EQ(doc.popups.Fundbook_YearPopupMenu.rows, c.years);
+        EXPECT_EQ(doc.popups.YrSum_YearPopupMenu.rows, c.years);
+        EXPECT_EQ(doc.popups.Graph_YearPopupMenu.rows, c.years);
+    }
+}
+
+// A new start moves the months of every entry, even of a list's only one: the
+// summary is recalculated with the years, which the one announcement names,
+// and the document changed.
+TEST(DocumentYearSignals, ANewYearStartRecalculatesTheSummaryInTheSameAnnouncement)
+{
+    const QList<QList<const char *>> documents {{"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,"},
+                                                {"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,",
+                                                 "#EXP,8/14/08,Fuel,Petrol,60.00,,Car,Cash,,,,"}};
+    for (const QList<const char *> &records : documents) {
+        SCOPED_TRACE(records.size());
+        Document doc;
+        doc.InitDocument({});
+        doc.GenerateFinYear(1);
+        for (const char *record : records)
+            doc.insertEntryByDate(0, entry(record));
+        doc.setUnsaved(false);
+        QSignalSpy changed(&doc, &Document::changed);
+        ASSERT_TRUE(doc.changeFinYearStart(7));
+        ASSERT_EQ(changed.size(), 1);
+        EXPECT_EQ(changed.at(0).at(0).value<DocumentChange>().parts,
+                  DocumentChange::FinancialYears | DocumentChange::YearlySummary);
+        EXPECT_TRUE(doc.unsaved());
+        EXPECT_EQ(doc.MonthNumLookup.mid(1, 3), (QList<int> {7, 8, 9}));
+        const QStringList years = records.size() == 1
+            ? QStringList {u"2007 - 2008"_qs}
+            : QStringList {u"2007 - 2008"_qs, u"2008 - 2009"_qs};
+        EXPECT_EQ(doc.FinYearList, years.join(u','));
+        EXPECT_EQ(doc.popups.YrSum_YearPopupMenu.rows, years);
+        // March is the ninth month of the first year now, August the second of the next.
+        const auto totalExpenses = [&](int year, int month) {
+            return scalar(doc.db->database(),
+                          u"SELECT Tot FROM YrSum WHERE Grp = 'Totals' AND Cat = "
+                          "'Total Expenses' AND Year = ? AND Month = ?"_qs,
+                          {year, month})
+                .toDouble();
+        };
+        EXPECT_DOUBLE_EQ(totalExpenses(0, 9), 54.2);
+        EXPECT_DOUBLE_EQ(totalExpenses(0, 3), 0.0);
+        if (records.size() == 2) {
+            EXPECT_DOUBLE_EQ(totalExpenses(1, 2), 60.0);
+        }
+    }
 }
 
 } // namespace
