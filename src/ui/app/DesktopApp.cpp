@@ -363,9 +363,10 @@ void DesktopApp::updateDocPrefs()
     }
     fonts.systemFont = Shared_Methods::GetSystemFontName();
     fonts.systemFontSize = Shared_Methods::GetSystemFontSize();
-    PrefsUpdate::UpdateDocPrefs(m_app, fonts, [](QObject *window, bool finYearChanged) {
+    // A window sees for itself whether the financial years start elsewhere.
+    PrefsUpdate::UpdateDocPrefs(m_app, fonts, [](QObject *window, bool) {
         if (auto *document = qobject_cast<DocumentWindow *>(window))
-            document->applyPreferences(finYearChanged);
+            document->applyPreferences();
     });
 }
 

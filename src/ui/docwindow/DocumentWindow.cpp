@@ -22,6 +22,7 @@
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
 #include "core/undo/UndoHistory.h"
+#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
@@ -210,6 +211,9 @@ void DocumentWindow::CreateControls()
     connect(MyDocRef(), &Document::changed, this, [this](const DocumentChange &change) {
         if (change.parts & DocumentChange::Names)
             summaryNamesChanged();
+        // A document shown afresh is followed once it is set up (showDocument).
+        if (change.parts & DocumentChange::FinancialYears && change != DocumentChange::everything())
+            followFinancialYears();
     });
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
             &DocumentWindow::requestEnabling);
@@ -501,9 +505,10 @@ void DocumentWindow::showDocument()
                position > 0) {
         summaryYears.chosen = position - 1;
     }
-    showRegisterMonth(doc.CurrentRec.month, doc.CurrentRec.year);
-    DocumentControls::showRows(c.YrSum_YearPopupMenu, summaryYears);
-    DocumentControls::showRows(c.Graph_YearPopupMenu, popups.Graph_YearPopupMenu);
+    m_month = doc.CurrentRec.month;
+    m_year = doc.CurrentRec.year;
+    // The years are as the file left them, not a change of their start.
+    m_yearStart = FinYearMenu::startMonthOf(doc);
     UpdateGroupMenu();
     if (PopupRows &groups = popups.YrSum_GroupPopupMenu;
         doc.CurrentRec.summaryGroup < groups.count()) {
@@ -521,27 +526,9 @@ void DocumentWindow::showDocument()
     }
     m_register->UpdateColsAndHeaders_FundbookGrid(
         *ListKinds::fromNumber(c.Fundbook_TypePopupMenu->currentIndex()));
-    fillRegister();
     m_scheduled->AddDataToTable();
     m_graphTab->documentShown();
-    requestEnabling();
-}
-
-void DocumentWindow::showRegisterMonth(int month, int year)
-{
-    Document &doc = *MyDocRef();
-    m_month = month;
-    m_year = year;
-    YearPopups &popups = doc.popups;
-    const int position = doc.FindYrSumIndex(month, year, popups.Fundbook_YearPopupMenu);
-    if (position > 0)
-        popups.Fundbook_YearPopupMenu.chosen = position - 1;
-    doc.AddMonths();
-    const qsizetype monthIndex = doc.MonthNumLookup.indexOf(month, 1);
-    if (monthIndex > 0)
-        popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
-    DocumentControls::showRows(m_controls->Fundbook_YearPopupMenu, popups.Fundbook_YearPopupMenu);
-    DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu, popups.Fundbook_MonthPopupMenu);
+    followFinancialYears();
 }
 
 void DocumentWindow::fillRegister()

@@ -108,10 +108,9 @@ public:
 
     // Takes the application's preferences as the Preferences command left
     // them: grid fonts and row colouring, the register's columns and dates,
-    // the month order and financial years (the yearly summary recalculated
-    // when finYearChanged and a list holds two entries or more, which marks
-    // the document changed), then the grid of the tab on show.
-    void applyPreferences(bool finYearChanged);
+    // the month the financial years start in (Document::changeFinYearStart),
+    // then the grid of the tab on show.
+    void applyPreferences();
 
     // UndoView
     void refreshAfterUndo() override;
@@ -163,8 +162,16 @@ private:
     // scheduled entries; after a set-up or a load.
     void showDocument();
     void fillRegister();
-    // Chooses the year and month popups' rows of that calendar month and
-    // shows it (without refilling the register).
+    // The one place that brings the year and month popups of every tab, the
+    // register and the grid or chart on show into line with the document's
+    // financial years and their start (DocumentWindowYears.cpp): after a
+    // set-up or a load, and whenever the document announces a change of its
+    // years, whichever command made it. The register keeps its month where
+    // that year is still there; each year popup keeps its year likewise.
+    void followFinancialYears();
+    // Chooses the year and month popups' rows of that calendar month (the
+    // year the register's popup shows when that month's year is not there)
+    // and takes the month they name as the register's, without refilling it.
     void showRegisterMonth(int month, int year);
     void showRegisterStatus();
     void refillTabShown();
@@ -252,9 +259,6 @@ private:
     // After a group command: the popup refilled, showing group when one is
     // named, and the summary refilled when on show.
     void showGroup(const QString &group);
-    // After a register command showed another list or month: the popups
-    // follow the register grid.
-    void followRegister();
 
     // The find submenu (DocumentWindowFind.cpp): each runs its FindCommands
     // command on this window.
@@ -291,6 +295,8 @@ private:
     // The register's month as calendar month and year.
     int m_month = 0;
     int m_year = 0;
+    // The month the financial years started in when the window last followed them.
+    int m_yearStart = 0;
     // False while the window sets the list popup itself.
     bool TypeMenuChangeAllowed = true;
 };

@@ -23,7 +23,6 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
     switch (tabOnShow()) {
     case DocumentTab::Register:
         m_registerCommands->EntryAdd(DocumentTab::Register);
-        followRegister();
         break;
     case DocumentTab::YearlySummary:
         showGroup(GroupCommands::EntryAdd_YrSum(*MyDocRef(), summaryPosition()));
@@ -45,7 +44,6 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
     switch (tabOnShow()) {
     case DocumentTab::Register:
         m_registerCommands->EntryEdit(DocumentTab::Register);
-        followRegister();
         break;
     case DocumentTab::YearlySummary:
         showGroup(GroupCommands::EntryEdit_YrSum(*MyDocRef(), summaryPosition()));
@@ -158,23 +156,6 @@ void DocumentWindow::reselectGroup(const QString &group, const QString &viewStat
 {
     showGroup(group);
     m_summary->SetSelectedRowIDs(viewState, QStringLiteral(","));
-}
-
-void DocumentWindow::followRegister()
-{
-    const DocumentControls &c = *m_controls;
-    const Document &doc = *MyDocRef();
-    // An entry beyond the last financial year adds years.
-    DocumentControls::showRows(c.YrSum_YearPopupMenu, doc.popups.YrSum_YearPopupMenu);
-    DocumentControls::showRows(c.Graph_YearPopupMenu, doc.popups.Graph_YearPopupMenu);
-    const int list = ListKinds::toNumber(m_register->list());
-    if (c.Fundbook_TypePopupMenu->currentIndex() != list) {
-        TypeMenuChangeAllowed = false;
-        c.Fundbook_TypePopupMenu->setCurrentIndex(list);
-        TypeMenuChangeAllowed = true;
-    }
-    if (m_register->month() > 0)
-        showRegisterMonth(m_register->month(), m_register->year());
 }
 
 void DocumentWindow::showEntryMonth(ListKind list, int month, int year)

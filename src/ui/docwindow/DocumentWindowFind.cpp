@@ -10,13 +10,11 @@ bool DocumentWindow::runFindCommand(bool (FindCommands::*command)())
 {
     FindCommands commands(*MyDocRef(), *this, tabOnShow());
     (commands.*command)();
-    // A hit selected on the scheduled-entries tab is brought into view; on
-    // the register the popups follow the month it showed.
+    // A hit selected on the scheduled-entries tab is brought into view (on
+    // the register the popups show the month of the hit, showEntryMonth).
     if (tabOnShow() == DocumentTab::ScheduledEntries) {
         if (const int row = scheduledGrid().FirstSelectedRow(); row > 0)
             m_controls->AutoItemsGrid->revealRow(row);
-    } else {
-        followRegister();
     }
     EnableMenuItems();
     return false;

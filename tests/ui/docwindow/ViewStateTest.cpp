@@ -171,6 +171,32 @@ TEST_F(ViewStateTest, ASavedDocumentOpensAtItsListMonthSelectionAndPosition)
     EXPECT_EQ(again.AutoItemsGrid->grid()->selectedRows(), QList<int> {1});
 }
 
+// A document left at a month of a year it no longer has (its entries are all
+// of 2008) opens on that month in a year it has, and the count says what the
+// register shows.
+TEST_F(ViewStateTest, ASavedMonthOfAYearWithoutEntriesOpensInAYearTheDocumentHas)
+{
+    const QByteArray household = TestFiles::readAll(TestFiles::dataPath(u"app/Household.fdl"_s));
+    const QByteArray saved = "CURRENTREC,3,2008,";
+    ASSERT_TRUE(household.contains(saved));
+    for (const QByteArray &year : {QByteArrayLiteral("2011"), QByteArrayLiteral("1999")}) {
+        SCOPED_TRACE(year.toStdString());
+        const QString path = run.files.filePath(u"Left"_s + QString::fromLatin1(year) + u".fdl"_s);
+        QByteArray text = household;
+        TestFiles::write(path, text.replace(saved, "CURRENTREC,3," + year + ","));
+        open(path);
+        const DocumentControls &c = controls();
+        EXPECT_EQ(c.Fundbook_YearPopupMenu->currentText(), u"2008"_s);
+        EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(), u"March"_s);
+        EXPECT_EQ(items(), (QStringList {u"Groceries, weekly"_s, u"Petrol"_s}));
+        // March 2008 keeps the selection the file gave it.
+        EXPECT_EQ(c.StaticText1(3)->text(), u"1 of 2 selected items, Total = $54.20"_s);
+        window->close();
+        Desktop::settle();
+        ASSERT_TRUE(run.app().openWindows().isEmpty());
+    }
+}
+
 // Commands that show the register another month (April 2008) than the
 // one the user left (March): the selection they make is kept for the month
 // shown, and March keeps its own.

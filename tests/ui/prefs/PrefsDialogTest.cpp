@@ -10,12 +10,15 @@
 #include "core/app/App.h"
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
+#include "core/document/GraphReports.h"
+#include "core/graphs/reports/GraphReportsClass.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsDialogX.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
+#include "ui/graphs/drawing/KX_GraphClass.h"
 #include "ui/platform/DialogPrompter.h"
 #include "ui/prefs/PrefsDialog.h"
 
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -338,6 +343,72 @@ TEST_F(PrefsCommandTest, CancelRevertAndTheCloseBoxChangeNeitherFileNorWindow)
         EXPECT_FALSE(run.app().PrefsUpdated);
         EXPECT_EQ(prefsFile(), file);
         EXPECT_EQ(lookOf(*window), before);
+    }
+}
+
+// The graph tab's month popup takes the new order of the financial year's
+// months at once, and the chart keeps showing the month its popup names.
+TEST_F(PrefsCommandTest, TheGraphMonthPopupFollowsANewStartOfTheFinancialYear)
+{
+    DocumentWindow *window = openFixture();
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+    Document &doc = *window->MyDocRef();
+    GraphReports fuel = GraphReports::withLookOf(doc.DefaultGraphReport);
+    fuel.Name = u"Car by month"_s;
+    fuel.ArrGraph = {
+        GraphSettings(u"-1"_s, std::nullopt, u"-1"_s, u"-1"_s, u"-1"_s, u"-1"_s, u"-2"_s)};
+    doc.ArrGraphReports.append(fuel);
+    window->graphReports()->Graph_RefreshReportList(QString());
+    c.TabPanel1->setCurrentIndex(1);
+    QTreeWidgetItem *report = nullptr;
+    for (QTreeWidgetItemIterator it(c.Graph_ReportList); *it != nullptr; ++it) {
+        if ((*it)->text(0) == u"Car by month"_s)
+            report = *it;
+    }
+    ASSERT_NE(report, nullptr);
+    c.Graph_ReportList->setCurrentItem(report);
+    QCoreApplication::processEvents();
+    choose(c.Graph_GroupPopupMenu, u"Car"_s);
+    choose(c.Graph_CatPayPopupMenu, u"Fuel"_s);
+    const auto chartTotal = [&] {
+        double total = 0;
+        for (const auto &series : c.Graph_Canvas->chart().model().DataSeriesList)
+            for (const double value : *series->Data)
+                total += value;
+        return total;
+    };
+    // The chart of a month shows what the popups name: Car's Fuel was bought in March only.
+    for (const auto &[month, total] :
+         {std::pair {u"February"_s, 0.0}, std::pair {u"March"_s, 60.0}}) {
+        choose(c.Graph_MonthPopupMenu, month);
+        EXPECT_DOUBLE_EQ(chartTotal(), total) << qPrintable(month);
+    }
+    const auto title = [&] {
+        return c.Graph_Canvas->chart().model().Title_Main.Text;
+    };
+    ASSERT_TRUE(title().endsWith(u"March 2008"_s)) << qPrintable(title());
+
+    const int answered = preferences([](QDialog &dialog) {
+        child<QComboBox>(dialog, "MonthPopup")->setCurrentIndex(6); // July
+        QTest::mouseClick(member<QPushButton>(dialog, "PushButton1", 9), Qt::LeftButton);
+    });
+    ASSERT_EQ(answered, 1);
+    QStringList months;
+    for (int i = 0; i < c.Graph_MonthPopupMenu->count(); ++i)
+        months << c.Graph_MonthPopupMenu->itemText(i);
+    EXPECT_EQ(months.mid(0, 2), (QStringList {u"July"_s, u"August"_s}));
+    EXPECT_EQ(months.mid(10), (QStringList {u"May"_s, u"June"_s}));
+    ASSERT_EQ(c.Graph_MonthPopupMenu->currentText(), u"March"_s);
+    EXPECT_DOUBLE_EQ(chartTotal(), 60.0);
+    // January to June fall in the label's second year.
+    EXPECT_EQ(c.Graph_YearPopupMenu->currentText(), u"2007 - 2008"_s);
+    EXPECT_TRUE(title().endsWith(u"March 2008"_s)) << qPrintable(title());
+    // Chosen afresh, each month shows its own figures.
+    for (const auto &[month, total] :
+         {std::pair {u"September"_s, 0.0}, std::pair {u"March"_s, 60.0}}) {
+        choose(c.Graph_MonthPopupMenu, month);
+        EXPECT_DOUBLE_EQ(chartTotal(), total) << qPrintable(month);
     }
 }
 

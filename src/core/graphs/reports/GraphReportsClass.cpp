@@ -147,6 +147,13 @@ void GraphReportsClass::Graph_Init()
     });
 }
 
+void GraphReportsClass::Graph_FollowFinYears()
+{
+    // The same month by name: its row moves with the financial year's start.
+    Graph_MonthPopupMenu.Populate(m_doc.MonthList.mid(1), {}, Graph_MonthPopupMenu.text());
+    emit tabChanged();
+}
+
 void GraphReportsClass::Graph_BuildCatMenus(GraphPopup &cat, const QString &groupText,
                                             bool keepRows)
 {

@@ -65,6 +65,10 @@ public:
     // with the financial year's months. The default look and the built-in
     // reports come with the document's own set-up.
     void Graph_Init();
+    // The financial years or the month they start in changed: the month popup
+    // lists the financial year's months in their order again, the month
+    // chosen before still chosen. Draws nothing; the tab changed.
+    void Graph_FollowFinYears();
 
     // Fills cat with the categories of the group groupText names ("All
     // Groups": the group "Totals"), type by type (Totals, Expenses, Income,
