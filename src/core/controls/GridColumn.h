@@ -26,6 +26,9 @@ struct GridColumn
 
     int width = 80;
     int minWidth = 10;
+    // Shown at least as wide as the room the other columns leave in the
+    // view; width stays what was stored or dragged.
+    bool fillsRoom = false;
 
     int sortType = 0;
     QString sortPrefixToRemove; // currency symbol of a money column

@@ -18,6 +18,7 @@ void setColumn(CStyleGridExtras &grid, int number, const RegisterColumns::Column
     column.headerLeftIndent = kind.alignment == -1 ? 0 : 2;
     column.headerRightIndent = kind.alignment == -1 ? 2 : 0;
     column.sortType = kind.sortType;
+    column.fillsRoom = kind.fillsRoom;
     if (kind.sortType == 2)
         column.sortPrefixToRemove = prefix;
     grid.setColumn(number, column);
@@ -42,7 +43,7 @@ QList<ColumnKind> columnsOf(ListKind list)
     const ColumnKind tax {App_Locales::kLabelTax(), -1, 2};
     const ColumnKind group {App_Locales::kLabelGroup(), 10, 0};
     const ColumnKind category {App_Locales::kLabelCategory(), 10, 0};
-    const ColumnKind name {Locales::kLabelName(), 10, 0};
+    const ColumnKind name {Locales::kLabelName(), 10, 0, true};
     if (list == ListKind::ScheduledItems)
         return {name,
                 {App_Locales::kLabelFreqAutoItem(), 10, 0},

@@ -27,6 +27,7 @@ struct ColumnKind
     QString header;
     int alignment = 10;
     int sortType = 0;
+    bool fillsRoom = false; // the entry's name, which takes the room left over
 };
 // The columns of a list's full layout (the optional columns shown), first to last.
 QList<ColumnKind> columnsOf(ListKind list);

@@ -71,6 +71,7 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         m_applying = true;
         setColumnWidth(column - 1, width);
         m_applying = false;
+        fillRoom();
     });
     connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
     connect(grid, &CStyleGridExtras::drawingLockChanged, this,
@@ -201,6 +202,35 @@ void StyleGridView::applyWidths()
             qMin(horizontalHeader()->minimumSectionSize(), m_grid->column(c).minWidth));
     }
     m_applying = false;
+    fillRoom();
+}
+
+void StyleGridView::fillRoom()
+{
+    if (!m_grid)
+        return;
+    int filling = 0;
+    int others = 0;
+    for (int c = 1; c <= m_grid->Cols(); ++c) {
+        if (filling == 0 && m_grid->column(c).fillsRoom)
+            filling = c;
+        else
+            others += m_grid->column(c).width;
+    }
+    if (filling == 0)
+        return;
+    const int shown = qMax(m_grid->column(filling).width, viewport()->width() - others);
+    if (columnWidth(filling - 1) == shown)
+        return;
+    m_applying = true;
+    setColumnWidth(filling - 1, shown);
+    m_applying = false;
+}
+
+void StyleGridView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fillRoom();
 }
 
 void StyleGridView::applyRowHeight(int row, int height)

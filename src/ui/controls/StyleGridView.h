@@ -11,7 +11,9 @@ struct PrintableGrid;
 // window managers often take Alt-click), dragging a header edge resizes the
 // column, the corner button re-sorts the other way, Home, End, Page Up and
 // Page Down scroll. Widths, row heights, the sort indicator and the drawing
-// lock follow the model. The grid's failures go to the application's report.
+// lock follow the model; a column that fills the room (GridColumn::fillsRoom)
+// takes what the others leave. The grid's failures go to the application's
+// report.
 class StyleGridView : public QTableView
 {
     Q_OBJECT
@@ -39,12 +41,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void headerSectionClicked(int section);
     void headerMenu(const QPoint &at);
     void applyWidths();
+    // The column that fills the room shown as wide as the room the others
+    // leave (never narrower than its own width); nothing is recorded.
+    void fillRoom();
     void applyRowHeight(int row, int height);
     void showSortIndicator();
 

@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,31 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using GridLayoutTest = HouseholdWindowFixture;
+
+// Drags the right edge of a header section by dx pixels, as the mouse does.
+void dragEdge(QHeaderView *header, int section, int dx)
+{
+    QWidget *on = header->viewport();
+    const QPoint from(header->sectionViewportPosition(section) + header->sectionSize(section) - 1,
+                      header->height() / 2);
+    const auto send = [&](QEvent::Type type, const QPoint &at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, on->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(on, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx / 2, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dx, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(dx, 0), Qt::NoButton);
+}
+
+// The width the columns other than one take on screen.
+int othersWidth(const QHeaderView *header, int section)
+{
+    int width = 0;
+    for (int i = 0; i < header->count(); ++i)
+        width += i == section ? 0 : header->sectionSize(i);
+    return width;
+}
 
 TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
 {
@@ -86,6 +113,68 @@ TEST_F(GridLayoutTest, DefaultColumnWidthsAndRowHeightsOnTheYearlySummary)
     choose("EditUndoMenu");
     EXPECT_TRUE(grid->column(1).rowResized);
     EXPECT_TRUE(doc.YearlySummaryLayout.fittedRows.at(0));
+}
+
+// On a wide window the register's and the scheduled items' Name columns take
+// the room the other columns leave, as shown only: nothing is recorded, and
+// the widths the document stores and the user drags stay as they are.
+TEST_F(GridLayoutTest, TheNameColumnTakesTheRoomTheOtherColumnsLeave)
+{
+    const DocumentControls &c = window->controls();
+    Document &doc = *window->MyDocRef();
+    window->resize(1600, 700);
+    QCoreApplication::processEvents();
+    const std::size_t groups = doc.undoHistory().UndoItems().size();
+    const struct
+    {
+        int tab;
+        StyleGridView *view;
+        GridLayout &stored;
+        int name; // the Name column's section
+        int other; // a column the user drags
+        const char *undo;
+    } grids[] = {
+        {0, c.FundbookGrid, doc.ExpensesLayout, 3, 1, "&Undo \"Resize Column (Expenses)\""},
+        {3, c.AutoItemsGrid, doc.AutoItemsLayout, 0, 2,
+         "&Undo \"Resize Column (Scheduled Entries)\""},
+    };
+    for (const auto &grid : grids) {
+        SCOPED_TRACE(grid.tab);
+        c.TabPanel1->setCurrentIndex(grid.tab);
+        QCoreApplication::processEvents();
+        const QHeaderView *header = grid.view->horizontalHeader();
+        const GridLayout before = grid.stored;
+        const int room = grid.view->viewport()->width() - othersWidth(header, grid.name);
+        ASSERT_GT(room, grid.view->grid()->column(grid.name + 1).width) << "a wide window";
+        EXPECT_EQ(header->sectionSize(grid.name), room);
+        for (int i = 0; i < header->count(); ++i) {
+            if (i != grid.name) {
+                EXPECT_EQ(header->sectionSize(i), grid.view->grid()->column(i + 1).width) << i;
+            }
+        }
+        EXPECT_EQ(grid.stored, before);
+        EXPECT_EQ(doc.undoHistory().UndoItems().size(), groups) << "no resize of the user's";
+        EXPECT_FALSE(doc.unsaved());
+
+        // A column the user widens is recorded; the Name column gives it the room.
+        const int widened = header->sectionSize(grid.other) + 40;
+        dragEdge(grid.view->horizontalHeader(), grid.other, 40);
+        EXPECT_EQ(grid.stored.widths.at(grid.other), widened);
+        EXPECT_EQ(grid.stored.widths.at(grid.name), before.widths.at(grid.name));
+        EXPECT_EQ(header->sectionSize(grid.name), room - 40);
+        run.menus().EnableMenuItems();
+        EXPECT_EQ(item("EditUndoMenu")->text(), QString::fromUtf8(grid.undo));
+        choose("EditUndoMenu");
+        EXPECT_EQ(grid.stored, before);
+        EXPECT_EQ(header->sectionSize(grid.name), room);
+        doc.setUnsaved(false);
+    }
+
+    // A window narrower than the columns shows the Name column as wide as stored.
+    window->resize(300, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.AutoItemsGrid->horizontalHeader()->sectionSize(0),
+              c.AutoItemsGrid->grid()->column(1).width);
 }
 
 } // namespace
