@@ -105,11 +105,14 @@ void refuseKind(const QString &path, QObject *window)
 
 void announce(const Exported &done, const QString &path, QObject *window)
 {
-    QString explanation = Locales::TextReplace(App_Locales::kAlertExportCompleteInfo(),
-                                               QString::number(done.written), displayName(path));
+    QString explanation =
+        Locales::TextReplace(done.written == 1 ? App_Locales::kAlertExportCompleteOneInfo()
+                                               : App_Locales::kAlertExportCompleteInfo(),
+                             QString::number(done.written), displayName(path));
     if (done.leftOut > 0)
         explanation += u'\r'
-            + Locales::TextReplace(App_Locales::kAlertExportLeftOutInfo(),
+            + Locales::TextReplace(done.leftOut == 1 ? App_Locales::kAlertExportLeftOutOneInfo()
+                                                     : App_Locales::kAlertExportLeftOutInfo(),
                                    QString::number(done.leftOut));
     Alerts::StandardAlert(0, App_Locales::kAlertExportCompleteTitle(), explanation,
                           Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);

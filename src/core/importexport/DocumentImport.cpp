@@ -203,8 +203,12 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
             App_Locales::kAlertImportCompleteInfo2(), QString::number(data.Group.size()),
             QString::number(outcome.categoriesAdded), QString::number(data.Payment.size()),
             QString::number(scheduledAdded));
-    QString text = Locales::TextReplace(App_Locales::kAlertImportCompleteInfo1(),
-                                        QString::number(outcome.inserted), details,
+    // One entry: "1 entry", and "was" where it stands alone.
+    QString counted = App_Locales::kAlertImportCompleteInfo1();
+    if (outcome.inserted == 1)
+        counted = details.isEmpty() ? App_Locales::kAlertImportCompleteOneInfo()
+                                    : App_Locales::kAlertImportCompleteOneAndNamesInfo();
+    QString text = Locales::TextReplace(counted, QString::number(outcome.inserted), details,
                                         DocumentNames::displayName(file));
     if (data.assumedDateOrder)
         text += u'\r'

@@ -46,10 +46,12 @@ QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKin
     constexpr qsizetype kShown = 5;
     const bool transactions = kind == ImportKind::QIF || kind == ImportKind::OFX
         || kind == ImportKind::OFC || kind == ImportKind::QFX;
-    QString text =
-        Locales::TextReplace(transactions ? App_Locales::kAlertImportSkippedTransactionsInfo()
-                                          : App_Locales::kAlertImportSkippedInfo(),
-                             QString::number(total));
+    const QString counted = transactions
+        ? (total == 1 ? App_Locales::kAlertImportSkippedTransactionInfo()
+                      : App_Locales::kAlertImportSkippedTransactionsInfo())
+        : (total == 1 ? App_Locales::kAlertImportSkippedLineInfo()
+                      : App_Locales::kAlertImportSkippedInfo());
+    QString text = Locales::TextReplace(counted, QString::number(total));
     const QString where =
         transactions ? App_Locales::kImportRefusalTransaction() : App_Locales::kImportRefusalLine();
     for (qsizetype i = 0; i < refusals.size() && i < kShown; ++i) {

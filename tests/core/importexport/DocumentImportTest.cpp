@@ -180,7 +180,7 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
               u"3 entries were imported from the file \"statement.csv\"\r"
               "No date of the file shows whether its day or its month comes first; they were "
               "read with the month first, as in 12/31/2020.\r"
-              "1 lines of the file could not be read and were left out.\r"
+              "1 line of the file could not be read and was left out.\r"
               "Line 4: the date cannot be read in the file's order of day and month, or names "
               "no calendar date"_s);
     EXPECT_TRUE(doc.unsaved());
@@ -400,6 +400,64 @@ TEST_F(ImportInto, AFileWithoutEntriesKeepsItsNamesAndItemsUndoably)
     EXPECT_TRUE(snapshot(doc).names.contains(u"Expenses|Garden|Seeds|10"_s));
     ASSERT_TRUE(doc.Undo2());
     expectSame(snapshot(doc), before);
+}
+
+// The completion alert counts one entry, line or transaction in the singular.
+TEST_F(ImportInto, TheCountsOfTheCompletionAlertSaySingularForOne)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QStringList said; // the explanation's lines that count
+    } cases[] = {
+        {"one.csv",
+         "12/02/2008,Coffee,-3.50\n",
+         {u"1 entry was imported from the file \"one.csv\""_s}},
+        {"two.csv",
+         "12/02/2008,Coffee,-3.50\n12/03/2008,Tea,-1.50\n13/45/2008,Bad,1\n"
+         "14/45/2008,Bad,1\n",
+         {u"2 entries were imported from the file \"two.csv\""_s,
+          u"2 lines of the file could not be read and were left out."_s}},
+        {"refused.csv",
+         "12/02/2008,Coffee,-3.50\n13/45/2008,Bad,1\n",
+         {u"1 entry was imported from the file \"refused.csv\""_s,
+          u"1 line of the file could not be read and was left out."_s}},
+        {"refused.qif",
+         "!Type:Bank\nD12/02/2008\nPShop\nT-1\n^\n!Type:Invst\nD12/03/2008\nNBuy\n"
+         "T3.00\n^\n",
+         {u"1 entry was imported from the file \"refused.qif\""_s,
+          u"1 transaction of the file could not be read and was left out."_s}},
+        {"one.fdl",
+         "FB_VERSION,1.8.0\nEXP,2;12;2008,Food,Lunch,12.50,,Home,Cash,,,,\n"
+         "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n",
+         {u"1 entry, 1 groups, 0 categories, 1 payments, 0 Scheduled Entries were imported from "
+          "the file \"one.fdl\""_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromLatin1(c.name), c.bytes);
+        ScriptedPrompter prompter;
+        // A statement asks where its entries go; a document of the program does not.
+        if (!path.endsWith(u".fdl"_s)) {
+            const bool columns = path.endsWith(u".csv"_s);
+            prompter.answerImportOptions([columns](ImportSetup &d) {
+                columns ? chooseBankColumns(d) : chooseBankAccount(d);
+                d.pressOk();
+            });
+        }
+        prompter.answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end,
+                  Outcome::End::Imported);
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        // The lines that count, whatever else the alert tells.
+        QStringList counts;
+        for (const QString &line : prompter.alerts().at(0).explanation.split(u'\r')) {
+            if (!line.isEmpty() && line.front().isDigit())
+                counts << line;
+        }
+        EXPECT_EQ(counts, c.said);
+    }
 }
 
 // When every transaction is refused the error alert still says which and why.

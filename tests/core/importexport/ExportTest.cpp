@@ -386,8 +386,25 @@ TEST_F(ExportCommand, AnnouncesEntriesLeftOutForWantOfADate)
     EXPECT_TRUE(DocumentExport::ExportData(doc, nullptr, kToday));
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().first().explanation,
-              u"8 entries were exported to the file \"a.tsv\"\r1 entries without a valid date "
-              "were left out."_s);
+              u"8 entries were exported to the file \"a.tsv\"\r1 entry without a valid date "
+              "was left out."_s);
+}
+
+TEST_F(ExportCommand, ACountOfOneSaysEntry)
+{
+    const EntryRecord expense = doc.ArrExpenses.at(0);
+    EntryRecord undated = doc.ArrIncome.at(0);
+    undated.date = QDate();
+    for (EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank})
+        *list = EntryList();
+    doc.ArrExpenses.append(expense);
+    doc.ArrIncome.append(undated);
+    prompter.answerSaveFile(folder.filePath(u"one.tsv"_s)).answerDateSelector(ok()).answerAlert(1);
+    EXPECT_TRUE(DocumentExport::ExportData(doc, nullptr, kToday));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().first().explanation,
+              u"1 entry was exported to the file \"one.tsv\"\r1 entry without a valid date was "
+              "left out."_s);
 }
 
 } // namespace
