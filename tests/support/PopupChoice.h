@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -13,4 +14,13 @@ inline void choose(QComboBox *popup, const QString &text)
     ASSERT_GE(row, 0) << qPrintable(text);
     popup->setCurrentIndex(row);
     emit popup->activated(row);
+}
+
+// A popup's rows, top to bottom, as it shows them.
+inline QStringList popupRows(const QComboBox *popup)
+{
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i)
+        rows << popup->itemText(i);
+    return rows;
 }

@@ -2,6 +2,7 @@
 // summary's popups, files of older versions) and the Open dialog and save
 // question through the scripted prompter.
 #include "../app/DesktopFixture.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 #include "SettledDay.h"
 #include "TestFiles.h"
@@ -26,14 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
-}
 
 class DocumentSetUpTest : public ::testing::Test
 {
@@ -66,7 +59,7 @@ TEST_F(DocumentSetUpTest, ANewDocumentHasTheSetUpsDefaultsAndShowsThisMonth)
               (QStringList {u"Bounced"_s, u"Cleared"_s, u"Confirmed"_s, u"Rejected"_s}));
     for (const ListKind list : {ListKind::Expenses, ListKind::Income, ListKind::BankAccounts})
         EXPECT_EQ(doc.layout(list).sortColumn, 1);
-    EXPECT_EQ(rowsOf(c.Fundbook_YearPopupMenu), QStringList {QString::number(today.year())});
+    EXPECT_EQ(popupRows(c.Fundbook_YearPopupMenu), QStringList {QString::number(today.year())});
     EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(),
               QLocale().standaloneMonthName(today.month()));
     EXPECT_EQ(c.Fundbook_TypePopupMenu->currentIndex(), 0);

@@ -2,6 +2,7 @@
 // Scheduled Entry, run through the menu items with the scripted prompter
 // answering the entry editor, the name dialog and the date-range dialog.
 #include "HouseholdWindowFixture.h"
+#include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
@@ -31,14 +32,6 @@ QStringList itemsOf(const EntryList &list)
     for (const EntryRecord &entry : list)
         items << entry.item;
     return items;
-}
-
-QStringList popupRows(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
 }
 
 class EntryCommandsTest : public HouseholdWindowFixture

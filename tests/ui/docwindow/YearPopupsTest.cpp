@@ -27,14 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
-}
-
 // A command that moves the financial years of the fixture document (March
 // 2008 only), given while tab is in front.
 struct YearsCommand
@@ -106,7 +98,7 @@ protected:
             choose("EditUndoMenu");
             showTab(tab);
             // The years seen once more before the redo brings 2007 back.
-            ASSERT_EQ(rowsOf(c().YrSum_YearPopupMenu), QStringList {u"2008"_s});
+            ASSERT_EQ(popupRows(c().YrSum_YearPopupMenu), QStringList {u"2008"_s});
             choose("EditRedoMenu");
         } else if (command == u"FillIn"_s) {
             showTab(tab);
@@ -156,11 +148,11 @@ TEST_P(YearPopupsFollow, EveryYearPopupListsTheDocumentsYearsAndTheGridsShowWhat
     prepareAndGive(prompter);
     ASSERT_TRUE(prompter.finished());
 
-    EXPECT_EQ(rowsOf(c().Fundbook_YearPopupMenu), command.years);
-    EXPECT_EQ(rowsOf(c().YrSum_YearPopupMenu), command.years);
-    EXPECT_EQ(rowsOf(c().Graph_YearPopupMenu), command.years);
+    EXPECT_EQ(popupRows(c().Fundbook_YearPopupMenu), command.years);
+    EXPECT_EQ(popupRows(c().YrSum_YearPopupMenu), command.years);
+    EXPECT_EQ(popupRows(c().Graph_YearPopupMenu), command.years);
     // The register's month popup offers the neighbouring years that exist only.
-    const QStringList months = rowsOf(c().Fundbook_MonthPopupMenu);
+    const QStringList months = popupRows(c().Fundbook_MonthPopupMenu);
     const int shown = command.years.indexOf(c().Fundbook_YearPopupMenu->currentText());
     ASSERT_GE(shown, 0);
     EXPECT_EQ(months.first() == u"December "_s + command.years.value(shown - 1), shown > 0);

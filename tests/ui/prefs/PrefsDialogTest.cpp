@@ -394,9 +394,7 @@ TEST_F(PrefsCommandTest, TheGraphMonthPopupFollowsANewStartOfTheFinancialYear)
         QTest::mouseClick(member<QPushButton>(dialog, "PushButton1", 9), Qt::LeftButton);
     });
     ASSERT_EQ(answered, 1);
-    QStringList months;
-    for (int i = 0; i < c.Graph_MonthPopupMenu->count(); ++i)
-        months << c.Graph_MonthPopupMenu->itemText(i);
+    const QStringList months = popupRows(c.Graph_MonthPopupMenu);
     EXPECT_EQ(months.mid(0, 2), (QStringList {u"July"_s, u"August"_s}));
     EXPECT_EQ(months.mid(10), (QStringList {u"May"_s, u"June"_s}));
     ASSERT_EQ(c.Graph_MonthPopupMenu->currentText(), u"March"_s);
