@@ -61,8 +61,9 @@ void DocumentWindow::applyPreferences()
     applyGridLook();
     m_register->UpdateColsAndHeaders_FundbookGrid(
         *ListKinds::fromNumber(std::clamp(c.Fundbook_TypePopupMenu->currentIndex(), 0, 2)));
-    // A new start is announced, and the window follows it (followFinancialYears).
-    MyDocRef()->changeFinYearStart(prefs->FinYearStarts);
-    refillTabShown();
+    // A new start is announced, and the window follows it (followFinancialYears),
+    // refilling what it shows in the new look.
+    if (!MyDocRef()->changeFinYearStart(prefs->FinYearStarts))
+        refillTabShown();
     requestEnabling();
 }
