@@ -1,5 +1,6 @@
 // Commands at the edges of what a document holds, run as the user runs them
-// in the window: Delete of several rows of one day undone and redone.
+// in the window: Delete of several rows of one day undone and redone, and
+// Tools > Fill In over the last day a budget holds.
 #include "../app/DesktopFixture.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -78,6 +79,42 @@ TEST_F(EditHistoryTest, RedoOfADeleteOfSeveralRowsOfADayKeepsTheOrderItLeft)
         choose("EditRedoMenu");
         EXPECT_EQ(namesOfTheDay(), left);
     }
+}
+
+// The range runs past 31 December 2199: the days a budget holds are filled
+// in, the user is told the rest were left out, and the saved document reads
+// back whole.
+TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
+{
+    // A locale whose short dates carry four-digit years, so the dialog's
+    // dates reach the command as chosen.
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ScriptedPrompter prompter;
+    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        dialog.setStart(QDate(2199, 12, 30));
+        dialog.setEnd(QDate(2200, 1, 2));
+        dialog.pressOk();
+    });
+    prompter.answerAlert(1);
+    choose("ToolsFillInAutomaticItemsMenu");
+    QList<QDate> milk;
+    for (const EntryRecord &entry : doc().ArrExpenses) {
+        if (entry.item == u"Milk")
+            milk << entry.date;
+    }
+    EXPECT_EQ(milk, (QList<QDate> {QDate(2199, 12, 30), QDate(2199, 12, 31)}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().constFirst().message, App_Locales::kAlertFillInBudgetDates());
+    EXPECT_TRUE(prompter.alerts().constFirst().explanation.contains(u"31 December 2199"_s));
+    EXPECT_TRUE(prompter.finished());
+
+    const QString saved = run.files.filePath(u"Filled.fdl"_s);
+    ASSERT_TRUE(doc().SaveDocument(saved));
+    Document reopened;
+    ASSERT_TRUE(reopened.LoadFile(saved, DocumentSettings()));
+    EXPECT_TRUE(reopened.UnreadLines.isEmpty());
+    EXPECT_EQ(reopened.ArrExpenses.size(), 6);
 }
 
 } // namespace
