@@ -1,9 +1,11 @@
 #include "YearSummaryTestSupport.h"
 
+#include "ReportLog.h"
 #include "TestFiles.h"
 
 #include "core/document/DocumentSettings.h"
 #include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/YearSummary.h"
 
 namespace {
 
@@ -283,6 +285,51 @@ TEST_F(YearsAdded, TheLastEntryOfAnEndYearTakesTheYearAwayAsReopeningDoes)
         reopened.CalcSummary(false);
         EXPECT_EQ(summaryRows(reopened), summaryRows(d));
     }
+}
+
+// The last entry of the first year leaves, so the years shrink at both ends
+// and the kept ones are renumbered; when that recalculation fails, nothing of
+// the shrinking is done: the years, their view states and every total stay.
+TEST_F(YearsAdded, AFailedRecalculationOfShrinkingYearsLosesNoTotal)
+{
+    Document d;
+    setUpBudget(d, 7);
+    store(d,
+          {{0, entry(u"EXP"_s, QDate(2010, 8, 1), u"Food"_s, u"1"_s)},
+           {0, entry(u"EXP"_s, QDate(2012, 8, 1), u"Food"_s, u"4"_s)},
+           {1, entry(u"INC"_s, QDate(2012, 3, 5), u"Salary"_s, u"20"_s)}});
+    d.CalcSummary(false);
+    d.Selection_Expenses[13] = u"second year"_s;
+    const QString years = d.FinYearList;
+    const QStringList states = d.Selection_Expenses;
+    // Only the recalculation empties the first year's January cells.
+    QSqlQuery refuse(d.db->database());
+    ASSERT_TRUE(refuse.exec(u"CREATE TEMP TRIGGER refuse BEFORE DELETE ON YrSum "
+                            "WHEN OLD.Year = 0 AND OLD.Month = 1 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    ReportLog log;
+
+    d.removeEntry(0, 0);
+    const QList<ReportLog::Report> reports = log.take();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.constFirst().where, u"CalcSummary Method"_s);
+    EXPECT_EQ(d.FinYearList, years);
+    EXPECT_EQ(d.TotalMonths, 36);
+    EXPECT_EQ(d.Selection_Expenses, states);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Food"_s, u"Expenses"_s, 2, 2), 40000);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, 1, 9), 200000);
+    // What the summary holds is the entries' own, over the years kept.
+    const QStringList kept = summaryRows(d);
+    ASSERT_TRUE(refuse.exec(u"DROP TRIGGER refuse"_s));
+    YearSummary::CalcSummary(d, false);
+    EXPECT_EQ(summaryRows(d), kept);
+
+    // The next change shrinks them.
+    d.insertEntryByDate(1, entry(u"INC"_s, QDate(2012, 3, 6), u"Salary"_s, u"1"_s));
+    EXPECT_EQ(d.FinYearList, u"2011 - 2012,2012 - 2013"_s);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Food"_s, u"Expenses"_s, 1, 2), 40000);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, 0, 9), 210000);
+    EXPECT_TRUE(log.take().isEmpty());
 }
 
 TEST_F(YearsAdded, EntriesOnlyInAnEarlierYearResizeWithoutShifting)
