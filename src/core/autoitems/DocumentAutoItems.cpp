@@ -3,10 +3,13 @@
 #include "core/autoitems/AutoItemSchedule.h"
 #include "core/base/FinancialYears.h"
 #include "core/base/Shared_Methods.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/platform/Alerts.h"
+#include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -15,6 +18,8 @@
 
 #include <QLocale>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 #include <memory>
 #include <optional>
@@ -97,6 +102,21 @@ QString confirmTitle(int list)
                                        + UndoNames::listLabel(list) + u')');
 }
 
+// Told when the range reached past the dates a budget holds, whose days
+// were left out.
+void tellDaysLeftOut(QObject *window)
+{
+    const QLocale locale;
+    AlertRequest alert;
+    alert.message = App_Locales::kAlertFillInBudgetDates();
+    alert.explanation = App_Locales::kAlertFillInBudgetDatesInfo().arg(
+        locale.toString(QDate(BudgetDates::kFirstYear, 1, 1), QLocale::LongFormat),
+        locale.toString(QDate(BudgetDates::kLastYear, 12, 31), QLocale::LongFormat));
+    alert.actionCaption = Locales::kButtonOKCaption();
+    alert.parentWindow = window;
+    Alerts::StandardAlert(alert);
+}
+
 } // namespace
 
 bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
@@ -114,8 +134,14 @@ bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
 int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, QObject *window)
 {
     int count = 0;
+    if (!from.isValid() || !to.isValid() || from > to)
+        return count;
+    // A budget holds no day outside its dates: the run keeps to them.
+    const QDate first = std::max(from, QDate(BudgetDates::kFirstYear, 1, 1));
+    const QDate last = std::min(to, QDate(BudgetDates::kLastYear, 12, 31));
+    const bool shortened = first != from || last != to;
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
-        if (!from.isValid() || !to.isValid() || from > to)
+        if (first > last)
             return;
         // Entries filled in silently are stored together at the end, as an
         // import is: one pass over each list and one move of the summary.
@@ -142,7 +168,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             return true;
         };
         std::vector<RunItem> items(ArrAutoItems.size());
-        for (QDate day = from; day <= to; day = day.addDays(1)) {
+        for (QDate day = first; day <= last; day = day.addDays(1)) {
             for (qsizetype i = 0; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
                 RunItem &item = items[i];
                 const ScheduledRecord &record = ArrAutoItems.at(i);
@@ -194,5 +220,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             }
         }
     });
+    if (shortened)
+        tellDaysLeftOut(window);
     return count;
 }

@@ -315,6 +315,8 @@ public:
     // each entry is first shown in the entry editor (over window), which may
     // change or decline it; a confirmed entry is stored like an added one
     // (task "Add Entry (Expenses)", no source code) in the run's group.
+    // Only the days a budget holds (BudgetDates) are filled in; when the
+    // range reaches past them an alert says the other days were left out.
     // Returns the number of entries filled in.
     int InsertAutoItems(const QDate &from, const QDate &to, bool confirm = false,
                         QObject *window = nullptr);

@@ -112,15 +112,16 @@ void RegisterCommands::deleteEntries()
         m_doc.openUndoGroup(title);
         {
             const DrawingLock lock(grid);
-            // Recorded lowest first with their places in their days, so undo
-            // puts each back where it stood; removed highest first, so the
-            // indexes still to come stay valid.
+            // Removed highest first, so the indexes still to come stay valid,
+            // each recorded with its place in its day as it is removed: redo
+            // removes them in that order and undo puts them back in the
+            // reverse one, and every place is true when it is used.
             const EntryList &entries = m_doc.entryList(list);
-            for (const qsizetype k : indexes)
-                m_doc.recordUndo(std::make_unique<Undo_Entry>(entries.at(k), EntryRecord(), title,
-                                                              Undo_Entry::dayPlaceOf(entries, k)));
-            for (auto k = indexes.crbegin(); k != indexes.crend(); ++k)
+            for (auto k = indexes.crbegin(); k != indexes.crend(); ++k) {
+                m_doc.recordUndo(std::make_unique<Undo_Entry>(entries.at(*k), EntryRecord(), title,
+                                                              Undo_Entry::dayPlaceOf(entries, *k)));
                 m_doc.removeEntry(list, *k);
+            }
         }
         // The row now standing where the last selected one stood, or the
         // last row of a shorter month.

@@ -114,6 +114,11 @@ qsizetype Undo_Entry::dayPlaceOf(const EntryList &list, qsizetype index)
     return index - list.lowerBound(list.at(index).date);
 }
 
+bool Undo_Entry::actsByPosition() const
+{
+    return DayPlace >= 0 && change() == Change::Delete;
+}
+
 Undo_Entry::Change Undo_Entry::change() const
 {
     // The texts are taken in the user's language each time, as recorded.

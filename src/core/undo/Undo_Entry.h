@@ -22,8 +22,11 @@
 // earlier date; an edit that kept the date is replaced in place, the entry
 // taken at its recorded place among equal ones of its day (dayPlace, the
 // same before and after such an edit). The yearly summary follows every
-// step. A hook that does not find its entry changes nothing and reports the failure ("UndoItem in
-// Undo_Entry", "RedoItem in Undo_Entry"); the replay goes on.
+// step. The deletes of one command are recorded as they are made, each
+// with its place as it stood then, and undone in the reverse order, so
+// every place is true when it is used. A hook that does not find its entry
+// changes nothing and reports the failure ("UndoItem in Undo_Entry",
+// "RedoItem in Undo_Entry"); the replay goes on.
 class Undo_Entry final : public PlimbUndoType_Class
 {
 public:
@@ -34,6 +37,10 @@ public:
     const EntryRecord NewEntryCSV;
     const EntryRecord OldEntryCSV;
     const qsizetype DayPlace;
+
+    // A delete that puts its entry back at its recorded place in its day:
+    // the deletes of one command are undone in the reverse of their order.
+    bool actsByPosition() const override;
 
     // Where the entry at index of list stands among the entries of its date.
     static qsizetype dayPlaceOf(const EntryList &list, qsizetype index);

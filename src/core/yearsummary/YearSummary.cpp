@@ -4,11 +4,14 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/YearPopups.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/ReportFailures.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/SummaryCell.h"
 #include "core/yearsummary/SummaryGrid.h"
+
+#include <optional>
 
 namespace YearSummary {
 
@@ -34,6 +37,36 @@ void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const 
                                  move.delta);
     }
 }
+
+// What a rebuild of the financial years changes besides the cells, kept to
+// be put back when its recalculation fails.
+struct YearsState
+{
+    explicit YearsState(const DocumentProperties &doc, const YearPopups *popups)
+        : finYearList(doc.FinYearList),
+          totalMonths(doc.TotalMonths), states {doc.Selection_Expenses, doc.Selection_Income,
+                                                doc.Selection_BankAccount}
+    {
+        if (popups)
+            shown = *popups;
+    }
+
+    void restore(DocumentProperties &doc, YearPopups *popups) const
+    {
+        doc.FinYearList = finYearList;
+        doc.TotalMonths = totalMonths;
+        doc.Selection_Expenses = states[0];
+        doc.Selection_Income = states[1];
+        doc.Selection_BankAccount = states[2];
+        if (popups && shown)
+            *popups = *shown;
+    }
+
+    QString finYearList;
+    int totalMonths;
+    QStringList states[3];
+    std::optional<YearPopups> shown;
+};
 
 } // namespace
 
@@ -130,16 +163,26 @@ bool yearsRebuilt(DocumentProperties &doc, YearPopups *popups, const QDate &toda
 {
     if (FinYearMenu::coversEntries(doc, today))
         return false;
-    const QString before = doc.FinYearList;
+    // The cells of the years dropped at the end go before the recalculation
+    // renumbers the years kept: both or neither, so no total is lost.
+    std::optional<SqlSavepoint> savepoint;
+    if (doc.db)
+        savepoint.emplace(doc.db->database());
+    const YearsState before(doc, popups);
     FinYearMenu::BuildFinYearMenu(doc, popups, today, FinYearMenu::ViewStates::FollowYears,
                                   newYearCells);
     const auto firstYear = [](QStringView list) {
         const qsizetype comma = list.indexOf(u',');
         return comma < 0 ? list : list.first(comma);
     };
-    if (firstYear(before).isEmpty() || firstYear(doc.FinYearList) == firstYear(before))
+    if (firstYear(before.finYearList).isEmpty()
+        || firstYear(doc.FinYearList) == firstYear(before.finYearList))
         return false;
-    CalcSummary(doc, false);
+    if (!CalcSummary(doc, false) && savepoint) {
+        savepoint->rollback();
+        before.restore(doc, popups);
+        return false;
+    }
     return true;
 }
 

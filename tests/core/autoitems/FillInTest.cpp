@@ -8,6 +8,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/texts/App_Locales.h"
 #include "core/undo/UndoHistory.h"
 
 #include "core/undo/UndoNames.h"
@@ -200,6 +201,51 @@ TEST_F(FillIn, NothingFilledInRecordsNothing)
     EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 3, 15)), 0);
     EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 4, 14)), 0);
     expectNothingRecorded();
+}
+
+// A range reaching past the dates a budget holds fills in the days it holds
+// and says that the others were left out; a range within them says nothing.
+TEST_F(FillIn, KeepsToTheDatesABudgetHoldsAndSaysWhenTheRangeLeftThem)
+{
+    const struct
+    {
+        QDate from;
+        QDate to;
+        QList<QDate> filled;
+        bool told;
+    } cases[] = {
+        {QDate(2199, 12, 30), QDate(2200, 1, 2), {QDate(2199, 12, 30), QDate(2199, 12, 31)}, true},
+        {QDate(1899, 12, 30), QDate(1900, 1, 2), {QDate(1900, 1, 1), QDate(1900, 1, 2)}, true},
+        {QDate(2200, 1, 1), QDate(2200, 1, 3), {}, true},
+        {QDate(2199, 12, 31), QDate(2199, 12, 31), {QDate(2199, 12, 31)}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString());
+        Document d;
+        setUpSaved(d);
+        // Due on 1 and 2 January and 30 and 31 December only.
+        d.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Turn"_s, u"1"_s, u"1"_s),
+                          monthly(u"Expenses"_s, u"Food"_s, u"Turn"_s, u"1"_s, u"2"_s),
+                          monthly(u"Expenses"_s, u"Food"_s, u"Turn"_s, u"1"_s, u"30"_s),
+                          monthly(u"Expenses"_s, u"Food"_s, u"Turn"_s, u"1"_s, u"31"_s)};
+        ScriptedPrompter prompter;
+        if (c.told)
+            prompter.answerAlert(1);
+        EXPECT_EQ(d.InsertAutoItems(c.from, c.to), int(c.filled.size()));
+        QList<QDate> dates;
+        for (const EntryRecord &e : d.ArrExpenses) {
+            if (e.item == u"Turn")
+                dates << e.date;
+        }
+        EXPECT_EQ(dates, c.filled);
+        ASSERT_EQ(prompter.alerts().size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(prompter.alerts().constFirst().message,
+                      App_Locales::kAlertFillInBudgetDates());
+        }
+        EXPECT_TRUE(prompter.finished());
+        expectSummaryRecalculated(d);
+    }
 }
 
 // Items from files and imports may hold anything: one whose schedule cannot

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompter.h"
 
+#include "core/document/BudgetDates.h"
 #include "core/document/TotalLabels.h"
 #include "core/docwindow/GridLayoutEvents.h"
 #include "core/entryeditor/EditorType.h"
@@ -62,9 +63,10 @@ public:
 };
 
 // A starting budget: two groups and the same category names in several
-// types and groups on purpose, entries over two years, scheduled items of
-// every frequency kind.
-void buildStart(Document &doc, int startMonth, std::mt19937 &random)
+// types and groups on purpose, entries on the dates someDate gives,
+// scheduled items of every frequency kind.
+void buildStart(Document &doc, int startMonth, std::mt19937 &random,
+                const std::function<QDate()> &someDate)
 {
     setUpBudget(doc, startMonth);
     QSqlQuery query(doc.db->database());
@@ -81,7 +83,7 @@ void buildStart(Document &doc, int startMonth, std::mt19937 &random)
     QList<std::pair<int, EntryRecord>> entries;
     for (int i = 0; i < 40; ++i) {
         const int list = int(random() % 3);
-        const QDate date = QDate(2024, 1, 1).addDays(qint64(random() % 700));
+        const QDate date = someDate();
         const QString group = random() % 2 ? u"Home"_s : u"Car"_s;
         const QString category = list == 0 ? (random() % 2 ? u"Food"_s : u"Fuel"_s)
             : list == 1                    ? u"Salary"_s
@@ -112,17 +114,27 @@ struct DocumentWalk::Names
     QSet<QString> known; // key(group), key(group, type, category), key("P", payment)
 };
 
-DocumentWalk::DocumentWalk(unsigned seed, int checkEvery)
-    : m_seed(seed), m_random(seed), m_checkEvery(std::max(checkEvery, 1))
+DocumentWalk::DocumentWalk(unsigned seed, int checkEvery, Dates dates)
+    : m_seed(seed), m_random(seed), m_dates(dates), m_checkEvery(std::max(checkEvery, 1))
 {
-    static const int starts[] = {1, 4, 7};
-    m_settings.FinYearStarts = starts[pick(3)];
+    if (m_dates == Dates::From2024) {
+        static const int starts[] = {1, 4, 7};
+        m_settings.FinYearStarts = starts[pick(3)];
+    } else {
+        m_settings.FinYearStarts = pick(12) + 1;
+    }
     m_locale = chance(50) ? QLocale(QLocale::German, QLocale::Germany)
                           : QLocale(QLocale::English, QLocale::UnitedStates);
     QLocale::setDefault(m_locale);
 
     Document start;
-    buildStart(start, m_settings.FinYearStarts, m_random);
+    if (m_dates == Dates::From2024) {
+        buildStart(start, m_settings.FinYearStarts, m_random,
+                   [this] { return QDate(2024, 1, 1).addDays(qint64(m_random() % 700)); });
+    } else {
+        chooseDates();
+        buildStart(start, m_settings.FinYearStarts, m_random, [this] { return randomDate(); });
+    }
     const QString path = m_folder.filePath(u"start.fdl"_s);
     EXPECT_TRUE(start.SaveDocument(path));
     m_doc = std::make_unique<Document>();
@@ -157,9 +169,60 @@ bool DocumentWalk::chance(int percent)
     return pick(100) < percent;
 }
 
+void DocumentWalk::chooseDates()
+{
+    const QDate firstHeld(BudgetDates::kFirstYear, 1, 1);
+    const QDate lastHeld(BudgetDates::kLastYear, 12, 31);
+    // A few months as often as many years.
+    const int months = chance(50) ? pick(24) + 1 : pick(360) + 1;
+    m_firstDay = QDate(1990 + pick(191), pick(12) + 1, 1);
+    // A few seeds reach the first or the last day a budget holds, rarely both.
+    const int edge = pick(100);
+    m_firstEdge = edge < 6 || edge == 99;
+    m_lastEdge = (edge >= 6 && edge < 12) || edge == 99;
+    if (m_firstEdge)
+        m_firstDay = firstHeld;
+    QDate lastDay = m_firstDay.addMonths(months).addDays(-1);
+    if (m_lastEdge) {
+        lastDay = lastHeld;
+        if (!m_firstEdge)
+            m_firstDay = lastHeld.addMonths(-months).addDays(1);
+    } else {
+        lastDay = std::min(lastDay, lastHeld);
+    }
+    m_spanDays = int(m_firstDay.daysTo(lastDay)) + 1;
+}
+
 QDate DocumentWalk::randomDate()
 {
-    return QDate(2024, 1, 1).addDays(pick(760));
+    if (m_dates == Dates::From2024)
+        return QDate(2024, 1, 1).addDays(pick(760));
+    if ((m_firstEdge || m_lastEdge) && chance(5)) {
+        return m_lastEdge && (!m_firstEdge || chance(50)) ? QDate(BudgetDates::kLastYear, 12, 31)
+                                                          : QDate(BudgetDates::kFirstYear, 1, 1);
+    }
+    return m_firstDay.addDays(pick(m_spanDays));
+}
+
+QDate DocumentWalk::yearEndDate()
+{
+    const QDate day = randomDate();
+    return heldDate(QDate(day.year(), 12, 17 + pick(15)), day);
+}
+
+QDate DocumentWalk::heldDate(const QDate &date, const QDate &fallback)
+{
+    return BudgetDates::holds(date) ? date : fallback;
+}
+
+QString DocumentWalk::qifDate(const QDate &date) const
+{
+    // Two-digit years (the first walk's) read as 1981-2080 only.
+    if (m_dates == Dates::From2024)
+        return u"%1/%2'%3"_s.arg(date.month())
+            .arg(date.day())
+            .arg(date.year() % 100, 2, 10, QChar(u'0'));
+    return u"%1/%2/%3"_s.arg(date.month()).arg(date.day()).arg(date.year());
 }
 
 QString DocumentWalk::randomAmount()
@@ -277,7 +340,7 @@ QString DocumentWalk::editEntry()
         date = QDate(date.year(), date.month(), pick(date.daysInMonth()) + 1);
         break;
     case 2:
-        date = date.addMonths(pick(5) - 2);
+        date = heldDate(date.addMonths(pick(5) - 2), date);
         break;
     default:
         target = (list + 1 + pick(2)) % 3;
@@ -368,7 +431,7 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
     case 1:
         result.startMonthRow = pick(13) - 1;
         result.periodRow = pick(6);
-        result.day = QString::number(pick(28) + 1);
+        result.day = QString::number(pick(m_dates == Dates::Wide ? 31 : 28) + 1);
         break;
     case 2:
     case 3: {
@@ -380,7 +443,7 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
             : pickOne(categories);
         result.calcTax = list == 0 ? (chance(50) ? u"true"_s : u"false"_s) : QString();
         if (result.frequencyCode == 2)
-            result.day = QString::number(pick(28) + 1);
+            result.day = QString::number(pick(m_dates == Dates::Wide ? 31 : 28) + 1);
         break;
     }
     default: {
@@ -433,7 +496,7 @@ QString DocumentWalk::deleteScheduledItem()
 
 QString DocumentWalk::fillIn()
 {
-    const QDate from = randomDate();
+    const QDate from = m_dates == Dates::Wide && chance(40) ? yearEndDate() : randomDate();
     const QDate to = from.addDays(pick(40));
     const int count = m_doc->InsertAutoItems(from, to);
     return u"fill in %1 to %2: %3 entries"_s.arg(isoDate(from), isoDate(to)).arg(count);
@@ -459,9 +522,7 @@ QString DocumentWalk::importStatement()
     for (int k = 0, count = pick(4) + 1; k < count; ++k) {
         const QDate date = randomDate();
         text +=
-            u"D%1/%2'%3\nP%4\nT%5%6\n^\n"_s.arg(date.month())
-                .arg(date.day())
-                .arg(date.year() % 100, 2, 10, QChar(u'0'))
+            u"D%1\nP%2\nT%3%4\n^\n"_s.arg(qifDate(date))
                 .arg(randomItem().remove(u','), chance(70) ? u"-"_s : QString(), randomAmount());
     }
     const QString path = m_folder.filePath(u"statement.qif"_s);
@@ -1063,9 +1124,15 @@ bool DocumentWalk::fail(const QString &what)
     QString steps;
     for (qsizetype i = 0; i < m_steps.size(); ++i)
         steps += u"%1. %2\n"_s.arg(i + 1).arg(m_steps.at(i));
+    const QString dates = m_dates == Dates::From2024
+        ? u"dates of 2024 and 2025"_s
+        : u"dates from %1, %2 days%3%4"_s.arg(isoDate(m_firstDay))
+              .arg(m_spanDays)
+              .arg(m_firstEdge ? u", the first day a budget holds"_s : QString(),
+                   m_lastEdge ? u", the last day a budget holds"_s : QString());
     ADD_FAILURE() << "random walk seed " << m_seed << " (financial year from month "
                   << m_settings.FinYearStarts << ", locale " << m_locale.name().toStdString()
-                  << "): " << what.toStdString() << "\nsteps:\n"
+                  << ", " << dates.toStdString() << "): " << what.toStdString() << "\nsteps:\n"
                   << steps.toStdString();
     return false;
 }

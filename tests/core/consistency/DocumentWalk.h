@@ -32,10 +32,19 @@
 class DocumentWalk
 {
 public:
+    // The dates a walk's operations choose. Wide: each seed its own first
+    // year (1990-2180) and span (a month to 30 years), some seeds reaching
+    // the first or last day a budget holds (1 January 1900, 31 December
+    // 2199), fill-ins often across a year's end, any financial-year start.
+    // From2024: 2024 and 2025, financial years from January, April or July,
+    // the dates the walk first had, so the seeds it found then replay the
+    // same steps.
+    enum class Dates { Wide, From2024 };
+
     // checkEvery: the steps between full checks (1: after every step); the
     // other steps check what costs little, and the last step and every
     // reload get the full check.
-    DocumentWalk(unsigned seed, int checkEvery);
+    DocumentWalk(unsigned seed, int checkEvery, Dates dates = Dates::Wide);
     ~DocumentWalk();
 
     // Runs steps steps and the final undo and redo; false (and a test
@@ -100,7 +109,15 @@ private:
     // Two different names of at least two.
     std::pair<QString, QString> pickTwo(const QStringList &names);
     bool chance(int percent);
+    // The seed's span of dates, chosen once (Wide).
+    void chooseDates();
     QDate randomDate();
+    // A date in the last days of a year of the span, so a fill-in from it
+    // runs into the next year.
+    QDate yearEndDate();
+    // date, or fallback when a budget cannot hold date.
+    static QDate heldDate(const QDate &date, const QDate &fallback);
+    QString qifDate(const QDate &date) const;
     QString randomAmount();
     QString randomItem();
     QString newName(const QString &stem);
@@ -132,6 +149,13 @@ private:
 
     unsigned m_seed;
     std::mt19937 m_random;
+    Dates m_dates;
+    QDate m_firstDay; // of the span (Wide)
+    int m_spanDays = 1;
+    // Whether randomDate now and then gives the first or the last day a
+    // budget holds, which the span then reaches.
+    bool m_firstEdge = false;
+    bool m_lastEdge = false;
     DocumentSettings m_settings;
     QLocale m_locale;
     QLocale m_previousLocale;

@@ -185,6 +185,52 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
     expectSummaryRecalculated(doc);
 }
 
+// A day of equal entries in turn, [Food/Home, Fuel/Car, Food/Home,
+// Fuel/Car]: whichever of its rows one Delete takes, undo gives the day back
+// and redo the day the delete left, however often the two alternate.
+TEST_F(RegisterCommandsTest, UndoAndRedoOfADeleteKeepTheOrderOfTheDay)
+{
+    const EntryRecord food = expense(may(9), u"Lunch"_s, u"5"_s);
+    EntryRecord fuel = expense(may(9), u"Lunch"_s, u"5"_s, u"Fuel"_s);
+    fuel.group = u"Car"_s;
+    store(doc, {{0, food}, {0, fuel}, {0, food}, {0, fuel}});
+    doc.CalcSummary(false);
+    const QStringList before = texts(doc.ArrExpenses);
+    const struct
+    {
+        QList<int> rows; // of the 9th of May, shown alone
+        QList<EntryRecord> left;
+    } cases[] = {
+        {{1, 4}, {fuel, food}}, {{1, 3}, {fuel, fuel}}, {{2, 3}, {food, fuel}},
+        {{1, 2, 4}, {food}},    {{2, 3, 4}, {food}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.rows));
+        // The rows of the 9th among May's.
+        view.show(ListKind::Expenses, 5, 2024);
+        QList<int> rows;
+        for (int r = 1; r <= view.grid.Rows(); ++r) {
+            if (view.grid.entryOfRow(r)->date == may(9))
+                rows << r;
+        }
+        ASSERT_EQ(rows.size(), 4);
+        QList<int> chosen;
+        for (const int row : c.rows)
+            chosen << rows.at(row - 1);
+        view.grid.setSelectedRows(chosen);
+        ASSERT_TRUE(commands.EntryDelete(DocumentTab::Register));
+        QStringList after = before;
+        const qsizetype day = doc.ArrExpenses.lowerBound(may(9));
+        after.remove(day, 4);
+        for (qsizetype k = 0; k < c.left.size(); ++k)
+            after.insert(day + k, c.left.at(k).toRecordText());
+        ASSERT_EQ(texts(doc.ArrExpenses), after);
+        for (int round = 0; round < 2; ++round)
+            expectUndoRedo(before, after);
+        ASSERT_TRUE(doc.Undo2());
+    }
+}
+
 TEST_F(RegisterCommandsTest, DeleteTakesTheEntriesOfTheSelectedRowsInAnySortOrder)
 {
     doc.layout(ListKind::Expenses).sortColumn = -5; // by amount, largest first

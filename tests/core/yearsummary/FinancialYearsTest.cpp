@@ -1,9 +1,11 @@
 #include "YearSummaryTestSupport.h"
 
+#include "ReportLog.h"
 #include "TestFiles.h"
 
 #include "core/document/DocumentSettings.h"
 #include "core/yearsummary/FinYearMenu.h"
+#include "core/yearsummary/YearSummary.h"
 
 namespace {
 
@@ -235,6 +237,21 @@ TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndDeletesBringBackTheSpan)
     EXPECT_EQ(doc.TotalMonths, 12);
 }
 
+// Financial years from July, 2010-2011 to 2012-2013: an expense of 1 on
+// 1 August 2010 and 2012, an income of 20 on 5 March 2012; view states in
+// the first month and the second year.
+void setUpThreeYears(Document &d)
+{
+    setUpBudget(d, 7);
+    store(d,
+          {{0, entry(u"EXP"_s, QDate(2010, 8, 1), u"Food"_s, u"1"_s)},
+           {0, entry(u"EXP"_s, QDate(2012, 8, 1), u"Food"_s, u"1"_s)},
+           {1, entry(u"INC"_s, QDate(2012, 3, 5), u"Salary"_s, u"20"_s)}});
+    d.CalcSummary(false);
+    d.Selection_Expenses[1] = u"first month"_s;
+    d.Selection_Expenses[13] = u"second year"_s;
+}
+
 // The last entry of the first or the last financial year leaves: the year
 // goes with its cells and view states, the others keep theirs under their
 // years, and the document is what saving and reopening it gives.
@@ -254,14 +271,7 @@ TEST_F(YearsAdded, TheLastEntryOfAnEndYearTakesTheYearAwayAsReopeningDoes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
         Document d;
-        setUpBudget(d, 7);
-        store(d,
-              {{0, entry(u"EXP"_s, QDate(2010, 8, 1), u"Food"_s, u"1"_s)},
-               {0, entry(u"EXP"_s, QDate(2012, 8, 1), u"Food"_s, u"1"_s)},
-               {1, entry(u"INC"_s, QDate(2012, 3, 5), u"Salary"_s, u"20"_s)}});
-        d.CalcSummary(false);
-        d.Selection_Expenses[1] = u"first month"_s;
-        d.Selection_Expenses[13] = u"second year"_s;
+        setUpThreeYears(d);
         d.removeEntry(0, d.findEntry(0, entry(u"EXP"_s, c.date, u"Food"_s, u"1"_s)));
         EXPECT_EQ(d.FinYearList, c.years);
         EXPECT_EQ(d.Selection_Expenses.size(), 25);
@@ -283,6 +293,45 @@ TEST_F(YearsAdded, TheLastEntryOfAnEndYearTakesTheYearAwayAsReopeningDoes)
         reopened.CalcSummary(false);
         EXPECT_EQ(summaryRows(reopened), summaryRows(d));
     }
+}
+
+// The last entry of the first year leaves, so the years shrink at both ends
+// and the kept ones are renumbered; when that recalculation fails, nothing of
+// the shrinking is done: the years, their view states and every total stay.
+TEST_F(YearsAdded, AFailedRecalculationOfShrinkingYearsLosesNoTotal)
+{
+    Document d;
+    setUpThreeYears(d);
+    const QString years = d.FinYearList;
+    const QStringList states = d.Selection_Expenses;
+    // Only the recalculation empties the first year's January cells.
+    QSqlQuery refuse(d.db->database());
+    ASSERT_TRUE(refuse.exec(u"CREATE TEMP TRIGGER refuse BEFORE DELETE ON YrSum "
+                            "WHEN OLD.Year = 0 AND OLD.Month = 1 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    ReportLog log;
+
+    d.removeEntry(0, 0);
+    const QList<ReportLog::Report> reports = log.take();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.constFirst().where, u"CalcSummary Method"_s);
+    EXPECT_EQ(d.FinYearList, years);
+    EXPECT_EQ(d.TotalMonths, 36);
+    EXPECT_EQ(d.Selection_Expenses, states);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Food"_s, u"Expenses"_s, 2, 2), 10000);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, 1, 9), 200000);
+    // What the summary holds is the entries' own, over the years kept.
+    const QStringList kept = summaryRows(d);
+    ASSERT_TRUE(refuse.exec(u"DROP TRIGGER refuse"_s));
+    YearSummary::CalcSummary(d, false);
+    EXPECT_EQ(summaryRows(d), kept);
+
+    // The next change shrinks them.
+    d.insertEntryByDate(1, entry(u"INC"_s, QDate(2012, 3, 6), u"Salary"_s, u"1"_s));
+    EXPECT_EQ(d.FinYearList, u"2011 - 2012,2012 - 2013"_s);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Food"_s, u"Expenses"_s, 1, 2), 10000);
+    EXPECT_EQ(cell(d, u"Home"_s, u"Salary"_s, u"Income"_s, 0, 9), 210000);
+    EXPECT_TRUE(log.take().isEmpty());
 }
 
 TEST_F(YearsAdded, EntriesOnlyInAnEarlierYearResizeWithoutShifting)
