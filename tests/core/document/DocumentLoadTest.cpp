@@ -423,7 +423,11 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     const QByteArray text = "FB_VERSION,1.8.0\n" + entry + '\n' + scheduled
         + "\nGROUP,Home,\nCAT1,1,EXP,Food,\n" + summary + "\nZZZ" + QByteArray(5000000, ',')
         + "\nSELECTION_EXPENSES" + QByteArray(100000, ',') + '\n';
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton); // the ZZZ line is of no known kind
     ASSERT_TRUE(doc.LoadFile(write(u"hostile.fdl"_qs, text), {}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(u"Line 7 of"_qs));
 
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.ArrExpenses.at(0).fieldCount, 12 + 200000 + 2);
@@ -438,6 +442,7 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     const QList<QByteArray> written = linesOf(saved());
     EXPECT_TRUE(written.contains(entry));
     EXPECT_TRUE(written.contains(scheduled));
+    EXPECT_TRUE(written.contains("ZZZ" + QByteArray(5000000, ',')));
 }
 
 // The fuzz target's check, run on its seeds in every build: the whole load,

@@ -81,11 +81,22 @@ TEST(FileVersion, TakesTheFirstTwoNumbersAndTheLastDigit)
 
 TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
 {
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(
         load({"FB_VERSION,1.8.0", "exp,5;11;2007,Food,Bread,2.50,0,Home,Cash,,,,",
               "EXP,1;1;2007,Food,Early,1,,Home,Cash", "WISH,1;1;2007,Food,Cake,1,,Home,Cash",
               "CAT,,EXP,Food,", "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT",
               " EXP,1;1;2007,Food,Spaced key,1,,Home,Cash", "SOMETHING,else", ""}));
+    // Lines of no known kind are kept unread, in their place.
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 7, 8)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    EXPECT_EQ(doc.UnreadLines,
+              (QList<UnreadLine> {
+                  {UnreadLine::kAfterAll, 0, u" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash"_qs},
+                  {UnreadLine::kAfterAll, 0, u"SOMETHING,else"_qs}}))
+        << "after the CAT line, which the writer puts after the entry lines";
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),
               u"#exp,11/5/07,Food,Bread,2.50,0,Home,Cash,,,,"_qs);
@@ -486,7 +497,8 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
     const QString connection = doc.db->connectionName();
 
     const QString damaged = folder.filePath(u"damaged.fdl"_qs);
-    TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text);
+    // Each case's lines end whole: a file cut short is a case of its own.
+    TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text + '\n');
     ReportLog reports;
     ScriptedPrompter prompter;
     if (c.unreadLines)
@@ -550,9 +562,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "AUTO;\nAUTO\nauto;a;b;c\nAUTO;" + QByteArray(40, ';'), ""},
         DamagedCase {"huge line", hugeLine(), ""},
         DamagedCase {"huge summary line", "YRSUM,GROUP0;CAT0" + QByteArray(200000, ',') + "\n", ""},
-        DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", ""},
-        DamagedCase {"noise 1", TestFiles::noise(1, 3000), ""},
-        DamagedCase {"noise 2", TestFiles::noise(2, 3000), ""},
+        DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", "", true},
+        DamagedCase {"noise 1", TestFiles::noise(1, 3000), "", true},
+        DamagedCase {"noise 2", TestFiles::noise(2, 3000), "", true},
         DamagedCase {"invalid UTF-8",
                      "GROUP,\xC3\x28\xFF,\nEXP,1;2;2010,\xE2\x82,Tea,1,,Home,Cash\n", ""}),
     [](const ::testing::TestParamInfo<DamagedCase> &param) {
@@ -574,7 +586,7 @@ TEST(DamagedFiles, AMissingFileIsAClearErrorAndChangesNothing)
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
-    EXPECT_TRUE(taken.at(0).error.contains(u"cannot be opened"_qs));
+    EXPECT_TRUE(taken.at(0).error.contains(u"cannot be read: No such file or directory"_qs));
     EXPECT_TRUE(taken.at(0).error.contains(missing));
     EXPECT_EQ(doc.db->connectionName(), connection);
     EXPECT_TRUE(doc.file().isEmpty());
