@@ -202,11 +202,10 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
-    // A file cut short lost the lines that list the names its entries use;
-    // they are added, so the entries stand in the document like any other.
-    if (m_findings.cutLine > 0)
-        database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank},
-                                 m_findings);
+    // A file cut short, or damaged otherwise, lost lines that list names its
+    // entries use; they are added, so the entries stand in the document like
+    // any other and a save writes a whole file.
+    database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank}, m_findings);
     database.finish();
     m_summaryYears = database.summaryYears();
     // An empty file is an empty document; one that holds only what no

@@ -20,8 +20,8 @@ struct DocumentProperties;
 // the properties are then half filled and must be thrown away. Kept unread in
 // UnreadLines, their numbers noted: an entry line whose date names no calendar
 // date, a line of no known kind (a damaged key), and the line a file ends
-// inside (it was cut short), unless that is its TAXRATE line. The names the
-// entries of a file cut short use that it does not list are added and noted. A GRAPH_REPORTS line
+// inside (it was cut short), unless that is its TAXRATE line. Names the
+// entries use that the file does not list are added and noted. A GRAPH_REPORTS line
 // adds a custom report; GRAPH_DEFAULTS replaces the default look and GRAPH_FONTSTYLES changes its
 // styles, both then giving the look to every built-in report; a report line from which no report
 // can be read is left out and its number kept. A file with lines of which none could be read

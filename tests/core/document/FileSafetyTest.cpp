@@ -276,6 +276,50 @@ TEST_F(FileSafety, ADocumentCutShortIsToldAsDamagedAndLosesNothing)
     EXPECT_EQ(TestFiles::readAll(copyAgain), saved);
 }
 
+// A whole file whose entries use a group, a category and a payment it never
+// lists (a line lost, a file edited by hand) is damaged all the same: the load
+// names them, adds them, and the next save lists them.
+TEST_F(FileSafety, NamesTheEntriesUseButTheFileNeverListsAreToldAndAdded)
+{
+    const QString path = write(u"unlisted.fdl"_qs,
+                               "FB_VERSION,1.8.0\n"
+                               "EXP,1;2;2010,Food,Tea,1,,Home,Cash\n"
+                               "EXP,2;2;2010,Fuel,Oil,9,,Car,Card\n"
+                               "INC,3;2;2010,Salary,Pay,50,,Home,Cash\n"
+                               "GROUP,Home,\n"
+                               "CAT1,1,EXP,Food,\n"
+                               "PAYMENT,Cash,\n");
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    Document doc;
+
+    ASSERT_TRUE(doc.LoadFile(path, {}));
+
+    EXPECT_TRUE(reports.take().isEmpty());
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"The file is damaged"_qs);
+    EXPECT_EQ(prompter.alerts().front().explanation,
+              u"The entries of \""_qs + QDir::cleanPath(path)
+                  + u"\" use names the file does not list, so the file is damaged. They have been "
+                    u"added to the document: groups \"Car\"; categories \"Fuel\" in \"Car\", "
+                    u"\"Salary\" in \"Home\"; payments \"Card\"."_qs);
+    EXPECT_TRUE(doc.unsaved()) << "the document now differs from its file";
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT Grp, Cat, Tot FROM YrSum WHERE Type IN ('Expenses', 'Income') AND "
+                   u"Tot <> 0 ORDER BY Grp, Cat"_qs),
+              (QStringList {u"Car|Fuel|9"_qs, u"Home|Food|1"_qs, u"Home|Salary|50"_qs}));
+
+    const QString copy = folder.filePath(u"copy.fdl"_qs);
+    ASSERT_TRUE(doc.SaveDocument(copy));
+    const QList<QByteArray> saved = linesOf(TestFiles::readAll(copy));
+    for (const char *listed :
+         {"GROUP,Car,", "CAT1,1,EXP,Fuel,", "CAT1,2,Income,Salary,", "PAYMENT,Card,"})
+        EXPECT_TRUE(saved.contains(listed)) << listed;
+    ScriptedPrompter nothingAsked;
+    Document again;
+    ASSERT_TRUE(again.LoadFile(copy, {}));
+}
+
 // A file that lists everything its entries use and ends with a line break, or
 // on its TAXRATE line (the last the writer writes), has nothing to tell.
 TEST_F(FileSafety, AWholeFileIsNotToldAsDamaged)
