@@ -154,6 +154,16 @@ void Document::InitDocument(const DocumentSettings &settings)
 
 namespace {
 
+// What the machine refused of a file: title and info (placeholders for the
+// file and the reason) for the alert, the reason the device's.
+FileFailure refusal(const QString &title, const QString &info, const QString &path,
+                    const QFileDevice &device)
+{
+    return FileFailure(title,
+                       Locales::TextReplace(info, DocumentNames::absolutePath(path),
+                                            FileFailure::reasonOf(device)));
+}
+
 // The file as the save writes it, all or nothing through QSaveFile: what the
 // machine refuses (no permission, a full disk, a file size limit, a folder in
 // the way) throws FileFailure naming the file and the reason.
@@ -161,10 +171,8 @@ void writeDocumentFile(const DocumentProperties &doc, const QString &target)
 {
     QSaveFile out(target);
     const auto refused = [&] {
-        return FileFailure(App_Locales::kAlertSaveRefusedTitle(),
-                           Locales::TextReplace(App_Locales::kAlertSaveRefusedInfo(),
-                                                DocumentNames::absolutePath(target),
-                                                FileFailure::reasonOf(out)));
+        return refusal(App_Locales::kAlertSaveRefusedTitle(), App_Locales::kAlertSaveRefusedInfo(),
+                       target, out);
     };
     if (!out.open(QIODevice::WriteOnly))
         throw refused();
@@ -330,10 +338,8 @@ QList<QByteArray> readDocumentFile(const QString &path)
         throw DocumentFileError(DocumentFileError::Refusal::NotAFile).inFile(path);
     QFile in(path);
     const auto unreadable = [&] {
-        return FileFailure(App_Locales::kAlertFileNotOpenedTitle(),
-                           Locales::TextReplace(App_Locales::kAlertFileUnreadableInfo(),
-                                                DocumentNames::absolutePath(path),
-                                                FileFailure::reasonOf(in)));
+        return refusal(App_Locales::kAlertFileNotOpenedTitle(),
+                       App_Locales::kAlertFileUnreadableInfo(), path, in);
     };
     if (!in.open(QIODevice::ReadOnly))
         throw unreadable();

@@ -19,15 +19,6 @@
 
 namespace {
 
-// The lines of a file's bytes, without their ends.
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 class Loading : public ::testing::Test
 {
 protected:

@@ -16,14 +16,6 @@
 
 namespace {
 
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 class FileSafety : public ::testing::Test
 {
 protected:
