@@ -9,6 +9,7 @@
 #include "core/document/DocumentNames.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/FailureHandler.h"
+#include "core/platform/FileFailure.h"
 #include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -82,6 +83,12 @@ public:
     void handleFailure(const QString &operation, const QString &errorText,
                        const std::exception *error, const QString &errorData, int severity) override
     {
+        // The machine refused a file: nothing to report of the program, and
+        // nothing to quit for.
+        if (const auto *refused = dynamic_cast<const FileFailure *>(error)) {
+            m_app.tellFileFailure(*refused);
+            return;
+        }
         m_app.report(ErrorReport::kindPrefix(error) + operation, operation, errorText, errorData,
                      severity, true);
     }
@@ -645,6 +652,18 @@ void App::report(const QString &reportText, const QString &operation, const QStr
         // Reporting must never throw into the operation that failed; what
         // went wrong here has nowhere else to go.
         qCritical("Error report failed: %s", qUtf8Printable(reportText));
+    }
+}
+
+void App::tellFileFailure(const FileFailure &failure)
+{
+    try {
+        StandardAlert({.icon = 1,
+                       .message = failure.title(),
+                       .explanation = failure.explanation(),
+                       .actionCaption = Locales::kButtonOKCaption()});
+    } catch (...) {
+        qCritical("File failure not shown: %s", qUtf8Printable(failure.explanation()));
     }
 }
 

@@ -13,6 +13,7 @@
 
 class AppHost;
 class FailureHandler;
+class FileFailure;
 class PrefsClass;
 class QObject;
 struct AlertRequest;
@@ -124,7 +125,8 @@ public:
     // application object installs its own while it lives: an alert, an entry
     // in errorArray, on request an error-report e-mail, and for severity 0 the
     // quit. The alert and the entry carry the exception's own text (or
-    // errorText), which says what failed in words. Never throws. Operations
+    // errorText), which says what failed in words. A FileFailure (the machine
+    // refused a file) is only told in an ordinary alert. Never throws. Operations
     // reach it through reportFailures (ReportFailures.h).
     static void HandleException(const QString &operation, const std::exception &error,
                                 const QString &errorData, int severity);
@@ -191,6 +193,8 @@ private:
 
     void report(const QString &reportText, const QString &operation, const QString &detail,
                 const QString &errorData, int severity, bool withStack);
+    // A file the machine refused, told in an ordinary alert (FileFailure).
+    void tellFileFailure(const FileFailure &failure);
     void appendError(const QString &entry);
     void askToQuit();
     QString startupFile() const;

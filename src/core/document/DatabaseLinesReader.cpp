@@ -8,7 +8,9 @@
 #include "core/platform/ReportFailures.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -216,4 +218,70 @@ void DatabaseLinesReader::finish()
         cells.queue(summary.row.group, summary.row.category, summary.row.type, 0, summary.totals);
     if (!cells.write())
         throw std::runtime_error("the yearly summary could not be stored");
+}
+
+void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3> &lists,
+                                          LoadFindings &findings)
+{
+    // Folded name -> the name as stored.
+    QHash<QString, QString> groups;
+    QSet<QString> categories;
+    QSet<QString> payments;
+    for (const Group &group : std::as_const(m_groups)) {
+        if (!group.live)
+            continue;
+        const QString folded = group.name.toCaseFolded();
+        groups.insert(folded, group.name);
+        for (const Slot &category : group.categories) {
+            if (category.live)
+                categories.insert(key3(folded, category.type, category.name.toCaseFolded()));
+        }
+    }
+    for (const Slot &payment : std::as_const(m_payments)) {
+        if (payment.live)
+            payments.insert(payment.name.toCaseFolded());
+    }
+    const QString quote = QStringLiteral("\"");
+    static const char *const kTypes[] = {"Expenses", "Income", "Accounts"};
+    static const int kPriorities[] = {10, 11, 12};
+    // Entries share their names' texts: each set of names is looked at once.
+    std::set<std::tuple<const QString *, const QString *, const QString *, int>> seen;
+    for (int l = 0; l < 3; ++l) {
+        const EntryList &list = *lists[std::size_t(l)];
+        const QString type = QString::fromLatin1(kTypes[l]);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString &group = list.text(i, 6);
+            const QString &category = list.text(i, 2);
+            const QString &payment = list.text(i, 7);
+            if (!seen.insert({&group, &category, &payment, l}).second)
+                continue;
+            if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
+                payments.insert(payment.toCaseFolded());
+                m_paymentNames.insert(payment);
+                m_insertPayment.exec({payment});
+                findings.missingPayments.append(quote + payment + quote);
+            }
+            if (group.isEmpty()
+                || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
+                continue;
+            const QString foldedGroup = group.toCaseFolded();
+            auto stored = groups.constFind(foldedGroup);
+            if (stored == groups.cend()) {
+                stored = groups.insert(foldedGroup, group);
+                m_groupNames.insert(group);
+                m_insertGroup.exec({group});
+                reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
+                               [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
+                findings.missingGroups.append(quote + group + quote);
+            }
+            const QString key = key3(foldedGroup, type, category.toCaseFolded());
+            if (category.isEmpty() || categories.contains(key))
+                continue;
+            categories.insert(key);
+            m_categoryKeys.insert(key3(*stored, type, category));
+            m_insertCategory.exec({*stored, type, category, kPriorities[l]});
+            findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ")
+                                              + quote + *stored + quote);
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/EntryList.h"
+#include "core/document/LoadFindings.h"
 #include "core/document/SqlStatement.h"
 
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 // Reads a document file's GROUP, CAT1, PAYMENT and YRSUM lines into a fresh
@@ -46,6 +49,11 @@ public:
     void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
+    // Adds the names the entry lists (expenses, income, bank accounts) use
+    // that no GROUP, CAT1 or PAYMENT line listed, letter case ignored, as
+    // those lines add them, and notes them in findings. Empty names and
+    // names under "Totals" are passed over.
+    void addMissingNames(const std::array<const EntryList *, 3> &lists, LoadFindings &findings);
     // The years the rows read hold (the last one may be cut short), of the
     // rows a save writes back: a category filed under "Totals" and a payment
     // without a name are read, but never saved, so a summary of them alone

@@ -1,5 +1,6 @@
 #include "core/document/Document.h"
 
+#include "core/base/FileIdentity.h"
 #include "core/base/FileTypes.h"
 #include "core/document/BuiltInReports.h"
 #include "core/document/DocumentFileError.h"
@@ -12,6 +13,7 @@
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
 #include "core/platform/Alerts.h"
+#include "core/platform/FileFailure.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
@@ -134,6 +136,7 @@ void Document::setOptionalItems(ListKind list, bool shown)
 void Document::takeOver(DocumentProperties &&properties, const QString &file, bool unsaved)
 {
     static_cast<DocumentProperties &>(*this) = std::move(properties);
+    m_fileIdentity = {};
     setFile(file);
     setUnsaved(unsaved);
     // A new document's history starts empty.
@@ -149,42 +152,125 @@ void Document::InitDocument(const DocumentSettings &settings)
     takeOver(std::move(fresh), QString(), false);
 }
 
+namespace {
+
+// What the machine refused of a file: title and info (placeholders for the
+// file and the reason) for the alert, the reason the device's.
+FileFailure refusal(const QString &title, const QString &info, const QString &path,
+                    const QFileDevice &device)
+{
+    return FileFailure(title,
+                       Locales::TextReplace(info, DocumentNames::absolutePath(path),
+                                            FileFailure::reasonOf(device)));
+}
+
+// The file as the save writes it, all or nothing through QSaveFile: what the
+// machine refuses (no permission, a full disk, a file size limit, a folder in
+// the way) throws FileFailure naming the file and the reason.
+void writeDocumentFile(const DocumentProperties &doc, const QString &target)
+{
+    QSaveFile out(target);
+    const auto refused = [&] {
+        return refusal(App_Locales::kAlertSaveRefusedTitle(), App_Locales::kAlertSaveRefusedInfo(),
+                       target, out);
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        throw refused();
+    try {
+        DocumentLineWriter lines(out, target);
+        DocumentFileWriter::write(doc, lines);
+        lines.flush();
+    } catch (...) {
+        if (out.error() != QFileDevice::NoError)
+            throw refused();
+        throw;
+    }
+    if (!out.commit())
+        throw refused();
+}
+
+} // namespace
+
+QString Document::chooseSaveTarget(const QString &near, const QString &suggestedName,
+                                   const QString &explanation) const
+{
+    FileRequest request;
+    request.title = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText());
+    request.filters = {FileTypes::FundlarkDocument().filter()};
+    request.suggestedName = suggestedName;
+    request.defaultExtension = documentExtension();
+    request.explanation = explanation;
+    if (!near.isEmpty()) {
+        // A folder that is gone leaves the dialog in its own starting place.
+        const QFileInfo folder(QFileInfo(near).absolutePath());
+        if (folder.isDir())
+            request.folder = folder.absoluteFilePath();
+    }
+    const QString chosen = Prompter::current().chooseSaveFile(request);
+    return chosen.isEmpty() ? chosen : withDocumentExtension(chosen);
+}
+
 bool Document::SaveDocument(const QString &path, const QString &suggestedName)
 {
     return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         QString target = path;
-        const QString locked = target.isEmpty() ? QString() : lockedReason(target);
-        if (target.isEmpty() || !locked.isEmpty()) {
-            FileRequest request;
-            request.title = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText());
-            request.filters = {FileTypes::FundlarkDocument().filter()};
-            request.suggestedName = suggestedName;
-            request.defaultExtension = documentExtension();
-            request.explanation = locked;
-            if (!target.isEmpty()) {
-                // A folder that is gone leaves the dialog in its own starting place.
-                const QFileInfo folder(QFileInfo(target).absolutePath());
-                if (folder.isDir())
-                    request.folder = folder.absoluteFilePath();
+        QString why = target.isEmpty() ? QString() : lockedReason(target);
+        QString name = suggestedName;
+        for (;;) {
+            if (target.isEmpty() || !why.isEmpty()) {
+                target = chooseSaveTarget(target, name, why);
+                if (target.isEmpty())
+                    return false;
             }
-            target = Prompter::current().chooseSaveFile(request);
-            if (target.isEmpty())
-                return false;
-            target = withDocumentExtension(target);
+            why.clear();
+            // Another program may have saved the file since this one read or
+            // wrote it: replacing it would lose that work without a word.
+            if (!m_file.isEmpty() && m_fileIdentity.exists
+                && DocumentNames::absolutePath(target) == DocumentNames::absolutePath(m_file)) {
+                const FileIdentity now = FileIdentity::of(target);
+                if (now.exists && !(now == m_fileIdentity)) {
+                    const int answer = Alerts::StandardAlert(
+                        {.icon = 1,
+                         .message = App_Locales::kAlertSaveConflictTitle(),
+                         .explanation = Locales::TextReplace(App_Locales::kAlertSaveConflictInfo(),
+                                                             DocumentNames::absolutePath(target)),
+                         .actionCaption = App_Locales::kButtonReplace(),
+                         .cancelCaption = Locales::kButtonCancelCaption(),
+                         .alternateCaption =
+                             Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText())});
+                    if (answer == Prompter::AlternateButton) {
+                        name = QFileInfo(target).fileName();
+                        target = chooseSaveTarget(target, name, QString());
+                        if (target.isEmpty())
+                            return false;
+                        continue;
+                    }
+                    if (answer != Prompter::ActionButton)
+                        return false;
+                }
+            }
+            try {
+                writeDocumentFile(*this, target);
+            } catch (const FileFailure &refused) {
+                // The user may well have another place where the machine
+                // lets the document be written.
+                const int answer = Alerts::StandardAlert(
+                    {.icon = 1,
+                     .message = refused.title(),
+                     .explanation = refused.explanation(),
+                     .actionCaption = App_Locales::kButtonChooseAnotherPlace(),
+                     .cancelCaption = Locales::kButtonCancelCaption()});
+                if (answer != Prompter::ActionButton)
+                    return false;
+                name = QFileInfo(target).fileName();
+                why = refused.explanation();
+                continue;
+            }
+            m_fileIdentity = FileIdentity::of(target);
+            setFile(target);
+            setUnsaved(false);
+            return true;
         }
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly))
-            throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
-                                         .arg(target, out.errorString())
-                                         .toStdString());
-        DocumentLineWriter lines(out, target);
-        DocumentFileWriter::write(*this, lines);
-        lines.flush();
-        if (!out.commit())
-            throw std::runtime_error(DocumentLineWriter::writeFailure(out, target));
-        setFile(target);
-        setUnsaved(false);
-        return true;
     });
 }
 
@@ -202,8 +288,10 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     DocumentFileReader reader(properties);
     try {
         reader.read(std::move(blocks));
+        // The file's summary holds no totals of names it never listed.
         const bool recalculate =
-            needsRecalculation(properties, reader.version(), settings, reader.summaryYears());
+            needsRecalculation(properties, reader.version(), settings, reader.summaryYears())
+            || reader.findings().namesMissing();
         if (quietOnly && recalculate)
             return nullptr;
         staged->changedByLoad = completeLoaded(properties, reader.version(), settings, recalculate);
@@ -211,8 +299,7 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
         throw error.inFile(path);
     }
     properties.LoadedVersion = reader.version();
-    staged->unreadLines = reader.unreadLines();
-    staged->unreadReportLines = reader.unreadReportLines();
+    staged->findings = reader.findings();
     return staged;
 }
 
@@ -232,14 +319,11 @@ void Document::takeStaged(StagedFile &&staged)
 }
 
 void Document::readDocument(QList<QByteArray> blocks, const QString &path,
-                            const DocumentSettings &settings, QList<qsizetype> *unreadLines,
-                            QList<qsizetype> *unreadReportLines)
+                            const DocumentSettings &settings, LoadFindings *findings)
 {
     const std::unique_ptr<StagedFile> staged = stage(std::move(blocks), path, settings, false);
-    if (unreadLines != nullptr)
-        *unreadLines = staged->unreadLines;
-    if (unreadReportLines != nullptr)
-        *unreadReportLines = staged->unreadReportLines;
+    if (findings != nullptr)
+        *findings = staged->findings;
     takeStaged(std::move(*staged));
 }
 
@@ -253,16 +337,18 @@ QList<QByteArray> readDocumentFile(const QString &path)
     if (info.exists() && !info.isFile())
         throw DocumentFileError(DocumentFileError::Refusal::NotAFile).inFile(path);
     QFile in(path);
+    const auto unreadable = [&] {
+        return refusal(App_Locales::kAlertFileNotOpenedTitle(),
+                       App_Locales::kAlertFileUnreadableInfo(), path, in);
+    };
     if (!in.open(QIODevice::ReadOnly))
-        throw DocumentFileError(QStringLiteral("The file cannot be opened: ") + in.errorString())
-            .inFile(path);
+        throw unreadable();
     if (in.size() > Document::kMaxFileSize)
         throw DocumentFileError(DocumentFileError::Refusal::TooLarge).inFile(path);
     // Never more than the limit, even from a file that grows while it is read.
     QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, Document::kMaxFileSize);
     if (in.error() != QFileDevice::NoError)
-        throw DocumentFileError(QStringLiteral("The file cannot be read: ") + in.errorString())
-            .inFile(path);
+        throw unreadable();
     qint64 size = 0;
     for (const QByteArray &block : std::as_const(blocks))
         size += block.size();
@@ -271,29 +357,72 @@ QList<QByteArray> readDocumentFile(const QString &path)
     return blocks;
 }
 
-void tellUnreadLines(const QList<qsizetype> &lines, const QString &path)
+// "lines 3, 5, 9" of a long list: the first tell where to look, and a long
+// list would hide the rest of the text.
+QString lineNumbers(const QList<qsizetype> &lines)
+{
+    constexpr qsizetype kShown = 20;
+    QStringList numbers;
+    for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
+        numbers.append(QString::number(lines.at(i)));
+    if (lines.size() > kShown)
+        numbers.append(QStringLiteral("…"));
+    return numbers.join(QStringLiteral(", "));
+}
+
+// One paragraph for the lines of one reason: the first text for one line,
+// the second for several.
+QString linesParagraph(const QList<qsizetype> &lines, const QString &file, const QString &one,
+                       const QString &several)
+{
+    if (lines.isEmpty())
+        return {};
+    if (lines.size() == 1)
+        return Locales::TextReplace(one, QString::number(lines.front()), file);
+    return Locales::TextReplace(several, QString::number(lines.size()), file, lineNumbers(lines));
+}
+
+void tellFindings(const LoadFindings &findings, const QString &path)
 {
     const QString file = DocumentNames::absolutePath(path);
-    QString info;
-    if (lines.size() == 1) {
-        info = Locales::TextReplace(App_Locales::kAlertUnreadLineInfo(),
-                                    QString::number(lines.front()), file);
-    } else {
-        // The first lines tell where to look; a long list would hide the rest of the text.
-        constexpr qsizetype kShown = 20;
-        QStringList numbers;
-        for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
-            numbers.append(QString::number(lines.at(i)));
-        if (lines.size() > kShown)
-            numbers.append(QStringLiteral("…"));
-        info = Locales::TextReplace(App_Locales::kAlertUnreadLinesInfo(),
-                                    QString::number(lines.size()), file,
-                                    numbers.join(QStringLiteral(", ")));
+    QStringList unread;
+    for (const QString &paragraph :
+         {linesParagraph(findings.undatedLines, file, App_Locales::kAlertUnreadLineInfo(),
+                         App_Locales::kAlertUnreadLinesInfo()),
+          linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
+                         App_Locales::kAlertUnknownLinesInfo())}) {
+        if (!paragraph.isEmpty())
+            unread.append(paragraph);
     }
-    Alerts::StandardAlert({.icon = 1,
-                           .message = App_Locales::kAlertUnreadLinesTitle(),
-                           .explanation = info,
-                           .actionCaption = Locales::kButtonOKCaption()});
+    if (!unread.isEmpty())
+        Alerts::StandardAlert({.icon = 1,
+                               .message = App_Locales::kAlertUnreadLinesTitle(),
+                               .explanation = unread.join(QStringLiteral("\n\n")),
+                               .actionCaption = Locales::kButtonOKCaption()});
+    QStringList damage;
+    if (findings.cutLine > 0)
+        damage.append(Locales::TextReplace(App_Locales::kAlertCutShortInfo(), file,
+                                           QString::number(findings.cutLine)));
+    if (findings.namesMissing()) {
+        QStringList kinds;
+        const QString comma = QStringLiteral(", ");
+        if (!findings.missingGroups.isEmpty())
+            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingGroups(),
+                                              findings.missingGroups.join(comma)));
+        if (!findings.missingCategories.isEmpty())
+            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingCategories(),
+                                              findings.missingCategories.join(comma)));
+        if (!findings.missingPayments.isEmpty())
+            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingPayments(),
+                                              findings.missingPayments.join(comma)));
+        damage.append(Locales::TextReplace(App_Locales::kAlertMissingNamesInfo(), file,
+                                           kinds.join(QStringLiteral("; "))));
+    }
+    if (!damage.isEmpty())
+        Alerts::StandardAlert({.icon = 1,
+                               .message = App_Locales::kAlertDamagedFileTitle(),
+                               .explanation = damage.join(QStringLiteral("\n\n")),
+                               .actionCaption = Locales::kButtonOKCaption()});
 }
 
 } // namespace
@@ -303,14 +432,10 @@ std::unique_ptr<StagedFile> Document::stageFile(const QString &path,
 {
     try {
         // Taken before the read: a change while it reads shows as a newer file.
-        const QFileInfo info(path);
-        const qint64 size = info.size();
-        const QDateTime modified = info.lastModified();
+        const FileIdentity identity = FileIdentity::of(path);
         std::unique_ptr<StagedFile> staged = stage(readDocumentFile(path), path, settings, true);
-        if (staged) {
-            staged->size = size;
-            staged->modified = modified;
-        }
+        if (staged)
+            staged->identity = identity;
         return staged;
     } catch (...) {
         // LoadFile reads the file again and reports what goes wrong.
@@ -321,26 +446,24 @@ std::unique_ptr<StagedFile> Document::stageFile(const QString &path,
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
                         std::unique_ptr<StagedFile> staged)
 {
+    // Taken before the read: a change while it reads shows at the next save.
+    const FileIdentity identity = FileIdentity::of(path);
     if (staged) {
-        const QFileInfo info(path);
         if (staged->path != path || !(staged->settings == settings)
-            || staged->day != QDate::currentDate() || staged->size != info.size()
-            || staged->modified != info.lastModified())
+            || staged->day != QDate::currentDate() || !(staged->identity == identity))
             staged.reset(); // read afresh, without holding both at once
     }
-    QList<qsizetype> unread;
-    QList<qsizetype> unreadReports;
+    LoadFindings findings;
     QString refusal;
     const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         if (staged) {
-            unread = staged->unreadLines;
-            unreadReports = staged->unreadReportLines;
+            findings = staged->findings;
             takeStaged(std::move(*staged));
             staged.reset();
             return true;
         }
         try {
-            readDocument(readDocumentFile(path), path, settings, &unread, &unreadReports);
+            readDocument(readDocumentFile(path), path, settings, &findings);
         } catch (const DocumentFileError &error) {
             if (error.refusal() == DocumentFileError::Refusal::None)
                 throw;
@@ -349,6 +472,8 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
         }
         return true;
     });
+    if (loaded)
+        m_fileIdentity = identity;
     if (!refusal.isEmpty())
         Alerts::StandardAlert({.icon = 1,
                                .message = App_Locales::kAlertFileNotOpenedTitle(),
@@ -361,12 +486,12 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
              .explanation = Locales::TextReplace(App_Locales::kAlertYrSumRefreshedInfo(),
                                                  QFileInfo(path).fileName(), QStringLiteral("1.2")),
              .actionCaption = Locales::kButtonOKCaption()});
-    if (loaded && !unread.isEmpty())
-        tellUnreadLines(unread, path);
+    if (loaded)
+        tellFindings(findings, path);
     // Graph reports that could not be read are left out and reported once.
-    if (loaded && !unreadReports.isEmpty()) {
+    if (loaded && !findings.unreadReportLines.isEmpty()) {
         QStringList numbers;
-        for (const qsizetype line : std::as_const(unreadReports))
+        for (const qsizetype line : std::as_const(findings.unreadReportLines))
             numbers.append(QString::number(line));
         Failures::report(
             QStringLiteral("Graph_StringToGraphReport Method"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/FileIdentity.h"
 #include "core/document/DocumentChange.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 struct EditorNewNames;
+struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
 struct NameChange;
@@ -77,9 +79,15 @@ public:
     // Writes the whole document file. With an empty path, or one whose file
     // or folder cannot be written, the user is asked for a file first
     // (suggestedName proposed); false when they cancel. The file is replaced
-    // only when everything was written; on any failure the old file stays,
-    // the failure is reported ("SaveDocument method") and the answer is false.
-    // On success the document has that file and is marked saved.
+    // only when everything was written; on any failure the old file stays.
+    // When the document's own file is no longer the one it read or last
+    // wrote (another program saved it), the user is asked first: replace it,
+    // save under another name, or cancel. What the machine refuses (no
+    // permission, a full disk, a file size limit, a folder in the way) is
+    // told in an ordinary alert naming the file and the reason, which offers
+    // to choose another place; any other failure is reported ("SaveDocument
+    // method"). The answer is false unless the document was written; then it
+    // has that file and is marked saved.
     bool SaveDocument(const QString &path, const QString &suggestedName = QString());
 
     // Reads a document file into a complete document: the file's contents in
@@ -94,7 +102,11 @@ public:
     // names no calendar date are kept unread (UnreadLines) and an alert says
     // how many. Graph report lines that cannot be read are left out and
     // reported once (an unreadable GRAPH_DEFAULTS line leaves the new document's
-    // default look). What is left for the window: its popups and graph tab.
+    // default look). Lines of no known kind are kept unread in the same way, and
+    // told in the same alert. A file that ends inside a line (cut short), or
+    // whose entries use names it does not list, is told as damaged, in words:
+    // the cut line is kept unread and written back as the file's end, the
+    // names are added and named. What is left for the window: its popups and graph tab.
     //
     // A staged file (stageFile) is taken over instead of reading the file
     // again when it was staged from that path under the same settings today
@@ -112,13 +124,12 @@ public:
 
     // LoadFile's work on the file's blocks (DocumentFileFormat::readBlocks), without reporting:
     // throws DocumentFileError (naming path) for a file the load cannot go on from, and then leaves
-    // the document as it was. The numbers of the lines kept unread are given back in unreadLines,
-    // graph report lines that could not be read (and were left out) in unreadReportLines, when
-    // asked for. Once taken over, the document fills in its scheduled items due from the day after
-    // its last entry to today when settings ask for it.
+    // the document as it was. What LoadFile tells of (lines kept unread, names the file does not
+    // list, graph report lines left out) is given back in findings, when asked for. Once taken
+    // over, the document fills in its scheduled items due from the day after its last entry to
+    // today when settings ask for it.
     void readDocument(QList<QByteArray> blocks, const QString &path,
-                      const DocumentSettings &settings, QList<qsizetype> *unreadLines = nullptr,
-                      QList<qsizetype> *unreadReportLines = nullptr);
+                      const DocumentSettings &settings, LoadFindings *findings = nullptr);
 
     // One file entry line as an entry record text: prefix + key + "," + short
     // date + "," + the fields after the date. A line without a usable date is
@@ -409,7 +420,14 @@ private:
     using UndoHistoryPointer = std::unique_ptr<UndoHistory, UndoHistoryDeleter>;
     static UndoHistoryPointer makeUndoHistory();
 
+    // The save dialog, near the file given, the name suggested and why it
+    // is shown; the path chosen (with the document's extension), or empty.
+    QString chooseSaveTarget(const QString &near, const QString &suggestedName,
+                             const QString &explanation) const;
+
     QString m_file;
+    // The file as this document last read or wrote it.
+    FileIdentity m_fileIdentity;
     bool m_unsaved = false;
     UndoHistoryPointer m_undoHistory = makeUndoHistory();
     // The scheduled items (record texts) a fill-in reported as not to be

@@ -55,12 +55,21 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
 
     // Room for every entry at once: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
+    qsizetype lineCount = 0;
     DocumentFileFormat::LineWalker counting(blocks, false);
-    for (QByteArrayView line; counting.next(line);) {
+    for (QByteArrayView line; counting.next(line); ++lineCount) {
         expenses += startsWithKey(line, "EXP");
         income += startsWithKey(line, "INC");
         bank += startsWithKey(line, "BANK");
     }
+    // Every line the writer writes ends with a line break. A file that ends
+    // inside a line was cut short there (a copy interrupted, a full disk),
+    // unless that line is its TAXRATE line, the last the writer writes,
+    // after which nothing can be missing.
+    const auto lastBlock = std::find_if(blocks.crbegin(), blocks.crend(),
+                                        [](const QByteArray &block) { return !block.isEmpty(); });
+    const bool endsInsideLine =
+        lastBlock != blocks.crend() && !lastBlock->endsWith('\n') && !lastBlock->endsWith('\r');
     m_doc.ArrExpenses.reserve(m_doc.ArrExpenses.size() + expenses);
     m_doc.ArrIncome.reserve(m_doc.ArrIncome.size() + income);
     m_doc.ArrBank.reserve(m_doc.ArrBank.size() + bank);
@@ -78,6 +87,18 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     // Lines read into the document, and lines that hold anything at all.
     qsizetype read = 0;
     qsizetype written = 0;
+    // A line of no known kind among the entry lines is written back among
+    // them: after the entries of the list the lines before it end in.
+    int lastList = 0;
+    bool amongEntries = true;
+    const auto keepUnknown = [&](qsizetype n, QStringView text) {
+        const EntryList &list = lastList == 0 ? m_doc.ArrExpenses
+            : lastList == 1                   ? m_doc.ArrIncome
+                                              : m_doc.ArrBank;
+        m_doc.UnreadLines.append({amongEntries ? lastList : UnreadLine::kAfterAll,
+                                  amongEntries ? list.size() : 0, text.toString()});
+        m_findings.unknownLines.append(n + 1);
+    };
     // Each block is let go once read: the file is not held beside all its entries.
     DocumentFileFormat::LineWalker lines(blocks, true);
     QByteArrayView bytesOfLine;
@@ -87,6 +108,15 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             continue;
         ++written;
         const QStringView asRead = line;
+        if (endsInsideLine && n == lineCount - 1) {
+            const qsizetype comma = line.indexOf(u',');
+            if (line.first(comma < 0 ? line.size() : comma).compare(u"TAXRATE", Qt::CaseInsensitive)
+                != 0) {
+                m_doc.UnreadLines.append({UnreadLine::kCutShort, 0, line.toString()});
+                m_findings.cutLine = n + 1;
+                continue;
+            }
+        }
         QString unescaped; // only a line that carries a line break is copied
         if (line.contains(QChar(u'\u2028'))) {
             unescaped = DocumentFileFormat::unescapeLineBreaks(line.toString());
@@ -97,6 +127,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 .compare(u"AUTO", Qt::CaseInsensitive)
             == 0) {
             m_doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(line.toString()));
+            amongEntries = false;
             ++read;
             continue;
         }
@@ -111,18 +142,27 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             EntryList &list = number == 0 ? m_doc.ArrExpenses
                 : number == 1             ? m_doc.ArrIncome
                                           : m_doc.ArrBank;
+            lastList = number;
+            amongEntries = true;
             if (!list.appendFileLine(line)) {
                 // Kept as the file holds it, to be written back in its place.
                 m_doc.UnreadLines.append({number, list.size(), asRead.toString()});
-                m_unread.append(n + 1);
+                m_findings.undatedLines.append(n + 1);
                 continue;
             }
             ++read;
             continue;
         }
+        // Every line after the entry lines but the header and the version
+        // ends them; the header, CAT and WISH lines are of kinds no load reads.
+        const bool entriesBefore = amongEntries;
+        if (!is("TYPE") && !is("FB_VERSION") && !is("WISH"))
+            amongEntries = false;
+        if (is("TYPE") || is("CAT") || is("WISH"))
+            continue;
         if (is("GRAPH_REPORTS") || is("GRAPH_DEFAULTS")) {
             if (!readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS")))
-                m_unreadReports.append(n + 1);
+                m_findings.unreadReportLines.append(n + 1);
             else
                 ++read;
             continue;
@@ -151,13 +191,21 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             } else if (is("YRSUM")) {
                 database.readSummary(line);
             } else if (!view.read(key, line)) {
-                continue; // anything else is passed over
+                // A line the reader cannot place (a damaged key, a line of
+                // another program) is kept as the file holds it.
+                amongEntries = entriesBefore;
+                keepUnknown(n, asRead);
+                continue;
             }
             ++read;
         } catch (const std::invalid_argument &damage) {
             throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
         }
     }
+    // A file cut short, or damaged otherwise, lost lines that list names its
+    // entries use; they are added, so the entries stand in the document like
+    // any other and a save writes a whole file.
+    database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank}, m_findings);
     database.finish();
     m_summaryYears = database.summaryYears();
     // An empty file is an empty document; one that holds only what no

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/FileVersion.h"
+#include "core/document/LoadFindings.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,12 +17,14 @@ struct DocumentProperties;
 // is copied, and each kind splits only the fields it reads.
 //
 // A line the load cannot go on from throws DocumentFileError naming the line;
-// the properties are then half filled and must be thrown away. An entry line
-// whose date names no calendar date is kept unread in UnreadLines and its
-// number noted. A GRAPH_REPORTS line adds a custom report; GRAPH_DEFAULTS
-// replaces the default look and GRAPH_FONTSTYLES changes its styles, both
-// then giving the look to every built-in report; a report line from which no
-// report can be read is left out and its number kept. A file with lines of which none could be read
+// the properties are then half filled and must be thrown away. Kept unread in
+// UnreadLines, their numbers noted: an entry line whose date names no calendar
+// date, a line of no known kind (a damaged key), and the line a file ends
+// inside (it was cut short), unless that is its TAXRATE line. Names the
+// entries use that the file does not list are added and noted. A GRAPH_REPORTS line
+// adds a custom report; GRAPH_DEFAULTS replaces the default look and GRAPH_FONTSTYLES changes its
+// styles, both then giving the look to every built-in report; a report line from which no report
+// can be read is left out and its number kept. A file with lines of which none could be read
 // (another program's file, a picture) is no document: DocumentFileError::notADocument.
 class DocumentFileReader
 {
@@ -33,18 +36,15 @@ public:
     void read(QList<QByteArray> blocks);
 
     const FileVersion &version() const { return m_version; }
-    // Lines (counted from 1) kept unread.
-    const QList<qsizetype> &unreadLines() const { return m_unread; }
-    // GRAPH_REPORTS and GRAPH_DEFAULTS lines (counted from 1) left out because
-    // no report could be read from them.
-    const QList<qsizetype> &unreadReportLines() const { return m_unreadReports; }
+    // What the user is told of: the lines kept unread, names the file does
+    // not list, graph report lines left out.
+    const LoadFindings &findings() const { return m_findings; }
     // The years of yearly summary the file's lines stored.
     int summaryYears() const { return m_summaryYears; }
 
 private:
     DocumentProperties &m_doc;
     FileVersion m_version;
-    QList<qsizetype> m_unread;
-    QList<qsizetype> m_unreadReports;
+    LoadFindings m_findings;
     int m_summaryYears = 0;
 };

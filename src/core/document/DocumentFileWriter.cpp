@@ -156,6 +156,18 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(QStringLiteral("PGSET_YRSUM,") + base64(doc.pageSetupSettings_YrSum));
     out.writeLine(QStringLiteral("PGSET_AUTOITEM,") + base64(doc.pageSetupSettings_AutoItem));
     out.writeLine(QStringLiteral("TAXRATE,") + NumberText::formatDouble(doc.TaxRate));
+
+    // Lines of no known kind read after the entry lines, then the line a
+    // file cut short ended inside, still without its end, so that the next
+    // load keeps it unread too.
+    for (const UnreadLine &line : doc.UnreadLines) {
+        if (line.list == UnreadLine::kAfterAll)
+            out.writeLine(line.text);
+    }
+    for (const UnreadLine &line : doc.UnreadLines) {
+        if (line.list == UnreadLine::kCutShort)
+            out.append(line.text);
+    }
 }
 
 } // namespace DocumentFileWriter

@@ -81,10 +81,15 @@ void DocumentLineWriter::endLine()
 
 void DocumentLineWriter::flush()
 {
-    if (m_used == 0)
-        return;
-    if (m_device.write(m_buffer.data(), m_used) != m_used)
-        throw std::runtime_error(writeFailure(m_device, m_file));
+    // A write the system takes only in part (a file size limit reached, a
+    // disk filling up) is tried again for the rest, which then fails with
+    // the system's reason.
+    for (qsizetype done = 0; done < m_used;) {
+        const qint64 wrote = m_device.write(m_buffer.data() + done, m_used - done);
+        if (wrote <= 0)
+            throw std::runtime_error(writeFailure(m_device, m_file));
+        done += qsizetype(wrote);
+    }
     m_used = 0;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/base/FileIdentity.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/DocumentSettings.h"
+#include "core/document/LoadFindings.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -19,10 +20,8 @@ class StagedFile
     QString path;
     DocumentSettings settings;
     QDate day; // the load's idea of today: the set-up's month, the years' span
-    qint64 size = -1;
-    QDateTime modified;
+    FileIdentity identity; // the file's as it was before it was read
     DocumentProperties properties;
     bool changedByLoad = false;
-    QList<qsizetype> unreadLines;
-    QList<qsizetype> unreadReportLines;
+    LoadFindings findings;
 };

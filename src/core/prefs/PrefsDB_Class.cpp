@@ -1,8 +1,11 @@
 #include "core/prefs/PrefsDB_Class.h"
 
 #include "core/base/DatabaseUtils.h"
+#include "core/platform/FileFailure.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsKeys.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,10 +50,51 @@ QString label(const char *operation)
     return QString::fromLatin1(operation) + QStringLiteral(" Method in the PrefsDB_Class");
 }
 
+// The machine refused the preferences file or folder: an ordinary alert, no
+// error report (FileFailure). The path goes with the report as its data too.
+class Refused final : public FileFailure
+{
+public:
+    Refused(const QString &what, const QString &path, const QString &reason)
+        : FileFailure(App_Locales::kAlertPrefsFailedTitle(),
+                      Locales::TextReplace(App_Locales::kAlertPrefsFailedInfo(), what,
+                                           QDir::toNativeSeparators(path), reason)),
+          m_path(path)
+    {
+    }
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+Refused refused(const QString &what, const QString &path, const QString &reason)
+{
+    return Refused(what, path, reason);
+}
+
 void report(const QString &where, const std::exception &error)
 {
-    const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
-    Failures::report(where, error, failure ? failure->details() : QString(), 1);
+    QString data;
+    if (const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error))
+        data = failure->details();
+    else if (const auto *refusal = dynamic_cast<const Refused *>(&error))
+        data = refusal->path();
+    Failures::report(where, error, data, 1);
+}
+
+// Why a folder cannot be made: a file in the way of it or of a folder above it.
+QString folderRefusal(const QString &folder)
+{
+    for (QFileInfo at(folder); !at.isRoot() && !at.filePath().isEmpty();
+         at = QFileInfo(at.absolutePath())) {
+        if (at.exists() && !at.isDir())
+            return QStringLiteral("\"%1\" is a file, not a folder")
+                .arg(QDir::toNativeSeparators(at.absoluteFilePath()));
+        if (at.exists())
+            break;
+    }
+    return QStringLiteral("the system refused to make it");
 }
 
 QString now()
@@ -128,7 +172,9 @@ PrefsDB_Class::PrefsDB_Class(const QString &folder)
 {
     try {
         if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
-            throw Failure(QStringLiteral("The preferences folder cannot be created."), m_folder);
+            throw refused(QStringLiteral("The preferences folder cannot be created."), m_folder,
+                          m_folder.isEmpty() ? QStringLiteral("the system names no such folder")
+                                             : folderRefusal(m_folder));
         if (QFileInfo::exists(filePath()))
             openExisting();
         else
@@ -155,7 +201,8 @@ void PrefsDB_Class::openExisting()
     // Only a regular file is opened: a pipe would wait for a writer forever.
     if (QFileInfo(filePath()).isFile() && looksLikeDatabase()) {
         if (!openConnection())
-            throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
+            throw refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
+                          connectionError());
         state = checkFile();
     }
     switch (state) {
@@ -169,17 +216,17 @@ void PrefsDB_Class::openExisting()
         m_unreadableAtOpen = true;
         m_recentListUnread = true;
         report(QStringLiteral("PrefsDB_Class constructor"),
-               Failure(QStringLiteral("The preferences file is in use by another program; "
+               refused(QStringLiteral("The preferences file is in use by another program; "
                                       "its settings were not read."),
-                       filePath()));
+                       filePath(), QStringLiteral("it is locked")));
         return;
     case FileState::Damaged: {
         closeConnection();
         const QString aside = setDamagedFileAside();
         report(QStringLiteral("PrefsDB_Class constructor"),
-               Failure(QStringLiteral("The preferences file was damaged. It was set aside and "
+               refused(QStringLiteral("The preferences file was damaged. It was set aside and "
                                       "new preferences were started."),
-                       aside));
+                       aside, QStringLiteral("it is no readable preferences file")));
         CreatePrefsDB();
         return;
     }
@@ -190,10 +237,11 @@ void PrefsDB_Class::CreatePrefsDB()
 {
     m_startedWithoutPreferences = true;
     if (!openConnection())
-        throw Failure(QStringLiteral("The preferences file cannot be created."), filePath());
+        throw refused(QStringLiteral("The preferences file cannot be created."), filePath(),
+                      connectionError());
     QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
     if (!create.exec(kCreateTable))
-        throw Failure(QStringLiteral("The preferences file cannot be created."),
+        throw refused(QStringLiteral("The preferences file cannot be created."), filePath(),
                       create.lastError().text());
     m_available = true;
 }
@@ -206,6 +254,12 @@ bool PrefsDB_Class::openConnection()
     db.setDatabaseName(filePath());
     db.setConnectOptions(kConnectOptions);
     return db.open();
+}
+
+QString PrefsDB_Class::connectionError() const
+{
+    const QString text = QSqlDatabase::database(m_connectionName, false).lastError().text();
+    return text.isEmpty() ? QStringLiteral("the system gave no reason") : text;
 }
 
 void PrefsDB_Class::closeConnection()
@@ -226,7 +280,8 @@ bool PrefsDB_Class::looksLikeDatabase() const
 {
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("The preferences file cannot be opened."), filePath());
+        throw refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
+                      FileFailure::reasonOf(file));
     const QByteArray header = file.read(16);
     return header.isEmpty() || header == QByteArray("SQLite format 3\0", 16);
 }
@@ -242,7 +297,7 @@ PrefsDB_Class::FileState PrefsDB_Class::checkFile()
             return FileState::Damaged;
         if (code == kSqliteBusy || code == kSqliteLocked)
             return FileState::Locked;
-        throw Failure(QStringLiteral("The preferences file cannot be read."),
+        throw refused(QStringLiteral("The preferences file cannot be read."), filePath(),
                       check.lastError().text());
     }
     QStringList findings;
@@ -267,12 +322,13 @@ QString PrefsDB_Class::setDamagedFileAside()
     for (int n = 2; taken(aside); ++n)
         aside = path + QStringLiteral(".damaged-") + QString::number(n);
     if (!QFile::rename(path, aside))
-        throw Failure(QStringLiteral("The damaged preferences file cannot be set aside."), path);
+        throw refused(QStringLiteral("The damaged preferences file cannot be set aside."), path,
+                      QStringLiteral("it cannot be renamed"));
     for (const QStringView suffix : kCompanionSuffixes) {
         const QString companion = path + suffix.toString();
         if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + suffix.toString()))
-            throw Failure(QStringLiteral("The damaged preferences file cannot be set aside."),
-                          companion);
+            throw refused(QStringLiteral("The damaged preferences file cannot be set aside."),
+                          companion, QStringLiteral("it cannot be renamed"));
     }
     return aside;
 }
@@ -310,13 +366,13 @@ bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::funct
     };
     try {
         if (!db.transaction())
-            throw Failure(QStringLiteral("The preferences file cannot be written."),
+            throw refused(QStringLiteral("The preferences file cannot be written."), filePath(),
                           db.lastError().text());
         m_transactionDepth = 1;
         writes();
         m_transactionDepth = 0;
         if (!db.commit())
-            throw Failure(QStringLiteral("The preferences file cannot be written."),
+            throw refused(QStringLiteral("The preferences file cannot be written."), filePath(),
                           db.lastError().text());
         return true;
     } catch (const std::exception &error) {

@@ -22,7 +22,9 @@
 // the object runs without one: reads give their defaults, writes store nothing.
 //
 // Every operation catches its own failures and reports them through
-// Failures::report with its own label and severity 1. All SQL binds its
+// Failures::report with its own label and severity 1; what the machine refuses
+// (a folder or file that cannot be made, opened, read or written, a file in use
+// or damaged) goes as a FileFailure naming the file and the reason. All SQL binds its
 // values. Writes made inside writeInOneTransaction share one transaction.
 class PrefsDB_Class
 {
@@ -116,6 +118,8 @@ private:
     void openExisting();
     void CreatePrefsDB();
     bool openConnection();
+    // Why the connection did not open, in the database's words.
+    QString connectionError() const;
     void closeConnection();
     bool looksLikeDatabase() const;
     FileState checkFile();

@@ -136,8 +136,12 @@ bool Document::needsRecalculation(const DocumentProperties &staged, const FileVe
                                            std::clamp(settings.FinYearStarts, 1, 12)))
             .size();
     };
-    return version.isBelow(1, 2) || !staged.UnreadLines.isEmpty()
-        || (hasEntries && summaryYears < entryYears());
+    // Lines kept unread among the entries (or where a cut file ended) may
+    // be entries the file's summary counts.
+    const bool unreadEntries =
+        std::any_of(staged.UnreadLines.cbegin(), staged.UnreadLines.cend(),
+                    [](const UnreadLine &line) { return line.list != UnreadLine::kAfterAll; });
+    return version.isBelow(1, 2) || unreadEntries || (hasEntries && summaryYears < entryYears());
 }
 
 bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &version,

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 
@@ -35,6 +36,9 @@ FundlarkApplication::FundlarkApplication(int &argc, char **argv) : QApplication(
     setOrganizationName(QStringLiteral("Fundlark"));
     setApplicationVersion(QStringLiteral(FUNDLARK_VERSION));
     tuneMemoryUse();
+    // A write past the file size limit (ulimit -f) would kill the program
+    // with the unsaved work; ignored, the write fails and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     m_previousTerminate = installTerminateHandler();
 }
 

@@ -7,7 +7,8 @@
 // handler is caught in notify(), one that escapes anywhere else reaches the
 // terminate handler; both are reported as serious through
 // App::UnhandledException. Documents handed over by the desktop while running
-// (QFileOpenEvent) become open-document requests.
+// (QFileOpenEvent) become open-document requests. A write past the file size
+// limit fails instead of ending the program (SIGXFSZ is ignored).
 class FundlarkApplication final : public QApplication
 {
     Q_OBJECT

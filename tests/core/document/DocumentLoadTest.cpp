@@ -19,15 +19,6 @@
 
 namespace {
 
-// The lines of a file's bytes, without their ends.
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 class Loading : public ::testing::Test
 {
 protected:
@@ -47,7 +38,9 @@ protected:
     // A good document loaded first, so a refused file shows it stays as it was.
     void loadGood()
     {
-        good = write(u"good.fdl"_qs, "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\n");
+        good = write(u"good.fdl"_qs,
+                     "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\n"
+                     "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n");
         ASSERT_TRUE(doc.LoadFile(good, {}));
         before = dumpDocument(doc);
     }
@@ -111,7 +104,9 @@ TEST_F(Loading, AnOldDocumentWithoutVersionLineAndAnEmptyFileStillOpen)
     ScriptedPrompter prompter;
     prompter.answerAlert(1).answerAlert(1);
     ASSERT_TRUE(doc.LoadFile(
-        write(u"old.fdl"_qs, "EXP,1;2;2007,Food,Tea,1,,Home,Cash\nGROUP,Home,\n"), {}));
+        write(u"old.fdl"_qs,
+              "EXP,1;2;2007,Food,Tea,1,,Home,Cash\nGROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n"),
+        {}));
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.LoadedVersion, FileVersion {});
     ASSERT_TRUE(doc.LoadFile(write(u"empty.fdl"_qs, "\n\n"), {}));
@@ -233,6 +228,7 @@ TEST_F(Loading, EntriesDatedBefore1900OrAfter2199AreKeptUnread)
                             "GROUP,Home,\n"
                             "CAT1,1,EXP,Food,\n"
                             "CAT1,1,Income,Salary,\n"
+                            "CAT1,1,Accounts,Accounts,\n"
                             "PAYMENT,Cash,\n";
     const QString path = write(u"far.fdl"_qs, text);
     ScriptedPrompter prompter;
@@ -289,6 +285,8 @@ TEST_F(Loading, ALoneDoubleQuoteIsACharacterAndTheLineWritesBackUnchanged)
     QByteArray text = "FB_VERSION,1.8.0\n";
     for (const QByteArray &line : lines)
         text += line + '\n';
+    text += "GROUP,Car,\nGROUP,Home,\nCAT1,1,EXP,Food,\nCAT1,2,EXP,Food,\nPAYMENT,Card,\n"
+            "PAYMENT,Cash,\n";
     ASSERT_TRUE(doc.LoadFile(write(u"quotes.fdl"_qs, text), {}));
     ASSERT_EQ(doc.ArrExpenses.size(), 4);
     const EntryRecord &pizza = doc.ArrExpenses.at(0);
@@ -314,14 +312,19 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
                             "EXP,1;2;2007,Caf\xE9,\x80 5 \x93quoted\x94,5,,Home,Cash\n"
                             "EXP,2;2;2007,Food,Cr\xC3\xA8me,1,,Home,Cash\n"
                             "GROUP,Home \xFC,\n"
+                            "GROUP,Home,\n"
+                            "CAT1,2,EXP,Caf\xE9,\n"
+                            "CAT1,2,EXP,Food,\n"
+                            "PAYMENT,Cash,\n"
                             "GRAPH_SETTINGS,\"Total Expenses\",157,-1,,0,0,0,\n";
     ASSERT_TRUE(doc.LoadFile(write(u"old.fdl"_qs, text), {}));
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).category, u"Café"_qs);
     EXPECT_EQ(doc.ArrExpenses.at(0).item, u"€ 5 “quoted”"_qs);
     EXPECT_EQ(doc.ArrExpenses.at(1).item, u"Crème"_qs);
-    EXPECT_EQ(rows(doc.db->database(), u"SELECT Grp FROM Group_List WHERE Grp <> 'Totals'"_qs),
-              QStringList {u"Home ü"_qs});
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT Grp FROM Group_List WHERE Grp <> 'Totals' ORDER BY Grp"_qs),
+              (QStringList {u"Home"_qs, u"Home ü"_qs}));
     const QString loaded = dumpDocument(doc);
     // The file held no yearly summary: its entries gave it one, unsaved.
     EXPECT_TRUE(doc.unsaved());
@@ -343,7 +346,8 @@ TEST_F(Loading, AStrayByteLeavesTheValidTextOfItsLineUnchanged)
     const QString valid = u"Café crème ü € ✓ 😀 \u00A0\uFEFF\U0010FFFF"_qs;
     const QByteArray line =
         "EXP,1;2;2007,Food," + valid.toUtf8() + " \xE9,5,,Home \xC3\xA9,Cash\xE2\x82";
-    const QByteArray text = "FB_VERSION,1.8.0\n" + line + '\n';
+    const QByteArray text = "FB_VERSION,1.8.0\n" + line
+        + "\nGROUP,Home \xC3\xA9,\nCAT1,1,EXP,Food,\nPAYMENT,Cash\xE2\x82,\n";
     ASSERT_TRUE(doc.LoadFile(write(u"stray.fdl"_qs, text), {}));
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
     const QString item = valid + u" é"_qs;
@@ -373,7 +377,8 @@ TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
                             "EXP,3;3;2008,Food,Bread,2.50,,Home,Cash\n"
                             "INC,1;3;2008,Salary,March,100,,Home,Cash\n"
                             "AUTO;Expenses;x;Food;Rest;0;;Home;Cash;2;Totals;Total "
-                            "Expenditure;false;;;;;28;\n";
+                            "Expenditure;false;;;;;28;\n"
+                            "GROUP,Home,\nCAT1,1,EXP,Food,\nCAT1,1,Income,Salary,\nPAYMENT,Cash,\n";
     const QString summary = u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
                             u"ORDER BY Grp, Cat, Type, Year, Month"_qs;
     for (const int yearStarts : {1, 5, 12}) {
@@ -421,9 +426,13 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     for (int k = 0; k < 12 * (DocumentFileFormat::kMaxSummaryYears + 100); ++k)
         summary += ",1";
     const QByteArray text = "FB_VERSION,1.8.0\n" + entry + '\n' + scheduled
-        + "\nGROUP,Home,\nCAT1,1,EXP,Food,\n" + summary + "\nZZZ" + QByteArray(5000000, ',')
-        + "\nSELECTION_EXPENSES" + QByteArray(100000, ',') + '\n';
+        + "\nGROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n" + summary + "\nZZZ"
+        + QByteArray(5000000, ',') + "\nSELECTION_EXPENSES" + QByteArray(100000, ',') + '\n';
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton); // the ZZZ line is of no known kind
     ASSERT_TRUE(doc.LoadFile(write(u"hostile.fdl"_qs, text), {}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(u"Line 8 of"_qs));
 
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.ArrExpenses.at(0).fieldCount, 12 + 200000 + 2);
@@ -438,6 +447,7 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     const QList<QByteArray> written = linesOf(saved());
     EXPECT_TRUE(written.contains(entry));
     EXPECT_TRUE(written.contains(scheduled));
+    EXPECT_TRUE(written.contains("ZZZ" + QByteArray(5000000, ',')));
 }
 
 // The fuzz target's check, run on its seeds in every build: the whole load,

@@ -81,20 +81,32 @@ TEST(FileVersion, TakesTheFirstTwoNumbersAndTheLastDigit)
 
 TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
 {
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(
         load({"FB_VERSION,1.8.0", "exp,5;11;2007,Food,Bread,2.50,0,Home,Cash,,,,",
               "EXP,1;1;2007,Food,Early,1,,Home,Cash", "WISH,1;1;2007,Food,Cake,1,,Home,Cash",
-              "CAT,,EXP,Food,", "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT",
-              " EXP,1;1;2007,Food,Spaced key,1,,Home,Cash", "SOMETHING,else", ""}));
+              "CAT,,EXP,Fuel,", "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT",
+              " EXP,1;1;2007,Food,Spaced key,1,,Home,Cash", "SOMETHING,else", "", "GROUP,Home,",
+              "CAT1,1,EXP,Food,", "PAYMENT,Cash,"}));
+    // Lines of no known kind are kept unread, in their place.
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 7, 8)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    EXPECT_EQ(doc.UnreadLines,
+              (QList<UnreadLine> {
+                  {UnreadLine::kAfterAll, 0, u" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash"_qs},
+                  {UnreadLine::kAfterAll, 0, u"SOMETHING,else"_qs}}))
+        << "after the CAT line, which the writer puts after the entry lines";
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),
               u"#exp,11/5/07,Food,Bread,2.50,0,Home,Cash,,,,"_qs);
     EXPECT_EQ(doc.ArrExpenses.at(1).item, u"Early"_qs); // not sorted
     EXPECT_FALSE(doc.ArrExpenses.isDateOrdered());
     EXPECT_TRUE(doc.ArrWish.isEmpty());
-    EXPECT_EQ(
-        rows(doc.db->database(), u"SELECT count(*) FROM Category_List WHERE Type <> 'Totals'"_qs),
-        QStringList {u"0"_qs});
+    // The CAT line names a category no CAT1 line lists: it is not read.
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT Cat FROM Category_List WHERE Type <> 'Totals'"_qs),
+              QStringList {u"Food"_qs});
 }
 
 // Entries hold one copy of each name and mark they repeat (amounts, mostly
@@ -102,9 +114,17 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
 // and every field still reads and writes back as it was.
 TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
 {
+    // A category holding a comma cannot be listed: the file is told as naming it unlisted.
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,1;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,",
                       "EXP,2;1;2007,\"Food\",Bread,2.50,0,Home,Cash,2,,,",
-                      "INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,"}));
+                      "INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,", "GROUP,Home,",
+                      "CAT1,1,EXP,Food,", "PAYMENT,Cash,"}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.endsWith(
+        u"They have been added to the document: categories \"Pay, May\" in \"Home\"."_qs))
+        << prompter.alerts().front().explanation.toStdString();
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     ASSERT_EQ(doc.ArrIncome.size(), 1);
     const EntryRecord &a = doc.ArrExpenses.at(0);
@@ -135,7 +155,8 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
     prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,31;2;2009,Food,Bad,1,,Home,Cash",
                       "EXP,1;3;2009,Food,Good,1,,Home,Cash", "INC,5;11,Salary,Short,1,,Home,Cash",
-                      "BANK", "EXP,x;y;z,Food,Worse,1,,Home,Cash"}));
+                      "BANK", "EXP,x;y;z,Food,Worse,1,,Home,Cash", "GROUP,Home,",
+                      "CAT1,1,EXP,Food,", "PAYMENT,Cash,"}));
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(doc.ArrExpenses.at(0).item, u"Good"_qs);
     EXPECT_TRUE(doc.ArrIncome.isEmpty() && doc.ArrBank.isEmpty());
@@ -427,7 +448,8 @@ TEST_F(Reading, TextWhereANumberBelongsReadsAsZero)
 TEST_F(Reading, LineEndsOfEveryKindAndAByteOrderMarkReadAlike)
 {
     const QByteArray lines[] = {"FB_VERSION,1.8.0", "EXP,1;2;2010,Food,Tea,1,,Home,Cash",
-                                "GROUP,Home,", "TAXRATE,0.25"};
+                                "GROUP,Home,",      "CAT1,1,EXP,Food,",
+                                "PAYMENT,Cash,",    "TAXRATE,0.25"};
     QString first;
     for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
         for (const bool mark : {false, true}) {
@@ -480,13 +502,14 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
     const QString good = folder.filePath(u"good.fdl"_qs);
     TestFiles::write(good,
                      "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\nGROUP,Home,\n"
-                     "CAT1,1,EXP,Food,\nTAXRATE,0.3\n");
+                     "CAT1,1,EXP,Food,\nPAYMENT,Cash,\nTAXRATE,0.3\n");
     ASSERT_TRUE(doc.LoadFile(good, {}));
     const QString before = dumpDocument(doc);
     const QString connection = doc.db->connectionName();
 
     const QString damaged = folder.filePath(u"damaged.fdl"_qs);
-    TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text);
+    // Each case's lines end whole: a file cut short is a case of its own.
+    TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text + '\n');
     ReportLog reports;
     ScriptedPrompter prompter;
     if (c.unreadLines)
@@ -509,6 +532,9 @@ TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
     EXPECT_EQ(doc.file(), good);
     EXPECT_EQ(doc.db->connectionName(), connection);
 }
+
+// The names of the entries of the cases below, which load whole.
+const QByteArray kListed = "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n";
 
 QByteArray hugeLine()
 {
@@ -543,18 +569,21 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         DamagedCase {"bad dates", "EXP,99;99;99,Food\nINC,,\nBANK,1;1;0\n", "", true},
         DamagedCase {"quotes left open",
+                     "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n"
                      "EXP,1;2;2010,Food,\"Tea, \"hot,1,,Home,Cash\n"
                      "GRAPH_SETTINGS,\"open,1,2\n",
                      ""},
         DamagedCase {"scheduled item fields",
                      "AUTO;\nAUTO\nauto;a;b;c\nAUTO;" + QByteArray(40, ';'), ""},
-        DamagedCase {"huge line", hugeLine(), ""},
+        DamagedCase {"huge line", kListed + hugeLine(), ""},
         DamagedCase {"huge summary line", "YRSUM,GROUP0;CAT0" + QByteArray(200000, ',') + "\n", ""},
-        DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", ""},
-        DamagedCase {"noise 1", TestFiles::noise(1, 3000), ""},
-        DamagedCase {"noise 2", TestFiles::noise(2, 3000), ""},
+        DamagedCase {"unknown and empty keys", ",,,\n;;;\nZZZ,1\n\n\n", "", true},
+        DamagedCase {"noise 1", TestFiles::noise(1, 3000), "", true},
+        DamagedCase {"noise 2", TestFiles::noise(2, 3000), "", true},
         DamagedCase {"invalid UTF-8",
-                     "GROUP,\xC3\x28\xFF,\nEXP,1;2;2010,\xE2\x82,Tea,1,,Home,Cash\n", ""}),
+                     "GROUP,\xC3\x28\xFF,\nGROUP,Home,\nCAT1,2,EXP,\xE2\x82,\nPAYMENT,Cash,\n"
+                     "EXP,1;2;2010,\xE2\x82,Tea,1,,Home,Cash\n",
+                     ""}),
     [](const ::testing::TestParamInfo<DamagedCase> &param) {
         std::string name = param.param.name;
         for (char &ch : name)
@@ -574,7 +603,7 @@ TEST(DamagedFiles, AMissingFileIsAClearErrorAndChangesNothing)
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
-    EXPECT_TRUE(taken.at(0).error.contains(u"cannot be opened"_qs));
+    EXPECT_TRUE(taken.at(0).error.contains(u"cannot be read: No such file or directory"_qs));
     EXPECT_TRUE(taken.at(0).error.contains(missing));
     EXPECT_EQ(doc.db->connectionName(), connection);
     EXPECT_TRUE(doc.file().isEmpty());

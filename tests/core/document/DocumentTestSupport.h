@@ -2,8 +2,10 @@
 
 #include "LocaleScope.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -40,6 +42,15 @@ public:
 private:
     QHash<QString, QString> m_texts;
 };
+
+// The lines of a file's bytes, without their ends.
+inline QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 // The first column of the first row of a query, or an invalid QVariant.
 inline QVariant scalar(const QSqlDatabase &db, const QString &sql,

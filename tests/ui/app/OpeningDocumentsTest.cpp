@@ -13,6 +13,8 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QSqlDatabase>
@@ -388,4 +390,69 @@ TEST(OpeningDocuments, UnreadableLinesAreToldAndSaveWritesThemBack)
     const QByteArray saved = TestFiles::readAll(path);
     EXPECT_TRUE(saved.contains("\n" + unreadable + "\n"));
     EXPECT_EQ(saved.indexOf(unreadable), saved.indexOf("\nEXP,") + 1) << "in its place";
+}
+
+// File > Save As to a place the file system refuses (a folder of that name in
+// the way, which refuses root too) is the machine's refusal: an ordinary
+// alert naming the file and why, which offers another place, not the error
+// report of a fault of the program.
+TEST(OpeningDocuments, SaveAsWhereTheFileSystemRefusesOffersAnotherPlace)
+{
+    Desktop run;
+    DocumentWindow *window = run.newDocument();
+    const QString refused = run.files.filePath(QStringLiteral("Budget.fdl"));
+    ASSERT_TRUE(QDir().mkpath(refused));
+    const QString elsewhere = run.files.filePath(QStringLiteral("Elsewhere.fdl"));
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(refused).answerAlert(Prompter::ActionButton).answerSaveFile(elsewhere);
+
+    run.menus().EnableMenuItems();
+    run.menus().item(QStringLiteral("FileSaveAsMenu"))->trigger();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    const AlertRequest &alert = prompter.alerts().front();
+    EXPECT_EQ(alert.message, QStringLiteral("The document cannot be saved"));
+    EXPECT_TRUE(alert.explanation.startsWith(QLatin1Char('"') + QDir::cleanPath(refused)
+                                             + QStringLiteral("\" cannot be written: ")))
+        << alert.explanation.toStdString();
+    EXPECT_EQ(alert.actionCaption, QStringLiteral("Choose Another &Place..."));
+    EXPECT_TRUE(run.app().errorArray.isEmpty()) << "no error report";
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_EQ(window->file(), elsewhere);
+    EXPECT_EQ(window->Title(), QStringLiteral("Elsewhere.fdl"));
+}
+
+// The same document open in two programs: the other saves first. File > Save
+// here asks before it replaces their work; Cancel keeps their file and this
+// document's changes.
+TEST(OpeningDocuments, SaveAsksBeforeReplacingAFileAnotherProgramSaved)
+{
+    Desktop run;
+    const QString path = run.document(QStringLiteral("Household.fdl"));
+    run.app().OpenDocument(path);
+    Desktop::settle();
+    DocumentWindow *window = frontDocument(run);
+    ASSERT_NE(window, nullptr);
+    {
+        Document other;
+        ASSERT_TRUE(other.LoadFile(path, {}));
+        other.removeEntry(0, 0);
+        ASSERT_TRUE(other.SaveDocument(path));
+    }
+    const QByteArray theirs = TestFiles::readAll(path);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->SetUnsaved();
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::CancelButton);
+
+    run.menus().EnableMenuItems();
+    ASSERT_TRUE(run.enabled("FileSaveMenu"));
+    run.menus().item(QStringLiteral("FileSaveMenu"))->trigger();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message,
+              QStringLiteral("The file was changed by another program"));
+    EXPECT_EQ(TestFiles::readAll(path), theirs);
+    EXPECT_TRUE(window->unsaved());
 }

@@ -84,6 +84,8 @@ TEST(StartUpReadAhead, TheFileIsReadWhileTheSplashIsUpAndShownAfterIt)
                          QFileInfo(path).lastModified());
     });
     path = launch.file(u"budget.fdl"_s, TestFiles::currentDocument());
+    // A modification time the rewrite can keep to the nanosecond.
+    TestFiles::write(path, TestFiles::currentDocument(), QFileInfo(path).lastModified());
 
     launch.desktop.runStartup({path});
 

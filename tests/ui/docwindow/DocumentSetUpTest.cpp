@@ -79,7 +79,8 @@ TEST_F(DocumentSetUpTest, ACurrentFileOpensUnchangedWithTheYearsOfItsEntriesAndI
         open(u"Years.fdl"_s,
              "FB_VERSION,1.8.0\nEXP,3;3;2006,Food,Tea,5.00,,Home,Card,,,,\n"
              "EXP,3;3;2008,Food,Tea,5.00,,Home,Card,,,,\nGROUP,Car,\nGROUP,Home,\n"
-             "CAT,,EXP,Food,\nPAYMENT,Card,\nYRSUM,PAY_1;PAY0,,,5.00,,,,,,,,,,,,,,,,,,,,,,,,5.00,,,"
+             "CAT,,EXP,Food,\nCAT1,2,EXP,Food,\nPAYMENT,Card,\nYRSUM,PAY_1;PAY0,,,5.00,,,,,,,,,,,,,"
+             ",,,,,,,,,,,5.00,,,"
              ",,,,,,\n"
              "CURRENTREC,3,2008,,0,1,0,2007\n");
     ASSERT_NE(window, nullptr);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QtGlobal>
+
+// What a load found in a file that the user is told of, lines counted from 1.
+struct LoadFindings
+{
+    // Entry lines whose date could not be read, and lines of no known kind:
+    // both kept unread (UnreadLine).
+    QList<qsizetype> undatedLines;
+    QList<qsizetype> unknownLines;
+    // The line the file ends inside, kept unread; 0 when the file ends whole.
+    qsizetype cutLine = 0;
+    // Names the entries use that the file does not list, which the load
+    // added: groups, categories ("Food" in "Home"), payments, as shown.
+    QStringList missingGroups;
+    QStringList missingCategories;
+    QStringList missingPayments;
+    // Graph report lines left out because no report could be read from them.
+    QList<qsizetype> unreadReportLines;
+
+    bool namesMissing() const
+    {
+        return !missingGroups.isEmpty() || !missingCategories.isEmpty()
+            || !missingPayments.isEmpty();
+    }
+};

@@ -1,0 +1,91 @@
+// The machine's own limits, met in a child process that carries them (never
+// this test process): a file size limit (ulimit -f) during a save, and a file
+// the user may not read. The program tells them as it tells a full disk or a
+// refused file, and goes on.
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct HelperRun
+{
+    QProcess::ExitStatus status;
+    int code;
+    QString output;
+};
+
+// The helper program run with limits set in the child before it starts.
+HelperRun runHelper(const QStringList &arguments, const std::function<void()> &limits)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The leak check cannot follow a process that changed its user.
+    environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0"_qs);
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier(limits);
+    process.start(QStringLiteral(FUNDLARK_FILE_LIMITS_HELPER), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitStatus(), process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+// A save that would write past the file size limit killed the program with
+// its unsaved work (SIGXFSZ). Now the write fails and the save says so as for
+// a full disk; the old file stays as it was.
+TEST(MachineLimits, ASaveOverTheFileSizeLimitIsToldAndTheProgramGoesOn)
+{
+    TempFolder folder;
+    const QString path = folder.filePath(u"budget.fdl"_qs);
+    const QByteArray old = "FB_VERSION,1.8.0\n";
+    TestFiles::write(path, old);
+
+    const HelperRun run = runHelper({u"save"_qs, path, u"5000"_qs}, [] {
+        const rlimit limit {64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+
+    ASSERT_EQ(run.status, QProcess::NormalExit) << "not killed by the limit";
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.output,
+              u"alert: The document cannot be saved | \""_qs + QDir::cleanPath(path)
+                  + u"\" cannot be written: File too large. A file already there is left as it "
+                    u"was. Choose another place to save the document, or cancel.\nnot saved\n"_qs);
+    EXPECT_EQ(TestFiles::readAll(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs})
+        << "no half-written file is left";
+}
+
+// A file the user may not read is the machine's refusal, not a fault of the
+// program. The child runs as another user (root reads any file), and the
+// file's mode forbids reading besides.
+TEST(MachineLimits, AFileTheUserMayNotReadIsRefusedNamingItAndWhy)
+{
+    TempFolder folder;
+    const QString path = folder.filePath(u"private.fdl"_qs);
+    TestFiles::write(path, "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+
+    const HelperRun run = runHelper({u"open"_qs, path}, [] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+    });
+
+    ASSERT_EQ(run.status, QProcess::NormalExit);
+    ASSERT_EQ(run.code, 0) << run.output.toStdString();
+    EXPECT_EQ(run.output,
+              u"refused: \""_qs + QDir::cleanPath(path)
+                  + u"\" cannot be read: Permission denied. Nothing was "
+                    u"opened.\nnot opened\n"_qs);
+}
+
+} // namespace
