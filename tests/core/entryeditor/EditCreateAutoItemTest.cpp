@@ -660,22 +660,42 @@ TEST_F(EditorTest, OptionalItemsAreRememberedPerTypeOnlyWhenToggled)
     EXPECT_TRUE(prefs.OptionalItemsExp_Status);
 }
 
-TEST_F(EditorTest, PastedSemicolonsAndQuotesAreRefusedAtOk)
+// A text the records cannot carry keeps OK disabled and says why; OK never
+// changes what the fields show.
+TEST_F(EditorTest, SemicolonsAndQuotesKeepOkDisabledAndSayWhy)
 {
-    auto e = editor(addEntry(), addFields());
-    fillExpense(*e);
-    e->setName(u"Bread; \"white\""_s);
-    e->setCustom1(u"a;b"_s);
-    EXPECT_FALSE(e->pressOk());
-    EXPECT_FALSE(e->isClosed());
-    EXPECT_EQ(e->controls().name, u"Bread white"_s);
-    EXPECT_EQ(e->controls().custom1, u"ab"_s);
-    ASSERT_TRUE(e->pressOk());
-    EXPECT_EQ(e->ReturnArray().at(3), u"Bread white"_s);
-    EXPECT_EQ(e->ReturnArray().at(13), u"ab"_s);
-    EXPECT_TRUE(EditCreateAutoItem::refusesKey(u";"_s));
-    EXPECT_TRUE(EditCreateAutoItem::refusesKey(u"\""_s));
-    EXPECT_FALSE(EditCreateAutoItem::refusesKey(u","_s));
+    const struct
+    {
+        void (EditCreateAutoItem::*set)(const QString &);
+        const char *text;
+        const char *refused; // "": taken
+    } cases[] = {
+        {&EditCreateAutoItem::setName, "Bread; white", ";"},
+        {&EditCreateAutoItem::setName, "Bread \"white\"", "\""},
+        {&EditCreateAutoItem::setName, "Bread, white", ""},
+        {&EditCreateAutoItem::setCustom1, "a;b", ";"},
+        {&EditCreateAutoItem::setCustom2, "\"", "\""},
+        {&EditCreateAutoItem::setCustom2, "#1, 2", ""},
+    };
+    for (const auto &c : cases) {
+        auto e = editor(addEntry(), addFields());
+        fillExpense(*e);
+        ASSERT_TRUE(e->controls().okEnabled);
+        const QString text = QString::fromUtf8(c.text);
+        ((*e).*c.set)(text);
+        const QString refused = QString::fromUtf8(c.refused);
+        const QString reason = refused.isEmpty()
+            ? QString()
+            : Locales::TextReplace(App_Locales::kLabelCannotHold(), refused);
+        EXPECT_EQ(EditCreateAutoItem::refusalOf(text), reason) << c.text;
+        EXPECT_EQ(e->controls().okRefusal, reason) << c.text;
+        EXPECT_EQ(e->controls().okEnabled, refused.isEmpty()) << c.text;
+        EXPECT_EQ(e->pressOk(), refused.isEmpty()) << c.text;
+        EXPECT_EQ(e->isClosed(), refused.isEmpty()) << c.text;
+        const EntryEditorControls &shown = e->controls();
+        EXPECT_TRUE(shown.name == text || shown.custom1 == text || shown.custom2 == text)
+            << c.text << " was changed";
+    }
 }
 
 TEST_F(EditorTest, EveryOkMovesTheNameToTheFrontOfTheRecentNames)
