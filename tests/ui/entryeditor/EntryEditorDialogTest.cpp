@@ -83,6 +83,9 @@ protected:
 
     void clickOk() { QTest::mouseClick(find<QPushButton>("OKbutton"), Qt::LeftButton); }
 
+    // An Add Entry editor for an expense, filled in but for the amount.
+    void openAllButTheAmount();
+
     // The dialog as it looks now, kept as a picture.
     void shoot(const QString &name)
     {
@@ -102,6 +105,15 @@ QStringList addFields()
     QStringList fields(8);
     fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
     return fields;
+}
+
+void EntryEditorDialogTest::openAllButTheAmount()
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
 }
 
 TEST_F(EntryEditorDialogTest, AddsAnEntry)
@@ -238,11 +250,7 @@ TEST_F(EntryEditorDialogTest, DateArrowsAndCalendarStillWork)
 TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
 {
     ScriptedPrompter prompter;
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     auto *amount = find<MathField>("AmountField");
     auto *ok = find<QPushButton>("OKbutton");
     type(amount, u"abc"_s);
@@ -267,11 +275,7 @@ TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
 
 TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
 {
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     ASSERT_TRUE(find<QCheckBox>("CheckBox1_7")->isChecked());
     auto *amount = find<MathField>("AmountField");
     type(amount, u"-110"_s);
@@ -283,11 +287,7 @@ TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
     EXPECT_EQ(state->ReturnArray().mid(4, 2), (QStringList {u"-110.00"_s, u"-10.00"_s}));
 
     // Typed by hand, the tax keeps the sign typed.
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     type(find<MathField>("AmountField"), u"-20"_s);
     QTest::mouseClick(find<QCheckBox>("CheckBox1_7"), Qt::LeftButton);
     auto *tax = find<MathField>("TaxField");
@@ -560,11 +560,7 @@ TEST_P(AmountReadings, DecideTheTaxOkAndTheStoredAmountAlike)
     ScriptedPrompter prompter;
     if (c.leaveField && c.stored == nullptr)
         prompter.answerAlert(Prompter::ActionButton); // "Error In Evaluation"
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     auto *amount = find<MathField>("AmountField");
     type(amount, QString::fromLatin1(c.typed));
     if (c.leaveField)
