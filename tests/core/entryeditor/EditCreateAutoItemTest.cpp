@@ -1,5 +1,6 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/controls/MathEvaluator.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsClass.h"
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -407,6 +410,52 @@ class ScheduledTest : public EditorTest
 protected:
     std::unique_ptr<EditCreateAutoItem> fresh() { return scheduled(doc, prefs); }
 };
+
+// OK disabled for a field that cannot be stored says why; a date counts only
+// where the editor uses it (the entry, the start of every 2/3/4 weeks).
+TEST_F(ScheduledTest, AFieldThatCannotBeStoredSaysWhyOkIsDisabled)
+{
+    const QString far = App_Locales::kImportRefusalDateOutOfRange();
+    const struct
+    {
+        const char *what;
+        std::function<void(EditCreateAutoItem &)> act;
+        QString refusal;
+    } cases[] = {
+        {"entry, far date", [](EditCreateAutoItem &e) { e.setDate(QDate(2300, 1, 1)); }, far},
+        {"entry, amount", [](EditCreateAutoItem &e) { e.setAmount(u"12++3"_s); },
+         MathEvaluator::consecutiveOperatorsMessage(u'+')},
+        {"entry, typed tax",
+         [](EditCreateAutoItem &e) {
+             e.setCalcTax(false);
+             e.setTax(u"(1"_s);
+             e.taxEvaluated();
+         },
+         MathEvaluator::unevenBracketsMessage()},
+        {"weeks, far start",
+         [](EditCreateAutoItem &e) {
+             e.chooseFrequency(1);
+             e.choosePeriodWeek(0);
+             e.setDate(QDate(1899, 12, 31));
+         },
+         far},
+        {"weekly, date unused",
+         [](EditCreateAutoItem &e) {
+             e.setWeekday(2, true);
+             e.setDate(QDate(2300, 1, 1));
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        const bool entry = QString::fromLatin1(c.what).startsWith(u"entry"_s);
+        std::unique_ptr<EditCreateAutoItem> e = entry ? editor(addEntry(), addFields()) : fresh();
+        if (entry)
+            fillExpense(*e);
+        c.act(*e);
+        EXPECT_EQ(e->controls().okRefusal, c.refusal) << c.what;
+        EXPECT_EQ(e->controls().okEnabled, c.refusal.isEmpty()) << c.what;
+    }
+}
 
 TEST_F(ScheduledTest, StartsWeeklyWithDayOneAndNothingChosen)
 {
