@@ -490,10 +490,9 @@ void EditCreateAutoItem::amountEvaluated()
 {
     // A text that reads as no number stays as typed, for the user to mend:
     // rewriting it would store a value the user never gave.
-    if (!m_c.amount.isEmpty() && !EditorAmounts::readsAsNumber(m_c.amount))
-        return;
-    setAmount(EditorAmounts::format(EditorAmounts::valueOf(m_c.amount),
-                                    EditorAmounts::Pattern::SignedGrouped));
+    const std::optional<qint64> value = EditorAmounts::read(m_c.amount).value;
+    if (value)
+        setAmount(EditorAmounts::format(*value, EditorAmounts::Pattern::SignedGrouped));
 }
 
 void EditCreateAutoItem::setTax(const QString &text)
@@ -505,9 +504,8 @@ void EditCreateAutoItem::setTax(const QString &text)
 
 void EditCreateAutoItem::taxEvaluated()
 {
-    if (m_c.tax.isEmpty() || EditorAmounts::readsAsNumber(m_c.tax))
-        setTax(EditorAmounts::format(EditorAmounts::valueOf(m_c.tax),
-                                     EditorAmounts::Pattern::SignedPlain));
+    if (const std::optional<qint64> value = EditorAmounts::read(m_c.tax).value)
+        setTax(EditorAmounts::format(*value, EditorAmounts::Pattern::SignedPlain));
     Validate();
 }
 
@@ -527,14 +525,18 @@ void EditCreateAutoItem::chooseStatus(int row)
 
 void EditCreateAutoItem::setCustom1(const QString &text)
 {
-    if (!m_closed)
-        m_c.custom1 = text;
+    if (m_closed)
+        return;
+    m_c.custom1 = text;
+    Validate();
 }
 
 void EditCreateAutoItem::setCustom2(const QString &text)
 {
-    if (!m_closed)
-        m_c.custom2 = text;
+    if (m_closed)
+        return;
+    m_c.custom2 = text;
+    Validate();
 }
 
 void EditCreateAutoItem::setOptionalItemsOpen(bool open)
@@ -553,17 +555,13 @@ void EditCreateAutoItem::setOptionalItemsOpen(bool open)
         m_prefs->OptionalItemsInc_Status = open;
 }
 
-bool EditCreateAutoItem::refusesKey(const QString &key)
+QString EditCreateAutoItem::refusalOf(const QString &text)
 {
-    return key == u";" || key == u"\"";
-}
-
-QString EditCreateAutoItem::withoutRefusedCharacters(const QString &text)
-{
-    QString clean = text;
-    clean.remove(u';');
-    clean.remove(u'"');
-    return clean;
+    for (const QChar c : text) {
+        if (c == u';' || c == u'"')
+            return Locales::TextReplace(App_Locales::kLabelCannotHold(), QString(c));
+    }
+    return QString();
 }
 
 bool EditCreateAutoItem::pressOk()
@@ -573,16 +571,6 @@ bool EditCreateAutoItem::pressOk()
     Validate();
     if (!m_c.okEnabled)
         return false;
-    const QString name = withoutRefusedCharacters(m_c.name);
-    const QString custom1 = withoutRefusedCharacters(m_c.custom1);
-    const QString custom2 = withoutRefusedCharacters(m_c.custom2);
-    if (name != m_c.name || custom1 != m_c.custom1 || custom2 != m_c.custom2) {
-        m_c.custom1 = custom1;
-        m_c.custom2 = custom2;
-        setName(name);
-        return false;
-    }
-
     m_returnArray = resultArray();
     if (m_prefs) {
         const QStringList names = m_prefs->ReadPref_StringArray(RecentNames::key());
@@ -601,9 +589,11 @@ void EditCreateAutoItem::pressCancel()
 QStringList EditCreateAutoItem::resultArray() const
 {
     using EditorAmounts::Pattern;
-    const QString amount = EditorAmounts::storedText(m_c.amount, Pattern::SignedPlain);
-    const QString tax =
-        isExpenseType() ? EditorAmounts::storedText(m_c.tax, Pattern::SignedPlain) : QString();
+    const QString amount =
+        EditorAmounts::storedText(m_c.amount, Pattern::SignedPlain).value_or(QString());
+    const QString tax = isExpenseType()
+        ? EditorAmounts::storedText(m_c.tax, Pattern::SignedPlain).value_or(QString())
+        : QString();
     if (m_entryMode) {
         EntryResult result;
         result.typeWord = EditorType::entryWord(m_c.TypeMenu.chosen);
@@ -748,34 +738,55 @@ void EditCreateAutoItem::Validate()
         const bool bank = m_c.TypeMenu.chosen == 2;
         const bool names = !m_c.name.isEmpty() && chosen(m_c.CategoryPopupMenu)
             && chosen(m_c.GroupPopupMenu) && (chosen(m_c.PaymentPopupMenu) || bank);
+        const int row = m_c.FrequencyMenu.chosen;
+        const bool amountUsed = m_entryMode || !isCarriedForward();
+        const bool dateUsed = m_entryMode || row == WeeksRow;
+
+        // The one reading of each field decides, and says why it refuses.
+        const EditorAmounts::Reading amount = EditorAmounts::read(m_c.amount);
         // A typed tax must read too; a computed one always does.
-        const bool taxReads = !m_c.taxShown || !m_c.taxEnabled || m_c.tax.isEmpty()
-            || EditorAmounts::readsAsNumber(m_c.tax);
-        const bool amount = EditorAmounts::readsAsNumber(m_c.amount) && taxReads;
+        const bool taxTyped = m_c.taxShown && m_c.taxEnabled;
+        const EditorAmounts::Reading tax =
+            taxTyped ? EditorAmounts::read(m_c.tax) : EditorAmounts::Reading {0, {}};
+        QString refusal;
+        if (dateUsed && !BudgetDates::holds(m_c.date))
+            refusal = App_Locales::kImportRefusalDateOutOfRange();
+        else if (amountUsed && !amount.value)
+            refusal = amount.message;
+        else if (amountUsed && !tax.value)
+            refusal = tax.message;
+        for (const QString *text : {&m_c.name, &m_c.custom1, &m_c.custom2}) {
+            if (refusal.isEmpty())
+                refusal = refusalOf(*text);
+        }
+        m_c.okRefusal = refusal;
+        const bool stored = refusal.isEmpty();
+        const bool filledAmount = !m_c.amount.isEmpty() && stored;
+
         if (m_entryMode) {
-            m_c.okEnabled = names && amount && BudgetDates::holds(m_c.date);
+            m_c.okEnabled = names && filledAmount;
             return;
         }
         if (!names || m_c.description.isEmpty() || !chosen(m_c.TypeMenu)) {
             m_c.okEnabled = false;
             return;
         }
-        switch (m_c.FrequencyMenu.chosen) {
+        switch (row) {
         case WeeklyRow:
-            m_c.okEnabled = amount;
+            m_c.okEnabled = filledAmount;
             break;
         case MonthlyRow:
-            m_c.okEnabled = amount
+            m_c.okEnabled = filledAmount
                 && (m_c.PeriodPopupMenu.chosen == 0
                     || (chosen(m_c.PeriodPopupMenu) && chosen(m_c.StartingMonthPopupMenu)));
             break;
         case CarriedDayRow:
         case CarriedEndRow:
-            m_c.okEnabled =
-                chosen(m_c.TotalFwdGroupPopupMenu) && chosen(m_c.TotalFwdCategoryPopupMenu);
+            m_c.okEnabled = stored && chosen(m_c.TotalFwdGroupPopupMenu)
+                && chosen(m_c.TotalFwdCategoryPopupMenu);
             break;
         case WeeksRow:
-            m_c.okEnabled = amount && chosen(m_c.PeriodWeekPopupMenu);
+            m_c.okEnabled = filledAmount && chosen(m_c.PeriodWeekPopupMenu);
             break;
         default:
             break;

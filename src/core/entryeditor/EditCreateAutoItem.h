@@ -71,6 +71,10 @@ struct EntryEditorControls
     bool optionalItemsOpen = false;
 
     bool okEnabled = false;
+    // Why OK is disabled, when a field holds what cannot be stored (an
+    // amount without a value, a date no budget holds, a character a record
+    // cannot carry); empty otherwise, also while fields are only unfilled.
+    QString okRefusal;
 };
 
 // The entry editor without a window: it adds, edits or confirms a register
@@ -149,15 +153,14 @@ public:
     void setCustom2(const QString &text);
     void setOptionalItemsOpen(bool open);
     // OK while enabled: fills ReturnArray, records the name as used and
-    // closes. An item or custom field holding ";" or a double quote (pasted:
-    // typing cannot bring them) is cleaned instead, and the editor stays
-    // open showing it; false then.
+    // closes; false when OK is disabled, and nothing changes then.
     bool pressOk();
     void pressCancel();
 
-    // The keys the item name and the custom fields refuse: ";" and '"'.
-    static bool refusesKey(const QString &key);
-    static QString withoutRefusedCharacters(const QString &text);
+    // Why the item name or a custom field cannot hold a text: it holds ";"
+    // or a double quote, which the records cannot carry. Empty when it can.
+    // The fields refuse such a text as it is typed or pasted.
+    static QString refusalOf(const QString &text);
 
     // The result OK would give now.
     QStringList resultArray() const;

@@ -2,6 +2,7 @@
 
 #include "core/controls/MathEvaluator.h"
 #include "core/document/NumberText.h"
+#include "core/texts/App_Locales.h"
 
 #include <cmath>
 
@@ -30,39 +31,22 @@ QString grouped(const QString &digits, const QLocale &locale)
 
 } // namespace
 
-bool readsAsNumber(const QString &text, const QLocale &locale)
+Reading read(const QString &text, const QLocale &locale)
 {
-    return MathEvaluator(locale).evaluate(text).value.has_value();
-}
-
-qint64 valueOf(const QString &text, const QLocale &locale)
-{
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    // Take the leading number in the user's notation and hand it on in the
-    // stored notation.
-    QString plain;
-    bool pointSeen = false;
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
-        plain += text.at(i++);
-    for (; i < text.size(); ++i) {
-        const QStringView rest = QStringView(text).mid(i);
-        if (text.at(i).isDigit()) {
-            plain += text.at(i);
-        } else if (!pointSeen && rest.startsWith(decimal)) {
-            plain += u'.';
-            pointSeen = true;
-            i += decimal.size() - 1;
-        } else if (!pointSeen && !group.isEmpty() && rest.startsWith(group)) {
-            i += group.size() - 1;
-        } else {
-            break;
-        }
-    }
-    return NumberText::leadingTenThousandths(plain).value_or(0);
+    if (text.isEmpty())
+        return {0, {}};
+    MathEvaluator evaluator(locale);
+    const MathEvaluator::Result result = evaluator.evaluate(text);
+    if (!result.value)
+        return {std::nullopt, result.errors.value(0)};
+    // The value as the field would show it, then in fixed point exactly as
+    // that text says: binary fractions never reach the cents.
+    QString plain = evaluator.resultText(*result.value);
+    plain.replace(locale.decimalPoint(), QStringLiteral("."));
+    const std::optional<qint64> value = NumberText::leadingTenThousandths(plain);
+    if (!value)
+        return {std::nullopt, App_Locales::kLabelAmountTooLarge()};
+    return {value, {}};
 }
 
 QString format(qint64 tenThousandths, Pattern pattern, const QLocale &locale)
@@ -86,9 +70,12 @@ QString format(qint64 tenThousandths, Pattern pattern, const QLocale &locale)
     return text;
 }
 
-QString storedText(const QString &text, Pattern pattern, const QLocale &locale)
+std::optional<QString> storedText(const QString &text, Pattern pattern, const QLocale &locale)
 {
-    QString written = format(valueOf(text, locale), pattern, locale);
+    const std::optional<qint64> value = read(text, locale).value;
+    if (!value)
+        return std::nullopt;
+    QString written = format(*value, pattern, locale);
     const qsizetype point = written.indexOf(locale.decimalPoint());
     if (point >= 0)
         written.replace(point, locale.decimalPoint().size(), QStringLiteral("."));
@@ -102,7 +89,10 @@ QString shown(const Money &money, Pattern pattern, const QLocale &locale)
 
 QString TaxCalc(const QString &amountText, double rate, const QLocale &locale)
 {
-    const qint64 amount = valueOf(amountText, locale);
+    const std::optional<qint64> read = EditorAmounts::read(amountText, locale).value;
+    if (!read)
+        return QString();
+    const qint64 amount = *read;
     const double divisor = 1.0 + rate;
     // A rate of -1 leaves nothing the amount could be a share of.
     qint64 tax = 0;

@@ -245,24 +245,20 @@ void AddEditCGP_Window::closeBox()
     m_closed = true;
 }
 
-bool AddEditCGP_Window::refusesKey(const QString &key, const QString &fieldText)
+QString AddEditCGP_Window::refusalOf(const QString &name)
 {
-    return key == u";" || key == u"," || (key == u"#" && fieldText.isEmpty());
+    for (const QChar c : name) {
+        if (c == u';' || c == u',')
+            return Locales::TextReplace(App_Locales::kLabelCannotHold(), QString(c));
+    }
+    if (name.startsWith(u'#'))
+        return Locales::TextReplace(App_Locales::kLabelNameCannotBegin(), QStringLiteral("#"));
+    return QString();
 }
 
-bool AddEditCGP_Window::isAllowedName(const QString &name)
+QString AddEditCGP_Window::refusal() const
 {
-    return allowedName(name) == name;
-}
-
-QString AddEditCGP_Window::allowedName(const QString &name)
-{
-    QString allowed = name;
-    allowed.remove(u';');
-    allowed.remove(u',');
-    while (allowed.startsWith(u'#'))
-        allowed.remove(0, 1);
-    return allowed;
+    return isChoiceMode() ? QString() : refusalOf(m_name);
 }
 
 QString AddEditCGP_Window::typeWord() const
@@ -287,13 +283,6 @@ void AddEditCGP_Window::OKvalidation()
 {
     if (isChoiceMode()) {
         close(CGPAnswer::choice(m_name, m_popupRows.value(m_chosenRow)));
-        return;
-    }
-
-    // Pasted text is not filtered as it arrives: what would break the
-    // records is taken out here, and the user sees the name that remains.
-    if (!isAllowedName(m_name)) {
-        setName(allowedName(m_name));
         return;
     }
 

@@ -83,13 +83,15 @@ public:
     // The close box: closed with no answer.
     void closeBox();
 
-    // Whether the name field drops a typed key (one character): ";" and ","
-    // always, "#" while the field is empty. The record formats rely on it.
-    static bool refusesKey(const QString &key, const QString &fieldText);
-    // The same rule for a whole name, as pasting can bring in what typing
-    // cannot: no ";" or "," anywhere and no leading "#".
-    static bool isAllowedName(const QString &name);
-    static QString allowedName(const QString &name);
+    // Why a name cannot be taken as it stands: it holds ";" or ",", or begins
+    // with "#", which the record formats rely on. Empty when it can. The
+    // name field refuses such a text as it is typed or pasted; a name the
+    // caller gave with one keeps OK disabled.
+    static QString refusalOf(const QString &name);
+    static bool isAllowedName(const QString &name) { return refusalOf(name).isEmpty(); }
+    // The refusal of the name shown, "" in the choice modes, whose name is
+    // the caller's and hidden.
+    QString refusal() const;
 
     QString CatGroupPayType() const { return m_catGroupPayType; }
     bool EditMode() const { return m_editMode; }
@@ -100,7 +102,10 @@ public:
 
 private:
     // A name of only blanks would show as an empty row: it names nothing.
-    void decideOk() { m_okEnabled = !m_name.trimmed().isEmpty() && m_chosenRow > -1; }
+    void decideOk()
+    {
+        m_okEnabled = !m_name.trimmed().isEmpty() && m_chosenRow > -1 && refusal().isEmpty();
+    }
     bool isChoiceMode() const;
     bool isCategoryMode() const;
     void OKvalidation();

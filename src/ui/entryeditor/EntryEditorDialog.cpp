@@ -10,6 +10,7 @@
 #include "ui/controls/DateControlUtils.h"
 #include "ui/controls/MathField.h"
 #include "ui/controls/PopupMenu_Populate.h"
+#include "ui/controls/ReasonLine.h"
 #include "ui/controls/calWindow.h"
 
 #include <QCheckBox>
@@ -131,7 +132,6 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
         m_nameBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     else
         m_nameBox->setCompleter(nullptr);
-    m_nameBox->lineEdit()->installEventFilter(this);
     nameForm->addRow(withColon(Locales::kLabelName()), m_nameBox);
 
     // The frequency block: the kind, the day, and the kind's page.
@@ -314,14 +314,20 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     m_status = popup("StatusPopupMenu", m_optionalItems);
     m_custom1 = new QLineEdit(m_optionalItems);
     m_custom1->setObjectName(QStringLiteral("CustomField1"));
-    m_custom1->installEventFilter(this);
     m_custom2 = new QLineEdit(m_optionalItems);
     m_custom2->setObjectName(QStringLiteral("CustomField2"));
-    m_custom2->installEventFilter(this);
     optional->addRow(withColon(App_Locales::kLabelStatus()), m_status);
     optional->addRow(withColon(App_Locales::kLabelCustom1()), m_custom1);
     optional->addRow(withColon(App_Locales::kLabelCustom2()), m_custom2);
     layout->addWidget(m_optionalItems);
+
+    // Why a key was refused, or why OK is disabled.
+    m_reasonLine = new ReasonLine(this);
+    layout->addWidget(m_reasonLine);
+    // The records cannot carry ";" or '"' in these texts.
+    for (QLineEdit *field : {m_nameBox->lineEdit(), m_custom1, m_custom2})
+        m_reasonLine->guard(field, &EditCreateAutoItem::refusalOf);
+    m_reasonLine->forgetOnLeaving(m_day);
 
     auto *buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(c.okCaption, QDialogButtonBox::AcceptRole);
@@ -419,6 +425,14 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
         m_nameBox->setFocus();
 }
 
+EntryEditorDialog::~EntryEditorDialog()
+{
+    // A field that loses the focus as it is deleted (the amount's LostFocus)
+    // must not reach a dialog that is already gone.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
 void EntryEditorDialog::refresh()
 {
     m_refreshing = true;
@@ -474,6 +488,7 @@ void EntryEditorDialog::refresh()
     showText(m_custom2, c.custom2);
 
     m_ok->setEnabled(c.okEnabled);
+    m_reasonLine->setStateReason(c.okEnabled ? QString() : c.okRefusal);
     m_refreshing = false;
 }
 
@@ -498,12 +513,11 @@ bool EntryEditorDialog::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             const QString text = key->text();
-            if (!text.isEmpty() && text.at(0).isPrint() && !ScheduleDay::acceptsCharacter(text))
+            if (!text.isEmpty() && text.at(0).isPrint() && !ScheduleDay::acceptsCharacter(text)) {
+                m_reasonLine->keyRefused(
+                    Locales::TextReplace(App_Locales::kLabelCannotHold(), text));
                 return true;
-        } else if ((watched == m_nameBox->lineEdit() || watched == m_custom1
-                    || watched == m_custom2)
-                   && EditCreateAutoItem::refusesKey(key->text())) {
-            return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -511,13 +525,8 @@ bool EntryEditorDialog::eventFilter(QObject *watched, QEvent *event)
 
 void EntryEditorDialog::pressOk()
 {
-    if (m_state.pressOk()) {
+    if (m_state.pressOk())
         accept();
-        return;
-    }
-    // The item or a custom field was cleaned: show what it now holds.
-    refresh();
-    m_nameBox->setFocus();
 }
 
 void EntryEditorDialog::showCalendar()

@@ -8,6 +8,7 @@ class DateControl;
 class EditCreateAutoItem;
 class MathField;
 class PopupMenu_Populate;
+class ReasonLine;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,7 @@ class EntryEditorDialog final : public QDialog
 
 public:
     explicit EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent = nullptr);
+    ~EntryEditorDialog() override;
 
     void reject() override;
 
@@ -79,6 +81,7 @@ private:
     PopupMenu_Populate *m_status = nullptr;
     QLineEdit *m_custom1 = nullptr;
     QLineEdit *m_custom2 = nullptr;
+    ReasonLine *m_reasonLine = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

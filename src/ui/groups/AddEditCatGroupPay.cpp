@@ -3,17 +3,16 @@
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/ReasonLine.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent)
@@ -48,9 +47,12 @@ AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent
     m_field = new QLineEdit(state.name(), this);
     m_field->setObjectName(QStringLiteral("ItemField"));
     m_field->setMinimumWidth(330);
-    m_field->installEventFilter(this);
     form->addRow(state.nameLabel(), m_field);
     form->setRowVisible(m_field, state.nameShown());
+    // Why a key was refused, or why the name given cannot be taken.
+    m_reasonLine = new ReasonLine(this);
+    form->addRow(QString(), m_reasonLine);
+    m_reasonLine->guard(m_field, &AddEditCGP_Window::refusalOf);
 
     m_allGroups = new QCheckBox(App_Locales::kLabelAddToAllGroups(), this);
     m_allGroups->setObjectName(QStringLiteral("AllGroups_CB"));
@@ -97,16 +99,6 @@ void AddEditCatGroupPay::reject()
     QDialog::reject();
 }
 
-bool AddEditCatGroupPay::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_field && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (AddEditCGP_Window::refusesKey(key->text(), m_field->text()))
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void AddEditCatGroupPay::closeEvent(QCloseEvent *event)
 {
     m_closeBox = true;
@@ -120,12 +112,7 @@ void AddEditCatGroupPay::pressOk()
         accept();
         return;
     }
-    // Refused, or the name was cleaned: show what the name now is, selected
-    // so that typing replaces it.
-    if (m_field->text() != m_state.name()) {
-        const QSignalBlocker blocker(m_field);
-        m_field->setText(m_state.name());
-    }
+    // Refused: the name selected, so that typing replaces it.
     refreshOk();
     m_field->selectAll();
     m_field->setFocus();
@@ -134,4 +121,5 @@ void AddEditCatGroupPay::pressOk()
 void AddEditCatGroupPay::refreshOk()
 {
     m_ok->setEnabled(m_state.okEnabled());
+    m_reasonLine->setStateReason(m_state.refusal());
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AddEditCGP_Window;
+class ReasonLine;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -25,7 +26,6 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -37,6 +37,7 @@ private:
     QComboBox *m_popup = nullptr;
     QLineEdit *m_field = nullptr;
     QCheckBox *m_allGroups = nullptr;
+    ReasonLine *m_reasonLine = nullptr;
     QPushButton *m_ok = nullptr;
     bool m_closeBox = false;
 };

@@ -1,5 +1,6 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/controls/MathEvaluator.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsClass.h"
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -408,6 +411,52 @@ protected:
     std::unique_ptr<EditCreateAutoItem> fresh() { return scheduled(doc, prefs); }
 };
 
+// OK disabled for a field that cannot be stored says why; a date counts only
+// where the editor uses it (the entry, the start of every 2/3/4 weeks).
+TEST_F(ScheduledTest, AFieldThatCannotBeStoredSaysWhyOkIsDisabled)
+{
+    const QString far = App_Locales::kImportRefusalDateOutOfRange();
+    const struct
+    {
+        const char *what;
+        std::function<void(EditCreateAutoItem &)> act;
+        QString refusal;
+    } cases[] = {
+        {"entry, far date", [](EditCreateAutoItem &e) { e.setDate(QDate(2300, 1, 1)); }, far},
+        {"entry, amount", [](EditCreateAutoItem &e) { e.setAmount(u"12++3"_s); },
+         MathEvaluator::consecutiveOperatorsMessage(u'+')},
+        {"entry, typed tax",
+         [](EditCreateAutoItem &e) {
+             e.setCalcTax(false);
+             e.setTax(u"(1"_s);
+             e.taxEvaluated();
+         },
+         MathEvaluator::unevenBracketsMessage()},
+        {"weeks, far start",
+         [](EditCreateAutoItem &e) {
+             e.chooseFrequency(1);
+             e.choosePeriodWeek(0);
+             e.setDate(QDate(1899, 12, 31));
+         },
+         far},
+        {"weekly, date unused",
+         [](EditCreateAutoItem &e) {
+             e.setWeekday(2, true);
+             e.setDate(QDate(2300, 1, 1));
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        const bool entry = QString::fromLatin1(c.what).startsWith(u"entry"_s);
+        std::unique_ptr<EditCreateAutoItem> e = entry ? editor(addEntry(), addFields()) : fresh();
+        if (entry)
+            fillExpense(*e);
+        c.act(*e);
+        EXPECT_EQ(e->controls().okRefusal, c.refusal) << c.what;
+        EXPECT_EQ(e->controls().okEnabled, c.refusal.isEmpty()) << c.what;
+    }
+}
+
 TEST_F(ScheduledTest, StartsWeeklyWithDayOneAndNothingChosen)
 {
     auto e = std::make_unique<EditCreateAutoItem>(addScheduled(), QStringList(18), doc, &prefs);
@@ -660,22 +709,42 @@ TEST_F(EditorTest, OptionalItemsAreRememberedPerTypeOnlyWhenToggled)
     EXPECT_TRUE(prefs.OptionalItemsExp_Status);
 }
 
-TEST_F(EditorTest, PastedSemicolonsAndQuotesAreRefusedAtOk)
+// A text the records cannot carry keeps OK disabled and says why; OK never
+// changes what the fields show.
+TEST_F(EditorTest, SemicolonsAndQuotesKeepOkDisabledAndSayWhy)
 {
-    auto e = editor(addEntry(), addFields());
-    fillExpense(*e);
-    e->setName(u"Bread; \"white\""_s);
-    e->setCustom1(u"a;b"_s);
-    EXPECT_FALSE(e->pressOk());
-    EXPECT_FALSE(e->isClosed());
-    EXPECT_EQ(e->controls().name, u"Bread white"_s);
-    EXPECT_EQ(e->controls().custom1, u"ab"_s);
-    ASSERT_TRUE(e->pressOk());
-    EXPECT_EQ(e->ReturnArray().at(3), u"Bread white"_s);
-    EXPECT_EQ(e->ReturnArray().at(13), u"ab"_s);
-    EXPECT_TRUE(EditCreateAutoItem::refusesKey(u";"_s));
-    EXPECT_TRUE(EditCreateAutoItem::refusesKey(u"\""_s));
-    EXPECT_FALSE(EditCreateAutoItem::refusesKey(u","_s));
+    const struct
+    {
+        void (EditCreateAutoItem::*set)(const QString &);
+        const char *text;
+        const char *refused; // "": taken
+    } cases[] = {
+        {&EditCreateAutoItem::setName, "Bread; white", ";"},
+        {&EditCreateAutoItem::setName, "Bread \"white\"", "\""},
+        {&EditCreateAutoItem::setName, "Bread, white", ""},
+        {&EditCreateAutoItem::setCustom1, "a;b", ";"},
+        {&EditCreateAutoItem::setCustom2, "\"", "\""},
+        {&EditCreateAutoItem::setCustom2, "#1, 2", ""},
+    };
+    for (const auto &c : cases) {
+        auto e = editor(addEntry(), addFields());
+        fillExpense(*e);
+        ASSERT_TRUE(e->controls().okEnabled);
+        const QString text = QString::fromUtf8(c.text);
+        ((*e).*c.set)(text);
+        const QString refused = QString::fromUtf8(c.refused);
+        const QString reason = refused.isEmpty()
+            ? QString()
+            : Locales::TextReplace(App_Locales::kLabelCannotHold(), refused);
+        EXPECT_EQ(EditCreateAutoItem::refusalOf(text), reason) << c.text;
+        EXPECT_EQ(e->controls().okRefusal, reason) << c.text;
+        EXPECT_EQ(e->controls().okEnabled, refused.isEmpty()) << c.text;
+        EXPECT_EQ(e->pressOk(), refused.isEmpty()) << c.text;
+        EXPECT_EQ(e->isClosed(), refused.isEmpty()) << c.text;
+        const EntryEditorControls &shown = e->controls();
+        EXPECT_TRUE(shown.name == text || shown.custom1 == text || shown.custom2 == text)
+            << c.text << " was changed";
+    }
 }
 
 TEST_F(EditorTest, EveryOkMovesTheNameToTheFrontOfTheRecentNames)

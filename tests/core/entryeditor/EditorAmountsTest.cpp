@@ -1,7 +1,9 @@
 
 #include "core/entryeditor/EditorAmounts.h"
+#include "core/controls/MathEvaluator.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/entryeditor/ScheduleDay.h"
+#include "core/texts/App_Locales.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ struct StoredCase
     const char *typed;
     EditorAmounts::Pattern pattern;
     bool german;
-    const char *stored;
+    const char *stored; // nullptr: the text has no value and is never stored
 };
 
 class StoredAmounts : public testing::TestWithParam<StoredCase>
@@ -27,8 +29,12 @@ class StoredAmounts : public testing::TestWithParam<StoredCase>
 TEST_P(StoredAmounts, AreWrittenWithAPointAndTwoDecimals)
 {
     const StoredCase &c = GetParam();
-    EXPECT_EQ(EditorAmounts::storedText(QString::fromUtf8(c.typed), c.pattern, c.german ? de : us),
-              QString::fromUtf8(c.stored));
+    const std::optional<QString> stored =
+        EditorAmounts::storedText(QString::fromUtf8(c.typed), c.pattern, c.german ? de : us);
+    if (c.stored == nullptr)
+        EXPECT_EQ(stored, std::nullopt) << c.typed;
+    else
+        EXPECT_EQ(stored, QString::fromUtf8(c.stored)) << c.typed;
 }
 
 using P = EditorAmounts::Pattern;
@@ -41,12 +47,47 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase {"-3", P::SignedPlain, false, "-3.00"},
                     StoredCase {"-3", P::Plain, false, "3.00"}, // a tax keeps no sign
                     StoredCase {"", P::SignedPlain, false, ".00"},
-                    StoredCase {"abc", P::SignedPlain, false, ".00"},
-                    StoredCase {"12abc", P::SignedPlain, false, "12.00"},
+                    StoredCase {"abc", P::SignedPlain, false, nullptr},
+                    StoredCase {"12abc", P::SignedPlain, false, nullptr},
                     StoredCase {"-0.001", P::SignedPlain, false, ".00"}, // never "-.00"
                     StoredCase {"2.345", P::SignedPlain, false, "2.35"},
                     StoredCase {"-2.345", P::SignedPlain, false, "-2.35"},
-                    StoredCase {"1234567,891", P::SignedPlain, true, "1234567.89"}));
+                    StoredCase {"1234567,891", P::SignedPlain, true, "1234567.89"},
+                    // The arithmetic's value, not the number it begins with.
+                    StoredCase {"12+3", P::SignedPlain, false, "15.00"},
+                    StoredCase {"12++3", P::SignedPlain, false, nullptr},
+                    StoredCase {"(1,5+1)*2", P::SignedPlain, true, "5.00"},
+                    StoredCase {"2.5", P::SignedPlain, true, nullptr}, // a misplaced group mark
+                    StoredCase {"0.1+0.2", P::SignedPlain, false, ".30"},
+                    StoredCase {"123456789012345", P::SignedPlain, false, nullptr}));
+
+// One reading: a value, or why there is none, in the evaluator's words.
+TEST(EditorAmounts, AReadingHasAValueOrSaysWhyNot)
+{
+    const struct
+    {
+        const char *typed;
+        bool german;
+        std::optional<qint64> value;
+        QString message;
+    } cases[] = {
+        {"", false, 0, {}},
+        {"12+3", false, 150000, {}},
+        {"12++3", false, std::nullopt, MathEvaluator::consecutiveOperatorsMessage(u'+')},
+        {"2.5", true, std::nullopt, MathEvaluator::missingNumberMessage()},
+        {"2,5", true, 25000, {}},
+        {"(2", false, std::nullopt, MathEvaluator::unevenBracketsMessage()},
+        {"4/0", false, std::nullopt, MathEvaluator::divisionByZeroMessage()},
+        {"99999999999999", false, 999999999999990000, {}},
+        {"999999999999999", false, std::nullopt, App_Locales::kLabelAmountTooLarge()},
+    };
+    for (const auto &c : cases) {
+        const EditorAmounts::Reading reading =
+            EditorAmounts::read(QString::fromUtf8(c.typed), c.german ? de : us);
+        EXPECT_EQ(reading.value, c.value) << c.typed;
+        EXPECT_EQ(reading.message, c.message) << c.typed;
+    }
+}
 
 TEST(EditorAmounts, PatternsGroupAndSignAsTheyAsk)
 {
@@ -72,7 +113,9 @@ TEST(EditorAmounts, TaxIsTheShareTheAmountHolds)
                           {"110", 0.1, "10.00"}, {"-110", 0.1, "-10.00"},
                           {"", 0.1, ".00"},      {"1,100", 0.1, "100.00"},
                           {"110", 0.0, ".00"},   {"110", -1.0, ".00"}, // no division by zero
-                          {"-1", 0.1, "-.09"},   {"-1,100", 0.1, "-100.00"}};
+                          {"-1", 0.1, "-.09"},   {"-1,100", 0.1, "-100.00"},
+                          {"12+3", 0.1, "1.36"}, {"12++3", 0.1, ""}, // no value, no tax
+                          {"12abc", 0.1, ""}};
     for (const Case &c : cases)
         EXPECT_EQ(EditorAmounts::TaxCalc(QString::fromUtf8(c.amount), c.rate, us),
                   QString::fromUtf8(c.tax))

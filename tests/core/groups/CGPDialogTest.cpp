@@ -5,6 +5,8 @@
 #include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 
 #include <QSqlQuery>
 
@@ -367,6 +369,7 @@ TEST(CGPDialogAllGroups, NeedsTwoGroupsBesidesTotals)
 
 TEST(CGPDialogKeys, SeparatorsAreRefusedAndHashOnlyFirst)
 {
+    // A key typed at the end of the field.
     const struct
     {
         const char *key;
@@ -378,43 +381,56 @@ TEST(CGPDialogKeys, SeparatorsAreRefusedAndHashOnlyFirst)
         {"a", "", false},    {" ", "", false},    {"%", "Food", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(
-            AddEditCGP_Window::refusesKey(QString::fromUtf8(c.key), QString::fromUtf8(c.field)),
-            c.refused)
+        const QString typed = QString::fromUtf8(c.field) + QString::fromUtf8(c.key);
+        EXPECT_EQ(!AddEditCGP_Window::refusalOf(typed).isEmpty(), c.refused)
             << c.key << " in \"" << c.field << '"';
     }
+    // A whole name, as pasting or the caller brings it: the first refusal.
+    const QString semicolon = Locales::TextReplace(App_Locales::kLabelCannotHold(), u";"_qs);
+    const QString comma = Locales::TextReplace(App_Locales::kLabelCannotHold(), u","_qs);
+    const QString hash = Locales::TextReplace(App_Locales::kLabelNameCannotBegin(), u"#"_qs);
     const struct
     {
         const char *name;
-        const char *allowed;
+        QString refusal;
     } names[] = {
-        {"Food", "Food"}, {"Food;Drink", "FoodDrink"}, {"a,b;c", "abc"},     {"#1 Bank", "1 Bank"},
-        {"##,#x", "x"},   {"Bank #1", "Bank #1"},      {" #Food", " #Food"}, {";", ""},
+        {"Food", {}},      {"Food;Drink", semicolon}, {"a,b;c", comma},
+        {"#1 Bank", hash}, {"##,#x", comma},          {"Bank #1", {}},
+        {" #Food", {}},    {";", semicolon},          {"Food, Drinks", comma},
     };
     for (const auto &n : names) {
         const QString name = QString::fromUtf8(n.name);
-        EXPECT_EQ(AddEditCGP_Window::allowedName(name), QString::fromUtf8(n.allowed)) << n.name;
-        EXPECT_EQ(AddEditCGP_Window::isAllowedName(name), name == QString::fromUtf8(n.allowed))
-            << n.name;
+        EXPECT_EQ(AddEditCGP_Window::refusalOf(name), n.refusal) << n.name;
+        EXPECT_EQ(AddEditCGP_Window::isAllowedName(name), n.refusal.isEmpty()) << n.name;
     }
 }
 
-TEST_F(CGPDialog, APastedSeparatorIsTakenOutAtOkAndTheDialogStaysOpen)
+TEST_F(CGPDialog, ANameHoldingASeparatorKeepsOkDisabledAndIsNeverChanged)
 {
     ScriptedPrompter prompter;
     AddEditCGP_Window dialog(Design::Plain, Mode::AddCategory, 0, {}, {}, doc, u"Home"_qs);
     dialog.setName(u"#Rent;Water,Gas"_qs);
+    EXPECT_FALSE(dialog.okEnabled());
+    EXPECT_EQ(dialog.refusal(), Locales::TextReplace(App_Locales::kLabelCannotHold(), u";"_qs));
     EXPECT_FALSE(dialog.pressOk());
-    EXPECT_EQ(dialog.name(), u"RentWaterGas"_qs);
+    EXPECT_EQ(dialog.name(), u"#Rent;Water,Gas"_qs);
     EXPECT_EQ(dialog.ReturnData(), QString());
+    dialog.setName(u"Rent Water Gas"_qs);
+    EXPECT_EQ(dialog.refusal(), QString());
     EXPECT_TRUE(dialog.pressOk());
-    EXPECT_EQ(dialog.ReturnData(), u"1;,Expenses,RentWaterGas,Home,"_qs);
+    EXPECT_EQ(dialog.ReturnData(), u"1;,Expenses,Rent Water Gas,Home,"_qs);
 
-    // A name that was nothing but separators leaves nothing to accept.
-    AddEditCGP_Window only(Design::Plain, Mode::AddGroup, 0, {}, kGroups, doc, {});
-    only.setName(u";,"_qs);
-    EXPECT_FALSE(only.pressOk());
-    EXPECT_FALSE(only.okEnabled());
+    // An edited name that holds one from the file: shown as it is, OK
+    // disabled until the user takes it out.
+    AddEditCGP_Window edit(Design::Plain, Mode::EditGroup, 0, u"Home;Car"_qs, kGroups, doc, {});
+    EXPECT_EQ(edit.name(), u"Home;Car"_qs);
+    EXPECT_FALSE(edit.refusal().isEmpty());
+    edit.setName(u"Home;Cars"_qs);
+    EXPECT_FALSE(edit.okEnabled());
+
+    // A choice mode's hidden name is the caller's, never refused.
+    AddEditCGP_Window merge(Design::Sheet, Mode::MergeGroup, -1, u"a;b"_qs, kGroups, doc, {});
+    EXPECT_EQ(merge.refusal(), QString());
 }
 
 TEST_F(CGPDialog, SetupAsksThroughThePrompterAndReturnsTheAnswer)

@@ -1,5 +1,6 @@
 
 #include "ui/entryeditor/EntryEditorDialog.h"
+#include "core/controls/MathEvaluator.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,9 @@ protected:
 
     void clickOk() { QTest::mouseClick(find<QPushButton>("OKbutton"), Qt::LeftButton); }
 
+    // An Add Entry editor for an expense, filled in but for the amount.
+    void openAllButTheAmount();
+
     // The dialog as it looks now, kept as a picture.
     void shoot(const QString &name)
     {
@@ -102,6 +107,15 @@ QStringList addFields()
     return fields;
 }
 
+void EntryEditorDialogTest::openAllButTheAmount()
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    type(nameField(), u"Bread"_s);
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+}
+
 TEST_F(EntryEditorDialogTest, AddsAnEntry)
 {
     open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
@@ -118,8 +132,8 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     EXPECT_EQ(find<QComboBox>("CategoryPopupMenu")->currentText(), u"Food"_s);
     pick("PaymentPopupMenu", u"Cash"_s);
     type(find<MathField>("AmountField"), u"100+10"_s);
-    // The tax follows each keystroke; the sum counts once evaluated.
-    EXPECT_EQ(find<MathField>("TaxField")->text(), u"9.09"_s);
+    // The tax follows each keystroke, as the value of the sum typed so far.
+    EXPECT_EQ(find<MathField>("TaxField")->text(), u"10.00"_s);
     EXPECT_FALSE(find<MathField>("TaxField")->isEnabled());
     QTest::keyClick(find<MathField>("AmountField"), Qt::Key_Tab);
     EXPECT_EQ(find<MathField>("AmountField")->text(), u"110.00"_s);
@@ -236,11 +250,7 @@ TEST_F(EntryEditorDialogTest, DateArrowsAndCalendarStillWork)
 TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
 {
     ScriptedPrompter prompter;
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     auto *amount = find<MathField>("AmountField");
     auto *ok = find<QPushButton>("OKbutton");
     type(amount, u"abc"_s);
@@ -265,11 +275,7 @@ TEST_F(EntryEditorDialogTest, AnAmountThatReadsAsNoNumberIsNeverStored)
 
 TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
 {
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     ASSERT_TRUE(find<QCheckBox>("CheckBox1_7")->isChecked());
     auto *amount = find<MathField>("AmountField");
     type(amount, u"-110"_s);
@@ -281,11 +287,7 @@ TEST_F(EntryEditorDialogTest, ARefundTakesANegativeTax)
     EXPECT_EQ(state->ReturnArray().mid(4, 2), (QStringList {u"-110.00"_s, u"-10.00"_s}));
 
     // Typed by hand, the tax keeps the sign typed.
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
-    type(nameField(), u"Bread"_s);
-    pick("GroupPopupMenu", u"Home"_s);
-    pick("PaymentPopupMenu", u"Cash"_s);
+    openAllButTheAmount();
     type(find<MathField>("AmountField"), u"-20"_s);
     QTest::mouseClick(find<QCheckBox>("CheckBox1_7"), Qt::LeftButton);
     auto *tax = find<MathField>("TaxField");
@@ -524,6 +526,167 @@ TEST_F(EntryEditorDialogTest, TabFollowsTheFieldsTopToBottom)
         EXPECT_EQ(tabbedFrom(*dialog, int(c.tabbed.size())), c.tabbed) << c.label.toStdString();
         dialog.reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The amount field has one reading, which the tax, OK and the stored amount
+// all take; when it has no value the dialog says why in a line of text.
+struct ReadingCase
+{
+    const char *locale;
+    const char *typed;
+    bool leaveField; // Tab out, which evaluates and alerts on a fault
+    const char *tax;
+    const char *stored; // nullptr: OK stays disabled
+    QString reason;
+};
+
+void PrintTo(const ReadingCase &c, std::ostream *out)
+{
+    *out << c.locale << " \"" << c.typed << '"';
+}
+
+class AmountReadings : public EntryEditorDialogTest, public testing::WithParamInterface<ReadingCase>
+{
+};
+
+TEST_P(AmountReadings, DecideTheTaxOkAndTheStoredAmountAlike)
+{
+    const ReadingCase &c = GetParam();
+    const LocaleScope locale {QLocale(QLatin1StringView(c.locale))};
+    ScriptedPrompter prompter;
+    if (c.leaveField && c.stored == nullptr)
+        prompter.answerAlert(Prompter::ActionButton); // "Error In Evaluation"
+    openAllButTheAmount();
+    auto *amount = find<MathField>("AmountField");
+    type(amount, QString::fromLatin1(c.typed));
+    if (c.leaveField)
+        QTest::keyClick(amount, Qt::Key_Tab);
+
+    auto *ok = find<QPushButton>("OKbutton");
+    auto *reason = find<QLabel>("ReasonLine");
+    ASSERT_TRUE(ok && reason);
+    EXPECT_EQ(find<MathField>("TaxField")->text(), QString::fromLatin1(c.tax));
+    EXPECT_EQ(ok->isEnabled(), c.stored != nullptr);
+    EXPECT_EQ(reason->isVisible(), !c.reason.isEmpty());
+    EXPECT_EQ(reason->text(), c.reason);
+    if (c.stored == nullptr)
+        return;
+    clickOk();
+    ASSERT_TRUE(state->isClosed());
+    EXPECT_EQ(state->ReturnArray().mid(4, 2).value(0), QString::fromLatin1(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AmountReadings,
+    testing::Values(
+        // "." groups digits in German: "2.5" is no number there, not 25.
+        ReadingCase {"de_DE", "2.5", false, "", nullptr, MathEvaluator::missingNumberMessage()},
+        ReadingCase {"de_DE", "2,5", false, ",23", "2.50", {}},
+        ReadingCase {"en_US", "12++3", true, "", nullptr,
+                     MathEvaluator::consecutiveOperatorsMessage(u'+')},
+        ReadingCase {"en_US", "12++3", false, "", nullptr,
+                     MathEvaluator::consecutiveOperatorsMessage(u'+')},
+        ReadingCase {"en_US", "12+3", false, "1.36", "15.00", {}},
+        ReadingCase {"en_US", "12+3", true, "1.36", "15.00", {}},
+        ReadingCase {
+            "en_US", "123456789012345", false, "", nullptr,
+            u"the amount has more than 14 digits before the point, which a budget cannot hold"_s}));
+
+// A date no budget holds keeps OK disabled and says so, in entry mode and for
+// the start of a schedule every 2, 3 or 4 weeks.
+TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
+{
+    for (const bool scheduled : {false, true}) {
+        if (scheduled)
+            open(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText()),
+                 QStringList(18));
+        else
+            open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+                 addFields());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        type(nameField(), u"Rent"_s);
+        if (scheduled)
+            pick("TypeMenu", App_Locales::kLabelExpenses());
+        pick("GroupPopupMenu", u"Home"_s);
+        pick("PaymentPopupMenu", u"Card"_s);
+        type(find<MathField>("AmountField"), u"50"_s);
+        if (scheduled) {
+            pick("FrequencyMenu", state->controls().FrequencyMenu.rows.at(1));
+            pick("PeriodWeekPopupMenu", state->controls().PeriodWeekPopupMenu.rows.at(0));
+        }
+        auto *ok = find<QPushButton>("OKbutton");
+        auto *reason = find<QLabel>("ReasonLine");
+        ASSERT_TRUE(ok && reason);
+        ASSERT_TRUE(ok->isEnabled()) << scheduled;
+        EXPECT_FALSE(reason->isVisible()) << scheduled;
+
+        auto *date = find<DateControl>("DateControl1");
+        const std::pair<const char *, int> farDates[] = {{"1/1/2300", 2300}, {"12/31/1899", 1899}};
+        for (const auto &[far, year] : farDates) {
+            date->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(date, QString::fromLatin1(far));
+            QTest::keyClick(date, Qt::Key_Tab);
+            EXPECT_EQ(state->controls().date.year(), year) << far;
+            EXPECT_FALSE(ok->isEnabled()) << scheduled << far;
+            EXPECT_TRUE(reason->isVisible()) << scheduled << far;
+            EXPECT_EQ(reason->text(), App_Locales::kImportRefusalDateOutOfRange()) << far;
+        }
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, u"12/31/2199"_s);
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_TRUE(ok->isEnabled()) << scheduled;
+        EXPECT_FALSE(reason->isVisible()) << scheduled;
+        dialog.reset();
+    }
+}
+
+// ";" and '"' typed into the item name or a custom field are refused at the
+// key, which beeps and says why; OK then takes the text as shown, at once.
+TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSaysSo)
+{
+    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    // From the date, where the editor opens, Tab to the name and type there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"Tea; \"x\""_s);
+    EXPECT_EQ(nameField()->text(), u"Tea x"_s);
+    EXPECT_EQ(state->controls().name, u"Tea x"_s);
+    auto *reason = find<QLabel>("ReasonLine");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), u"this field cannot hold “\"”"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
+    EXPECT_TRUE(reason->isVisible()); // until the name is left
+
+    // Pasted, the same text is refused whole.
+    QApplication::clipboard()->setText(u"Rent;Gas"_s);
+    nameField()->paste();
+    EXPECT_EQ(nameField()->text(), u"Tea xy"_s);
+    EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_s);
+
+    QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+    auto *custom1 = find<QLineEdit>("CustomField1");
+    custom1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(custom1, u"a;"_s);
+    EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_s);
+    EXPECT_TRUE(reason->isVisible());
+    QTest::keyClicks(custom1, u"b"_s);
+    EXPECT_EQ(custom1->text(), u"ab"_s);
+    QTest::keyClick(custom1, Qt::Key_Tab);
+    EXPECT_FALSE(reason->isVisible());
+
+    pick("GroupPopupMenu", u"Home"_s);
+    pick("PaymentPopupMenu", u"Cash"_s);
+    type(find<MathField>("AmountField"), u"3"_s);
+    clickOk(); // once: nothing is left to take out
+    ASSERT_TRUE(state->isClosed());
+    EXPECT_EQ(state->ReturnArray().at(3), u"Tea xy"_s);
+    EXPECT_EQ(state->ReturnArray().at(13), u"ab"_s);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/CGPAnswer.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/platform/DialogPrompter.h"
 
@@ -115,7 +116,7 @@ TEST_F(CGPDialogWidget, AClashIsRefusedWithTheNameSelected)
     EXPECT_EQ(state.ReturnData(), u"1;,Expenses,Fuel,Home,"_qs);
 }
 
-TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndCleansAPastedName)
+TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndRefusesAPastedSeparator)
 {
     AddEditCGP_Window state(Design::Sheet, Mode::EditGroup, 0, u"Home"_qs, {u"Home"_qs, u"Work"_qs},
                             doc, u"Home"_qs);
@@ -140,16 +141,18 @@ TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndCleansAPastedName)
     QTest::keyClick(field, Qt::Key_Delete);
     EXPECT_FALSE(ok->isEnabled());
 
-    // Pasting is no typed key: the separators get in, and OK takes them out.
+    // A paste that would bring in a separator is refused whole, and says why.
+    auto *reason = child<QLabel>(dialog, "ReasonLine");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_FALSE(reason->isVisible());
     QApplication::clipboard()->setText(u"#Gar;den,"_qs);
     field->paste();
-    EXPECT_EQ(field->text(), u"#Gar;den,"_qs);
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_qs);
+    QApplication::clipboard()->setText(u"Garden"_qs);
+    field->paste();
     ASSERT_TRUE(ok->isEnabled());
-    QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(state.ReturnData(), QString());
-    EXPECT_EQ(field->text(), u"Garden"_qs);
-    EXPECT_EQ(field->selectedText(), u"Garden"_qs);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(state.ReturnData(), u"1;,Expenses,Garden,,"_qs);
     EXPECT_FALSE(dialog.isVisible());
@@ -256,6 +259,42 @@ TEST_F(CGPDialogWidget, ANameDialogOpensWithTheFocusInTheName)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(state.isClosed()) << c.mode;
         EXPECT_EQ(state.ReturnData(), QString::fromLatin1(c.answer)) << c.mode;
+    }
+}
+
+// "," in a category name (";" in any name, "#" first) is refused at the key,
+// which beeps and says why in a line of text; the text never changes at OK.
+TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
+{
+    const struct
+    {
+        int mode;
+        const char *typed;
+        const char *kept;
+        const char *reason;
+    } cases[] = {
+        {Mode::AddCategoryWithType, "Food, Drinks", "Food Drinks", "this field cannot hold “,”"},
+        {Mode::AddGroup, "Car;Van", "CarVan", "this field cannot hold “;”"},
+        {Mode::AddPayment, "#Card", "Card", "a name cannot begin with “#”"},
+        {Mode::AddStatus, "Done;", "Done", "this field cannot hold “;”"},
+    };
+    for (const auto &c : cases) {
+        AddEditCGP_Window state(Design::Plain, c.mode, 0, {}, {}, doc, u"Home"_qs);
+        AddEditCatGroupPay dialog(state);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto *reason = child<QLabel>(dialog, "ReasonLine");
+        ASSERT_NE(reason, nullptr);
+        EXPECT_FALSE(reason->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(child<QLineEdit>(dialog, "ItemField")->text(), QString::fromLatin1(c.kept))
+            << c.typed;
+        EXPECT_TRUE(reason->isVisible()) << c.typed;
+        EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason)) << c.typed;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(state.isClosed()) << c.typed;
+        EXPECT_EQ(CGPAnswer::fromText(state.ReturnData()).name(), QString::fromLatin1(c.kept))
+            << c.typed;
     }
 }
 
