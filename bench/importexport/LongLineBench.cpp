@@ -2,10 +2,19 @@
 // 100 MB (a CSV of one line, a QIF payee line, an OFX name) through the whole
 // front end: the time it takes and the resident memory it adds at its peak
 // above the file's bytes, which reading should keep near twice the file (its
-// text as UTF-16) however long the line.
+// text as UTF-16) however long the line. Then File > Import of the CSV into a
+// generated document, the whole command from the file on disk.
+#include "DocumentGenerator.h"
 #include "PeakMemory.h"
 
+#include "core/document/Document.h"
+#include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportExportData.h"
+#include "core/importexport/ImportSetup.h"
+#include "core/platform/Prompter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +71,68 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK_CAPTURE(BM_ImportLongLine, csv, "s.csv", csvLine)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_ImportLongLine, qif, "s.qif", qifPayee)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_ImportLongLine, ofx, "s.ofx", ofxName)->Apply(sizes);
+
+// Answers the options as a user filing the CSV's columns under Home would.
+class ColumnsAnswered final : public Prompter
+{
+public:
+    int standardAlert(const AlertRequest &) override { return ActionButton; }
+    QString chooseOpenFile(const FileRequest &) override { return {}; }
+    QString chooseSaveFile(const FileRequest &) override { return {}; }
+    void runImportOptions(ImportSetup &d) override
+    {
+        const auto row = [](const ImportSetup::Popup &popup, const char *name) {
+            return ImportSetup::rowOf(popup, QLatin1String(name));
+        };
+        d.chooseDestination(ImportSetup::ExpensesIncome);
+        d.chooseGroup(row(d.groupPopup(), "Home"));
+        d.chooseExpenseCategory(row(d.expenseCategoryPopup(), "Food"));
+        d.chooseExpensePayment(row(d.expensePaymentPopup(), "Card"));
+        d.chooseIncomeCategory(row(d.incomeCategoryPopup(), "Salary"));
+        d.chooseIncomePayment(row(d.incomePaymentPopup(), "Transfer"));
+        d.chooseDateColumn(0);
+        d.chooseItemColumn(1);
+        d.chooseAmountColumn(2);
+        d.chooseTaxColumn(0);
+        d.pressOk();
+    }
+};
+
+void BM_ImportLongLineCommand(benchmark::State &state)
+{
+    Document doc;
+    doc.InitDocument({.DefaultTaxRate = 0.1});
+    DocumentGenerator::fill(doc, 1000, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("statement.csv"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csvLine(state.range(0) << 20)) < 0) {
+            state.SkipWithError("the statement cannot be written");
+            return;
+        }
+    }
+    ColumnsAnswered answers;
+    Prompter *previous = Prompter::install(&answers);
+    double peakKb = 0;
+    qsizetype inserted = 0;
+    for (auto _ : state) {
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            inserted = DocumentImport::ImportData(doc, path, nullptr, nullptr).inserted;
+        });
+        state.PauseTiming();
+        if (inserted > 0)
+            doc.Undo2();
+        state.ResumeTiming();
+        if (!measured)
+            break;
+    }
+    Prompter::install(previous);
+    state.counters["MB"] = double(state.range(0));
+    state.counters["inserted"] = double(inserted);
+    state.counters["peak_MiB"] = peakKb / 1024;
+    state.counters["peak_per_file_byte"] = peakKb / 1024 / double(state.range(0));
+}
+BENCHMARK(BM_ImportLongLineCommand)->Apply(sizes);
 
 } // namespace

@@ -120,7 +120,7 @@ bool ImportDates::settleOrder(QStringView text)
 void ImportDates::Course::Run::add(qint64 day, bool isFirst)
 {
     if (isFirst) {
-        first = last = lowest = highest = day;
+        last = lowest = highest = day;
         return;
     }
     rises = rises && day >= last;

@@ -17,7 +17,8 @@
 // settles it. When none does, the order under which the file's dates, in file
 // order, rise or fall steadily is taken (a statement is a run of nearby dates,
 // oldest or newest first); when both orders do so, or neither, the one whose
-// dates span the shorter time; only a tie leaves it to the user's locale. A
+// dates span the shorter time; only a tie leaves it to the user's locale.
+// Dates no budget holds (BudgetDates) count for neither. A
 // date that the order makes no calendar date is refused, never read the other
 // way round. A four-digit year first is year, month, day ("2017-04-25", also
 // with a time after it: "2017-04-25T03:15:53"); anything else (month names,
@@ -69,7 +70,7 @@ private:
     private:
         struct Run
         {
-            qint64 first = 0, last = 0, lowest = 0, highest = 0;
+            qint64 last = 0, lowest = 0, highest = 0;
             bool rises = true, falls = true;
 
             void add(qint64 day, bool isFirst);

@@ -487,6 +487,35 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
     expectSame(snapshot(doc), before);
 }
 
+// A CSV whose header names 200,000 columns (1.3 MB): the options offer the
+// columns a line may have, the header is refused with its reason, and the
+// lines under it are imported.
+TEST_F(ImportInto, AHeaderOfVeryManyColumnsIsRefusedWithItsReason)
+{
+    QByteArray header;
+    for (int j = 1; j <= 200000; ++j)
+        header += (j > 1 ? "," : "") + QByteArray::number(j);
+    const QString path =
+        file(u"wide.csv"_s, header + "\n12/05/2008,Bakery,-4.50\n12/06/2008,Toys,-30.00\n");
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            EXPECT_EQ(d.previewColumns(), ImportSettings::kMaxColumns);
+            EXPECT_EQ(d.datePopup().rows().size(), ImportSettings::kMaxColumns);
+            chooseBankColumns(d);
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
+    EXPECT_EQ(outcome.end, Outcome::End::Imported);
+    EXPECT_EQ(outcome.inserted, 2);
+    EXPECT_EQ(outcome.skipped, 1);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().at(0).explanation.endsWith(
+        u"Line 1: the line has more than 50 fields, more columns than a statement has"_s))
+        << prompter.alerts().at(0).explanation.toStdString();
+}
+
 // A US statement whose days are all 12 or less, imported on a desktop that
 // writes the day first: the dates run in file order only when read month
 // first, and the completion alert says that this order was taken.
