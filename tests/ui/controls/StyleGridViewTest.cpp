@@ -1,9 +1,12 @@
 #include "../../core/controls/FixedGridMeasure.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/VisibleText.h"
+#include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,56 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
     view.revealRow(29);
     EXPECT_LE(view.VScrollValue(), 29);
     EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
+}
+
+// A cell holding a text far longer than it can show is drawn as the start
+// of that text is, and what the grid keeps of its measures stays as small.
+TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
+{
+    QString text;
+    while (text.size() < 200'000)
+        text += u"fuel receipt for the drive north "_qs;
+    // Far more than the grid below shows.
+    const QString start = text.left(20'000);
+    struct Drawn
+    {
+        QImage picture;
+        qsizetype kept = 0;
+        int width = 0;
+    };
+    const auto drawn = [](const QString &item, int code) {
+        CStyleGridExtras grid(2);
+        grid.setDefaultRowHeight(18);
+        for (int c : {1, 2}) {
+            GridColumn column = grid.column(c);
+            column.width = 150;
+            grid.setColumn(c, column);
+        }
+        GridRow row;
+        row.cells.resize(2);
+        row.cells[0].text = item;
+        row.cells[0].alignment = code;
+        row.cells[1].text = u"Car"_qs;
+        grid.setRow(1, row);
+        grid.setRowHeight(1, 70);
+        StyleGridView view;
+        view.setGrid(&grid);
+        view.resize(320, 140);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        Drawn result;
+        result.picture = view.viewport()->grab().toImage();
+        result.kept =
+            qobject_cast<const StyleGridDelegate *>(view.itemDelegate())->keptCharacters();
+        result.width = view.columnWidth(0);
+        return result;
+    };
+    for (const int code : {10, -1, 0}) {
+        const Drawn whole = drawn(text, code);
+        const Drawn ofStart = drawn(start, code);
+        EXPECT_TRUE(whole.picture == ofStart.picture) << "alignment code " << code;
+        EXPECT_LE(whole.kept, 2 * VisibleText::limit(whole.width)) << "alignment code " << code;
+    }
 }
 
 } // namespace
