@@ -5,9 +5,13 @@
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,36 @@ TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
         EXPECT_TRUE(whole.picture == ofStart.picture) << "alignment code " << code;
         EXPECT_LE(whole.kept, 2 * VisibleText::limit(whole.width)) << "alignment code " << code;
     }
+}
+
+// The tip of a cut cell gives its whole text, but never more than a screen
+// could show of it.
+TEST_F(GridOnScreen, TheTipOfACutCellShowsAtMostAScreenOfItsText)
+{
+    QString text;
+    while (text.size() < 400'000)
+        text += u"fuel receipt for the drive north "_qs;
+    const QModelIndex cell = grid.index(0, 0);
+    const auto tip = [&] {
+        QToolTip::hideText();
+        const QPoint at = view.visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString cut = u"Groceries for the whole week, and more"_qs;
+    for (const QString &item : {cut, text}) {
+        GridRow row;
+        row.cells.resize(2);
+        row.cells[0].text = item;
+        grid.setRow(1, row);
+        const QSize screen = view.screen()->availableSize();
+        const qsizetype most =
+            VisibleText::limit(screen.width(), screen.height() / view.fontMetrics().lineSpacing());
+        EXPECT_EQ(tip(), item.left(most)) << item.size() << " characters";
+        EXPECT_LT(most, text.size());
+    }
+    QToolTip::hideText();
 }
 
 } // namespace
