@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"
 
@@ -199,9 +201,7 @@ TEST_F(CellDrawing, BordersAndIndentsMoveTheText)
 
 TEST_F(CellDrawing, ATextFarLongerThanItsCellPrintsAsItsStartDoes)
 {
-    QString text;
-    while (text.size() < 20'000)
-        text += QStringLiteral("fuel receipt for the drive north ");
+    const QString text = TestFiles::words(20'000);
     // Far more than a cell of this page shows.
     const QString start = text.left(2'000);
     grid.rowHeights = {40};

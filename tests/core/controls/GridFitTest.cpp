@@ -1,4 +1,5 @@
 #include "FixedGridMeasure.h"
+#include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/controls/VisibleText.h"
@@ -111,9 +112,7 @@ TEST(GridFitOfALongText, MeasuresOnlyTheStartThatAScreenSizedCellShows)
 {
     // Two million characters of words; its start of half a million is more
     // than any cell shows.
-    QString text;
-    while (text.size() < 2'000'000)
-        text += u"fuel receipt for the drive "_qs;
+    const QString text = TestFiles::words(2'000'000);
     const QString start = text.left(500'000);
     const struct
     {

@@ -1,4 +1,5 @@
 #include "../../core/controls/FixedGridMeasure.h"
+#include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/controls/VisibleText.h"
@@ -101,9 +102,7 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
 // of that text is, and what the grid keeps of its measures stays as small.
 TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
 {
-    QString text;
-    while (text.size() < 200'000)
-        text += u"fuel receipt for the drive north "_qs;
+    const QString text = TestFiles::words(200'000);
     // Far more than the grid below shows.
     const QString start = text.left(20'000);
     struct Drawn
@@ -151,9 +150,7 @@ TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
 // could show of it.
 TEST_F(GridOnScreen, TheTipOfACutCellShowsAtMostAScreenOfItsText)
 {
-    QString text;
-    while (text.size() < 400'000)
-        text += u"fuel receipt for the drive north "_qs;
+    const QString text = TestFiles::words(400'000);
     const QModelIndex cell = grid.index(0, 0);
     const auto tip = [&] {
         QToolTip::hideText();
