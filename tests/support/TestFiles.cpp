@@ -73,6 +73,14 @@ QByteArray utf16WithMark(const QString &text)
     return bytes;
 }
 
+QString words(qsizetype size)
+{
+    QString text;
+    while (text.size() < size)
+        text += QStringLiteral("fuel receipt for the drive north ");
+    return text;
+}
+
 } // namespace TestFiles
 
 TempFolder::TempFolder()

@@ -27,6 +27,9 @@ QString screenshotPath(const QString &scratchFolder, const QString &name);
 // the same seed, and a text in UTF-16 (little-endian, with its byte-order mark).
 QByteArray noise(unsigned seed, int size);
 QByteArray utf16WithMark(const QString &text);
+// A text of ordinary words (an item of a receipt, over and over), at least
+// size characters long.
+QString words(qsizetype size);
 
 } // namespace TestFiles
 

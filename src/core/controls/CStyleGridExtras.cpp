@@ -4,6 +4,7 @@
 #include "core/controls/FontGridMeasure.h"
 #include "core/controls/GridSortKeys.h"
 #include "core/controls/GridViewState.h"
+#include "core/controls/VisibleText.h"
 #include "core/platform/ReportFailures.h"
 
 #include <QCollator>
@@ -428,7 +429,8 @@ void CStyleGridExtras::setCellAlignment(int columnNumber, int row, int code)
 int CStyleGridExtras::GetCellTextSize(int columnNumber, int row) const
 {
     const QFont font = fontOf(columnNumber, row);
-    const QString text = CellText(columnNumber, row);
+    // A column fitted to a text grows no wider than a screen.
+    const QString text = VisibleText::start(CellText(columnNumber, row), VisibleText::kLargestCell);
     // The program's allowance: a pixel per comma-separated field, and more for bold.
     return m_measure->textWidth(font, text + QLatin1Char(' ')) + cell(columnNumber, row).leftIndent
         + int(text.count(QLatin1Char(','))) + 1 + (font.bold() ? 7 : 0);
@@ -437,6 +439,14 @@ int CStyleGridExtras::GetCellTextSize(int columnNumber, int row) const
 int CStyleGridExtras::GetCellWidth_Span(int columnNumber, int row) const
 {
     return column(columnNumber).width - cell(columnNumber, row).leftIndent;
+}
+
+int CStyleGridExtras::wrappedHeight(const QFont &font, const QString &text, int room) const
+{
+    // Only the start of the text that a row as tall as a screen shows is laid out.
+    const int line = qMax(1, m_measure->wrappedHeight(font, QString(), room));
+    const QString shown = VisibleText::start(text, room, VisibleText::kLargestCell / line + 1);
+    return qMin(m_measure->wrappedHeight(font, shown, room), VisibleText::kLargestCell);
 }
 
 void CStyleGridExtras::ColumnResize(int columnNumber)
@@ -456,7 +466,9 @@ void CStyleGridExtras::ColumnResize(int columnNumber)
             }
         }
         if (!widestText.isEmpty() && Rows() >= 1)
-            setColumnWidth(columnNumber, widest + cell(columnNumber, 1).leftIndent);
+            setColumnWidth(
+                columnNumber,
+                qMin(widest + cell(columnNumber, 1).leftIndent, VisibleText::kLargestCell));
     });
 }
 
@@ -488,8 +500,8 @@ void CStyleGridExtras::RowResize(int columnNumber, bool mark)
                 for (int other = 1; other <= m_cols; ++other) {
                     if (other == columnNumber || !column(other).rowResized)
                         continue;
-                    const int height = m_measure->wrappedHeight(font, CellText(other, row),
-                                                                GetCellWidth_Span(other, row))
+                    const int height =
+                        wrappedHeight(font, CellText(other, row), GetCellWidth_Span(other, row))
                         + border;
                     if (RowHeight(row) < height) {
                         setRowHeight(row, height);
@@ -497,11 +509,11 @@ void CStyleGridExtras::RowResize(int columnNumber, bool mark)
                     }
                 }
                 if (!raised)
-                    setRowHeight(row, m_measure->wrappedHeight(font, text, room) + border);
+                    setRowHeight(row, wrappedHeight(font, text, room) + border);
                 if (RowHeight(row) == m_defaultRowHeight && alignmentCode(columnNumber, row) == 0)
                     setCellAlignment(columnNumber, row, 20);
             } else {
-                setRowHeight(row, m_measure->wrappedHeight(font, text, room) + border);
+                setRowHeight(row, wrappedHeight(font, text, room) + border);
             }
         }
         if (mark && Rows() >= 1) {

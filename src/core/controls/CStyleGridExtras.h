@@ -183,6 +183,8 @@ private:
     GridColumn &settings(int column);
     QFont fontOf(int column, int row) const;
     int alignmentCode(int column, int row) const;
+    // The height text needs wrapped within room, at most a screen's.
+    int wrappedHeight(const QFont &font, const QString &text, int room) const;
     void setCellAlignment(int column, int row, int code);
     std::function<int(int, int)> comparison(int key) const;
 

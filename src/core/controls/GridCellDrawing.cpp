@@ -1,6 +1,7 @@
 #include "core/controls/GraphicsUtils.h"
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"
+#include "core/controls/VisibleText.h"
 
 #include <QBrush>
 #include <QFontMetrics>
@@ -197,7 +198,11 @@ void DrawCell(int row, int column, int rowOnPage, int pageFirstRow, int bandFirs
     const int textWidth = top > 0 && bottom > 0 && mode == 10
         ? w + 1 - vGrid - leftIndent
         : w - (left + right) + 1 - vGrid - leftIndent;
-    GraphicsUtils::DrawString(g, text, leftIndent + left - right, textY, textWidth, h, mode);
+    // The picture is clipped to the cell: only the start of the text that its
+    // lines show is laid out (a line more for the estimate's rounding).
+    const int shownLines = h / qMax(1, textHeight) + 2;
+    GraphicsUtils::DrawString(g, VisibleText::start(text, textWidth, shownLines),
+                              leftIndent + left - right, textY, textWidth, h, mode);
 
     if (header)
         DrawStyleGridPicture(grid, g, 0, c, 0, 0);

@@ -9,11 +9,36 @@
 #include "ui/platform/DialogPrompter.h"
 #include "ui/platform/ProgressWindowDisplay.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QStringList>
 
 #include <exception>
 #include <memory>
+
+namespace {
+
+// Shown by a launch while the running program is too busy to take its files.
+class WaitingNotice
+{
+public:
+    void keepUp()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<QLabel>(SingleInstance::waitingNotice());
+            m_window->setWindowTitle(QStringLiteral("Fundlark"));
+            m_window->setMargin(16);
+            m_window->show();
+        }
+        QCoreApplication::processEvents();
+    }
+
+private:
+    std::unique_ptr<QLabel> m_window;
+};
+
+} // namespace
 
 namespace ProgramMain {
 
@@ -34,7 +59,11 @@ int run()
         const QStringList files = FundlarkApplication::arguments().mid(1);
         // A program already running in this session takes the files instead.
         SingleInstance instance;
-        if (instance.start(files) != SingleInstance::Launch::HandedOver) {
+        const SingleInstance::Launch launch = [&] {
+            WaitingNotice notice;
+            return instance.start(files, [&notice] { notice.keepUp(); });
+        }();
+        if (launch != SingleInstance::Launch::HandedOver) {
             FileTypes::_Initialize();
             desktop = std::make_unique<DesktopApp>();
             QObject::connect(&instance, &SingleInstance::filesHandedOver, desktop.get(),

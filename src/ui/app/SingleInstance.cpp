@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -39,21 +40,31 @@ constexpr int kPollMs = 250;
 // A wait shorter than this goes unremarked.
 constexpr qint64 kNoticeAfterMs = 1000;
 
-// Says the waiting notice once, when the wait has lasted.
+// Says the waiting notice once the wait has lasted, then keeps the launch's
+// own notice going.
 class Waiting
 {
 public:
-    Waiting() { m_clock.start(); }
+    explicit Waiting(std::function<void()> meanwhile = {}) : m_meanwhile(std::move(meanwhile))
+    {
+        m_clock.start();
+    }
     void check()
     {
-        if (m_said || m_clock.elapsed() < kNoticeAfterMs)
+        if (m_clock.elapsed() < kNoticeAfterMs)
             return;
-        m_said = true;
-        std::fputs(SingleInstance::waitingNotice().toLocal8Bit().append('\n').constData(), stderr);
-        std::fflush(stderr);
+        if (!m_said) {
+            m_said = true;
+            std::fputs(SingleInstance::waitingNotice().toLocal8Bit().append('\n').constData(),
+                       stderr);
+            std::fflush(stderr);
+        }
+        if (m_meanwhile)
+            m_meanwhile();
     }
 
 private:
+    const std::function<void()> m_meanwhile;
     QElapsedTimer m_clock;
     bool m_said = false;
 };
@@ -128,10 +139,11 @@ SingleInstance::SingleInstance(QString name, QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Launch SingleInstance::start(const QStringList &files)
+SingleInstance::Launch SingleInstance::start(const QStringList &files,
+                                             const std::function<void()> &meanwhile)
 {
     const QByteArray bytes = message(absolutePaths(files));
-    Waiting waiting;
+    Waiting waiting(meanwhile);
     for (;;) {
         if (listen())
             return Launch::Serving;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLocalSocket;
 
 // One running program per user session. The launch that holds the lock file
@@ -44,10 +46,11 @@ public:
     ~SingleInstance() override;
 
     // Serves, or gives the files (made absolute) to the program that serves.
-    // A running program that is busy is waited for as long as it lives (the
-    // waiting notice goes to the error output once the wait is noticeable);
-    // one that ends without answering is taken over. Blocks.
-    Launch start(const QStringList &files);
+    // A running program that is busy is waited for as long as it lives: once
+    // the wait is noticeable the waiting notice goes to the error output and
+    // meanwhile is called every few tenths of a second (to show the notice).
+    // A program that ends without answering is taken over. Blocks.
+    Launch start(const QStringList &files, const std::function<void()> &meanwhile = {});
 
     // One try at handing the files over: false when no program accepts the
     // connection, or the one that did ended without answering. Waits as long

@@ -1,8 +1,11 @@
 #include "ui/controls/CutTextTips.h"
 
+#include "core/controls/VisibleText.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
@@ -16,7 +19,9 @@ bool CutTextTips::showsWhole(const QStyleOptionViewItem &option, const QModelInd
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
     // The style keeps a margin inside the text's rectangle on either side.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
-    return item.fontMetrics.horizontalAdvance(item.text) <= room.width() - 2 * margin;
+    const int width = room.width() - 2 * margin;
+    const QString shown = VisibleText::start(item.text, width);
+    return shown.size() == item.text.size() && item.fontMetrics.horizontalAdvance(shown) <= width;
 }
 
 bool CutTextTips::helpEvent(QHelpEvent *event, QAbstractItemView *view,
@@ -35,7 +40,11 @@ bool CutTextTips::answer(QHelpEvent &event, QAbstractItemView &view,
         event.ignore();
         return false;
     }
-    QToolTip::showText(event.globalPos(), index.data(Qt::DisplayRole).toString(), &view,
-                       option.rect);
+    // A tip shows no more of a text than a screen could.
+    const QSize screen = view.screen()->availableSize();
+    const QString tip =
+        VisibleText::start(index.data(Qt::DisplayRole).toString(), screen.width(),
+                           screen.height() / qMax(1, view.fontMetrics().lineSpacing()));
+    QToolTip::showText(event.globalPos(), tip, &view, option.rect);
     return true;
 }

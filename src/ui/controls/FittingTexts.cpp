@@ -42,3 +42,13 @@ QString FittingTexts::fitted(const QString &text, const QPainter &painter, int w
     }
     return at->cut;
 }
+
+qsizetype FittingTexts::keptCharacters() const
+{
+    qsizetype kept = 0;
+    for (const Table &table : m_tables) {
+        for (auto at = table.texts.cbegin(); at != table.texts.cend(); ++at)
+            kept += at.key().size() + at->cut.size();
+    }
+    return kept;
+}

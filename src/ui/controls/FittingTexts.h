@@ -20,6 +20,8 @@ class FittingTexts
 {
 public:
     QString fitted(const QString &text, const QPainter &painter, int width);
+    // The characters of the texts kept with their measures.
+    qsizetype keptCharacters() const;
 
 private:
     struct Measured

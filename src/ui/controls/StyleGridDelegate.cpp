@@ -1,6 +1,7 @@
 #include "ui/controls/StyleGridDelegate.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/VisibleText.h"
 #include "ui/controls/CutTextTips.h"
 
 #include <QAbstractItemView>
@@ -18,6 +19,23 @@ QRect textRectOf(const QRect &cell, const QModelIndex &index)
                          -index.data(CStyleGridExtras::RightIndentRole).toInt(), 0);
 }
 
+// The lines a cell's text rectangle shows: one, or as many as its height
+// holds when the text wraps (code 0), the last one cut included.
+int linesOf(const QRect &room, const QFontMetrics &metrics, int code)
+{
+    return code == 0 ? room.height() / qMax(1, metrics.lineSpacing()) + 1 : 1;
+}
+
+// The start of the cell's text that its rectangle can show, its line ends
+// set as the style sets them.
+QString shownText(const QModelIndex &index, const QRect &room, const QFontMetrics &metrics,
+                  int code)
+{
+    QString text = VisibleText::start(index.data(Qt::DisplayRole).toString(), room.width(),
+                                      linesOf(room, metrics, code));
+    return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
 } // namespace
 
 void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -25,7 +43,6 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 {
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
-    const QString text = background.text;
     background.text.clear();
     background.icon = QIcon();
     background.features &= ~QStyleOptionViewItem::HasDecoration;
@@ -48,6 +65,7 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (!selected && colour.isValid())
         painter->setPen(colour.value<QColor>());
     painter->setFont(background.font);
+    const QString text = shownText(index, textRect, painter->fontMetrics(), code);
     const int flags = int(CStyleGridExtras::alignmentOf(code)) | (code == 0 ? Qt::TextWordWrap : 0);
     painter->drawText(textRect, flags,
                       code == 0 ? text : m_texts.fitted(text, *painter, textRect.width()));
@@ -56,8 +74,8 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 bool StyleGridDelegate::showsWhole(const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
+    const qsizetype length = index.data(Qt::DisplayRole).toString().size();
+    if (length == 0)
         return true;
     QStyleOptionViewItem shown = option;
     const QVariant font = index.data(Qt::FontRole);
@@ -65,11 +83,25 @@ bool StyleGridDelegate::showsWhole(const QStyleOptionViewItem &option, const QMo
         shown.font = font.value<QFont>();
     const QFontMetrics metrics(shown.font);
     const QRect room = textRectOf(option.rect, index);
-    if (index.data(CStyleGridExtras::AlignmentCodeRole).toInt() != 0)
+    const int code = index.data(CStyleGridExtras::AlignmentCodeRole).toInt();
+    const QString text = shownText(index, room, metrics, code);
+    if (text.size() < length)
+        return false;
+    if (code != 0)
         return metrics.horizontalAdvance(text) <= room.width();
     const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
                                               Qt::AlignLeft | Qt::TextWordWrap, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+QString StyleGridDelegate::displayText(const QVariant &, const QLocale &) const
+{
+    return QString();
+}
+
+qsizetype StyleGridDelegate::keptCharacters() const
+{
+    return m_texts.keptCharacters();
 }
 
 bool StyleGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

@@ -22,6 +22,11 @@ public:
                    const QModelIndex &index) override;
     // Whether the cell's text shows whole in option's rectangle.
     static bool showsWhole(const QStyleOptionViewItem &option, const QModelIndex &index);
+    // The style's option carries no text: paint takes from the model only
+    // the start of the text that the cell can show.
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+    // The characters of the texts measured for painting that are kept.
+    qsizetype keptCharacters() const;
 
 private:
     // Paints happen in a const call; the widths measured are a cache.

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"
 
@@ -195,6 +197,22 @@ TEST_F(CellDrawing, BordersAndIndentsMoveTheText)
     EXPECT_EQ(image.pixelColor(59 - 1, 48), QColor(0, 0, 200));
     EXPECT_EQ(image.pixelColor(59, 48), QColor(0, 0, 200));
     EXPECT_EQ(image.pixelColor(60, 48), grid.gridLineColor);
+}
+
+TEST_F(CellDrawing, ATextFarLongerThanItsCellPrintsAsItsStartDoes)
+{
+    const QString text = TestFiles::words(20'000);
+    // Far more than a cell of this page shows.
+    const QString start = text.left(2'000);
+    grid.rowHeights = {40};
+    for (const int mode : {0, 1, -1, 10}) {
+        const auto printed = [&](const QString &item) {
+            model.setItem(0, 0, new QStandardItem(item));
+            model.setData(model.index(0, 0), mode, PrintableGrid::TextModeRole);
+            return page({1, 1, 2, 0, 2, true});
+        };
+        EXPECT_EQ(printed(text), printed(start)) << "mode " << mode;
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "FixedGridMeasure.h"
+#include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/VisibleText.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -87,6 +91,112 @@ TEST_F(FittedGrid, RowFitWrapsALongTextAndMarksTheColumn)
     EXPECT_TRUE(grid.column(1).rowResized);
     ASSERT_EQ(fitted.size(), 1);
     EXPECT_EQ(fitted.first().at(0).toInt(), 1);
+}
+
+// Keeps the length of the longest text it was asked to measure.
+class RecordingMeasure : public FixedGridMeasure
+{
+public:
+    explicit RecordingMeasure(qsizetype &longest) : m_longest(longest) { }
+    int textWidth(const QFont &font, const QString &text) const override
+    {
+        m_longest = qMax(m_longest, text.size());
+        return FixedGridMeasure::textWidth(font, text);
+    }
+
+private:
+    qsizetype &m_longest;
+};
+
+TEST(GridFitOfALongText, MeasuresOnlyTheStartThatAScreenSizedCellShows)
+{
+    // Two million characters of words; its start of half a million is more
+    // than any cell shows.
+    const QString text = TestFiles::words(2'000'000);
+    const QString start = text.left(500'000);
+    const struct
+    {
+        const char *fitting;
+        std::function<void(CStyleGridExtras &)> fit;
+    } fittings[] = {
+        {"column width",
+         [](CStyleGridExtras &grid) {
+             grid.ColumnResize(1);
+         }},
+        {"rows",
+         [](CStyleGridExtras &grid) {
+             grid.RowResize(1, true);
+         }},
+        {"rows to another marked column",
+         [](CStyleGridExtras &grid) {
+             grid.setRowResized(2, true);
+             grid.RowResize(1, true);
+         }},
+    };
+    for (const auto &fitting : fittings) {
+        struct Fitted
+        {
+            int width = 0;
+            QList<int> heights;
+            qsizetype longest = 0;
+        };
+        const auto fitted = [&](const QString &longText) {
+            Fitted result;
+            CStyleGridExtras grid(2);
+            grid.setTextMeasure(std::make_unique<RecordingMeasure>(result.longest));
+            grid.setDefaultRowHeight(15);
+            for (const int c : {1, 2}) {
+                GridColumn column = grid.column(c);
+                column.width = 200;
+                grid.setColumn(c, column);
+            }
+            // Row 1 short, row 2 the long text in column 1, row 3 in column 2.
+            for (int r = 1; r <= 3; ++r) {
+                GridRow row;
+                row.cells.resize(2);
+                row.cells[0].text = r == 2 ? longText : u"Fuel"_qs;
+                row.cells[1].text = r == 3 ? longText : u"Car"_qs;
+                grid.setRow(r, row);
+            }
+            fitting.fit(grid);
+            result.width = grid.column(1).width;
+            for (int r = 1; r <= 3; ++r)
+                result.heights << grid.RowHeight(r);
+            return result;
+        };
+        const Fitted whole = fitted(text);
+        const Fitted ofStart = fitted(start);
+        EXPECT_EQ(whole.width, ofStart.width) << fitting.fitting;
+        EXPECT_EQ(whole.heights, ofStart.heights) << fitting.fitting;
+        EXPECT_LE(whole.longest, start.size()) << fitting.fitting;
+        EXPECT_LE(whole.width, VisibleText::kLargestCell) << fitting.fitting;
+        for (const int height : whole.heights)
+            EXPECT_LE(height, VisibleText::kLargestCell) << fitting.fitting;
+    }
+}
+
+TEST(VisibleTextStart, KeepsWhatABoxCanShowAndSurrogatePairsWhole)
+{
+    const QString pair = u"\U0001F600"_qs;
+    const struct
+    {
+        QString text;
+        int width;
+        int lines;
+        QString start;
+    } cases[] = {
+        {u"abc"_qs, 10, 1, u"abc"_qs},
+        {QString(100, u'a'), 10, 1, QString(12, u'a')},
+        {QString(100, u'a'), 10, 3, QString(34, u'a')},
+        {QString(100, u'a'), 0, 0, QString(3, u'a')},
+        {QString(11, u'a') + pair + u"b"_qs, 10, 1, QString(11, u'a') + pair},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(VisibleText::start(c.text, c.width, c.lines), c.start)
+            << c.width << " " << c.lines;
+        EXPECT_GE(VisibleText::start(c.text, c.width, c.lines).size(),
+                  qMin(c.text.size(), VisibleText::limit(c.width, c.lines)));
+    }
 }
 
 TEST_F(FittedGrid, RowFitOfShortTextsStillMarksAndGivesTheFittedCodeBack)

@@ -82,7 +82,11 @@ public:
         return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, kPatience)
             && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
-    void free() { m_process.write("\n"); }
+    void free()
+    {
+        m_process.write("\n");
+        m_process.waitForBytesWritten(kPatience);
+    }
     // Gone the hard way: the lock and the socket stay behind.
     void kill()
     {
@@ -123,6 +127,26 @@ TEST(SingleInstance, ALaunchWaitsForTheBusyProgramAndHandsItsFilesOverOnceItIsFr
     EXPECT_TRUE(first.says(QStringLiteral("received /budgets/Home.fdl")));
     EXPECT_TRUE(first.ended());
     EXPECT_FALSE(second.said(QStringLiteral("serving")));
+}
+
+TEST(SingleInstance, AWaitingLaunchKeepsItsNoticeUpUntilTheBusyProgramTakesItsFiles)
+{
+    const TempFolder runtime;
+    Launch first(runtime, {QStringLiteral("--busy")});
+    ASSERT_TRUE(first.says(QStringLiteral("serving")));
+
+    // This launch, as the program makes it, in the test itself.
+    SingleInstance launch(
+        runtime.filePath(QStringLiteral("fundlark-") + qEnvironmentVariable("USER")));
+    int notices = 0;
+    const SingleInstance::Launch started = launch.start({QStringLiteral("/budgets/Home.fdl")}, [&] {
+        if (++notices == 2)
+            first.free();
+    });
+    EXPECT_EQ(started, SingleInstance::Launch::HandedOver);
+    EXPECT_GE(notices, 2);
+    EXPECT_FALSE(launch.isListening());
+    EXPECT_TRUE(first.says(QStringLiteral("received /budgets/Home.fdl")));
 }
 
 TEST(SingleInstance, LaunchesStartedTogetherLeaveOneServingAndTheOthersHandOverToIt)

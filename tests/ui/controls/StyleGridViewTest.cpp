@@ -1,10 +1,18 @@
 #include "../../core/controls/FixedGridMeasure.h"
+#include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/VisibleText.h"
+#include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +96,82 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
     view.revealRow(29);
     EXPECT_LE(view.VScrollValue(), 29);
     EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
+}
+
+// A cell holding a text far longer than it can show is drawn as the start
+// of that text is, and what the grid keeps of its measures stays as small.
+TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
+{
+    const QString text = TestFiles::words(200'000);
+    // Far more than the grid below shows.
+    const QString start = text.left(20'000);
+    struct Drawn
+    {
+        QImage picture;
+        qsizetype kept = 0;
+        int width = 0;
+    };
+    const auto drawn = [](const QString &item, int code) {
+        CStyleGridExtras grid(2);
+        grid.setDefaultRowHeight(18);
+        for (int c : {1, 2}) {
+            GridColumn column = grid.column(c);
+            column.width = 150;
+            grid.setColumn(c, column);
+        }
+        GridRow row;
+        row.cells.resize(2);
+        row.cells[0].text = item;
+        row.cells[0].alignment = code;
+        row.cells[1].text = u"Car"_qs;
+        grid.setRow(1, row);
+        grid.setRowHeight(1, 70);
+        StyleGridView view;
+        view.setGrid(&grid);
+        view.resize(320, 140);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        Drawn result;
+        result.picture = view.viewport()->grab().toImage();
+        result.kept =
+            qobject_cast<const StyleGridDelegate *>(view.itemDelegate())->keptCharacters();
+        result.width = view.columnWidth(0);
+        return result;
+    };
+    for (const int code : {10, -1, 0}) {
+        const Drawn whole = drawn(text, code);
+        const Drawn ofStart = drawn(start, code);
+        EXPECT_TRUE(whole.picture == ofStart.picture) << "alignment code " << code;
+        EXPECT_LE(whole.kept, 2 * VisibleText::limit(whole.width)) << "alignment code " << code;
+    }
+}
+
+// The tip of a cut cell gives its whole text, but never more than a screen
+// could show of it.
+TEST_F(GridOnScreen, TheTipOfACutCellShowsAtMostAScreenOfItsText)
+{
+    const QString text = TestFiles::words(400'000);
+    const QModelIndex cell = grid.index(0, 0);
+    const auto tip = [&] {
+        QToolTip::hideText();
+        const QPoint at = view.visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QString cut = u"Groceries for the whole week, and more"_qs;
+    for (const QString &item : {cut, text}) {
+        GridRow row;
+        row.cells.resize(2);
+        row.cells[0].text = item;
+        grid.setRow(1, row);
+        const QSize screen = view.screen()->availableSize();
+        const qsizetype most =
+            VisibleText::limit(screen.width(), screen.height() / view.fontMetrics().lineSpacing());
+        EXPECT_EQ(tip(), item.left(most)) << item.size() << " characters";
+        EXPECT_LT(most, text.size());
+    }
+    QToolTip::hideText();
 }
 
 } // namespace
