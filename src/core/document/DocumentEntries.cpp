@@ -67,7 +67,7 @@ qsizetype Document::findEntry(int list, const EntryRecord &entry) const
         to = entries.upperBound(entry.date);
     }
     for (qsizetype i = from; i < to; ++i) {
-        if (entries.at(i) == entry)
+        if (entries.view(i).holds(entry))
             return i;
     }
     return -1;

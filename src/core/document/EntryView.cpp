@@ -91,6 +91,19 @@ QString EntryView::field(int i) const
     }
 }
 
+bool EntryView::holds(const EntryRecord &entry) const
+{
+    if (date() != entry.date || fieldCount() != entry.fieldCount
+        || amountValue() != entry.amount.value() || taxValue() != entry.tax.value()
+        || tag() != entry.tag || extraText() != entry.extraText)
+        return false;
+    for (int position = 2; position < EntryRecord::namedFields; ++position) {
+        if (namedField(position) != entry.namedField(position))
+            return false;
+    }
+    return true;
+}
+
 EntryRecord EntryView::record() const
 {
     const Extras &own = extras();

@@ -51,6 +51,9 @@ public:
     bool bareQuotes() const { return m_stored.bareQuotes; }
     const QString &extraText() const { return extras().extraText; }
 
+    // Whether the entry equals entry, as records compare, without making its
+    // record.
+    bool holds(const EntryRecord &entry) const;
     // As the record's field(i).
     QString field(int i) const;
     EntryRecord record() const;

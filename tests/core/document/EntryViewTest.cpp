@@ -2,6 +2,8 @@
 
 #include "core/document/EntryList.h"
 
+#include <functional>
+
 namespace {
 
 // Entry lines of every shape a list keeps apart: amounts as their shortest
@@ -38,6 +40,7 @@ TEST(EntryView, ReadsEveryFieldAsTheEntrysRecordGivesIt)
         ASSERT_TRUE(record);
         const EntryView view = list.view(i);
         EXPECT_EQ(view.record(), *record) << line.toString().toStdString();
+        EXPECT_TRUE(view.holds(*record)) << line.toString().toStdString();
         EXPECT_EQ(view.tag(), record->tag);
         EXPECT_EQ(view.date(), record->date);
         EXPECT_EQ(view.amountValue(), record->amount.value()) << line.toString().toStdString();
@@ -55,6 +58,36 @@ TEST(EntryView, ReadsEveryFieldAsTheEntrysRecordGivesIt)
         record->writeFileLine(fromRecord, u"EXP");
         EXPECT_EQ(fromView.text, fromRecord.text);
         EXPECT_EQ(fromView.text.sliced(4), line.sliced(line.indexOf(u',') + 1));
+    }
+}
+
+TEST(EntryView, HoldsOnlyARecordEqualInEveryField)
+{
+    EntryList list;
+    ASSERT_TRUE(list.appendFileLine(u"EXP,1;3;2024,Food,Tea,2.50,0.1,Home,Cash,1,R,c1,c2,x"));
+    const EntryRecord record = list.at(0);
+    const EntryView view = list.view(0);
+    EXPECT_TRUE(view.holds(record));
+    const std::function<void(EntryRecord &)> changes[] = {
+        [](EntryRecord &e) { e.tag = u"INC"_qs; },
+        [](EntryRecord &e) { e.date = e.date.addDays(1); },
+        [](EntryRecord &e) { e.category = u"Fod"_qs; },
+        [](EntryRecord &e) { e.item = u"Coffee"_qs; },
+        [](EntryRecord &e) { e.amount = Money::fromText(u"2.5"_qs); },
+        [](EntryRecord &e) { e.tax = Money::fromText(u"0.2"_qs); },
+        [](EntryRecord &e) { e.group = u"Hom"_qs; },
+        [](EntryRecord &e) { e.payment = u"Card"_qs; },
+        [](EntryRecord &e) { e.sourceCode = u"2"_qs; },
+        [](EntryRecord &e) { e.status = QString(); },
+        [](EntryRecord &e) { e.custom1 = u"c3"_qs; },
+        [](EntryRecord &e) { e.custom2 = QString(); },
+        [](EntryRecord &e) { e.extraText = u"y"_qs; },
+        [](EntryRecord &e) { e.fieldCount = 12; },
+    };
+    for (const auto &change : changes) {
+        EntryRecord other = record;
+        change(other);
+        EXPECT_FALSE(view.holds(other)) << other.toFileLine(u"EXP"_qs).toStdString();
     }
 }
 
