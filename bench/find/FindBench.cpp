@@ -7,6 +7,7 @@
 // alert answered at once). Iterations replace the word back and forth, so
 // each one replaces every expense.
 #include "DocumentGenerator.h"
+#include "PeakMemory.h"
 
 #include "core/document/Document.h"
 #include "core/find/FindCommands.h"
@@ -16,6 +17,8 @@
 #include "core/register/ScheduledItemsModel.h"
 
 #include <QLocale>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +85,41 @@ void BM_ReplaceAllOneWord(benchmark::State &state)
     state.SetLabel(prompter.explanation.toStdString());
 }
 BENCHMARK(BM_ReplaceAllOneWord)->Arg(100000)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// A long session: 100 Replace Alls over the same expenses, each giving every
+// item a word never used before ("Item 17", "W1 17", "W2 17" ...), so each
+// leaves 500 item texts no entry uses. The memory they add, kept by the
+// undo history and the lists, per replaced entry; what the lists' texts keep
+// of the words gone shows as growth beyond what the undo items hold.
+void BM_ReplaceAllSessionMemory(benchmark::State &state)
+{
+    constexpr int kReplaceAlls = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<Shown>(int(state.range(0)));
+        AnsweringPrompter prompter;
+        Document &doc = shown->doc;
+        state.ResumeTiming();
+        double peakKb = 0;
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            doc.FindText = QStringLiteral("Item");
+            for (int k = 1; k <= kReplaceAlls; ++k) {
+                doc.ReplaceWithText = u'W' + QString::number(k);
+                FindCommands(doc, *shown, DocumentTab::Register).ReplaceAll();
+                doc.FindText = doc.ReplaceWithText;
+                doc.FindEntryMonth = 0;
+            }
+        });
+        if (!measured)
+            return;
+        const double replaced = double(doc.ArrExpenses.size()) * kReplaceAlls;
+        state.counters["peak_MiB"] = peakKb / 1024;
+        state.counters["bytes_per_replaced_entry"] = peakKb * 1024 / replaced;
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReplaceAllSessionMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

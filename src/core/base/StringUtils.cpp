@@ -11,7 +11,7 @@ const QChar kQuote = u'"';
 
 // Quoting any element that holds a character of a longer separator keeps a
 // separator from being matched across the edge of an element (":" before "::").
-bool needsQuotes(const QString &element, const QString &separator)
+bool needsQuotes(QStringView element, QStringView separator)
 {
     if (element.contains(kQuote))
         return true;
@@ -122,18 +122,30 @@ QString JoinQuoted(const QStringList &elements, const QString &separator)
 {
     if (separator.isEmpty())
         return elements.join(separator);
-    QStringList copy;
-    copy.reserve(elements.size());
-    for (const QString &element : elements) {
-        if (needsQuotes(element, separator)) {
-            QString doubled = element;
-            doubled.replace(kQuote, QStringLiteral("\"\""));
-            copy.append(kQuote + doubled + kQuote);
-        } else {
-            copy.append(element);
-        }
+    QString joined;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (i > 0)
+            joined += separator;
+        appendQuoted(joined, elements.at(i), separator);
     }
-    return copy.join(separator);
+    return joined;
+}
+
+void appendQuoted(QString &out, QStringView element, QStringView separator)
+{
+    if (!needsQuotes(element, separator)) {
+        out += element;
+        return;
+    }
+    out += kQuote;
+    qsizetype from = 0;
+    for (qsizetype at = element.indexOf(kQuote); at >= 0; at = element.indexOf(kQuote, from)) {
+        out += element.sliced(from, at + 1 - from);
+        out += kQuote;
+        from = at + 1;
+    }
+    out += element.sliced(from);
+    out += kQuote;
 }
 
 } // namespace StringUtils

@@ -61,5 +61,7 @@ QString StripQuotes(QStringView field);
 
 // The elements joined by the separator, quoted as described above.
 QString JoinQuoted(const QStringList &elements, const QString &separator);
+// One element appended to out as JoinQuoted writes it (separator not empty).
+void appendQuoted(QString &out, QStringView element, QStringView separator);
 
 } // namespace StringUtils

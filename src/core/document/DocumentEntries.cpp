@@ -4,10 +4,9 @@
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
 
-#include <QSet>
-
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,7 +67,7 @@ qsizetype Document::findEntry(int list, const EntryRecord &entry) const
         to = entries.upperBound(entry.date);
     }
     for (qsizetype i = from; i < to; ++i) {
-        if (entries.at(i) == entry)
+        if (entries.view(i).holds(entry))
             return i;
     }
     return -1;
@@ -133,12 +132,12 @@ void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bo
     // entries of its date, each entry taken once.
     QList<qsizetype> found;
     found.reserve(changes.size());
-    QSet<qsizetype> taken;
+    std::vector<bool> taken(size_t(entries.size()));
     for (const EntryItemChange &change : changes) {
         const QString &expected = back ? change.after : change.before;
         qsizetype index = change.index;
-        if (index < 0 || index >= entries.size() || taken.contains(index)
-            || !change.isOf(entries.at(index), expected)) {
+        if (index < 0 || index >= entries.size() || taken[size_t(index)]
+            || !change.isOf(entries, index, expected)) {
             qsizetype from = 0;
             qsizetype to = entries.size();
             if (entries.isDateOrdered()) {
@@ -147,13 +146,13 @@ void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bo
             }
             index = -1;
             for (qsizetype i = from; i < to && index < 0; ++i) {
-                if (!taken.contains(i) && change.isOf(entries.at(i), expected))
+                if (!taken[size_t(i)] && change.isOf(entries, i, expected))
                     index = i;
             }
             if (index < 0)
                 throw std::invalid_argument("no entry holds the item expected");
         }
-        taken.insert(index);
+        taken[size_t(index)] = true;
         found.append(index);
         months.add(change.date);
     }

@@ -4,8 +4,6 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryFileLine.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -14,17 +12,6 @@ using EntryStorage::Extras;
 using EntryStorage::Stored;
 
 namespace {
-
-// Every field of an entry but its item and date.
-size_t restHash(const EntryRecord &entry)
-{
-    size_t hash = qHashMulti(0, entry.tag, entry.fieldCount, entry.extraText, entry.bareQuotes);
-    for (int i = 2; i < EntryRecord::namedFields; ++i) {
-        if (i != 3)
-            hash = qHashMulti(hash, entry.namedField(i));
-    }
-    return hash;
-}
 
 // How an amount's text stands to its value.
 Stored::MoneyForm formOf(QStringView text, qint64 value)
@@ -36,60 +23,98 @@ Stored::MoneyForm formOf(QStringView text, qint64 value)
     return QLatin1StringView(shortest.data(), end) == text ? Stored::Shortest : Stored::Own;
 }
 
-Money moneyOf(qint64 value, Stored::MoneyForm form, const QString &own)
-{
-    switch (form) {
-    case Stored::Shortest:
-        return Money::fromValue(value);
-    case Stored::Own:
-        return Money::fromText(own);
-    case Stored::Empty:
-        break;
-    }
-    return {};
-}
-
-// The list's slot of a record position (0 the tag), or -1 for one kept apart.
-int slotOf(int position)
-{
-    switch (position) {
-    case 0:
-        return Stored::Tag;
-    case 2:
-        return Stored::Category;
-    case 3:
-        return Stored::Item;
-    case 6:
-        return Stored::Group;
-    case 7:
-        return Stored::Payment;
-    case 8:
-        return Stored::Source;
-    case 9:
-        return Stored::Status;
-    default:
-        return -1;
-    }
-}
-
-// The list's pool, made anew for a list moved from (which holds no entries).
-TextPool &poolOf(std::shared_ptr<TextPool> &texts)
-{
-    if (!texts)
-        texts = std::make_shared<TextPool>();
-    return *texts;
-}
-
 } // namespace
 
-EntryItemChange EntryItemChange::of(qsizetype index, const EntryRecord &entry, QString after)
+EntryItemChange EntryItemChange::of(const EntryList &list, qsizetype at, QString after)
 {
-    return {index, entry.item, std::move(after), entry.date, restHash(entry)};
+    const EntryView entry = list.view(at);
+    return {at, entry.text(3), std::move(after), entry.date(), entry.restHash()};
 }
 
-bool EntryItemChange::isOf(const EntryRecord &entry, const QString &item) const
+bool EntryItemChange::isOf(const EntryList &list, qsizetype at, const QString &item) const
 {
-    return entry.item == item && entry.date == date && restHash(entry) == rest;
+    const EntryView entry = list.view(at);
+    return entry.text(3) == item && entry.date() == date && entry.restHash() == rest;
+}
+
+EntryList::EntryList()
+{
+    m_texts->addUser(this);
+}
+
+EntryList::EntryList(const EntryList &other)
+    : m_entries(other.m_entries), m_texts(other.m_texts), m_descents(other.m_descents)
+{
+    if (m_texts)
+        m_texts->addUser(this);
+}
+
+EntryList::EntryList(EntryList &&other)
+    : m_entries(std::exchange(other.m_entries, {})), m_texts(std::move(other.m_texts)),
+      m_descents(std::exchange(other.m_descents, 0))
+{
+    if (m_texts)
+        m_texts->replaceUser(&other, this);
+}
+
+EntryList &EntryList::operator=(const EntryList &other)
+{
+    if (this != &other)
+        *this = EntryList(other);
+    return *this;
+}
+
+EntryList &EntryList::operator=(EntryList &&other)
+{
+    if (this == &other)
+        return *this;
+    if (m_texts)
+        m_texts->removeUser(this);
+    m_entries = std::exchange(other.m_entries, {});
+    m_texts = std::move(other.m_texts);
+    m_descents = std::exchange(other.m_descents, 0);
+    if (m_texts)
+        m_texts->replaceUser(&other, this);
+    return *this;
+}
+
+EntryList::~EntryList()
+{
+    if (m_texts)
+        m_texts->removeUser(this);
+}
+
+void EntryList::shareTextsWith(const EntryList &other)
+{
+    if (m_texts)
+        m_texts->removeUser(this);
+    m_texts = other.m_texts;
+    pool();
+    m_texts->addUser(this);
+}
+
+TextPool &EntryList::pool()
+{
+    if (!m_texts) {
+        m_texts = std::make_shared<TextPool>();
+        m_texts->addUser(this);
+    }
+    return *m_texts;
+}
+
+void EntryList::sweepTexts()
+{
+    TextPool &texts = pool();
+    if (!texts.due())
+        return;
+    std::vector<bool> used(size_t(texts.numbers()));
+    for (const EntryList *list : texts.users()) {
+        for (const Stored &stored : list->m_entries) {
+            for (const quint32 number : stored.texts)
+                used[number] = true;
+        }
+    }
+    texts.letGo(used);
 }
 
 qint32 EntryList::dayOf(const QDate &date)
@@ -101,58 +126,12 @@ qint32 EntryList::dayOf(const QDate &date)
         : Stored::kNoDate;
 }
 
-const Extras &EntryList::extrasOf(const Stored &stored)
-{
-    static const Extras none;
-    return stored.extras ? *stored.extras : none;
-}
-
-const QString &EntryList::text(const Stored &stored, int position) const
-{
-    if (const int slot = slotOf(position); slot >= 0)
-        return m_texts->at(stored.texts[std::size_t(slot)]);
-    const Extras &extras = extrasOf(stored);
-    if (position == 10)
-        return extras.custom1;
-    if (position == 11)
-        return extras.custom2;
-    static const QString none;
-    return none;
-}
-
-const QString &EntryList::text(qsizetype i, int position) const
-{
-    return text(m_entries.at(i), position);
-}
-
-EntryRecord EntryList::at(qsizetype i) const
-{
-    const Stored &stored = m_entries.at(i);
-    const Extras &extras = extrasOf(stored);
-    EntryRecord entry;
-    entry.tag = m_texts->at(stored.texts[Stored::Tag]);
-    entry.date = dateOf(stored);
-    entry.category = m_texts->at(stored.texts[Stored::Category]);
-    entry.item = m_texts->at(stored.texts[Stored::Item]);
-    entry.amount = moneyOf(stored.amount, Stored::MoneyForm(stored.amountForm), extras.amountText);
-    entry.tax = moneyOf(stored.tax, Stored::MoneyForm(stored.taxForm), extras.taxText);
-    entry.group = m_texts->at(stored.texts[Stored::Group]);
-    entry.payment = m_texts->at(stored.texts[Stored::Payment]);
-    entry.sourceCode = m_texts->at(stored.texts[Stored::Source]);
-    entry.status = m_texts->at(stored.texts[Stored::Status]);
-    entry.custom1 = extras.custom1;
-    entry.custom2 = extras.custom2;
-    entry.fieldCount = fieldCount(stored);
-    entry.extraText = extras.extraText;
-    entry.bareQuotes = stored.bareQuotes;
-    return entry;
-}
-
 Stored EntryList::store(const EntryRecord &entry)
 {
+    sweepTexts();
     Stored stored;
     stored.day = dayOf(entry.date);
-    TextPool &texts = poolOf(m_texts);
+    TextPool &texts = pool();
     stored.texts = {texts.index(entry.tag),     texts.index(entry.category),
                     texts.index(entry.item),    texts.index(entry.group),
                     texts.index(entry.payment), texts.index(entry.sourceCode),
@@ -185,7 +164,7 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
 {
     Stored stored;
     Extras extras;
-    TextPool &texts = poolOf(m_texts);
+    TextPool &texts = pool();
     const auto intern = [&texts](QStringView raw) {
         return raw.startsWith(u'"') ? texts.index(StringUtils::StripQuotes(raw)) : texts.index(raw);
     };
@@ -225,7 +204,7 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
             extras.custom2 = StringUtils::StripQuotes(raw);
             break;
         default:
-            stored.texts[std::size_t(slotOf(position))] = intern(raw);
+            stored.texts[std::size_t(EntryStorage::slotOf(position))] = intern(raw);
             break;
         }
     });
@@ -247,6 +226,8 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
         stored.extras.reset(new Extras(extras));
     m_entries.append(std::move(stored));
     link(m_entries.size() - 1);
+    // A file's texts are all in use: no sweep is due for them.
+    texts.settle();
     return true;
 }
 
@@ -306,7 +287,8 @@ void EntryList::replace(qsizetype i, const EntryRecord &entry)
 
 void EntryList::setItem(qsizetype i, const QString &item)
 {
-    m_entries[i].texts[Stored::Item] = poolOf(m_texts).index(item);
+    sweepTexts();
+    m_entries[i].texts[Stored::Item] = pool().index(item);
 }
 
 qsizetype EntryList::replaceByDate(qsizetype i, const EntryRecord &entry)
@@ -392,7 +374,10 @@ void EntryList::removeAll(const QList<qsizetype> &indexes)
 void EntryList::clear()
 {
     m_entries.clear();
+    if (m_texts)
+        m_texts->removeUser(this);
     m_texts = std::make_shared<TextPool>();
+    m_texts->addUser(this);
     m_descents = 0;
 }
 

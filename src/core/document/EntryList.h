@@ -1,19 +1,16 @@
 #pragma once
 
 #include "core/document/EntryRecord.h"
-#include "core/document/NumberText.h"
+#include "core/document/EntryStorage.h"
+#include "core/document/EntryView.h"
 #include "core/document/TextPool.h"
 
-#include <QExplicitlySharedDataPointer>
 #include <QList>
-#include <QSharedData>
 
-#include <algorithm>
-#include <array>
 #include <iterator>
-#include <limits>
 #include <memory>
-#include <utility>
+
+class EntryList;
 
 // One entry's item text changing in place: where the entry stood, its item
 // before and after, and its date and a hash of its other fields, so that the
@@ -26,58 +23,23 @@ struct EntryItemChange
     QDate date;
     size_t rest = 0;
 
-    // The change of entry, standing at index, to the item after.
-    static EntryItemChange of(qsizetype index, const EntryRecord &entry, QString after);
-    // Whether entry is the changed one, holding item.
-    bool isOf(const EntryRecord &entry, const QString &item) const;
+    // The change of the entry at `at` in list to the item after.
+    static EntryItemChange of(const EntryList &list, qsizetype at, QString after);
+    // Whether the entry at `at` in list is the changed one, holding item.
+    bool isOf(const EntryList &list, qsizetype at, const QString &item) const;
 };
-
-namespace EntryStorage {
-
-// What few entries carry: their texts, beside the entry only when present.
-struct Extras : QSharedData
-{
-    QString custom1;
-    QString custom2;
-    QString extraText;
-    QString amountText; // only when it differs from the amount's shortest text
-    QString taxText;
-    int fieldCount = 0; // only when not 0 to 12
-};
-
-// One entry as a list holds it: the date as a day number, amounts in fixed
-// point, texts as numbers in the list's text pool, and the rare parts apart.
-// An amount's text is not kept when it is the value's shortest text or empty.
-struct Stored
-{
-    enum Slot { Tag, Category, Item, Group, Payment, Source, Status, Slots };
-    enum MoneyForm : quint8 { Shortest, Empty, Own };
-    static constexpr qint32 kNoDate = std::numeric_limits<qint32>::min();
-
-    qint64 amount = 0;
-    qint64 tax = 0;
-    QExplicitlySharedDataPointer<const Extras> extras;
-    std::array<quint32, Slots> texts {};
-    qint32 day = kNoDate; // Julian day
-    quint8 fieldCount = EntryRecord::namedFields; // 0xff: in extras
-    quint8 amountForm : 2 = Empty; // a MoneyForm
-    quint8 taxForm : 2 = Empty;
-    bool bareQuotes : 1 = false;
-};
-
-} // namespace EntryStorage
-
-Q_DECLARE_TYPEINFO(EntryStorage::Stored, Q_RELOCATABLE_TYPE);
 
 // One of the document's entry lists (expenses, income, bank accounts), in date
 // order. The entries of one calendar month are found by binary search on that
 // order, so finding a month does not grow with the size of the list.
 //
 // Entries are held compactly (a document may hold decades of them): at() makes
-// an entry's record, while date(), text(), amountValue() and writeFileLine()
-// read one entry's parts without making it. Texts are shared through the
-// list's text pool, which keeps each distinct text once; copies of a list, and
-// lists that share texts, share the pool.
+// an entry's record, for code that edits it; view() and date(), text(),
+// amountValue() and writeFileLine() read one entry's parts without making it.
+// Texts are shared through the list's text pool, which keeps each distinct
+// text once; copies of a list, and lists that share texts, share the pool.
+// Texts no entry of those lists uses any more are let go when the pool has
+// doubled since it last let go of any.
 //
 // A file may hold entries out of date order; the reader keeps them in file
 // order. The list counts the places where a date is later than the one after
@@ -119,9 +81,18 @@ public:
         qsizetype m_i = 0;
     };
 
+    EntryList();
+    EntryList(const EntryList &other);
+    EntryList(EntryList &&other);
+    EntryList &operator=(const EntryList &other);
+    EntryList &operator=(EntryList &&other);
+    ~EntryList();
+
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
-    EntryRecord at(qsizetype i) const;
+    EntryRecord at(qsizetype i) const { return view(i).record(); }
+    // Entry i read in place; good until the list changes.
+    EntryView view(qsizetype i) const { return {m_entries.at(i), *m_texts}; }
     EntryRecord first() const { return at(0); }
     EntryRecord last() const { return at(size() - 1); }
     QList<EntryRecord> entries() const { return {begin(), end()}; }
@@ -129,14 +100,17 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // Parts of entry i, read without making its record.
-    QDate date(qsizetype i) const { return dateOf(m_entries.at(i)); }
+    QDate date(qsizetype i) const { return view(i).date(); }
     // The tag (position 0, without "#") or the named field at position 2, 3
     // or 6 to 11, as the record's tag and namedField() give them.
-    const QString &text(qsizetype i, int position) const;
+    const QString &text(qsizetype i, int position) const { return view(i).text(position); }
     qint64 amountValue(qsizetype i) const { return m_entries.at(i).amount; }
     qint64 taxValue(qsizetype i) const { return m_entries.at(i).tax; }
     // As the record's writeFileLine().
-    template<typename Out> void writeFileLine(qsizetype i, Out &out, QStringView key) const;
+    template<typename Out> void writeFileLine(qsizetype i, Out &out, QStringView key) const
+    {
+        view(i).writeFileLine(out, key);
+    }
 
     // Reads a document file's entry line as EntryRecord::fromFileLine does and
     // appends the entry; false, with the reason in *error, when the line holds
@@ -165,10 +139,11 @@ public:
     // pass.
     void removeAll(const QList<qsizetype> &indexes);
     void reserve(qsizetype n) { m_entries.reserve(n); }
-    // Takes other's text pool, so the texts both lists hold are held once
-    // (a pool only grows: each list's numbers stay good). Only while this
-    // list is empty.
-    void shareTextsWith(const EntryList &other) { m_texts = other.m_texts; }
+    // Takes other's text pool, so the texts both lists hold are held once.
+    // Only while this list is empty.
+    void shareTextsWith(const EntryList &other);
+    // The pool of the list's texts (shared as above).
+    const TextPool &texts() const { return *m_texts; }
 
     // True while every entry's date is no later than the next one's.
     bool isDateOrdered() const { return m_descents == 0; }
@@ -186,18 +161,12 @@ private:
     using Stored = EntryStorage::Stored;
 
     static qint32 dayOf(const QDate &date);
-    static QDate dateOf(const Stored &stored)
-    {
-        return stored.day == Stored::kNoDate ? QDate() : QDate::fromJulianDay(stored.day);
-    }
     Stored store(const EntryRecord &entry);
-    const QString &text(const Stored &stored, int position) const;
-    // The entry's extras, or an empty set when it has none.
-    static const EntryStorage::Extras &extrasOf(const Stored &stored);
-    static int fieldCount(const Stored &stored)
-    {
-        return stored.fieldCount == 0xff ? stored.extras->fieldCount : stored.fieldCount;
-    }
+    // The list's pool, made anew for a list moved from (which holds no entries).
+    TextPool &pool();
+    // Lets go of the texts no list of the pool uses, when that is due; called
+    // before an entry takes numbers, so no number taken is let go.
+    void sweepTexts();
 
     bool descentAt(qsizetype i) const; // entry i dated later than entry i + 1
     void unlink(qsizetype i); // forget the pairs around i before it changes
@@ -207,32 +176,3 @@ private:
     std::shared_ptr<TextPool> m_texts = std::make_shared<TextPool>();
     qsizetype m_descents = 0;
 };
-
-template<typename Out> void EntryList::writeFileLine(qsizetype i, Out &out, QStringView key) const
-{
-    const Stored &stored = m_entries.at(i);
-    // A shortest amount text is written from its value.
-    std::array<char16_t, NumberText::kTenThousandthsSize> number {};
-    const auto money = [&number](qint64 value, Stored::MoneyForm form,
-                                 const QString &own) -> QStringView {
-        if (form == Stored::Empty)
-            return {};
-        if (form == Stored::Own)
-            return own;
-        std::array<char, NumberText::kTenThousandthsSize> ascii {};
-        const char *end = NumberText::writeTenThousandths(value, ascii.data());
-        std::copy(static_cast<const char *>(ascii.data()), end, number.begin());
-        return QStringView(number.data(), end - ascii.data());
-    };
-    const EntryStorage::Extras &extras = extrasOf(stored);
-    EntryRecordText::appendFileLine(
-        out, key, dateOf(stored), fieldCount(stored), stored.bareQuotes, extras.extraText,
-        [&](int position) -> QStringView {
-            if (position == 4)
-                return money(stored.amount, Stored::MoneyForm(stored.amountForm),
-                             extras.amountText);
-            if (position == 5)
-                return money(stored.tax, Stored::MoneyForm(stored.taxForm), extras.taxText);
-            return text(stored, position);
-        });
-}

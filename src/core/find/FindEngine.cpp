@@ -10,6 +10,8 @@
 #include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 
+#include <QHash>
+
 #include <memory>
 #include <utility>
 
@@ -205,13 +207,14 @@ private:
         if (m_scheduled) {
             return isScheduledHit(m_doc.ArrAutoItems.at(index), m_call) ? 0 : -1;
         }
-        // The names are read in place; other fields from the entry's record.
-        if (!inGroup(m_entries.text(index, 6)))
+        // Read in place: the names as the pool holds them.
+        const EntryView entry = m_entries.view(index);
+        if (!inGroup(entry.text(6)))
             return -1;
         static const EntryRecord shape;
         if (nameField(shape, m_call.field))
-            return matchAt(m_entries.text(index, m_call.field - 1), m_call.find, m_call.exact);
-        return matchAt(m_entries.at(index).field(m_call.field - 1), m_call.find, m_call.exact);
+            return matchAt(entry.text(m_call.field - 1), m_call.find, m_call.exact);
+        return matchAt(entry.field(m_call.field - 1), m_call.find, m_call.exact);
     }
 
     // What the hit does; a result when the call returns at it.
@@ -273,22 +276,31 @@ private:
         // Stored together once the scan is over: the grid showing the list
         // then follows once, not once per entry. A line is scanned at most
         // once per call, so none is read again before then.
-        const EntryRecord &old = m_entries.at(index);
-        const QString *before = nameField(old, m_call.field);
-        if (!before)
+        static const EntryRecord shape;
+        if (!nameField(shape, m_call.field))
             return;
-        QString after = replacedAt(*before, at, m_call);
-        if (after == *before)
-            return;
+        const QString &before = m_entries.text(index, m_call.field - 1);
         // An item has no summary cells: only its texts are kept, and its
-        // undo keeps the same. The names' callers read the whole entries of
-        // their undo items.
+        // undo keeps the same. Equal items give equal replacements, made
+        // once and shared by the list and the undo.
         if (m_call.field == 4) {
+            const quint32 number = m_entries.view(index).textNumber(3);
+            const auto made = m_itemsAfter.constFind(number);
+            QString after = made != m_itemsAfter.cend()
+                ? *made
+                : *m_itemsAfter.insert(number, replacedAt(before, at, m_call));
+            if (after == before)
+                return;
             if (m_items.isEmpty() && m_call.replaceAll)
                 m_items.reserve(size());
-            m_items.append(EntryItemChange::of(index, old, std::move(after)));
+            m_items.append(EntryItemChange::of(m_entries, index, std::move(after)));
             return;
         }
+        QString after = replacedAt(before, at, m_call);
+        if (after == before)
+            return;
+        // The names' callers read the whole entries of their undo items.
+        const EntryRecord old = m_entries.at(index);
         EntryRecord changed = old;
         *nameField(changed, m_call.field) = std::move(after);
         if (m_call.recordUndo)
@@ -328,6 +340,9 @@ private:
     // the texts alone for items.
     QList<std::pair<qsizetype, EntryRecord>> m_pending;
     QList<Undo_ReplacedItems::Change> m_items;
+    // Item replacements by the pool's number of the item replaced; no text
+    // is let go before the scan's end.
+    QHash<quint32, QString> m_itemsAfter;
     bool m_groupOpened = false;
 };
 

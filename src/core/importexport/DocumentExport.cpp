@@ -32,10 +32,11 @@ qsizetype forEachCovered(const DocumentProperties &doc, ExportKind kind,
 {
     qsizetype leftOut = 0;
     const auto from = [&](const EntryList &list) {
-        for (const EntryRecord &entry : list) {
-            if (!entry.date.isValid())
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const EntryView entry = list.view(i);
+            if (const QDate date = entry.date(); !date.isValid())
                 ++leftOut;
-            else if (options.covers(entry.date))
+            else if (options.covers(date))
                 take(entry);
         }
     };
@@ -72,21 +73,25 @@ qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
 {
     constexpr qsizetype kPiece = 64 * 1024;
     const QString separator = kind == ExportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t");
-    QByteArray pending;
-    const auto put = [&](const QString &row) {
-        pending += row.toUtf8();
-        pending += '\n';
-        if (pending.size() >= kPiece) {
-            write(out, pending, path);
-            pending.clear();
+    // Rows gather in a piece of text written when it is full; dates come in
+    // runs of one day, each written once.
+    QString rows = ImportExportData::delimitedHeader(separator) + u'\n';
+    qint32 day = EntryStorage::Stored::kNoDate;
+    QString date;
+    const qsizetype leftOut = forEachCovered(doc, kind, options, [&](const EntryView &entry) {
+        if (entry.day() != day) {
+            day = entry.day();
+            date = ImportExportData::exportDate(entry.date());
         }
-    };
-    put(ImportExportData::delimitedHeader(separator));
-    const qsizetype leftOut = forEachCovered(doc, kind, options, [&](const EntryRecord &entry) {
-        put(ImportExportData::delimitedRow(entry, separator));
+        ImportExportData::appendDelimitedRow(rows, entry, date, separator);
+        rows += u'\n';
         ++written;
+        if (rows.size() >= kPiece) {
+            write(out, rows.toUtf8(), path);
+            rows.truncate(0);
+        }
     });
-    write(out, pending, path);
+    write(out, rows.toUtf8(), path);
     return leftOut;
 }
 
@@ -123,8 +128,9 @@ void announce(const Exported &done, const QString &path, QObject *window)
 Gathered gather(const DocumentProperties &doc, ExportKind kind, const ExportOptions &options)
 {
     Gathered gathered;
-    gathered.leftOut = forEachCovered(
-        doc, kind, options, [&](const EntryRecord &entry) { gathered.entries.append(entry); });
+    gathered.leftOut = forEachCovered(doc, kind, options, [&](const EntryView &entry) {
+        gathered.entries.append(entry.record());
+    });
     return gathered;
 }
 

@@ -1,6 +1,7 @@
 #include "core/importexport/ExportWriters.h"
 
 #include "core/base/StringUtils.h"
+#include "core/document/EntryFileLine.h"
 #include "core/document/NumberText.h"
 #include "core/importexport/ExportOptions.h"
 
@@ -74,6 +75,32 @@ QString ofxText(const QString &text)
     return escaped;
 }
 
+// One entry's row appended: "D", the tag, the date, then the fields the
+// entry holds (a record that ends early gives only the fields it has).
+template<typename Field>
+void appendRow(QString &row, QStringView tag, const QString &date, int fieldCount,
+               QStringView extraText, Field &&field, const QString &separator)
+{
+    StringUtils::appendQuoted(row, u"D", separator);
+    const auto put = [&](QStringView text) {
+        row += separator;
+        if (text.contains(u'\r') || text.contains(u'\n'))
+            StringUtils::appendQuoted(row, oneLine(text.toString()), separator);
+        else
+            StringUtils::appendQuoted(row, text, separator);
+    };
+    put(tag);
+    put(date);
+    const int count =
+        fieldCount < EntryRecord::namedFields ? qMax(fieldCount, 2) : EntryRecord::namedFields;
+    for (int i = 2; i < count; ++i)
+        put(field(i));
+    if (fieldCount > EntryRecord::namedFields) {
+        for (const QString &extra : EntryFileLine::splitRaw(extraText))
+            put(extra);
+    }
+}
+
 } // namespace
 
 QString exportDate(const QDate &date)
@@ -121,18 +148,19 @@ QString delimitedHeader(const QString &separator)
 
 QString delimitedRow(const EntryRecord &entry, const QString &separator)
 {
-    QStringList fields = entry.fields();
-    // A record that ends early gives only the fields it has.
-    if (entry.fieldCount < 12)
-        fields = fields.mid(0, qMax(entry.fieldCount, 2));
-    fields[0] = entry.tag;
-    fields[1] = exportDate(entry.date);
-    for (QString &field : fields) {
-        if (field.contains(u'\r') || field.contains(u'\n'))
-            field = oneLine(field);
-    }
-    fields.prepend(QStringLiteral("D"));
-    return StringUtils::JoinQuoted(fields, separator);
+    QString row;
+    appendRow(
+        row, entry.tag, exportDate(entry.date), entry.fieldCount, entry.extraText,
+        [&entry](int i) { return QStringView(entry.namedField(i)); }, separator);
+    return row;
+}
+
+void appendDelimitedRow(QString &row, const EntryView &entry, const QString &date,
+                        const QString &separator)
+{
+    appendRow(
+        row, entry.tag(), date, entry.fieldCount(), entry.extraText(),
+        [&entry](int i) { return entry.namedField(i); }, separator);
 }
 
 QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator)

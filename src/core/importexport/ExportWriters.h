@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/EntryRecord.h"
+#include "core/document/EntryView.h"
 
 #include <QDate>
 #include <QList>
@@ -30,6 +31,10 @@ QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QStri
 // Its header row and one entry's row, for a writer that writes them as it goes.
 QString delimitedHeader(const QString &separator);
 QString delimitedRow(const EntryRecord &entry, const QString &separator);
+// The row of an entry read in place, with its date as exportDate() writes
+// it, appended to row.
+void appendDelimitedRow(QString &row, const EntryView &entry, const QString &date,
+                        const QString &separator);
 
 // An OFX 1.02 statement (SGML) for one savings account, also the text of an
 // OFC export. DTSTART and DTEND are the range given; DTSERVER, DTPROFUP and

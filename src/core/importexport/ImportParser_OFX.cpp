@@ -8,6 +8,7 @@
 #include "core/texts/Locales.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -144,12 +145,36 @@ private:
         return piece.sliced(from).startsWith(open) ? from + open.size() : -1;
     }
 
-    // The tag the text starts with.
+    // The tag the text starts with. The letter after "<" picks the tags that
+    // can match (no other character folds to these letters): every element
+    // of every transaction is looked at here.
     static std::optional<Tag> tagAt(QStringView text)
     {
-        for (int tag = 0; tag < Count; ++tag) {
-            if (ImportText::startsWithCaseInsensitive(text, kTags[std::size_t(tag)]))
-                return Tag(tag);
+        if (text.size() < 2)
+            return std::nullopt;
+        std::array<Tag, 2> tags {Count, Count};
+        switch (text[1].unicode() & ~0x20) {
+        case u'D':
+            tags[0] = Posted;
+            break;
+        case u'T':
+            tags = {Amount, Type};
+            break;
+        case u'N':
+            tags[0] = Name;
+            break;
+        case u'M':
+            tags[0] = Memo;
+            break;
+        case u'C':
+            tags[0] = CheckNumber;
+            break;
+        default:
+            return std::nullopt;
+        }
+        for (const Tag tag : tags) {
+            if (tag != Count && ImportText::startsWithCaseInsensitive(text, kTags[tag]))
+                return tag;
         }
         return std::nullopt;
     }
@@ -188,6 +213,8 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
     ImportText::ItemFields names(titleCase);
+    // A statement repeats few dates many times; each is written once.
+    QHash<qint64, QString> dateTexts;
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         steps.tick(i);
@@ -217,7 +244,10 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         RawRow row;
         row.position = transaction;
         // The date goes on in a form every locale reads the same way.
-        row[1] = date.toString(Qt::ISODate);
+        auto dateText = dateTexts.constFind(date.toJulianDay());
+        if (dateText == dateTexts.cend())
+            dateText = dateTexts.insert(date.toJulianDay(), date.toString(Qt::ISODate));
+        row[1] = *dateText;
         if (!name.isEmpty()) {
             row[2] = names.field(name, &changed,
                                  [&tags](QStringView) { return tags.text(TransactionTags::Name); });

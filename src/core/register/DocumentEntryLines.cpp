@@ -24,10 +24,10 @@ qsizetype Document::FindInArray(const EntryList &list, int field, const QString 
 {
     return reportFailures(QStringLiteral("FindInArray Method"), 1, qsizetype(-1), [&] {
         for (qsizetype i = 0; i < list.size(); ++i) {
-            const EntryRecord &entry = list.at(i);
+            const EntryView entry = list.view(i);
             // Fields are read quote-aware, so an item holding "," or a double
             // quote does not shift the fields after it.
-            const QString text = field < 0 ? entry.toRecordText()
+            const QString text = field < 0 ? entry.record().toRecordText()
                 : field == 0               ? QString()
                                            : entry.field(field - 1);
             if (text.compare(value, Qt::CaseInsensitive) == 0)

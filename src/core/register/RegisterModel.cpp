@@ -106,12 +106,15 @@ QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsize
     const qsizetype count = indexes.size();
     const qsizetype old = before ? before->entries.size() : 0;
     // The unchanged entries at the start and at the end of the month.
+    const auto shown = [&](qsizetype k) {
+        return Shown::of(list.view(indexes.at(k)));
+    };
     qsizetype same = 0;
-    while (same < qMin(count, old) && before->entries.at(same) == list.at(indexes.at(same)))
+    while (same < qMin(count, old) && before->entries.at(same) == shown(same))
         ++same;
     qsizetype sameAtEnd = 0;
     while (sameAtEnd < qMin(count, old) - same
-           && before->entries.at(old - 1 - sameAtEnd) == list.at(indexes.at(count - 1 - sameAtEnd)))
+           && before->entries.at(old - 1 - sameAtEnd) == shown(count - 1 - sameAtEnd))
         ++sameAtEnd;
 
     Filled filled {m_list, m_month, m_year, Cols(), {}, {}};
@@ -120,7 +123,7 @@ QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsize
     QDate previous;
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype i = indexes.at(k);
-        const EntryRecord &entry = list.at(i);
+        const EntryView entry = list.view(i);
         // The first row after a change may show or hide its date anew.
         const qsizetype fromEnd = count - k;
         if (k < same || fromEnd < sameAtEnd) {
@@ -131,8 +134,8 @@ QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsize
             filled.rows.append(
                 m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
         }
-        filled.entries.append(entry);
-        previous = entry.date;
+        filled.entries.append(Shown::of(entry));
+        previous = entry.date();
     }
     QList<GridRow> rows = filled.rows;
     m_filled = std::move(filled);

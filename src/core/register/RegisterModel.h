@@ -5,6 +5,7 @@
 #include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/EntryRecord.h"
+#include "core/document/EntryView.h"
 #include "core/document/ListKind.h"
 
 #include <memory>
@@ -74,13 +75,25 @@ private:
     // What the last fill wrote, in list order before sorting, so a refill
     // after a change of one entry writes only the rows that changed: the
     // rows of unchanged entries before and after it are taken over.
+    // An entry as a row showed it: its date, its item, and a hash of the rest.
+    struct Shown
+    {
+        qint32 day = 0;
+        QString item;
+        size_t rest = 0;
+        static Shown of(const EntryView &entry)
+        {
+            return {entry.day(), entry.text(3), entry.restHash()};
+        }
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
     struct Filled
     {
         ListKind list;
         int month;
         int year;
         int columns;
-        QList<EntryRecord> entries;
+        QList<Shown> entries;
         QList<GridRow> rows;
     };
     QList<GridRow> monthRows(const EntryList &list, const QList<qsizetype> &indexes);

@@ -1,6 +1,6 @@
 #include "core/register/RegisterRowWriter.h"
 
-#include "core/document/EntryRecord.h"
+#include "core/document/EntryView.h"
 
 #include <algorithm>
 
@@ -57,13 +57,14 @@ const QString &RegisterRowWriter::date(const QDate &date)
                 [&] { return dateText(date, m_look.DateType, m_currency.locale()); });
 }
 
-const QString &RegisterRowWriter::money(const Money &amount)
+const QString &RegisterRowWriter::money(qint64 amount)
 {
-    return kept(m_amounts, amount.value(),
-                [&] { return amount.value() == 0 ? QString() : m_currency.Format(amount); });
+    return kept(m_amounts, amount, [&] {
+        return amount == 0 ? QString() : m_currency.Format(Money::fromValue(amount));
+    });
 }
 
-GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
+GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryView &entry,
                                                    const QDate &previousDate, qint64 tag,
                                                    ListKind list, int columns)
 {
@@ -78,24 +79,25 @@ GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryRecord &entry,
             row.cells[next].text = text;
         ++next;
     };
-    const bool sameDay = previousDate.isValid() && previousDate == entry.date;
-    put(sameDay && !m_look.DateAllEntries ? QString() : date(entry.date));
-    put(entry.group);
-    put(entry.category);
-    put(entry.item);
-    put(money(entry.amount));
+    const QDate day = entry.date();
+    const bool sameDay = previousDate.isValid() && previousDate == day;
+    put(sameDay && !m_look.DateAllEntries ? QString() : date(day));
+    put(entry.text(6));
+    put(entry.text(2));
+    put(entry.text(3));
+    put(money(entry.amountValue()));
     if (list == ListKind::Expenses)
-        put(money(entry.tax));
+        put(money(entry.taxValue()));
     if (list == ListKind::Expenses || list == ListKind::Income) {
-        put(entry.payment);
-        put(entry.status);
-        put(entry.custom1);
-        put(entry.custom2);
+        put(entry.text(7));
+        put(entry.text(9));
+        put(entry.text(10));
+        put(entry.text(11));
     }
-    if (shown >= 4 && !entry.sourceCode.isEmpty()) {
+    if (const QString &source = entry.text(8); shown >= 4 && !source.isEmpty()) {
         GridCell &item = row.cells[3];
         item.extended = true;
-        item.image = m_marks.mark(entry.sourceCode);
+        item.image = m_marks.mark(source);
         if (!item.image.isNull())
             item.leftIndent = item.image.width() + 5;
     }

@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QLocale>
 
-struct EntryRecord;
+class EntryView;
 
 // Writes register rows: one entry as the cells of its list's layout.
 //
@@ -37,7 +37,7 @@ public:
 
     // previousDate: the date of the row above (invalid for the first row);
     // tag: the entry's index in its list; columns: how many the grid shows.
-    GridRow AddDataToTable_Populate(const EntryRecord &entry, const QDate &previousDate, qint64 tag,
+    GridRow AddDataToTable_Populate(const EntryView &entry, const QDate &previousDate, qint64 tag,
                                     ListKind list, int columns);
 
     // A date in a preferred form: 0 abbreviated, 1 long, 2 short, 3 the long
@@ -49,7 +49,7 @@ private:
     // writer's look and locale: formatting through the locale costs more
     // than the rest of a row.
     const QString &date(const QDate &date);
-    const QString &money(const Money &amount);
+    const QString &money(qint64 amount);
 
     RegisterLook m_look;
     const CurrencyFormatter &m_currency;

@@ -102,7 +102,7 @@ void Document::removeEntries(const QList<EntryRecord> &entries)
                 i = from.upperBound(entry.date);
             }
             // The last equal entry of its date first: where a batch put it.
-            while (--i >= lower && (taken.contains(i) || !(from.at(i) == entry))) { }
+            while (--i >= lower && (taken.contains(i) || !from.view(i).holds(entry))) { }
             if (i < lower)
                 throw std::out_of_range("an entry to remove is not in its list");
             taken.insert(i);

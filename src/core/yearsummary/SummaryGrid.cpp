@@ -1,6 +1,6 @@
 #include "core/yearsummary/SummaryGrid.h"
 
-#include "core/document/EntryRecord.h"
+#include "core/document/EntryView.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
@@ -97,12 +97,27 @@ const SummaryGrid::Moves &SummaryGrid::movesOf(const EntryRecord &entry, int lis
 
 void SummaryGrid::add(const EntryRecord &entry, int list, int year, int month)
 {
+    addMoves(movesOf(entry, list), entry.amount.value(), entry.tax.value(), year, month);
+}
+
+void SummaryGrid::add(const EntryView &entry, int list, int year, int month)
+{
+    if (year - m_firstYear < 0 || year - m_firstYear >= m_years)
+        return;
+    const PooledShape key {
+        {entry.textNumber(0), entry.textNumber(6), entry.textNumber(2), entry.textNumber(7)}, list};
+    auto found = m_pooledShapes.constFind(key);
+    // A new shape's moves are found from its record, once.
+    if (found == m_pooledShapes.cend())
+        found = m_pooledShapes.insert(key, int(&movesOf(entry.record(), list) - m_moves.data()));
+    addMoves(m_moves[size_t(*found)], entry.amountValue(), entry.taxValue(), year, month);
+}
+
+void SummaryGrid::addMoves(const Moves &moves, qint64 amount, qint64 tax, int year, int month)
+{
     year -= m_firstYear;
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
-    const Moves &moves = movesOf(entry, list);
-    const qint64 amount = entry.amount.value();
-    const qint64 tax = entry.tax.value();
     const size_t perRow = size_t(m_years) * 12;
     qint64 *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
     for (int k = 0; k < moves.count; ++k) {

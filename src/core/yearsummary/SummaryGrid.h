@@ -12,6 +12,7 @@
 #include <vector>
 
 struct EntryRecord;
+class EntryView;
 
 // A whole yearly summary held in memory while it is rebuilt: one row for
 // every category row and total line of Category_List and every payment of
@@ -29,6 +30,9 @@ public:
     // (1-12); moves to rows the database does not have, and years the grid
     // does not hold, are skipped.
     void add(const EntryRecord &entry, int list, int year, int month);
+    // The same for an entry read in place; each list's entries come from one
+    // text pool, unchanged while the grid is filled.
+    void add(const EntryView &entry, int list, int year, int month);
 
     // Replaces every cell of YrSum by this grid, in one transaction. Throws
     // std::runtime_error when the database refuses.
@@ -84,7 +88,23 @@ private:
         }
     };
 
+    // A shape by the pool's numbers of its texts (tag, group, category,
+    // payment), for entries read in place.
+    struct PooledShape
+    {
+        std::array<quint32, 4> numbers {};
+        int list = 0;
+        friend bool operator==(const PooledShape &, const PooledShape &) = default;
+        friend size_t qHash(const PooledShape &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.numbers[0], key.numbers[1], key.numbers[2], key.numbers[3],
+                              key.list);
+        }
+    };
+
     const Moves &movesOf(const EntryRecord &entry, int list);
+    // The entry's moves into its cell at that year index and month position.
+    void addMoves(const Moves &moves, qint64 amount, qint64 tax, int year, int month);
     Moves movesOfShape(const EntryRecord &entry, int list) const;
 
     int m_firstYear = 0;
@@ -94,6 +114,7 @@ private:
     std::vector<Moves> m_moves; // by shape
     QHash<Shape, int> m_shapes;
     QHash<SharedTexts, int> m_sharedTexts;
+    QHash<PooledShape, int> m_pooledShapes;
     // Copies of the texts both keys point at (tag, group, category,
     // payment): they keep them alive and unchanged while the grid is.
     std::deque<std::array<QString, 4>> m_keyTexts;

@@ -118,11 +118,12 @@ bool CalcSummary(DocumentProperties &doc, bool showProgress)
                        int(std::max<qsizetype>(0, lastIndexes)));
         for (int l = 0; l < 3; ++l) {
             progress.setDetail(details[l]);
-            qsizetype i = 0;
-            for (const EntryRecord &entry : *lists[l]) {
-                const auto [year, month] = span.place(entry.date);
+            const EntryList &entries = *lists[l];
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const EntryView entry = entries.view(i);
+                const auto [year, month] = span.place(entry.date());
                 grid.add(entry, l, year, month);
-                progress.Tick(int(i++), 10);
+                progress.Tick(int(i), 10);
             }
         }
         grid.write(doc.db->database());

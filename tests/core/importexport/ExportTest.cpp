@@ -274,6 +274,36 @@ TEST(CsvWriter, QuotesFieldsThatHoldTheSeparatorOrAQuote)
     EXPECT_EQ(tsv.at(1), u"D\tEXP\t1/5/2024\tFood\t\"a, \"\"b\"\"\tc\"\t40.00\t\t\t\t\t\t\t"_s);
 }
 
+TEST(CsvWriter, WritesEveryShapeOfEntryAsItsRecordsRow)
+{
+    DocumentProperties doc;
+    for (const char16_t *line : {u"EXP,1;3;2024,Food,Tea,2.50,,Home,Cash", u"EXP,2;3;2024,Food",
+                                 u"EXP,2;3;2024,\"A, b\",\"say \"\"hi\"\"\",-3,0.10,G,P,,",
+                                 u"EXP,3;3;2024,12\" pizza,Item,abc,,G,P,8,R,c\tone,c2",
+                                 u"INC,4;3;2024,Work,Pay,100,0.5,Job,Bank,3,R,first,second",
+                                 u"BANK,5;3;2024,,,,,,,,,,,x,\"y, z\""})
+        ASSERT_TRUE((line[0] == u'E'       ? doc.ArrExpenses
+                         : line[0] == u'I' ? doc.ArrIncome
+                                           : doc.ArrBank)
+                        .appendFileLine(QStringView(line)));
+    EntryRecord broken = doc.ArrIncome.at(0);
+    broken.item = u"two\nlines\r\nhere\u2028"_s;
+    broken.custom2 = u"\u2029"_s;
+    doc.ArrIncome.append(broken);
+    QList<EntryRecord> records;
+    for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank})
+        records += list->entries();
+    TempFolder folder;
+    for (const QString &separator : {u","_s, u"\t"_s}) {
+        const QString path = folder.filePath(separator == u","_s ? u"a.csv"_s : u"a.tsv"_s);
+        const auto done = DocumentExport::writeFile(doc, path, ExportKinds::ofFile(path),
+                                                    ExportOptions(), kToday);
+        EXPECT_EQ(done.written, records.size());
+        const QStringList rows = ImportExportData::ExportLines_Delimited(records, separator);
+        EXPECT_EQ(QString::fromUtf8(TestFiles::readAll(path)), rows.join(u'\n') + u'\n');
+    }
+}
+
 // The whole command, answered by a script.
 class ExportCommand : public ::testing::Test
 {

@@ -1,0 +1,143 @@
+#include "core/document/EntryView.h"
+
+#include "core/document/EntryFileLine.h"
+
+#include <QHashFunctions>
+#include <QLocale>
+
+#include <algorithm>
+
+using EntryStorage::Extras;
+using EntryStorage::Stored;
+
+namespace {
+
+Money moneyOf(qint64 value, Stored::MoneyForm form, const QString &own)
+{
+    switch (form) {
+    case Stored::Shortest:
+        return Money::fromValue(value);
+    case Stored::Own:
+        return Money::fromText(own);
+    case Stored::Empty:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+const Extras &EntryView::extrasOf(const Stored &stored)
+{
+    static const Extras none;
+    return stored.extras ? *stored.extras : none;
+}
+
+const QString &EntryView::text(int position) const
+{
+    if (const int slot = EntryStorage::slotOf(position); slot >= 0)
+        return m_texts.at(m_stored.texts[std::size_t(slot)]);
+    if (position == 10)
+        return extras().custom1;
+    if (position == 11)
+        return extras().custom2;
+    static const QString none;
+    return none;
+}
+
+QStringView EntryView::money(qint64 value, Stored::MoneyForm form, const QString &own,
+                             Number &number) const
+{
+    if (form == Stored::Empty)
+        return {};
+    if (form == Stored::Own)
+        return own;
+    std::array<char, NumberText::kTenThousandthsSize> ascii;
+    const char *end = NumberText::writeTenThousandths(value, ascii.data());
+    std::copy(static_cast<const char *>(ascii.data()), end, number.begin());
+    return QStringView(number.data(), end - ascii.data());
+}
+
+QStringView EntryView::namedField(int position) const
+{
+    if (position == 4)
+        return money(m_stored.amount, Stored::MoneyForm(m_stored.amountForm), extras().amountText,
+                     m_amountText);
+    if (position == 5)
+        return money(m_stored.tax, Stored::MoneyForm(m_stored.taxForm), extras().taxText,
+                     m_taxText);
+    return text(position);
+}
+
+QString EntryView::field(int i) const
+{
+    switch (i) {
+    case 0:
+        return u'#' + tag();
+    case 1:
+        return QLocale().toString(date(), QLocale::ShortFormat);
+    default: {
+        // As the record's: the fields to the payment always, those after it
+        // only when the entry reaches them.
+        const int count = fieldCount();
+        if (i == 4 || i == 5)
+            return namedField(i).toString();
+        if (i < 8 || (i < EntryRecord::namedFields && i < count))
+            return text(i);
+        if (i >= EntryRecord::namedFields && count > EntryRecord::namedFields)
+            return EntryFileLine::splitRaw(extraText()).value(i - EntryRecord::namedFields);
+        return {};
+    }
+    }
+}
+
+bool EntryView::holds(const EntryRecord &entry) const
+{
+    if (date() != entry.date || fieldCount() != entry.fieldCount
+        || amountValue() != entry.amount.value() || taxValue() != entry.tax.value()
+        || tag() != entry.tag || extraText() != entry.extraText)
+        return false;
+    for (int position = 2; position < EntryRecord::namedFields; ++position) {
+        if (namedField(position) != entry.namedField(position))
+            return false;
+    }
+    return true;
+}
+
+EntryRecord EntryView::record() const
+{
+    const Extras &own = extras();
+    EntryRecord entry;
+    entry.tag = tag();
+    entry.date = date();
+    entry.category = m_texts.at(m_stored.texts[Stored::Category]);
+    entry.item = m_texts.at(m_stored.texts[Stored::Item]);
+    entry.amount = moneyOf(m_stored.amount, Stored::MoneyForm(m_stored.amountForm), own.amountText);
+    entry.tax = moneyOf(m_stored.tax, Stored::MoneyForm(m_stored.taxForm), own.taxText);
+    entry.group = m_texts.at(m_stored.texts[Stored::Group]);
+    entry.payment = m_texts.at(m_stored.texts[Stored::Payment]);
+    entry.sourceCode = m_texts.at(m_stored.texts[Stored::Source]);
+    entry.status = m_texts.at(m_stored.texts[Stored::Status]);
+    entry.custom1 = own.custom1;
+    entry.custom2 = own.custom2;
+    entry.fieldCount = fieldCount();
+    entry.extraText = own.extraText;
+    entry.bareQuotes = m_stored.bareQuotes;
+    return entry;
+}
+
+size_t EntryView::restHash() const
+{
+    // The pool keeps each text's hash, so no name is read here.
+    size_t hash = qHashMulti(0, fieldCount(), m_stored.bareQuotes, m_stored.amount,
+                             m_stored.amountForm, m_stored.tax, m_stored.taxForm);
+    for (const Stored::Slot slot : {Stored::Tag, Stored::Category, Stored::Group, Stored::Payment,
+                                    Stored::Source, Stored::Status})
+        hash = qHashMulti(hash, m_texts.hashAt(m_stored.texts[slot]));
+    if (m_stored.extras) {
+        const Extras &own = extras();
+        hash =
+            qHashMulti(hash, own.custom1, own.custom2, own.extraText, own.amountText, own.taxText);
+    }
+    return hash;
+}
