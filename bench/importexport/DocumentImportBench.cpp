@@ -4,11 +4,10 @@
 // passes, the entries stored and the yearly summary moved. Each import is
 // undone outside the timing, so every iteration starts from the same document.
 #include "DocumentGenerator.h"
+#include "OptionsAnswered.h"
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
-#include "core/importexport/ImportSetup.h"
-#include "core/platform/Prompter.h"
 
 #include <QFile>
 #include <QLocale>
@@ -22,28 +21,6 @@ QByteArray qifStatement(int transactions);
 namespace {
 
 constexpr int kYears = 20;
-
-// Answers as a user importing into Home would.
-class OptionsAnswered final : public Prompter
-{
-public:
-    int standardAlert(const AlertRequest &) override { return ActionButton; }
-    QString chooseOpenFile(const FileRequest &) override { return {}; }
-    QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runImportOptions(ImportSetup &d) override
-    {
-        const auto row = [](const ImportSetup::Popup &popup, const char *name) {
-            return ImportSetup::rowOf(popup, QLatin1String(name));
-        };
-        d.chooseDestination(ImportSetup::ExpensesIncome);
-        d.chooseGroup(row(d.groupPopup(), "Home"));
-        d.chooseExpenseCategory(row(d.expenseCategoryPopup(), "Food"));
-        d.chooseExpensePayment(row(d.expensePaymentPopup(), "Card"));
-        d.chooseIncomeCategory(row(d.incomeCategoryPopup(), "Salary"));
-        d.chooseIncomePayment(row(d.incomePaymentPopup(), "Transfer"));
-        d.pressOk();
-    }
-};
 
 void BM_ImportQifIntoDocument(benchmark::State &state)
 {

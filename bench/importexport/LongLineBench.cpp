@@ -5,13 +5,12 @@
 // text as UTF-16) however long the line. Then File > Import of the CSV into a
 // generated document, the whole command from the file on disk.
 #include "DocumentGenerator.h"
+#include "OptionsAnswered.h"
 #include "PeakMemory.h"
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportExportData.h"
-#include "core/importexport/ImportSetup.h"
-#include "core/platform/Prompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,32 +71,6 @@ BENCHMARK_CAPTURE(BM_ImportLongLine, csv, "s.csv", csvLine)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_ImportLongLine, qif, "s.qif", qifPayee)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_ImportLongLine, ofx, "s.ofx", ofxName)->Apply(sizes);
 
-// Answers the options as a user filing the CSV's columns under Home would.
-class ColumnsAnswered final : public Prompter
-{
-public:
-    int standardAlert(const AlertRequest &) override { return ActionButton; }
-    QString chooseOpenFile(const FileRequest &) override { return {}; }
-    QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runImportOptions(ImportSetup &d) override
-    {
-        const auto row = [](const ImportSetup::Popup &popup, const char *name) {
-            return ImportSetup::rowOf(popup, QLatin1String(name));
-        };
-        d.chooseDestination(ImportSetup::ExpensesIncome);
-        d.chooseGroup(row(d.groupPopup(), "Home"));
-        d.chooseExpenseCategory(row(d.expenseCategoryPopup(), "Food"));
-        d.chooseExpensePayment(row(d.expensePaymentPopup(), "Card"));
-        d.chooseIncomeCategory(row(d.incomeCategoryPopup(), "Salary"));
-        d.chooseIncomePayment(row(d.incomePaymentPopup(), "Transfer"));
-        d.chooseDateColumn(0);
-        d.chooseItemColumn(1);
-        d.chooseAmountColumn(2);
-        d.chooseTaxColumn(0);
-        d.pressOk();
-    }
-};
-
 void BM_ImportLongLineCommand(benchmark::State &state)
 {
     Document doc;
@@ -112,7 +85,7 @@ void BM_ImportLongLineCommand(benchmark::State &state)
             return;
         }
     }
-    ColumnsAnswered answers;
+    OptionsAnswered answers;
     Prompter *previous = Prompter::install(&answers);
     double peakKb = 0;
     qsizetype inserted = 0;
