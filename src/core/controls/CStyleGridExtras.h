@@ -10,6 +10,7 @@
 #include <QList>
 #include <QLocale>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -201,3 +202,13 @@ private:
     std::unique_ptr<GridTextMeasure> m_measure;
     std::unique_ptr<QItemSelectionModel> m_selection;
 };
+
+// The operations' guard: a failure goes to ExceptionHandler, and the operation ends.
+template<typename Body> void CStyleGridExtras::guarded(const char *where, Body body)
+{
+    try {
+        body();
+    } catch (const std::exception &error) {
+        emit ExceptionHandler(QString::fromUtf8(where), QString::fromUtf8(error.what()), QString());
+    }
+}

@@ -1,0 +1,112 @@
+#include "core/controls/CStyleGridExtras.h"
+
+#include "core/base/ParseDate_FixFixer.h"
+#include "core/controls/GridSortKeys.h"
+
+#include <QCollator>
+#include <QDate>
+
+namespace {
+
+int sign(double a, double b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
+
+std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
+{
+    const GridColumn &keyColumn = column(key);
+    const int n = Rows();
+    switch (keyColumn.sortType) {
+    case 1:
+    case 2:
+    case 5: {
+        QList<double> values(n);
+        const QString symbol = keyColumn.sortPrefixToRemove.isEmpty()
+            ? locale.currencySymbol()
+            : keyColumn.sortPrefixToRemove;
+        for (int r = 0; r < n; ++r) {
+            if (keyColumn.sortType == 5)
+                values[r] = double(m_rows.at(r).tag);
+            else if (keyColumn.sortType == 1)
+                values[r] = GridSortKeys::numberOf(CellText(key, r + 1), locale);
+            else
+                values[r] = GridSortKeys::amountOf(CellText(key, r + 1), locale, symbol);
+        }
+        return [values](int a, int b) {
+            return sign(values.at(a), values.at(b));
+        };
+    }
+    case 4: {
+        QList<QDate> dates(n);
+        for (int r = 0; r < n; ++r)
+            ParseDate_FixFixer::ParseDate_Fix(CellText(key, r + 1), dates[r]);
+        return [dates](int a, int b) {
+            const QDate &x = dates.at(a);
+            const QDate &y = dates.at(b);
+            // A cell that is no date is equal to every other cell.
+            return x.isValid() && y.isValid() ? sign(x.toJulianDay(), y.toJulianDay()) : 0;
+        };
+    }
+    default: {
+        QCollator collator(locale);
+        QList<QCollatorSortKey> keys;
+        keys.reserve(n);
+        for (int r = 0; r < n; ++r)
+            keys.append(collator.sortKey(CellText(key, r + 1)));
+        return [keys](int a, int b) {
+            const int result = keys.at(a).compare(keys.at(b));
+            return result < 0 ? -1 : (result > 0 ? 1 : 0);
+        };
+    }
+    }
+}
+
+void CStyleGridExtras::Sort(int sortColumn)
+{
+    guarded("Sort method in CStyleGridExtras class", [&] {
+        if (m_rows.isEmpty())
+            return;
+        const GridColumn &asked = column(sortColumn);
+        const int key = asked.sortType == 3 ? asked.sortByOtherColumn : sortColumn;
+        const auto compare = comparison(key);
+        m_sortIndicatorColumn = sortColumn;
+        const bool wasLocked = m_lockDrawing;
+        setLockDrawing(true);
+        m_iColumn = key;
+        const QList<int> order = GridSortKeys::order(Rows(), SortedBackwardsFlag, compare);
+
+        // Rows move as a layout change, so the selection and every other
+        // persistent index follow their rows.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        QList<int> newPlace(order.size());
+        QList<GridRow> sorted;
+        sorted.reserve(order.size());
+        for (int i = 0; i < order.size(); ++i) {
+            newPlace[order.at(i)] = i;
+            sorted.append(std::move(m_rows[order.at(i)]));
+        }
+        m_rows = std::move(sorted);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex &old : from)
+            to.append(index(newPlace.at(old.row()), old.column()));
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        if (m_cols > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+
+        if (!wasLocked)
+            setLockDrawing(false);
+        m_iColumn = sortColumn;
+    });
+}
+
+void CStyleGridExtras::sortByStored(int stored)
+{
+    SortedBackwardsFlag = stored < 0;
+    Sort(qAbs(stored));
+}
