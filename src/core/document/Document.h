@@ -93,9 +93,11 @@ public:
     // Reads a document file into a complete document: the file's contents in
     // a fresh set of properties (set up as InitDocument does), then what the
     // loaded file still needs (see readDocument). They are taken over only
-    // when all of it succeeded: a file that cannot be read, or a damaged line
-    // the load cannot go on from, is reported ("LoadFile method", naming the
-    // file, the line and why) and leaves this document exactly as it was.
+    // when all of it succeeded: a damaged line the load cannot go on from is
+    // reported ("LoadFile method", naming the file, the line and why), a file
+    // the system will not let be read is reported as the machine's refusal
+    // (FileFailure, naming the file and the reason), and either leaves this
+    // document exactly as it was.
     // What is no document file at all (a folder or device, a file above
     // kMaxFileSize, a file none of whose lines a document holds) is refused
     // the same way but told in a plain alert naming it. Entry lines whose date
