@@ -21,6 +21,7 @@ class CStyleGridExtras;
 class DocumentControls;
 class FindCommands;
 class GraphTab;
+class PrefsClass;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -41,6 +42,13 @@ struct SummaryPosition;
 // the open dialog, loading and saving a file, and the save question of its
 // close check.
 //
+// Its members are spread over DocumentWindow*.cpp by idea: the making of the
+// window and its control wiring here (DocumentWindow.cpp), the command table
+// (DocumentWindowCommands.cpp), the menu enabling (DocumentWindowEnabling.cpp),
+// the document's life (DocumentWindowLifecycle.cpp), the register's popups
+// (DocumentWindowRegisterNav.cpp), the toolbar (DocumentWindowToolbar.cpp)
+// and printing (DocumentWindowPrinting.cpp), besides the files named below.
+//
 // Failures are reported through App::HandleException under the labels the
 // program uses ("LoadFile method", "FileSaveMenu MenuHandler", ...), and the
 // operation answers with its failure result.
@@ -54,6 +62,7 @@ public:
     explicit DocumentWindow(QWidget *parent = nullptr);
     ~DocumentWindow() override;
 
+    // The document's life (DocumentWindowLifecycle.cpp).
     // Sets the window up as a fresh untitled document, titled from
     // App::UntitledNum. Does nothing when the save question stops it.
     void InitDocument();
@@ -74,6 +83,7 @@ public:
     // answer came.
     bool ask2Save() override;
 
+    // Printing (DocumentWindowPrinting.cpp).
     // File > Page Setup for a tab: the dialog starts from the tab's stored
     // setup (the printer's default when none can be read); a confirmed setup
     // becomes the tab's and marks the document changed. True when confirmed.
@@ -87,9 +97,10 @@ public:
     const DocumentControls &controls() const { return *m_controls; }
     Toolbar1 *toolbar() const { return Toolbar11; }
 
-    // One row of the command table: a menu item's name and the window's
-    // handler for it; nullptr while the work behind the command is not part
-    // of the program yet (the item then stays disabled).
+    // One row of the command table (DocumentWindowCommands.cpp): a menu
+    // item's name and the window's handler for it; nullptr while the work
+    // behind the command is not part of the program yet (the item then stays
+    // disabled).
     struct Command
     {
         const char *name;
@@ -99,7 +110,8 @@ public:
     static const QList<Command> &commandTable();
     static const Command *findCommand(const QString &name);
 
-    // What the menu enabling reads, as the window stands now.
+    // What the menu enabling reads, as the window stands now
+    // (DocumentWindowEnabling.cpp).
     EnablingSnapshot enablingSnapshot() const;
     // The menu enabling for this window: applies the pass to the shared menu
     // items and to the toolbar buttons. The menu bar runs it for the front
@@ -157,11 +169,17 @@ private:
     bool setUpDocument();
     void Open();
     void AddMenuHandlers();
+    // The toolbar's buttons and its View menu items (DocumentWindowToolbar.cpp);
+    // those items are hidden where the platform has no window toolbar.
+    void createToolbar();
+    void hideToolbarMenuItems();
+    // The application's preferences; nullptr without an application
+    // (DocumentWindowPrefs.cpp).
+    static PrefsClass *preferences();
     void requestEnabling();
     // Shows what the document holds: its popups, the register month, the
     // scheduled entries; after a set-up or a load.
     void showDocument();
-    void fillRegister();
     // The one place that brings the year and month popups of every tab, the
     // register and the grid or chart on show into line with the document's
     // financial years and their start (DocumentWindowYears.cpp): after a
@@ -173,6 +191,8 @@ private:
     // year the register's popup shows when that month's year is not there)
     // and takes the month they name as the register's, without refilling it.
     void showRegisterMonth(int month, int year);
+    // The register's popups and refills (DocumentWindowRegisterNav.cpp).
+    void fillRegister();
     void showRegisterStatus();
     void refillTabShown();
     void registerListChosen(int index);

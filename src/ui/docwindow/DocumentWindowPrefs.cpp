@@ -1,5 +1,6 @@
 // The document window's side of the Preferences command: taking confirmed
-// preferences into an open window.
+// preferences into an open window; and the application's preferences the
+// window reads.
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/App.h"
@@ -17,19 +18,15 @@
 
 #include <algorithm>
 
-namespace {
-
-const PrefsClass *applicationPrefs()
+PrefsClass *DocumentWindow::preferences()
 {
-    const App *app = App::instance();
+    App *app = App::instance();
     return app != nullptr ? app->Prefs.get() : nullptr;
 }
 
-} // namespace
-
 void DocumentWindow::applyGridLook()
 {
-    const PrefsClass *prefs = applicationPrefs();
+    const PrefsClass *prefs = preferences();
     if (prefs == nullptr)
         return;
     // The summary grid takes the look with each refill (UpdateYrSum).
@@ -51,7 +48,7 @@ void DocumentWindow::applyGridLook()
 
 void DocumentWindow::applyPreferences()
 {
-    const PrefsClass *prefs = applicationPrefs();
+    const PrefsClass *prefs = preferences();
     if (prefs == nullptr)
         return;
     const DocumentControls &c = *m_controls;
