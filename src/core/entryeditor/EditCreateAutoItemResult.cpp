@@ -39,10 +39,8 @@ QStringList EditCreateAutoItem::resultArray() const
     const QString tax = isExpenseType()
         ? EditorAmounts::storedText(m_c.tax, Pattern::SignedPlain).value_or(QString())
         : QString();
-    if (m_mode.entry()) {
-        EntryResult result;
-        result.typeWord = EditorType::entryWord(m_c.TypeMenu.chosen);
-        result.date = QLocale().toString(m_c.date, QLocale::ShortFormat);
+    // Both kinds carry the names, the amount and the tax alike.
+    const auto common = [&](auto &result) {
         result.category = m_c.CategoryPopupMenu.text();
         result.item = m_c.name;
         result.amount = amount;
@@ -50,6 +48,12 @@ QStringList EditCreateAutoItem::resultArray() const
         result.group = m_c.GroupPopupMenu.text();
         result.payment = m_c.PaymentPopupMenu.text();
         result.newNames = m_new;
+    };
+    if (m_mode.entry()) {
+        EntryResult result;
+        result.typeWord = EditorType::entryWord(m_c.TypeMenu.chosen);
+        result.date = QLocale().toString(m_c.date, QLocale::ShortFormat);
+        common(result);
         if (m_c.TypeMenu.chosen != 2)
             result.optionalItems = {m_c.StatusPopupMenu.text(), m_c.custom1, m_c.custom2};
         return result.toArray();
@@ -57,12 +61,7 @@ QStringList EditCreateAutoItem::resultArray() const
     ScheduledResult result;
     result.type = EditorType::storedWord(m_c.TypeMenu.chosen);
     result.description = m_c.description;
-    result.category = m_c.CategoryPopupMenu.text();
-    result.item = m_c.name;
-    result.amount = amount;
-    result.tax = tax;
-    result.group = m_c.GroupPopupMenu.text();
-    result.payment = m_c.PaymentPopupMenu.text();
+    common(result);
     result.frequencyCode = frequencyCode();
     result.weekdays = m_c.weekdays;
     result.startMonthRow = m_c.StartingMonthPopupMenu.chosen;
@@ -75,6 +74,5 @@ QStringList EditCreateAutoItem::resultArray() const
     result.startDate =
         QStringLiteral("%1,%2,%3").arg(m_c.date.day()).arg(m_c.date.month()).arg(m_c.date.year());
     result.weeks = m_c.PeriodWeekPopupMenu.chosen + 2;
-    result.newNames = m_new;
     return result.toArray();
 }

@@ -34,10 +34,8 @@ void EditCreateAutoItem::userChoice(PopupRows &popup, int row, Handler handler)
 
 void EditCreateAutoItem::chooseType(int row)
 {
-    if (m_closed || !m_c.typeEnabled)
-        return;
-    m_c.TypeMenu.chosen = row;
-    TypeMenu_Change();
+    if (m_c.typeEnabled)
+        userChoice(m_c.TypeMenu, row, &EditCreateAutoItem::TypeMenu_Change);
 }
 
 void EditCreateAutoItem::chooseFrequency(int row)
@@ -120,18 +118,14 @@ void EditCreateAutoItem::chooseGroup(int row)
 
 void EditCreateAutoItem::chooseCategory(int row)
 {
-    if (m_closed || !m_c.categoryEnabled)
-        return;
-    m_c.CategoryPopupMenu.chosen = row;
-    CategoryPopupMenu_Change();
+    if (m_c.categoryEnabled)
+        userChoice(m_c.CategoryPopupMenu, row, &EditCreateAutoItem::CategoryPopupMenu_Change);
 }
 
 void EditCreateAutoItem::choosePayment(int row)
 {
-    if (m_closed || !m_c.paymentEnabled)
-        return;
-    m_c.PaymentPopupMenu.chosen = row;
-    PaymentPopupMenu_Change();
+    if (m_c.paymentEnabled)
+        userChoice(m_c.PaymentPopupMenu, row, &EditCreateAutoItem::PaymentPopupMenu_Change);
 }
 
 void EditCreateAutoItem::chooseStatus(int row)
