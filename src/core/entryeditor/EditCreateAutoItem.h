@@ -3,6 +3,7 @@
 #include "core/base/PopupRows.h"
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
+#include "core/entryeditor/EditorMode.h"
 #include "core/entryeditor/EntryEditorResult.h"
 
 #include <QDate>
@@ -113,15 +114,16 @@ public:
 
     const EntryEditorControls &controls() const { return m_c; }
     QObject *parentWindow() const { return m_parentWindow; }
-    bool AddEdit_Entry() const { return m_entryMode; }
-    bool isConfirm() const { return m_confirm; }
+    bool AddEdit_Entry() const { return m_mode.entry(); }
+    bool isConfirm() const { return m_mode.confirm(); }
     QString EntryType() const { return m_entryType; }
     const EditorNewNames &newNames() const { return m_new; }
     bool isClosed() const { return m_closed; }
     // Empty unless OK closed the editor.
     const QStringList &ReturnArray() const { return m_returnArray; }
 
-    // The user's acts.
+    // The user's acts (EditCreateAutoItemSetters.cpp; amount and tax in
+    // EditCreateAutoItemTax.cpp, OK and Cancel in EditCreateAutoItemResult.cpp).
     void chooseType(int row);
     void chooseFrequency(int row);
     void setWeekday(int index, bool ticked); // 0 Monday … 6 Sunday
@@ -175,11 +177,18 @@ private:
     };
     using Handler = void (EditCreateAutoItem::*)();
 
+    // Where a failure inside a member is reported from.
+    static QString place(const char *what);
+    static bool chosen(const PopupRows &popup) { return popup.chosen != -1; }
+    static bool sameText(const QString &a, const QString &b);
+
+    // Filling from a record (EditCreateAutoItemFill.cpp).
     void PopulateData(const QString &label, const QStringList &fields);
     void fillEntryValues(const QStringList &fields, QString &group, QString &payment);
     void fillScheduledValues(const QStringList &fields, QString &group, QString &payment);
     void Error_NotFoundInArray(const QString &title, const QString &group, const QString &payment);
 
+    // Popups as widgets change them (EditCreateAutoItemSetters.cpp).
     // The user chose a row (or none): the popup's change handler runs.
     void userChoice(PopupRows &popup, int row, Handler handler);
     // Code acting on a popup runs its change handler as a widget would.
@@ -187,43 +196,48 @@ private:
     void fill(PopupRows &popup, const QStringList &items, const QStringList &bottom,
               const QString &selected, Handler handler, const QStringList &top = {});
 
+    // The type and what it shows (EditCreateAutoItem.cpp).
     void TypeMenu_Change();
+    void UpdateControlPositions();
+    bool isExpenseType() const { return m_c.TypeMenu.chosen == 0; }
+
+    // The schedule pages (EditCreateAutoItemSchedule.cpp).
     void FrequencyMenu_Change();
     void PeriodPopupMenu_Change();
+    void TotalFwdGroupPopupMenu_Change();
+    void UpdateDetails();
+    int frequencyCode() const;
+    bool isCarriedForward() const;
+    void noHandler() { }
+
+    // The name popups (EditCreateAutoItemNamePopups.cpp).
     void GroupPopupMenu_Change();
     void CategoryPopupMenu_Change();
     void PaymentPopupMenu_Change();
-    void TotalFwdGroupPopupMenu_Change();
-    void AmountField_TextChange();
-    void CalcTax_Action();
-    void UpdateDetails();
-    void noHandler() { }
-
-    void UpdateControlPositions();
-    void Validate();
     void UpdateCategoryMenu(const QString &selected);
     void PopulateAllCategoriesPopup(const QString &selected);
-    void TaxCalc();
-
-    int frequencyCode() const;
-    bool isCarriedForward() const;
-    bool isExpenseType() const { return m_c.TypeMenu.chosen == 0; }
-    bool labelHas(const QString &text) const;
     // The dialog for a new name; its answer line, "" when it gave none.
     QString askName(int mode, int typeIndex, const QStringList &list, const QString &group);
+
+    // Amount and tax (EditCreateAutoItemTax.cpp).
+    void AmountField_TextChange();
+    void CalcTax_Action();
+    void TaxCalc();
+
+    // Whether OK may close the editor, and why not
+    // (EditCreateAutoItemValidation.cpp).
+    void Validate();
 
     const Document &m_doc;
     PrefsClass *m_prefs;
     QObject *m_parentWindow;
-    QString m_label;
+    EditorMode m_mode;
     EntryEditorControls m_c;
     Lists m_lists;
     EditorNewNames m_new;
     QString m_entryType;
     QString m_cat;
     QString m_originalTaxVal;
-    bool m_entryMode = false;
-    bool m_confirm = false;
     bool m_dontUpdate = false;
     bool m_closed = false;
     std::unique_ptr<FLK_Entry> m_entryInfo;

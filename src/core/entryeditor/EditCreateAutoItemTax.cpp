@@ -1,0 +1,67 @@
+#include "core/entryeditor/EditCreateAutoItem.h"
+
+#include "core/document/Document.h"
+#include "core/entryeditor/EditorAmounts.h"
+
+void EditCreateAutoItem::setAmount(const QString &text)
+{
+    if (m_closed)
+        return;
+    m_c.amount = text;
+    AmountField_TextChange();
+}
+
+void EditCreateAutoItem::amountEvaluated()
+{
+    // A text that reads as no number stays as typed, for the user to mend:
+    // rewriting it would store a value the user never gave.
+    const std::optional<qint64> value = EditorAmounts::read(m_c.amount).value;
+    if (value)
+        setAmount(EditorAmounts::format(*value, EditorAmounts::Pattern::SignedGrouped));
+}
+
+void EditCreateAutoItem::setTax(const QString &text)
+{
+    if (m_closed)
+        return;
+    m_c.tax = text;
+}
+
+void EditCreateAutoItem::taxEvaluated()
+{
+    if (const std::optional<qint64> value = EditorAmounts::read(m_c.tax).value)
+        setTax(EditorAmounts::format(*value, EditorAmounts::Pattern::SignedPlain));
+    Validate();
+}
+
+void EditCreateAutoItem::setCalcTax(bool ticked)
+{
+    if (m_closed || m_c.calcTax == ticked)
+        return;
+    m_c.calcTax = ticked;
+    CalcTax_Action();
+}
+
+void EditCreateAutoItem::AmountField_TextChange()
+{
+    if (m_c.calcTax)
+        TaxCalc();
+    Validate();
+}
+
+void EditCreateAutoItem::CalcTax_Action()
+{
+    if (m_c.calcTax) {
+        m_originalTaxVal = m_c.tax;
+        m_c.taxEnabled = false;
+        TaxCalc();
+    } else {
+        m_c.taxEnabled = true;
+        m_c.tax = m_originalTaxVal;
+    }
+}
+
+void EditCreateAutoItem::TaxCalc()
+{
+    m_c.tax = EditorAmounts::TaxCalc(m_c.amount, m_doc.TaxRate);
+}
