@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/document/DocumentSettings.h"
+#include "core/platform/Alerts.h"
+#include "core/platform/PlatformFeatures.h"
 
 #include <QList>
 #include <QPointer>
@@ -31,6 +33,11 @@ struct AlertRequest;
 // Open documents are known only through WindowMenuItems; every walk over it
 // works on a snapshot (openWindows()), so a window that closes during the
 // walk is simply skipped, and no walk gives the event loop a turn.
+//
+// The members are defined in one file per idea: App.cpp (the object's life),
+// AppStartup, AppDocuments, AppOpenRecent, AppWindowMenu, AppQuit,
+// AppFailureReports and AppHelpFile. The alert and the platform tests only
+// hand over to Alerts and PlatformFeatures and are defined below.
 class App
 {
 public:
@@ -211,3 +218,32 @@ private:
     qsizetype m_errorCount = 0;
     bool m_firstWindMade = false;
 };
+
+inline int App::StandardAlert(const AlertRequest &request)
+{
+    return Alerts::StandardAlert(request);
+}
+
+inline int App::StandardAlert(int icon, const QString &message, const QString &explanation,
+                              const QString &actionCaption, const QString &cancelCaption,
+                              const QString &alternateCaption, int unused1, int unused2,
+                              QObject *parentWindow)
+{
+    return Alerts::StandardAlert(icon, message, explanation, actionCaption, cancelCaption,
+                                 alternateCaption, unused1, unused2, parentWindow);
+}
+
+inline bool App::IsMacOSX()
+{
+    return PlatformFeatures::IsMacOSX();
+}
+
+inline bool App::IsMacClassic()
+{
+    return PlatformFeatures::IsMacClassic();
+}
+
+inline bool App::IsRosetta()
+{
+    return false;
+}
