@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // One entry of an entry list read where the list holds it, without making its
 // record: a name as the pool's text, the date as its day number, an amount as
@@ -43,6 +44,14 @@ public:
     // shortest text is written into the view, so the text lives as long as it.
     QStringView namedField(int position) const;
     qint64 amountValue() const { return m_stored.amount; }
+    // The amount's text when it is not the value's shortest one (empty, or
+    // as given); nullopt when it is.
+    std::optional<QStringView> amountTextKept() const
+    {
+        if (m_stored.amountForm == Stored::Shortest)
+            return std::nullopt;
+        return QStringView(extras().amountText);
+    }
     qint64 taxValue() const { return m_stored.tax; }
     int fieldCount() const
     {

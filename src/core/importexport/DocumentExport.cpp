@@ -148,21 +148,25 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
     if (kind == ExportKind::CSV || kind == ExportKind::Tab) {
         done.leftOut = writeDelimited(doc, kind, options, out, path, done.written);
     } else {
-        const Gathered gathered = gather(doc, kind, options);
+        // Views of the entries: the document is not changed while they are written.
+        QList<ImportExportData::ExportedEntry> entries;
+        done.leftOut = forEachCovered(doc, kind, options, [&](const EntryView &entry) {
+            entries.append(ImportExportData::ExportedEntry::of(entry));
+        });
         QStringList lines;
         if (kind == ExportKind::QIF) {
-            lines = ImportExportData::ExportLines_QIF(gathered.entries, options);
+            lines = ImportExportData::ExportLines_QIF(entries, options);
         } else {
             const QDate start =
                 options.start.isValid() ? options.start : DateLookups::GetFirstDate(doc, today);
             const QDate end =
                 options.end.isValid() ? options.end : DateLookups::GetLastDate(doc, today);
             lines = ImportExportData::ExportCreateFile_OFX(
-                gathered.entries, start, end, options.accountId, today,
+                entries, start, end, options.accountId, today,
                 QLocale().currencySymbol(QLocale::CurrencyIsoCode));
         }
         write(out, fileBytes(lines, kind), path);
-        done = {gathered.entries.size(), gathered.leftOut};
+        done.written = entries.size();
     }
     if (!out.commit())
         throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));

@@ -39,15 +39,26 @@ QString yearInFourDigits(const QString &format)
     return result;
 }
 
-// The amount as money going out: negated, as plain number text.
-QString debitAmount(const Money &amount)
+QString signedAmount(const ExportedEntry &entry)
 {
-    return NumberText::formatTenThousandths(-amount.value());
+    if (isDebitTag(entry.tag))
+        return NumberText::formatTenThousandths(-entry.amount);
+    return entry.amountText ? entry.amountText->toString()
+                            : NumberText::formatTenThousandths(entry.amount);
 }
 
-QString signedAmount(const EntryRecord &entry)
+// mark and the text, on one line.
+QString marked(QChar mark, QStringView text)
 {
-    return isDebitTag(entry.tag) ? debitAmount(entry.amount) : entry.amount.text();
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029')
+            return mark + oneLine(text.toString());
+    }
+    QString line;
+    line.reserve(text.size() + 1);
+    line += mark;
+    line += text;
+    return line;
 }
 
 QString qifHeader(const QString &kind)
@@ -66,9 +77,9 @@ QString ofxDate(const QDate &date)
     return date.toString(u"yyyyMMdd");
 }
 
-QString ofxText(const QString &text)
+QString ofxText(QStringView text)
 {
-    QString escaped = oneLine(text);
+    QString escaped = oneLine(text.toString());
     escaped.replace(u'&', QStringLiteral("&amp;"));
     escaped.replace(u'<', QStringLiteral("&lt;"));
     escaped.replace(u'>', QStringLiteral("&gt;"));
@@ -109,7 +120,19 @@ QString exportDate(const QDate &date)
     return locale.toString(date, yearInFourDigits(locale.dateFormat(QLocale::ShortFormat)));
 }
 
-bool isDebitTag(const QString &tag)
+ExportedEntry ExportedEntry::of(const EntryRecord &entry)
+{
+    return {entry.tag,      entry.date,           entry.item,
+            entry.category, entry.amount.value(), QStringView(entry.amount.text())};
+}
+
+ExportedEntry ExportedEntry::of(const EntryView &entry)
+{
+    return {entry.tag(),   entry.date(),        entry.text(3),
+            entry.text(2), entry.amountValue(), entry.amountTextKept()};
+}
+
+bool isDebitTag(QStringView tag)
 {
     QStringView bare(tag);
     if (bare.startsWith(u'#'))
@@ -118,7 +141,25 @@ bool isDebitTag(const QString &tag)
         || bare.compare(u"Expenses", Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+QList<ExportedEntry> exported(const QList<EntryRecord> &entries)
+{
+    QList<ExportedEntry> views;
+    views.reserve(entries.size());
+    for (const EntryRecord &entry : entries)
+        views.append(ExportedEntry::of(entry));
+    return views;
+}
+
+} // namespace
+
 QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options)
+{
+    return ExportLines_QIF(exported(entries), options);
+}
+
+QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOptions &options)
 {
     QStringList lines;
     lines.reserve(entries.size() * 12 + 1);
@@ -126,15 +167,22 @@ QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptio
     if (!header.isEmpty())
         lines.append(header);
     const QString noAddress = QStringLiteral("A");
-    for (const EntryRecord &entry : entries) {
-        lines.append(u'D' + exportDate(entry.date));
-        lines.append(u'P' + oneLine(entry.item));
+    // Dates come in runs of one day, each written once.
+    QDate day;
+    QString date;
+    for (const ExportedEntry &entry : entries) {
+        if (entry.date != day || date.isEmpty()) {
+            day = entry.date;
+            date = u'D' + exportDate(entry.date);
+        }
+        lines.append(date);
+        lines.append(marked(u'P', entry.item));
         lines.append(QStringLiteral("M"));
         lines.append(u'T' + signedAmount(entry));
         for (int i = 0; i < 6; ++i)
             lines.append(noAddress);
         if (options.includeCategories)
-            lines.append(u'L' + oneLine(entry.category));
+            lines.append(marked(u'L', entry.category));
         lines.append(QStringLiteral("^"));
     }
     return lines;
@@ -174,6 +222,13 @@ QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QStri
 }
 
 QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate &start,
+                                 const QDate &end, const QString &accountId, const QDate &today,
+                                 const QString &currencyCode)
+{
+    return ExportCreateFile_OFX(exported(entries), start, end, accountId, today, currencyCode);
+}
+
+QStringList ExportCreateFile_OFX(const QList<ExportedEntry> &entries, const QDate &start,
                                  const QDate &end, const QString &accountId, const QDate &today,
                                  const QString &currencyCode)
 {
@@ -223,9 +278,10 @@ QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate 
     lines.reserve(lines.size() + entries.size() * 7 + 9);
     QString asOf = now;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const EntryRecord &entry = entries.at(i);
+        const ExportedEntry &entry = entries.at(i);
         const bool debit = isDebitTag(entry.tag);
-        asOf = ofxDate(entry.date);
+        if (i == 0 || entry.date != entries.at(i - 1).date)
+            asOf = ofxDate(entry.date);
         lines.append(QStringLiteral("<STMTTRN>"));
         lines.append(debit ? QStringLiteral("<TRNTYPE>DEBIT") : QStringLiteral("<TRNTYPE>CREDIT"));
         lines.append(QStringLiteral("<DTPOSTED>") + asOf);

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 struct ExportOptions;
 
@@ -18,10 +21,26 @@ struct ExportOptions;
 // kind, so each one is written as a blank.
 namespace ImportExportData {
 
+// What the QIF and OFX writers read of one entry: views of its texts, good
+// while the entry it was made from lasts.
+struct ExportedEntry
+{
+    QStringView tag;
+    QDate date;
+    QStringView item;
+    QStringView category;
+    qint64 amount = 0;
+    std::optional<QStringView> amountText; // nullopt: the value's shortest text
+
+    static ExportedEntry of(const EntryRecord &entry);
+    static ExportedEntry of(const EntryView &entry);
+};
+
 // QIF: the account-kind header ("!Type:Bank" .. "!Type:Oth L") unless the
 // options name no kind, then per entry D, P, M, T, six A, L (with
 // includeCategories) and "^". Expenses are written with their amount negated.
 QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options);
+QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOptions &options);
 
 // CSV (separator ",") or tab-separated text: the header row, then per entry
 // "D", the list tag and the entry's fields as held. A field holding the
@@ -46,12 +65,15 @@ void appendDelimitedRow(QString &row, const EntryView &entry, const QString &dat
 QStringList ExportCreateFile_OFX(const QList<EntryRecord> &entries, const QDate &start,
                                  const QDate &end, const QString &accountId, const QDate &today,
                                  const QString &currencyCode);
+QStringList ExportCreateFile_OFX(const QList<ExportedEntry> &entries, const QDate &start,
+                                 const QDate &end, const QString &accountId, const QDate &today,
+                                 const QString &currencyCode);
 
 // The date as QIF, CSV and TSV files carry it: the user's short date with a
 // four-digit year ("1/31/2024", "31.01.2024").
 QString exportDate(const QDate &date);
 
 // Whether an entry of this list tag is written as money going out.
-bool isDebitTag(const QString &tag);
+bool isDebitTag(QStringView tag);
 
 } // namespace ImportExportData

@@ -91,6 +91,11 @@ QDate dateOf(int year, int month, int day)
 // order leaves in doubt: both at most 12, of one or two digits.
 std::optional<std::array<Number, 3>> undecided(QStringView text)
 {
+    // A first number of more digits (a year, as in every ISO date) decides
+    // without the rest being read.
+    const auto first = std::find_if(text.begin(), text.end(), isDigit);
+    if (text.end() - first >= 3 && std::all_of(first, first + 3, isDigit))
+        return std::nullopt;
     const auto numbers = threeNumbers(text);
     if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
         return std::nullopt;

@@ -142,6 +142,9 @@ private:
         while (from < piece.size() && piece[from].isSpace())
             ++from;
         constexpr QStringView open = u"<![CDATA[";
+        // Most values start with no "<": they are told by one character.
+        if (from == piece.size() || piece[from] != u'<')
+            return -1;
         return piece.sliced(from).startsWith(open) ? from + open.size() : -1;
     }
 
@@ -184,8 +187,13 @@ private:
 // transaction without a NAME takes none from what follows it.
 QStringView ownElement(QStringView piece)
 {
-    const qsizetype end = ImportText::indexOf(piece, u"</STMTTRN>");
-    return end < 0 ? piece : piece.first(end);
+    // The end tag begins with "</": only those places are compared.
+    for (qsizetype at = piece.indexOf(u'<'); at >= 0; at = piece.indexOf(u'<', at + 1)) {
+        if (at + 1 < piece.size() && piece[at + 1] == u'/'
+            && ImportText::startsWithCaseInsensitive(piece.sliced(at), u"</STMTTRN>"))
+            return piece.first(at);
+    }
+    return piece;
 }
 
 // The date of "20080105120000[-5:EST]": its first eight digits; what follows

@@ -105,20 +105,19 @@ QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsize
         before.reset();
     const qsizetype count = indexes.size();
     const qsizetype old = before ? before->entries.size() : 0;
+    Filled filled {m_list, m_month, m_year, Cols(), {}, {}};
+    filled.entries.reserve(count);
+    for (const qsizetype i : indexes)
+        filled.entries.append(Shown::of(list.view(i)));
     // The unchanged entries at the start and at the end of the month.
-    const auto shown = [&](qsizetype k) {
-        return Shown::of(list.view(indexes.at(k)));
-    };
     qsizetype same = 0;
-    while (same < qMin(count, old) && before->entries.at(same) == shown(same))
+    while (same < qMin(count, old) && before->entries.at(same) == filled.entries.at(same))
         ++same;
     qsizetype sameAtEnd = 0;
     while (sameAtEnd < qMin(count, old) - same
-           && before->entries.at(old - 1 - sameAtEnd) == shown(count - 1 - sameAtEnd))
+           && before->entries.at(old - 1 - sameAtEnd) == filled.entries.at(count - 1 - sameAtEnd))
         ++sameAtEnd;
 
-    Filled filled {m_list, m_month, m_year, Cols(), {}, {}};
-    filled.entries.reserve(count);
     filled.rows.reserve(count);
     QDate previous;
     for (qsizetype k = 0; k < count; ++k) {
@@ -134,7 +133,6 @@ QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsize
             filled.rows.append(
                 m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
         }
-        filled.entries.append(Shown::of(entry));
         previous = entry.date();
     }
     QList<GridRow> rows = filled.rows;

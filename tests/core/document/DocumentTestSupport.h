@@ -79,3 +79,12 @@ inline QStringList rows(const QSqlDatabase &db, const QString &sql)
     }
     return result;
 }
+
+// Collects a line written piece by piece (an entry's writeFileLine).
+struct LineOut
+{
+    QString text;
+    void append(QStringView piece) { text += piece; }
+    void append(char ascii) { text += QLatin1Char(ascii); }
+    void appendNumber(int number) { text += QString::number(number); }
+};

@@ -45,15 +45,6 @@ TEST(EntryRecord, FileLinesReadBackExactly)
     }
 }
 
-// Collects a written line.
-struct LineOut
-{
-    QString text;
-    void append(QStringView piece) { text += piece; }
-    void append(char ascii) { text += QLatin1Char(ascii); }
-    void appendNumber(int number) { text += QString::number(number); }
-};
-
 // A list keeps its entries in less room than records: amounts as values with
 // their own text only when it is not the value's shortest one, names shared.
 // What it gives back must be the record it was given, and the line it writes

@@ -19,15 +19,6 @@ const char16_t *const kLines[] = {
     u"EXP,7;3;2024,Food,Tea,abc,-0.10,Home,Cash,2",
 };
 
-// Collects a file line's pieces.
-struct LineOut
-{
-    QString text;
-    void append(QStringView piece) { text += piece; }
-    void append(char ascii) { text += QLatin1Char(ascii); }
-    void appendNumber(int number) { text += QString::number(number); }
-};
-
 TEST(EntryView, ReadsEveryFieldAsTheEntrysRecordGivesIt)
 {
     EntryList list;
