@@ -128,16 +128,23 @@ EntryRecord EntryView::record() const
 
 size_t EntryView::restHash() const
 {
-    // The pool keeps each text's hash, so no name is read here.
-    size_t hash = qHashMulti(0, fieldCount(), m_stored.bareQuotes, m_stored.amount,
-                             m_stored.amountForm, m_stored.tax, m_stored.taxForm);
+    // The pool keeps each text's hash, so no name is read here; the parts
+    // are mixed by multiplying, as this runs for every entry a search
+    // replaces.
+    size_t hash = size_t(fieldCount()) | size_t(m_stored.bareQuotes) << 16
+        | size_t(m_stored.amountForm) << 17 | size_t(m_stored.taxForm) << 19;
+    const auto mix = [&hash](size_t part) {
+        hash = (hash ^ part) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+    };
+    mix(size_t(m_stored.amount));
+    mix(size_t(m_stored.tax));
     for (const Stored::Slot slot : {Stored::Tag, Stored::Category, Stored::Group, Stored::Payment,
                                     Stored::Source, Stored::Status})
-        hash = qHashMulti(hash, m_texts.hashAt(m_stored.texts[slot]));
+        mix(m_texts.hashAt(m_stored.texts[slot]));
     if (m_stored.extras) {
         const Extras &own = extras();
-        hash =
-            qHashMulti(hash, own.custom1, own.custom2, own.extraText, own.amountText, own.taxText);
+        mix(qHashMulti(0, own.custom1, own.custom2, own.extraText, own.amountText, own.taxText));
     }
     return hash;
 }
