@@ -20,6 +20,13 @@ bool isControl(QChar c)
         || u == QChar::ParagraphSeparator;
 }
 
+// Whether two ASCII characters are the same letter in either case.
+bool isAsciiLetterPair(char16_t a, char16_t b)
+{
+    const char16_t lower = a | 0x20;
+    return lower == (b | 0x20) && lower >= u'a' && lower <= u'z';
+}
+
 bool needsNameCleaning(QChar c)
 {
     return c == u'"' || c == u',' || c == u';' || isControl(c);
@@ -86,16 +93,17 @@ bool startsWithCaseInsensitive(QStringView text, QStringView prefix)
 {
     if (text.size() < prefix.size())
         return false;
-    // ASCII pairs compare by their letters; anything else (the Kelvin sign
-    // folds to "k") is left to the full comparison.
+    // Equal characters match in any case; other ASCII pairs match when they
+    // are one letter; anything else (the Kelvin sign folds to "k") is left to
+    // the full comparison.
     for (qsizetype i = 0; i < prefix.size(); ++i) {
         const char16_t a = text[i].unicode();
         const char16_t b = prefix[i].unicode();
-        if (a >= 0x80 || b >= 0x80)
+        if (a == b)
+            continue;
+        if ((a | b) >= 0x80)
             return text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
-        const char16_t lowerA = a >= u'A' && a <= u'Z' ? a + 0x20 : a;
-        const char16_t lowerB = b >= u'A' && b <= u'Z' ? b + 0x20 : b;
-        if (lowerA != lowerB)
+        if (!isAsciiLetterPair(a, b))
             return false;
     }
     return true;
@@ -112,8 +120,13 @@ qsizetype indexOf(QStringView text, QStringView needle, qsizetype from)
         return text.indexOf(needle, from, Qt::CaseSensitive);
     if (first.toLower() != first || first.toUpper() != first)
         return text.indexOf(needle, from, Qt::CaseInsensitive);
-    for (qsizetype at = text.indexOf(first, from); at >= 0 && at + needle.size() <= text.size();
-         at = text.indexOf(first, at + 1)) {
+    // Most places the first character stands are told apart by the second.
+    const char16_t second = needle.size() > 1 ? needle[1].unicode() : 0;
+    for (qsizetype at = indexOfChar(text, first, from);
+         at >= 0 && at + needle.size() <= text.size(); at = indexOfChar(text, first, at + 1)) {
+        const char16_t next = needle.size() > 1 ? text[at + 1].unicode() : 0;
+        if ((next | second) < 0x80 && next != second && !isAsciiLetterPair(next, second))
+            continue;
         if (startsWithCaseInsensitive(text.sliced(at), needle))
             return at;
     }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+
 // Text handling shared by the import readers: turning a file's bytes into
 // text, cutting it up, and making imported names and item texts keep the
 // record rules.
@@ -38,6 +40,17 @@ QString unifyLineEnds(QString text);
 // "!", a line end), as the readers' tags do, are found by an exact search for
 // that character, which is many times faster than folding every character.
 qsizetype indexOf(QStringView text, QStringView needle, qsizetype from = 0);
+
+// The first occurrence of the character at or after `from` (not negative);
+// -1 when there is none. Inline: the readers look for "<" at every tag, a few characters apart,
+// where a call into the library's general search costs more than the search.
+inline qsizetype indexOfChar(QStringView text, QChar c, qsizetype from = 0)
+{
+    if (from >= text.size())
+        return -1;
+    const QChar *const found = std::find(text.begin() + from, text.end(), c);
+    return found == text.end() ? -1 : found - text.begin();
+}
 
 // Whether the text begins with the prefix, letter case ignored.
 bool startsWithCaseInsensitive(QStringView text, QStringView prefix);

@@ -135,4 +135,34 @@ TEST(SplitCaseInsensitive, CutsAtEveryOccurrence)
     EXPECT_EQ(ImportText::splitCaseInsensitive(u"abc", u"^").size(), 1);
 }
 
+struct CaseCase
+{
+    const char16_t *text;
+    const char16_t *needle;
+    qsizetype at; // where the needle is found; -1 for nowhere
+};
+
+class CaseInsensitiveSearch : public ::testing::TestWithParam<CaseCase>
+{
+};
+
+// Only letters fold: "@" and "`", "[" and "{" differ by the case bit alone.
+TEST_P(CaseInsensitiveSearch, FindsTheNeedleInAnyLetterCase)
+{
+    const QStringView text(GetParam().text);
+    const QStringView needle(GetParam().needle);
+    EXPECT_EQ(ImportText::indexOf(text, needle), GetParam().at);
+    EXPECT_EQ(ImportText::startsWithCaseInsensitive(text, needle), GetParam().at == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportText, CaseInsensitiveSearch,
+    ::testing::Values(CaseCase {u"<stmttrn>", u"<STMTTRN>", 0},
+                      CaseCase {u"<StMtTrN>", u"<STMTTRN>", 0},
+                      CaseCase {u"<MEMO><NAME>", u"<NAME>", 6},
+                      CaseCase {u"</NAME><name>", u"<NAME>", 7}, CaseCase {u"<@a", u"<`A", -1},
+                      CaseCase {u"<[a<{A", u"<{a", 3}, CaseCase {u"x\u212Aey", u"xkey", 0},
+                      CaseCase {u"<x<\u017Ft", u"<ST", 2}, CaseCase {u"<NAM", u"<NAME>", -1},
+                      CaseCase {u"<", u"<N", -1}));
+
 } // namespace
