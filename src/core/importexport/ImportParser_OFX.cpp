@@ -68,9 +68,11 @@ QString decodeEntities(QStringView text)
 }
 
 // The values of the tags a transaction is read from, found in one pass over
-// its element: each is the trimmed text after the tag's first occurrence (in
-// any letter case) up to the next "<", as GetSection(tag, piece, "<") gives
-// it, or the contents of a CDATA section that stands there, taken as written.
+// its element, which ends at its "</STMTTRN>" (so that a transaction without
+// a NAME takes none from what follows it): each is the trimmed text after the
+// tag's first occurrence (in any letter case) up to the next "<", as
+// GetSection(tag, piece, "<") gives it, or the contents of a CDATA section
+// that stands there, taken as written (an end tag in it ends nothing).
 struct TransactionTags
 {
     enum Tag { Posted, Amount, Name, Memo, CheckNumber, Type, Count };
@@ -84,10 +86,12 @@ struct TransactionTags
 
     explicit TransactionTags(QStringView piece)
     {
-        qsizetype at = piece.indexOf(u'<');
+        qsizetype at = ImportText::indexOfChar(piece, u'<');
         while (at >= 0) {
+            if (isEndTag(piece.sliced(at)))
+                return;
             const std::optional<Tag> tag = tagAt(piece.sliced(at));
-            qsizetype next = piece.indexOf(u'<', at + 1);
+            qsizetype next = ImportText::indexOfChar(piece, u'<', at + 1);
             // Past the tag, so that a CDATA section after any tag is stepped over whole.
             qsizetype from = at + 1;
             if (tag) {
@@ -100,9 +104,10 @@ struct TransactionTags
             Value value;
             if (const qsizetype cdata = cdataAt(piece, from); cdata >= 0) {
                 const qsizetype end = piece.indexOf(u"]]>", cdata);
-                const qsizetype stop = end < 0 ? piece.size() : end;
+                // An unclosed section runs to the element's end.
+                const qsizetype stop = end < 0 ? endTag(piece, cdata) : end;
                 value = {piece.sliced(cdata, stop - cdata).trimmed(), true};
-                next = end < 0 ? -1 : piece.indexOf(u'<', end + 3);
+                next = end < 0 ? -1 : ImportText::indexOfChar(piece, u'<', end + 3);
             } else {
                 value.text = piece.sliced(from, (next < 0 ? piece.size() : next) - from).trimmed();
             }
@@ -132,6 +137,27 @@ struct TransactionTags
     }
 
 private:
+    static constexpr QStringView kEndTag = u"</STMTTRN>";
+
+    // The end tag begins with "</": only those places are compared.
+    static bool isEndTag(QStringView text)
+    {
+        return text.size() > 1 && text[1] == u'/'
+            && ImportText::startsWithCaseInsensitive(text, kEndTag);
+    }
+
+    // Where the element's end tag stands at or after `from`; the piece's end
+    // when it has none.
+    static qsizetype endTag(QStringView piece, qsizetype from)
+    {
+        for (qsizetype at = ImportText::indexOfChar(piece, u'<', from); at >= 0;
+             at = ImportText::indexOfChar(piece, u'<', at + 1)) {
+            if (isEndTag(piece.sliced(at)))
+                return at;
+        }
+        return piece.size();
+    }
+
     static constexpr std::array<QStringView, Count> kTags {
         u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>", u"<MEMO>", u"<CHECKNUM>", u"<TRNTYPE>"};
 
@@ -183,19 +209,6 @@ private:
     }
 };
 
-// A transaction's own element: its piece up to "</STMTTRN>", so that a
-// transaction without a NAME takes none from what follows it.
-QStringView ownElement(QStringView piece)
-{
-    // The end tag begins with "</": only those places are compared.
-    for (qsizetype at = piece.indexOf(u'<'); at >= 0; at = piece.indexOf(u'<', at + 1)) {
-        if (at + 1 < piece.size() && piece[at + 1] == u'/'
-            && ImportText::startsWithCaseInsensitive(piece.sliced(at), u"</STMTTRN>"))
-            return piece.first(at);
-    }
-    return piece;
-}
-
 // The date of "20080105120000[-5:EST]": its first eight digits; what follows
 // (time of day, zone) does not move the day.
 QDate postedDate(QStringView text)
@@ -226,7 +239,7 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         steps.tick(i);
-        const TransactionTags tags(ownElement(pieces.at(i)));
+        const TransactionTags tags(pieces.at(i));
         const QStringView posted = tags.raw(TransactionTags::Posted);
         if (posted.isEmpty())
             continue;

@@ -66,7 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         OfxCase {"whole_amount", "<DTPOSTED>20080105<TRNAMT>100.00<NAME>x", 3, "100"},
         OfxCase {"comma_decimal", "<DTPOSTED>20080105<TRNAMT>-12,50<NAME>x", 3, "-12.5"},
         OfxCase {"comma_decimal_three", "<DTPOSTED>20080105<TRNAMT>1,234<NAME>x", 3, "1.234"},
-        OfxCase {"plus_sign", "<DTPOSTED>20080105<TRNAMT>+7<NAME>x", 3, "7"}),
+        OfxCase {"plus_sign", "<DTPOSTED>20080105<TRNAMT>+7<NAME>x", 3, "7"},
+        // An end tag inside a CDATA section is text: the transaction goes on past it.
+        OfxCase {"cdata_end_tag_name_after",
+                 "<DTPOSTED>20080105<TRNAMT>-1<MEMO><![CDATA[a </STMTTRN> b]]><NAME>Shop", 2,
+                 "Shop"},
+        OfxCase {"cdata_end_tag_memo",
+                 "<DTPOSTED>20080105<TRNAMT>-1<MEMO><![CDATA[a </stmttrn> b]]><NAME>Shop", 4,
+                 "a </stmttrn> b"},
+        // An unclosed section runs to the transaction's end tag, not past it.
+        OfxCase {"cdata_unclosed", "<DTPOSTED>20080105<TRNAMT>-1<NAME><![CDATA[ Shop ", 2, "Shop"}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(OfxReader, ATimeAndZoneAfterTheDateDoNotMoveTheDay)
