@@ -202,16 +202,18 @@ std::optional<QDate> ImportDates::readNumbers(QStringView text) const
     return dateOf(windowedYear(c), dayFirst ? b.value : a.value, dayFirst ? a.value : b.value);
 }
 
-QDate ImportDates::read(const QString &text)
+QDate ImportDates::read(QStringView text)
 {
-    auto known = m_known.constFind(text);
+    // Looked up without a copy of the text; only a new text is kept.
+    auto known = m_known.constFind(QString::fromRawData(text.data(), text.size()));
     if (known == m_known.cend()) {
+        const QString kept = text.toString();
         QDate date;
-        if (const auto numeric = readNumbers(text))
+        if (const auto numeric = readNumbers(kept))
             date = *numeric;
-        else if (!m_reader.read(text, date))
+        else if (!m_reader.read(kept, date))
             date = QDate();
-        known = m_known.insert(text, date);
+        known = m_known.insert(kept, date);
     }
     return *known;
 }

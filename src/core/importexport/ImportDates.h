@@ -28,7 +28,7 @@ class ImportDates
 {
 public:
     // texts: the file's date texts in file order, any range of QString or
-    // QStringView, which is walked once more when no date settles the order.
+    // QStringView, walked once.
     template<class Texts>
     explicit ImportDates(const Texts &texts)
         : ImportDates(texts, [](const auto &text) { return QStringView(text); })
@@ -37,18 +37,20 @@ public:
     // The same for a range of items whose date text textOf gives.
     template<class Items, class TextOf> ImportDates(const Items &items, TextOf textOf)
     {
-        for (const auto &item : items) {
-            if (settleOrder(textOf(item)))
-                return;
-        }
+        // One walk: the course of the dates before the first that settles
+        // the order is not needed.
         Course course;
-        for (const auto &item : items)
-            course.add(textOf(item));
+        for (const auto &item : items) {
+            const QStringView text = textOf(item);
+            if (settleOrder(text))
+                return;
+            course.add(text);
+        }
         assumeOrder(course);
     }
 
     // The date of the text; an invalid date when it names none.
-    QDate read(const QString &text);
+    QDate read(QStringView text);
 
     // The order taken when no date of the file settled it and the two orders
     // read some date differently; none when a date settled it or it did not

@@ -61,11 +61,11 @@ public:
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
           // The rows' date texts as they stand, without a list of their own.
-          m_dates(result.RawData, [](const RawRow &row) { return QStringView(row.at(1)); })
+          m_dates(result.RawData, [](const RawRows::Row row) { return row.at(1); })
     {
     }
 
-    void add(const RawRow &row);
+    void add(RawRows::Row row);
     std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
 
 private:
@@ -73,14 +73,14 @@ private:
     {
         QList<QStringView> amounts;
         amounts.reserve(rows.size());
-        for (const RawRow &row : rows)
+        for (const RawRows::Row row : rows)
             amounts.append(row.at(3));
         return ImportAmount::fileStyle(amounts);
     }
 
     // The nine fields joined by commas, in one string made at its final size.
-    QString line(QStringView tag, const RawRow &row, const QString &category, const QString &amount,
-                 const QString &tax, const QString &payment) const
+    QString line(QStringView tag, RawRows::Row row, QStringView category, QStringView amount,
+                 QStringView tax, QStringView payment) const
     {
         const std::array<QStringView, 9> fields {tag, m_date,  category, row.at(2), amount,
                                                  tax, m_group, payment,  m_source};
@@ -115,33 +115,35 @@ private:
     QHash<qint64, QString> m_dateTexts; // by Julian day
 };
 
-void LineMaker::add(const RawRow &row)
+void LineMaker::add(const RawRows::Row row)
 {
-    const QString &dateText = row.at(1);
-    const QString &item = row.at(2);
-    const QString &amountText = row.at(3);
+    const QStringView dateText = row.at(1);
+    const QStringView item = row.at(2);
+    const QStringView amountText = row.at(3);
     if (dateText.isEmpty() && item.isEmpty() && amountText.isEmpty())
         return;
     if (dateText.isEmpty() || item.isEmpty() || amountText.isEmpty()) {
-        m_result.refuse(row.position, ImportRefusalReason::MissingField);
+        m_result.refuse(row.position(), ImportRefusalReason::MissingField);
         return;
     }
     const QDate date = m_dates.read(dateText);
-    const auto amount = ImportAmount::parse(amountText, m_style);
+    // A reader that read the amount itself gives it with its plain text.
+    const std::optional<qint64> amount =
+        row.amount() ? row.amount() : ImportAmount::parse(amountText, m_style);
     // A delimited file's first line whose date and amount columns hold
     // neither is its header.
-    if (m_delimited && row.position == 1 && !date.isValid() && !amount)
+    if (m_delimited && row.position() == 1 && !date.isValid() && !amount)
         return;
     if (!date.isValid()) {
-        m_result.refuse(row.position, ImportRefusalReason::BadDate);
+        m_result.refuse(row.position(), ImportRefusalReason::BadDate);
         return;
     }
     if (!BudgetDates::holds(date)) {
-        m_result.refuse(row.position, ImportRefusalReason::DateOutOfRange);
+        m_result.refuse(row.position(), ImportRefusalReason::DateOutOfRange);
         return;
     }
     if (!amount) {
-        m_result.refuse(row.position, ImportRefusalReason::BadAmount);
+        m_result.refuse(row.position(), ImportRefusalReason::BadAmount);
         return;
     }
     // The date goes on in a form every locale reads the same way; a
@@ -151,10 +153,11 @@ void LineMaker::add(const RawRow &row)
         known = m_dateTexts.insert(date.toJulianDay(), date.toString(Qt::ISODate));
     m_date = *known;
     // A plain text that means what it reads as plainly is carried as written.
-    const QString signedAmount = ImportAmount::isPlain(amountText)
-            && NumberText::leadingTenThousandths(amountText) == *amount
-        ? amountText
-        : NumberText::formatTenThousandths(*amount);
+    const bool asWritten = row.amount()
+        || (ImportAmount::isPlain(amountText)
+            && NumberText::leadingTenThousandths(amountText) == *amount);
+    const QString formatted = asWritten ? QString() : NumberText::formatTenThousandths(*amount);
+    const QStringView signedAmount = asWritten ? amountText : QStringView(formatted);
     const bool goingOut = *amount < 0;
     // Only category and expense lines carry the amount without its sign.
     const QString unsignedAmount = goingOut || m_destination == ImportDestination::FileCategories
@@ -206,7 +209,7 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     // Bank accounts together with expenses or income take two lines a row.
     const qsizetype linesPerRow = settings.destination() == ImportDestination::All ? 2 : 1;
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
-    result->RawData.drain([&lines](const RawRow &row) { lines.add(row); });
+    result->RawData.drain([&lines](const RawRows::Row row) { lines.add(row); });
     result->assumedDateOrder = lines.assumedDateOrder();
     // Reader and front end refuse in turn; the user reads them in file order.
     std::stable_sort(

@@ -65,7 +65,7 @@ std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines
             ImportText::itemField(StringUtils::StripQuotes(item).trimmed(), titleCase, &changed);
         row[3] = StringUtils::StripQuotes(amount).trimmed();
         result.cleanedTexts += changed;
-        result.RawData.append(std::move(row));
+        result.RawData.append(row);
     }
     return result;
 }

@@ -3,7 +3,6 @@
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
 
-#include "core/document/NumberText.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -283,9 +282,9 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
                                  : Locales::TextReplace(App_Locales::kImportCheckItem(), number),
                 titleCase, &changed);
         }
-        row[3] = NumberText::formatTenThousandths(*amount);
+        row.amount = *amount;
         result.cleanedTexts += changed;
-        result.RawData.append(std::move(row));
+        result.RawData.append(row);
     }
     return result;
 }

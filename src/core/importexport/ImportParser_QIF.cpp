@@ -3,8 +3,6 @@
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
 
-#include "core/document/NumberText.h"
-
 #include <QHash>
 #include <QSet>
 
@@ -332,9 +330,9 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                 }
                 row[2] = payee.isEmpty() ? ImportText::itemField(memo, titleCase, &changed)
                                          : payees.field(payee, &changed);
-                row[3] = NumberText::formatTenThousandths(*amount);
+                row.amount = *amount;
                 row[5] = kinds.kindOf(category, *amount);
-                result.RawData.append(std::move(row));
+                result.RawData.append(row);
             } else {
                 // One row per split, carrying the split's amount; the record's
                 // total is in none of them.
@@ -351,9 +349,9 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                     splitRow[2] = payee.isEmpty()
                         ? ImportText::itemField(valueOf(split.memo), titleCase, &changed)
                         : payees.field(payee, &changed);
-                    splitRow[3] = NumberText::formatTenThousandths(*amount);
+                    splitRow.amount = *amount;
                     splitRow[5] = kinds.kindOf(category, *amount);
-                    result.RawData.append(std::move(splitRow));
+                    result.RawData.append(splitRow);
                 }
             }
             result.cleanedTexts += changed;

@@ -41,8 +41,8 @@ TEST_P(DelimitedLine, GivesItsRow)
         QString::fromLatin1(c.separator), c.titleCase);
     ASSERT_TRUE(data);
     QStringList got;
-    for (const RawRow &row : data->RawData)
-        got << row.at(1) + u'|' + row.at(2) + u'|' + row.at(3);
+    for (const RawRows::Row row : data->RawData)
+        got << row.at(1).toString() + u'|' + row.at(2).toString() + u'|' + row.at(3).toString();
     EXPECT_EQ(got.join(u'/'), QString::fromUtf8(c.row));
 }
 
@@ -81,7 +81,7 @@ TEST(DelimitedReader, LinesWithoutTheColumnsAreCountedBlankLinesAreNot)
         u","_s, false);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->RawData.size(), 2);
-    EXPECT_EQ(data->RawData.at(1).position, 5);
+    EXPECT_EQ(data->RawData.at(1).position(), 5);
     EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{3, ImportRefusalReason::MissingField}}));
 }
 
@@ -115,8 +115,8 @@ TEST(DelimitedReader, OverlongLinesAndFieldsAreRefusedWithTheirReason)
         ImportExportData::ImportParser_Delimited(views, columns(1, 2, 3), u","_s, false);
     ASSERT_TRUE(data);
     QList<qsizetype> kept;
-    for (const RawRow &row : data->RawData)
-        kept.append(row.position);
+    for (const RawRows::Row row : data->RawData)
+        kept.append(row.position());
     EXPECT_EQ(kept, (QList<qsizetype> {1, 4, 5, 7}));
     EXPECT_EQ(data->RawData.at(1).at(2), commasInQuotes);
     EXPECT_EQ(data->RawData.at(2).at(2).size(), longest);

@@ -110,7 +110,7 @@ TEST(OfxReader, BadDatesAndAmountsAreRefusedAndCounted)
                                            false);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->RawData.size(), 1);
-    EXPECT_EQ(data->RawData.first().position, 5);
+    EXPECT_EQ(data->RawData.first().position(), 5);
     EXPECT_EQ(data->refusals,
               (QList<ImportRefusal> {{1, ImportRefusalReason::BadDate},
                                      {2, ImportRefusalReason::BadDate},
@@ -135,7 +135,7 @@ TEST(OfxReader, RepeatedNamesReadTheSameEveryTime)
     const auto data = ImportExportData::ImportParser_OFX(one + other + one, false);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->RawData.size(), 3);
-    for (const RawRow &row : data->RawData)
+    for (const RawRows::Row row : data->RawData)
         EXPECT_EQ(row.at(2), u"\"AT&T 'Mobile', Inc\""_s);
     EXPECT_EQ(data->RawData.at(1).at(3), u"-2"_s);
     EXPECT_EQ(data->cleanedTexts, 3);

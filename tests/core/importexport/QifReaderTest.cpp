@@ -13,10 +13,10 @@ namespace {
 QStringList rows(const ImportData &data)
 {
     QStringList out;
-    for (const RawRow &row : data.RawData) {
+    for (const RawRows::Row row : data.RawData) {
         QStringList cells;
         for (int c = 0; c < 6; ++c)
-            cells << row.at(c);
+            cells << row.at(c).toString();
         out << cells.join(u'|');
     }
     return out;
@@ -194,8 +194,8 @@ TEST(QifReader, TheFirstTellingAmountSettlesTheDecimalPointForTheFile)
         "D1/3/08\nPSecond\nT-3\nSFood\n$-1,50\nSFuel\n$-2.000\n^\nD1/4/08\nPThird\nT-7.250\n^\n"_s);
     ASSERT_TRUE(data);
     QStringList amounts;
-    for (const RawRow &row : data->RawData)
-        amounts << row.at(3);
+    for (const RawRows::Row row : data->RawData)
+        amounts << row.at(3).toString();
     EXPECT_EQ(amounts, (QStringList {u"1234"_s, u"-1.5"_s, u"-2000"_s, u"-7250"_s}));
     EXPECT_EQ(data->refusals, (QList<ImportRefusal> {{1, ImportRefusalReason::Investment}}));
 }
