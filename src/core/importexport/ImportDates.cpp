@@ -217,3 +217,23 @@ QDate ImportDates::read(QStringView text)
     }
     return *known;
 }
+
+QString ImportDates::isoText(const QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
+        return {};
+    QString text(10, Qt::Uninitialized);
+    QChar *const out = text.data();
+    const auto put = [out](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[at + i] = QChar(char16_t(u'0' + value % 10));
+    };
+    put(0, year, 4);
+    out[4] = u'-';
+    put(5, month, 2);
+    out[7] = u'-';
+    put(8, day, 2);
+    return text;
+}

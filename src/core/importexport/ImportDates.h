@@ -52,6 +52,11 @@ public:
     // The date of the text; an invalid date when it names none.
     QDate read(QStringView text);
 
+    // The date as yyyy-MM-dd, as Qt::ISODate writes it (empty for a year
+    // beyond four digits), without the general formatter a statement's every
+    // distinct date would otherwise go through.
+    static QString isoText(QDate date);
+
     // The order taken when no date of the file settled it and the two orders
     // read some date differently; none when a date settled it or it did not
     // matter.

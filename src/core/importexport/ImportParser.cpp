@@ -150,7 +150,7 @@ void LineMaker::add(const RawRows::Row row)
     // statement repeats few dates, each formatted once.
     auto known = m_dateTexts.constFind(date.toJulianDay());
     if (known == m_dateTexts.cend())
-        known = m_dateTexts.insert(date.toJulianDay(), date.toString(Qt::ISODate));
+        known = m_dateTexts.insert(date.toJulianDay(), ImportDates::isoText(date));
     m_date = *known;
     // A plain text that means what it reads as plainly is carried as written.
     const bool asWritten = row.amount()

@@ -1,4 +1,5 @@
 #include "core/importexport/ImportAmount.h"
+#include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
@@ -266,7 +267,7 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         // The date goes on in a form every locale reads the same way.
         auto dateText = dateTexts.constFind(date.toJulianDay());
         if (dateText == dateTexts.cend())
-            dateText = dateTexts.insert(date.toJulianDay(), date.toString(Qt::ISODate));
+            dateText = dateTexts.insert(date.toJulianDay(), ImportDates::isoText(date));
         row[1] = *dateText;
         if (!name.isEmpty()) {
             row[2] = names.field(name, &changed,

@@ -128,3 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 } // namespace
+
+namespace {
+
+TEST(ImportDates, IsoTextWritesWhatQtsIsoFormatWrites)
+{
+    for (const QDate date : {QDate(2008, 1, 5), QDate(1900, 1, 1), QDate(2199, 12, 31),
+                             QDate(2000, 2, 29), QDate(999, 7, 4), QDate(1, 1, 1),
+                             QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 3, 3), QDate()}) {
+        EXPECT_EQ(ImportDates::isoText(date), date.toString(Qt::ISODate)) << date.toJulianDay();
+    }
+}
+
+} // namespace
