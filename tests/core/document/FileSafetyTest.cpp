@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 class FileSafety : public ::testing::Test
@@ -24,6 +26,21 @@ protected:
         const QString path = folder.filePath(name);
         TestFiles::write(path, bytes);
         return path;
+    }
+
+    // Loads the file with prompter answering the one alert the load should
+    // raise, no fault reported; gives that alert.
+    std::optional<AlertRequest> loadTellingOnce(ScriptedPrompter &prompter, Document &doc,
+                                                const QString &path)
+    {
+        prompter.answerAlert(Prompter::ActionButton);
+        const bool loaded = doc.LoadFile(path, {});
+        EXPECT_TRUE(loaded);
+        EXPECT_TRUE(reports.take().isEmpty());
+        EXPECT_EQ(prompter.alerts().size(), 1);
+        if (!loaded || prompter.alerts().size() != 1)
+            return std::nullopt;
+        return prompter.alerts().front();
     }
 
     TempFolder folder;
@@ -215,17 +232,14 @@ TEST_F(FileSafety, ADocumentCutShortIsToldAsDamagedAndLosesNothing)
     const QByteArray cutLine = cut.sliced(cut.lastIndexOf('\n') + 1);
     const QString path = write(u"damaged.fdl"_qs, cut);
     ScriptedPrompter prompter;
-    prompter.answerAlert(Prompter::ActionButton);
     Document doc;
 
-    ASSERT_TRUE(doc.LoadFile(path, {}));
+    const auto alert = loadTellingOnce(prompter, doc, path);
 
-    EXPECT_TRUE(reports.take().isEmpty());
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    const AlertRequest &alert = prompter.alerts().front();
-    EXPECT_EQ(alert.message, u"The file is damaged"_qs);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, u"The file is damaged"_qs);
     const QString file = QDir::cleanPath(path);
-    EXPECT_EQ(alert.explanation,
+    EXPECT_EQ(alert->explanation,
               u"\""_qs + file
                   + u"\" ends in the middle of line %1: the file was cut short, and "
                     u"whatever followed is lost. The cut line is not read and is "
@@ -258,11 +272,10 @@ TEST_F(FileSafety, ADocumentCutShortIsToldAsDamagedAndLosesNothing)
 
     // Saved again from the copy: the same bytes, and only the cut is told.
     ScriptedPrompter again;
-    again.answerAlert(Prompter::ActionButton);
     Document reopened;
-    ASSERT_TRUE(reopened.LoadFile(copy, {}));
-    ASSERT_EQ(again.alerts().size(), 1);
-    EXPECT_FALSE(again.alerts().front().explanation.contains(u"names"_qs));
+    const auto toldAgain = loadTellingOnce(again, reopened, copy);
+    ASSERT_TRUE(toldAgain);
+    EXPECT_FALSE(toldAgain->explanation.contains(u"names"_qs));
     const QString copyAgain = folder.filePath(u"again.fdl"_qs);
     ASSERT_TRUE(reopened.SaveDocument(copyAgain));
     EXPECT_EQ(TestFiles::readAll(copyAgain), saved);
@@ -282,15 +295,13 @@ TEST_F(FileSafety, NamesTheEntriesUseButTheFileNeverListsAreToldAndAdded)
                                "CAT1,1,EXP,Food,\n"
                                "PAYMENT,Cash,\n");
     ScriptedPrompter prompter;
-    prompter.answerAlert(Prompter::ActionButton);
     Document doc;
 
-    ASSERT_TRUE(doc.LoadFile(path, {}));
+    const auto alert = loadTellingOnce(prompter, doc, path);
 
-    EXPECT_TRUE(reports.take().isEmpty());
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().front().message, u"The file is damaged"_qs);
-    EXPECT_EQ(prompter.alerts().front().explanation,
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, u"The file is damaged"_qs);
+    EXPECT_EQ(alert->explanation,
               u"The entries of \""_qs + QDir::cleanPath(path)
                   + u"\" use names the file does not list, so the file is damaged. They have been "
                     u"added to the document: groups \"Car\"; categories \"Fuel\" in \"Car\", "
@@ -342,16 +353,14 @@ TEST_F(FileSafety, LinesOfNoKnownKindAreKeptCountedAndWrittenBack)
     text.append("NOTES,kept after all\n");
     const QString path = write(u"unknown.fdl"_qs, text);
     ScriptedPrompter prompter;
-    prompter.answerAlert(Prompter::ActionButton);
     Document doc;
 
-    ASSERT_TRUE(doc.LoadFile(path, {}));
+    const auto alert = loadTellingOnce(prompter, doc, path);
 
-    EXPECT_TRUE(reports.take().isEmpty());
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().front().message, u"Some lines could not be read"_qs);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, u"Some lines could not be read"_qs);
     const qsizetype first = linesOf(text).indexOf(damaged) + 1;
-    EXPECT_EQ(prompter.alerts().front().explanation,
+    EXPECT_EQ(alert->explanation,
               u"3 lines of \"%1\" are of no kind a Fundlark document holds (lines %2, %3, %4): "
               u"they may be damaged. They are not read and are kept as they are: saving the "
               u"document writes them back in their place."_qs.arg(QDir::cleanPath(path))

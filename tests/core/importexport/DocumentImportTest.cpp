@@ -144,6 +144,13 @@ void chooseBankColumns(ImportSetup &d)
     d.chooseAmountColumn(2);
 }
 
+// The options of a statement answered: into the bank account, then OK.
+void importIntoBankAccount(ImportSetup &d)
+{
+    chooseBankAccount(d);
+    d.pressOk();
+}
+
 TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
 {
     const Snapshot before = snapshot(doc);
@@ -469,12 +476,7 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
     records += "^\n!Type:Invst\nD01/08/2018\nNBuy\nT3,500.00\n^\n";
     const QString path = file(u"statement.qif"_s, records);
     ScriptedPrompter prompter;
-    prompter
-        .answerImportOptions([](ImportSetup &d) {
-            chooseBankAccount(d);
-            d.pressOk();
-        })
-        .answerAlert(Prompter::ActionButton);
+    prompter.answerImportOptions(importIntoBankAccount).answerAlert(Prompter::ActionButton);
     const Snapshot before = snapshot(doc);
     EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::NoEntries);
     ASSERT_EQ(prompter.alerts().size(), 1);
@@ -530,12 +532,7 @@ TEST_P(ImportUndecidedDates, AreReadInTheOrderTheyRunAndTheAlertSaysWhich)
                               "!Type:Bank\nD01/05'2020\nPBakery\nT-4.50\n^\n"
                               "D01/12'2020\nPToys\nT-30.00\n^\nD02/03'2020\nPRent\nT-500\n^\n");
     ScriptedPrompter prompter;
-    prompter
-        .answerImportOptions([](ImportSetup &d) {
-            chooseBankAccount(d);
-            d.pressOk();
-        })
-        .answerAlert(Prompter::ActionButton);
+    prompter.answerImportOptions(importIntoBankAccount).answerAlert(Prompter::ActionButton);
     EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Imported);
     QList<QDate> dates;
     for (const EntryRecord &entry : doc.ArrBank) {
@@ -574,12 +571,7 @@ TEST_P(ImportFarDates, DatesABudgetCannotHoldAreRefusedWithTheirReason)
     ScriptedPrompter prompter;
     if (!path.endsWith(u".fdl"_s)) {
         prompter.answerImportOptions([](ImportSetup &d) {
-            chooseBankAccount(d);
-            if (d.columnsShown()) {
-                d.chooseDateColumn(0);
-                d.chooseItemColumn(1);
-                d.chooseAmountColumn(2);
-            }
+            d.columnsShown() ? chooseBankColumns(d) : chooseBankAccount(d);
             ASSERT_TRUE(d.okEnabled());
             d.pressOk();
         });
@@ -684,10 +676,7 @@ TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
         // A delimited file is read for its preview; the statement kinds ask
         // for their options before the file is read.
         if (!c.path.endsWith(u".csv"_s)) {
-            prompter.answerImportOptions([](ImportSetup &d) {
-                chooseBankAccount(d);
-                d.pressOk();
-            });
+            prompter.answerImportOptions(importIntoBankAccount);
         }
         ReportLog reports;
         EXPECT_EQ(DocumentImport::ImportData(doc, c.path, nullptr, nullptr).end,
