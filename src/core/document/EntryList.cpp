@@ -89,8 +89,11 @@ void EntryList::shareTextsWith(const EntryList &other)
     if (m_texts)
         m_texts->removeUser(this);
     m_texts = other.m_texts;
-    pool();
-    m_texts->addUser(this);
+    // A list moved from has no pool to share: this one makes its own.
+    if (m_texts)
+        m_texts->addUser(this);
+    else
+        pool();
 }
 
 TextPool &EntryList::pool()

@@ -2,6 +2,7 @@
 
 #include "core/document/EntryList.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -87,6 +88,21 @@ TEST(EntryTexts, ALetGoKeepsTheTextsOfEveryListOfThePool)
     renameItems(expenses, 301, 100);
     EXPECT_EQ(moved.entries(), movedBefore);
     EXPECT_EQ(expenses.at(7).item, word(400, 7));
+}
+
+TEST(EntryTexts, AListThatTookTheTextsOfOneMovedFromIsKnownToItsPoolOnce)
+{
+    EntryList moved;
+    const EntryList taker(std::move(moved));
+    auto list = std::make_unique<EntryList>();
+    list->shareTextsWith(moved);
+    list->append(entry(u"Kept"_qs));
+    EntryList copy(*list);
+    // Gone, the list must not stay among the users a sweep reads.
+    list.reset();
+    renameItems(copy, 1, 6000);
+    EXPECT_LT(copy.texts().numbers(), 6000) << "texts were let go";
+    EXPECT_EQ(copy.at(0).item, word(6000, 0));
 }
 
 } // namespace
