@@ -117,7 +117,8 @@ QStringList EntryRecord::fields() const
     return result;
 }
 
-QString EntryRecord::field(int i) const
+QString EntryRecordText::field(int i, const QString &tag, const QDate &date, int fieldCount,
+                               const QString &extraText, const std::function<QString(int)> &named)
 {
     switch (i) {
     case 0:
@@ -125,14 +126,20 @@ QString EntryRecord::field(int i) const
     case 1:
         return QLocale().toString(date, QLocale::ShortFormat);
     default:
-        // The fields to the payment are always the record's own (empty when
+        // The fields to the payment are always the entry's own (empty when
         // its line ended before them); those after it only when it reaches them.
         if (i < 8 || (i < kNamedFields && i < fieldCount))
-            return namedField(i);
+            return named(i);
         if (i >= kNamedFields && fieldCount > kNamedFields)
             return EntryFileLine::splitRaw(extraText).value(i - kNamedFields);
         return {};
     }
+}
+
+QString EntryRecord::field(int i) const
+{
+    return EntryRecordText::field(i, tag, date, fieldCount, extraText,
+                                  [this](int position) { return namedField(position); });
 }
 
 QString EntryRecord::toRecordText() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 class TextPool;
@@ -83,6 +84,11 @@ struct EntryRecord
 };
 
 namespace EntryRecordText {
+
+// Field i as EntryRecord::field() gives it, of an entry with that tag, date,
+// field count and extra text; named(i) gives its named field at position i.
+QString field(int i, const QString &tag, const QDate &date, int fieldCount,
+              const QString &extraText, const std::function<QString(int)> &named);
 
 // One field as StringUtils::JoinQuoted writes it; with bareQuotes a double
 // quote that does not begin the field stays bare, which the file reader takes

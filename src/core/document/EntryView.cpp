@@ -1,9 +1,6 @@
 #include "core/document/EntryView.h"
 
-#include "core/document/EntryFileLine.h"
-
 #include <QHashFunctions>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -71,24 +68,12 @@ QStringView EntryView::namedField(int position) const
 
 QString EntryView::field(int i) const
 {
-    switch (i) {
-    case 0:
-        return u'#' + tag();
-    case 1:
-        return QLocale().toString(date(), QLocale::ShortFormat);
-    default: {
-        // As the record's: the fields to the payment always, those after it
-        // only when the entry reaches them.
-        const int count = fieldCount();
-        if (i == 4 || i == 5)
-            return namedField(i).toString();
-        if (i < 8 || (i < EntryRecord::namedFields && i < count))
-            return text(i);
-        if (i >= EntryRecord::namedFields && count > EntryRecord::namedFields)
-            return EntryFileLine::splitRaw(extraText()).value(i - EntryRecord::namedFields);
-        return {};
-    }
-    }
+    // A name is the pool's text; an amount's text is made from the view.
+    return EntryRecordText::field(
+        i, tag(), date(), fieldCount(), extraText(), [this](int position) {
+            return position == 4 || position == 5 ? namedField(position).toString()
+                                                  : text(position);
+        });
 }
 
 bool EntryView::holds(const EntryRecord &entry) const
