@@ -79,6 +79,13 @@ template<typename Entry> auto nameField(Entry &entry, int field) -> decltype(&en
     }
 }
 
+// Whether field is one of the names nameField gives.
+bool isNameField(int field)
+{
+    static const EntryRecord shape;
+    return nameField(shape, field) != nullptr;
+}
+
 bool carriesForward(const ScheduledRecord &item)
 {
     const QString code = item.field(9);
@@ -211,8 +218,7 @@ private:
         const EntryView entry = m_entries.view(index);
         if (!inGroup(entry.text(6)))
             return -1;
-        static const EntryRecord shape;
-        if (nameField(shape, m_call.field))
+        if (isNameField(m_call.field))
             return matchAt(entry.text(m_call.field - 1), m_call.find, m_call.exact);
         return matchAt(entry.field(m_call.field - 1), m_call.find, m_call.exact);
     }
@@ -276,8 +282,7 @@ private:
         // Stored together once the scan is over: the grid showing the list
         // then follows once, not once per entry. A line is scanned at most
         // once per call, so none is read again before then.
-        static const EntryRecord shape;
-        if (!nameField(shape, m_call.field))
+        if (!isNameField(m_call.field))
             return;
         const QString &before = m_entries.text(index, m_call.field - 1);
         // An item has no summary cells: only its texts are kept, and its
