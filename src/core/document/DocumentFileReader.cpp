@@ -91,12 +91,13 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     // them: after the entries of the list the lines before it end in.
     int lastList = 0;
     bool amongEntries = true;
+    // The entry list of a list number (0 expenses, 1 income, 2 bank accounts).
+    const auto entryList = [this](int number) -> EntryList & {
+        return number == 0 ? m_doc.ArrExpenses : number == 1 ? m_doc.ArrIncome : m_doc.ArrBank;
+    };
     const auto keepUnknown = [&](qsizetype n, QStringView text) {
-        const EntryList &list = lastList == 0 ? m_doc.ArrExpenses
-            : lastList == 1                   ? m_doc.ArrIncome
-                                              : m_doc.ArrBank;
         m_doc.UnreadLines.append({amongEntries ? lastList : UnreadLine::kAfterAll,
-                                  amongEntries ? list.size() : 0, text.toString()});
+                                  amongEntries ? entryList(lastList).size() : 0, text.toString()});
         m_findings.unknownLines.append(n + 1);
     };
     // Each block is let go once read: the file is not held beside all its entries.
@@ -139,9 +140,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
         // Entry lines split their own fields, quotes and all.
         if (is("EXP") || is("INC") || is("BANK")) {
             const int number = is("EXP") ? 0 : is("INC") ? 1 : 2;
-            EntryList &list = number == 0 ? m_doc.ArrExpenses
-                : number == 1             ? m_doc.ArrIncome
-                                          : m_doc.ArrBank;
+            EntryList &list = entryList(number);
             lastList = number;
             amongEntries = true;
             if (!list.appendFileLine(line)) {
