@@ -111,7 +111,7 @@ qsizetype Undo_Entry::dayPlaceOf(const EntryList &list, qsizetype index)
 {
     if (index < 0 || index >= list.size() || !list.isDateOrdered())
         return -1;
-    return index - list.lowerBound(list.at(index).date);
+    return index - list.lowerBound(list.date(index));
 }
 
 bool Undo_Entry::actsByPosition() const
