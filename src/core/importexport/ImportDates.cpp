@@ -232,3 +232,11 @@ QString ImportDates::isoText(const QDate date)
     put(8, day, 2);
     return text;
 }
+
+QString ImportDates::IsoTexts::of(const QDate date)
+{
+    auto known = m_texts.constFind(date.toJulianDay());
+    if (known == m_texts.cend())
+        known = m_texts.insert(date.toJulianDay(), isoText(date));
+    return *known;
+}

@@ -55,6 +55,17 @@ public:
     // distinct date would otherwise go through.
     static QString isoText(QDate date);
 
+    // Dates' isoText, each written once: a statement repeats few dates many
+    // times.
+    class IsoTexts
+    {
+    public:
+        QString of(QDate date);
+
+    private:
+        QHash<qint64, QString> m_texts; // by Julian day
+    };
+
     // The order taken when no date of the file settled it and the two orders
     // read some date differently; none when a date settled it or it did not
     // matter.
