@@ -253,8 +253,8 @@ bool PrefsDB_Class::openConnection()
 
 QString PrefsDB_Class::connectionError() const
 {
-    const QString text = QSqlDatabase::database(m_connectionName, false).lastError().text();
-    return text.isEmpty() ? QStringLiteral("the system gave no reason") : text;
+    return FileFailure::reasonIn(
+        QSqlDatabase::database(m_connectionName, false).lastError().text());
 }
 
 void PrefsDB_Class::closeConnection()
