@@ -104,21 +104,21 @@ std::optional<std::array<Number, 3>> undecided(QStringView text)
 
 } // namespace
 
-bool ImportDates::settleOrder(QStringView text)
+bool ImportDates::settleOrder(QStringView text, Course &course)
 {
     const auto numbers = undecided(text);
     if (!numbers)
         return false;
-    const int first = (*numbers)[0].value;
-    const int second = (*numbers)[1].value;
-    if (first > 12 && second <= 12) {
+    const auto &[a, b, c] = *numbers;
+    if (a.value > 12 && b.value <= 12) {
         m_order = DateOrder::DayFirst;
         return true;
     }
-    if (second > 12 && first <= 12) {
+    if (b.value > 12 && a.value <= 12) {
         m_order = DateOrder::MonthFirst;
         return true;
     }
+    course.add(a.value, b.value, windowedYear(c));
     return false;
 }
 
@@ -135,26 +135,21 @@ void ImportDates::Course::Run::add(qint64 day, bool isFirst)
     highest = std::max(highest, day);
 }
 
-void ImportDates::Course::add(QStringView text)
+void ImportDates::Course::add(int first, int second, int year)
 {
-    const auto numbers = undecided(text);
-    if (!numbers)
-        return;
-    const auto &[a, b, c] = *numbers;
-    const int year = windowedYear(c);
     // A date no budget holds is refused whichever way it reads.
-    if (!BudgetDates::holds(dateOf(year, b.value, a.value))
-        || !BudgetDates::holds(dateOf(year, a.value, b.value)))
+    if (!BudgetDates::holds(dateOf(year, second, first))
+        || !BudgetDates::holds(dateOf(year, first, second)))
         return;
     // Days counted as if every month had 31: the two readings of dates years
     // apart then span the same time, where leap days would tip the balance.
     const auto day = [year](int month, int dayOfMonth) {
         return (qint64(year) * 12 + month - 1) * 31 + dayOfMonth - 1;
     };
-    m_dayFirst.add(day(b.value, a.value), !m_any);
-    m_monthFirst.add(day(a.value, b.value), !m_any);
+    m_dayFirst.add(day(second, first), !m_any);
+    m_monthFirst.add(day(first, second), !m_any);
     m_any = true;
-    m_differs = m_differs || a.value != b.value;
+    m_differs = m_differs || first != second;
 }
 
 int ImportDates::Course::comparison() const
@@ -236,4 +231,12 @@ QString ImportDates::isoText(const QDate date)
     out[7] = u'-';
     put(8, day, 2);
     return text;
+}
+
+QString ImportDates::IsoTexts::of(const QDate date)
+{
+    auto known = m_texts.constFind(date.toJulianDay());
+    if (known == m_texts.cend())
+        known = m_texts.insert(date.toJulianDay(), isoText(date));
+    return *known;
 }

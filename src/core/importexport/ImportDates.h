@@ -41,10 +41,8 @@ public:
         // the order is not needed.
         Course course;
         for (const auto &item : items) {
-            const QStringView text = textOf(item);
-            if (settleOrder(text))
+            if (settleOrder(textOf(item), course))
                 return;
-            course.add(text);
         }
         assumeOrder(course);
     }
@@ -57,6 +55,17 @@ public:
     // distinct date would otherwise go through.
     static QString isoText(QDate date);
 
+    // Dates' isoText, each written once: a statement repeats few dates many
+    // times.
+    class IsoTexts
+    {
+    public:
+        QString of(QDate date);
+
+    private:
+        QHash<qint64, QString> m_texts; // by Julian day
+    };
+
     // The order taken when no date of the file settled it and the two orders
     // read some date differently; none when a date settled it or it did not
     // matter.
@@ -67,7 +76,9 @@ private:
     class Course
     {
     public:
-        void add(QStringView text);
+        // A date whose first two numbers (first, second) may be either day
+        // or month, in the windowed year.
+        void add(int first, int second, int year);
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
         // Negative: the day-first reading is the likelier, positive: the
@@ -89,8 +100,9 @@ private:
         bool m_differs = false;
     };
 
-    // Whether the text can be read only one way, which then settles the order.
-    bool settleOrder(QStringView text);
+    // Whether the text can be read only one way, which then settles the
+    // order; a date that leaves it in doubt joins the course, read once.
+    bool settleOrder(QStringView text, Course &course);
     void assumeOrder(const Course &course);
     static DateOrder localeOrder();
     // none: the text is not written in numbers alone.

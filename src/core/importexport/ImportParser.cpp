@@ -8,8 +8,6 @@
 #include "core/document/NumberText.h"
 #include "core/platform/ReportFailures.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -112,7 +110,7 @@ private:
     QString m_incomePayment;
     ImportDates m_dates;
     QString m_date; // of the row being made, as yyyy-MM-dd
-    QHash<qint64, QString> m_dateTexts; // by Julian day
+    ImportDates::IsoTexts m_dateTexts;
 };
 
 void LineMaker::add(const RawRows::Row row)
@@ -146,12 +144,8 @@ void LineMaker::add(const RawRows::Row row)
         m_result.refuse(row.position(), ImportRefusalReason::BadAmount);
         return;
     }
-    // The date goes on in a form every locale reads the same way; a
-    // statement repeats few dates, each formatted once.
-    auto known = m_dateTexts.constFind(date.toJulianDay());
-    if (known == m_dateTexts.cend())
-        known = m_dateTexts.insert(date.toJulianDay(), ImportDates::isoText(date));
-    m_date = *known;
+    // The date goes on in a form every locale reads the same way.
+    m_date = m_dateTexts.of(date);
     // A plain text that means what it reads as plainly is carried as written.
     const bool asWritten = row.amount()
         || (ImportAmount::isPlain(amountText)

@@ -8,7 +8,6 @@
 #include "core/texts/Locales.h"
 
 #include <QDate>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -234,8 +233,7 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
     ImportText::ItemFields names(titleCase);
-    // A statement repeats few dates many times; each is written once.
-    QHash<qint64, QString> dateTexts;
+    ImportDates::IsoTexts dateTexts;
     qsizetype transaction = 0;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         steps.tick(i);
@@ -265,10 +263,7 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         RawRow row;
         row.position = transaction;
         // The date goes on in a form every locale reads the same way.
-        auto dateText = dateTexts.constFind(date.toJulianDay());
-        if (dateText == dateTexts.cend())
-            dateText = dateTexts.insert(date.toJulianDay(), ImportDates::isoText(date));
-        row[1] = *dateText;
+        row[1] = dateTexts.of(date);
         if (!name.isEmpty()) {
             row[2] = names.field(name, &changed,
                                  [&tags](QStringView) { return tags.text(TransactionTags::Name); });

@@ -12,8 +12,12 @@ FileFailure::FileFailure(QString title, QString explanation)
 
 QString FileFailure::reasonOf(const QFileDevice &device)
 {
-    const QString reason = device.errorString();
-    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+    return reasonIn(device.errorString());
+}
+
+QString FileFailure::reasonIn(const QString &systemText)
+{
+    if (systemText.isEmpty() || systemText == QLatin1String("Unknown error"))
         return QStringLiteral("the system gave no reason");
-    return reason;
+    return systemText;
 }

@@ -26,6 +26,8 @@ public:
     // its own words ("No space left on device"); a general one when the
     // system gave none.
     static QString reasonOf(const QFileDevice &device);
+    // The same for a reason the system gave as text (a database's error).
+    static QString reasonIn(const QString &systemText);
 
 private:
     QString m_title;

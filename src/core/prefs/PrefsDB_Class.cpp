@@ -68,11 +68,6 @@ private:
     QString m_path;
 };
 
-Refused refused(const QString &what, const QString &path, const QString &reason)
-{
-    return Refused(what, path, reason);
-}
-
 void report(const QString &where, const std::exception &error)
 {
     QString data;
@@ -172,7 +167,7 @@ PrefsDB_Class::PrefsDB_Class(const QString &folder)
 {
     try {
         if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
-            throw refused(QStringLiteral("The preferences folder cannot be created."), m_folder,
+            throw Refused(QStringLiteral("The preferences folder cannot be created."), m_folder,
                           m_folder.isEmpty() ? QStringLiteral("the system names no such folder")
                                              : folderRefusal(m_folder));
         if (QFileInfo::exists(filePath()))
@@ -201,7 +196,7 @@ void PrefsDB_Class::openExisting()
     // Only a regular file is opened: a pipe would wait for a writer forever.
     if (QFileInfo(filePath()).isFile() && looksLikeDatabase()) {
         if (!openConnection())
-            throw refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
+            throw Refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
                           connectionError());
         state = checkFile();
     }
@@ -216,7 +211,7 @@ void PrefsDB_Class::openExisting()
         m_unreadableAtOpen = true;
         m_recentListUnread = true;
         report(QStringLiteral("PrefsDB_Class constructor"),
-               refused(QStringLiteral("The preferences file is in use by another program; "
+               Refused(QStringLiteral("The preferences file is in use by another program; "
                                       "its settings were not read."),
                        filePath(), QStringLiteral("it is locked")));
         return;
@@ -224,7 +219,7 @@ void PrefsDB_Class::openExisting()
         closeConnection();
         const QString aside = setDamagedFileAside();
         report(QStringLiteral("PrefsDB_Class constructor"),
-               refused(QStringLiteral("The preferences file was damaged. It was set aside and "
+               Refused(QStringLiteral("The preferences file was damaged. It was set aside and "
                                       "new preferences were started."),
                        aside, QStringLiteral("it is no readable preferences file")));
         CreatePrefsDB();
@@ -237,11 +232,11 @@ void PrefsDB_Class::CreatePrefsDB()
 {
     m_startedWithoutPreferences = true;
     if (!openConnection())
-        throw refused(QStringLiteral("The preferences file cannot be created."), filePath(),
+        throw Refused(QStringLiteral("The preferences file cannot be created."), filePath(),
                       connectionError());
     QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
     if (!create.exec(kCreateTable))
-        throw refused(QStringLiteral("The preferences file cannot be created."), filePath(),
+        throw Refused(QStringLiteral("The preferences file cannot be created."), filePath(),
                       create.lastError().text());
     m_available = true;
 }
@@ -258,8 +253,8 @@ bool PrefsDB_Class::openConnection()
 
 QString PrefsDB_Class::connectionError() const
 {
-    const QString text = QSqlDatabase::database(m_connectionName, false).lastError().text();
-    return text.isEmpty() ? QStringLiteral("the system gave no reason") : text;
+    return FileFailure::reasonIn(
+        QSqlDatabase::database(m_connectionName, false).lastError().text());
 }
 
 void PrefsDB_Class::closeConnection()
@@ -280,7 +275,7 @@ bool PrefsDB_Class::looksLikeDatabase() const
 {
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
-        throw refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
+        throw Refused(QStringLiteral("The preferences file cannot be opened."), filePath(),
                       FileFailure::reasonOf(file));
     const QByteArray header = file.read(16);
     return header.isEmpty() || header == QByteArray("SQLite format 3\0", 16);
@@ -297,7 +292,7 @@ PrefsDB_Class::FileState PrefsDB_Class::checkFile()
             return FileState::Damaged;
         if (code == kSqliteBusy || code == kSqliteLocked)
             return FileState::Locked;
-        throw refused(QStringLiteral("The preferences file cannot be read."), filePath(),
+        throw Refused(QStringLiteral("The preferences file cannot be read."), filePath(),
                       check.lastError().text());
     }
     QStringList findings;
@@ -322,12 +317,12 @@ QString PrefsDB_Class::setDamagedFileAside()
     for (int n = 2; taken(aside); ++n)
         aside = path + QStringLiteral(".damaged-") + QString::number(n);
     if (!QFile::rename(path, aside))
-        throw refused(QStringLiteral("The damaged preferences file cannot be set aside."), path,
+        throw Refused(QStringLiteral("The damaged preferences file cannot be set aside."), path,
                       QStringLiteral("it cannot be renamed"));
     for (const QStringView suffix : kCompanionSuffixes) {
         const QString companion = path + suffix.toString();
         if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + suffix.toString()))
-            throw refused(QStringLiteral("The damaged preferences file cannot be set aside."),
+            throw Refused(QStringLiteral("The damaged preferences file cannot be set aside."),
                           companion, QStringLiteral("it cannot be renamed"));
     }
     return aside;
@@ -366,13 +361,13 @@ bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::funct
     };
     try {
         if (!db.transaction())
-            throw refused(QStringLiteral("The preferences file cannot be written."), filePath(),
+            throw Refused(QStringLiteral("The preferences file cannot be written."), filePath(),
                           db.lastError().text());
         m_transactionDepth = 1;
         writes();
         m_transactionDepth = 0;
         if (!db.commit())
-            throw refused(QStringLiteral("The preferences file cannot be written."), filePath(),
+            throw Refused(QStringLiteral("The preferences file cannot be written."), filePath(),
                           db.lastError().text());
         return true;
     } catch (const std::exception &error) {
