@@ -5,7 +5,6 @@
 #include "core/entryeditor/EditorFrequency.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
-#include "core/texts/Locales.h"
 
 void EditCreateAutoItem::Validate()
 {
@@ -72,9 +71,5 @@ void EditCreateAutoItem::Validate()
 
 QString EditCreateAutoItem::refusalOf(const QString &text)
 {
-    for (const QChar c : text) {
-        if (c == u';' || c == u'"')
-            return Locales::TextReplace(App_Locales::kLabelCannotHold(), QString(c));
-    }
-    return QString();
+    return App_Locales::cannotHold(text, u";\"");
 }

@@ -247,10 +247,8 @@ void AddEditCGP_Window::closeBox()
 
 QString AddEditCGP_Window::refusalOf(const QString &name)
 {
-    for (const QChar c : name) {
-        if (c == u';' || c == u',')
-            return Locales::TextReplace(App_Locales::kLabelCannotHold(), QString(c));
-    }
+    if (QString held = App_Locales::cannotHold(name, u";,"); !held.isEmpty())
+        return held;
     if (name.startsWith(u'#'))
         return Locales::TextReplace(App_Locales::kLabelNameCannotBegin(), QStringLiteral("#"));
     return QString();

@@ -1,5 +1,6 @@
 #include "core/texts/App_Locales.h"
 
+#include "core/texts/Locales.h"
 #include "core/texts/TextCatalogue.h"
 
 namespace App_Locales {
@@ -25,6 +26,15 @@ QStringList &graphReportListLabelsStore()
 const QStringList &GraphReportListLabels()
 {
     return graphReportListLabelsStore();
+}
+
+QString cannotHold(const QString &text, QStringView refused)
+{
+    for (const QChar c : text) {
+        if (refused.contains(c))
+            return Locales::TextReplace(kLabelCannotHold(), QString(c));
+    }
+    return QString();
 }
 
 void Init_Locales()

@@ -16,6 +16,10 @@ namespace App_Locales {
 // element 1 the custom reports. Two empty texts until Init_Locales has run.
 const QStringList &GraphReportListLabels();
 
+// Why a field cannot hold text: the first of its characters that is one of
+// refused, named in kLabelCannotHold; empty when it holds none of them.
+QString cannotHold(const QString &text, QStringView refused);
+
 // Fills GraphReportListLabels from kLabelGraphReportList1 and
 // kLabelGraphReportList2. Called once at start-up, after the preferences are
 // read and before any window appears (and before the version-check thread).

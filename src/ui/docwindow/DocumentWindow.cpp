@@ -7,6 +7,7 @@
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
@@ -38,7 +39,7 @@ RegisterLook lookOf(const PrefsClass *prefs)
 } // namespace
 
 DocumentWindow::DocumentWindow(QWidget *parent)
-    : DocWindow_Class(parent), m_look(lookOf(preferences()))
+    : DocWindow_Class(parent), m_look(lookOf(ProgramPrefs::current()))
 {
     // Layout: the window's own properties.
     setTitle(Locales::kDefaultFilename());

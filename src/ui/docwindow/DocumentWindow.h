@@ -21,7 +21,6 @@ class CStyleGridExtras;
 class DocumentControls;
 class FindCommands;
 class GraphTab;
-class PrefsClass;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -173,9 +172,6 @@ private:
     // those items are hidden where the platform has no window toolbar.
     void createToolbar();
     void hideToolbarMenuItems();
-    // The application's preferences; nullptr without an application
-    // (DocumentWindowPrefs.cpp).
-    static PrefsClass *preferences();
     void requestEnabling();
     // Shows what the document holds: its popups, the register month, the
     // scheduled entries; after a set-up or a load.

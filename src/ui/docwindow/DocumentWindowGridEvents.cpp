@@ -2,7 +2,6 @@
 // menus of its three grids, double-clicks, the register's Delete and Return
 // keys, files dropped on the register, and File > Import with the showing of
 // what an import stored.
-#include "core/app/App.h"
 #include "core/base/FileTypes.h"
 #include "core/base/PopupRows.h"
 #include "core/document/Document.h"
@@ -10,6 +9,7 @@
 #include "core/docwindow/GridContextMenus.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
@@ -260,8 +260,7 @@ void DocumentWindow::FundbookGrid_CellDblClick()
 
 void DocumentWindow::YearlySumGrid_CellDblClick()
 {
-    const App *app = App::instance();
-    const PrefsClass *prefs = app != nullptr ? app->Prefs.get() : nullptr;
+    const PrefsClass *prefs = ProgramPrefs::current();
     const int row = m_summary->FirstSelectedRow();
     const bool total = row > 0 && m_summary->rowKind(row) == YearSummaryModel::RowKind::None;
     if (GridContextMenus::summaryDoubleClickEdits(row, total,

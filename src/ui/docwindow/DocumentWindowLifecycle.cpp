@@ -11,6 +11,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/texts/Locales.h"
@@ -60,7 +61,7 @@ bool DocumentWindow::setUpDocument()
         ColumnWidths::SetupColWidths(*MyDocRef(), -1, true, m_summary, m_scheduled, columnNeed());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
-        if (const PrefsClass *prefs = preferences())
+        if (const PrefsClass *prefs = ProgramPrefs::current())
             TB_Fun.SetToolbarStatus(prefs->DocWindow_Toolbar);
         TB_Fun.UpdateMenus();
         if (const QScreen *shown = QGuiApplication::primaryScreen()) {
@@ -116,7 +117,7 @@ void DocumentWindow::showDocument()
 {
     Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
-    const PrefsClass *prefs = preferences();
+    const PrefsClass *prefs = ProgramPrefs::current();
     doc.GenerateFinYear(prefs != nullptr ? prefs->FinYearStarts : 1);
     doc.BuildFinYearMenu();
 

@@ -1,12 +1,11 @@
 // The document window's side of the Preferences command: taking confirmed
-// preferences into an open window; and the application's preferences the
-// window reads.
+// preferences into an open window.
 #include "ui/docwindow/DocumentWindow.h"
 
-#include "core/app/App.h"
 #include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "ui/controls/StyleGridView.h"
@@ -18,15 +17,9 @@
 
 #include <algorithm>
 
-PrefsClass *DocumentWindow::preferences()
-{
-    App *app = App::instance();
-    return app != nullptr ? app->Prefs.get() : nullptr;
-}
-
 void DocumentWindow::applyGridLook()
 {
-    const PrefsClass *prefs = preferences();
+    const PrefsClass *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     // The summary grid takes the look with each refill (UpdateYrSum).
@@ -48,7 +41,7 @@ void DocumentWindow::applyGridLook()
 
 void DocumentWindow::applyPreferences()
 {
-    const PrefsClass *prefs = preferences();
+    const PrefsClass *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     const DocumentControls &c = *m_controls;

@@ -2,10 +2,10 @@
 // its grid from the three popups, and the summary's part of undo.
 #include "ui/docwindow/DocumentWindow.h"
 
-#include "core/app/App.h"
 #include "core/document/Document.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -34,9 +34,8 @@ void DocumentWindow::UpdateYrSum()
     const WaitCursor waiting;
     const Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
-    const App *app = App::instance();
-    if (app != nullptr && app->Prefs)
-        m_summary->setLook(m_look, YearSummaryLook::fromPrefs(*app->Prefs));
+    if (const PrefsClass *prefs = ProgramPrefs::current())
+        m_summary->setLook(m_look, YearSummaryLook::fromPrefs(*prefs));
     YearSummaryModel::Choice choice;
     choice.year = doc.popups.YrSum_YearPopupMenu.chosen;
     choice.paymentView = c.ShowOnYrSumMenu->currentIndex() == 1;

@@ -8,6 +8,7 @@
 #include "core/docwindow/MenuEnabling.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/prefs/ProgramPrefs.h"
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
 #include "ui/app/MenuBar1.h"
@@ -73,7 +74,7 @@ void DocumentWindow::hideToolbarMenuItems()
 
 void DocumentWindow::storeToolbarStatus()
 {
-    PrefsClass *prefs = preferences();
+    PrefsClass *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     // A status that could not be read would give the next window an undefined
