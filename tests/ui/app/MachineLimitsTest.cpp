@@ -12,10 +12,28 @@
 
 #include <functional>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+// In the child, before it starts the helper: root reads any file, whatever
+// its mode. Root's helper is started without the powers to read past a mode,
+// so it still reaches the build in a folder only root may enter. Where those
+// powers cannot be given up, the helper runs as another user instead.
+void readOnlyWhatModesAllow()
+{
+    if (geteuid() != 0)
+        return;
+    if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0
+        && prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0
+        && prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0)
+        return;
+    if (setgid(65534) != 0 || setuid(65534) != 0)
+        _exit(3);
+}
 
 struct HelperRun
 {
@@ -66,8 +84,7 @@ TEST(MachineLimits, ASaveOverTheFileSizeLimitIsToldAndTheProgramGoesOn)
 }
 
 // A file the user may not read is the machine's refusal, not a fault of the
-// program. The child runs as another user (root reads any file), and the
-// file's mode forbids reading besides.
+// program: the file's mode forbids reading it.
 TEST(MachineLimits, AFileTheUserMayNotReadIsRefusedNamingItAndWhy)
 {
     TempFolder folder;
@@ -75,10 +92,7 @@ TEST(MachineLimits, AFileTheUserMayNotReadIsRefusedNamingItAndWhy)
     TestFiles::write(path, "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
 
-    const HelperRun run = runHelper({u"open"_qs, path}, [] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(3);
-    });
+    const HelperRun run = runHelper({u"open"_qs, path}, readOnlyWhatModesAllow);
 
     ASSERT_EQ(run.status, QProcess::NormalExit);
     ASSERT_EQ(run.code, 0) << run.output.toStdString();
