@@ -221,6 +221,7 @@ void DatabaseLinesReader::finish()
 }
 
 void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3> &lists,
+                                          const QList<ScheduledRecord> &scheduled,
                                           LoadFindings &findings)
 {
     // Folded name -> the name as stored.
@@ -244,44 +245,52 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
     const QString quote = QStringLiteral("\"");
     static const char *const kTypes[] = {"Expenses", "Income", "Accounts"};
     static const int kPriorities[] = {10, 11, 12};
+    // The names of one entry or scheduled item of list l (-1: of no list).
+    const auto add = [&](int l, const QString &group, const QString &category,
+                         const QString &payment) {
+        if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
+            payments.insert(payment.toCaseFolded());
+            m_paymentNames.insert(payment);
+            m_insertPayment.exec({payment});
+            findings.missingPayments.append(quote + payment + quote);
+        }
+        if (group.isEmpty() || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
+            return;
+        const QString foldedGroup = group.toCaseFolded();
+        auto stored = groups.constFind(foldedGroup);
+        if (stored == groups.cend()) {
+            stored = groups.insert(foldedGroup, group);
+            m_groupNames.insert(group);
+            m_insertGroup.exec({group});
+            reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
+                           [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
+            findings.missingGroups.append(quote + group + quote);
+        }
+        if (l < 0 || category.isEmpty())
+            return;
+        const QString type = QString::fromLatin1(kTypes[l]);
+        const QString key = key3(foldedGroup, type, category.toCaseFolded());
+        if (categories.contains(key))
+            return;
+        categories.insert(key);
+        m_categoryKeys.insert(key3(*stored, type, category));
+        m_insertCategory.exec({*stored, type, category, kPriorities[l]});
+        findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ") + quote
+                                          + *stored + quote);
+    };
     // Entries share their names' texts: each set of names is looked at once.
     std::set<std::tuple<const QString *, const QString *, const QString *, int>> seen;
     for (int l = 0; l < 3; ++l) {
         const EntryList &list = *lists[std::size_t(l)];
-        const QString type = QString::fromLatin1(kTypes[l]);
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString &group = list.text(i, 6);
             const QString &category = list.text(i, 2);
             const QString &payment = list.text(i, 7);
-            if (!seen.insert({&group, &category, &payment, l}).second)
-                continue;
-            if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
-                payments.insert(payment.toCaseFolded());
-                m_paymentNames.insert(payment);
-                m_insertPayment.exec({payment});
-                findings.missingPayments.append(quote + payment + quote);
-            }
-            if (group.isEmpty()
-                || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
-                continue;
-            const QString foldedGroup = group.toCaseFolded();
-            auto stored = groups.constFind(foldedGroup);
-            if (stored == groups.cend()) {
-                stored = groups.insert(foldedGroup, group);
-                m_groupNames.insert(group);
-                m_insertGroup.exec({group});
-                reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
-                               [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
-                findings.missingGroups.append(quote + group + quote);
-            }
-            const QString key = key3(foldedGroup, type, category.toCaseFolded());
-            if (category.isEmpty() || categories.contains(key))
-                continue;
-            categories.insert(key);
-            m_categoryKeys.insert(key3(*stored, type, category));
-            m_insertCategory.exec({*stored, type, category, kPriorities[l]});
-            findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ")
-                                              + quote + *stored + quote);
+            if (seen.insert({&group, &category, &payment, l}).second)
+                add(l, group, category, payment);
         }
+    }
+    for (const ScheduledRecord &item : scheduled) {
+        add(item.list(), item.field(7), item.field(3), item.field(8));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/document/EntryList.h"
 #include "core/document/LoadFindings.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/document/SqlStatement.h"
 
 #include <QHash>
@@ -49,11 +50,14 @@ public:
     void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
-    // Adds the names the entry lists (expenses, income, bank accounts) use
-    // that no GROUP, CAT1 or PAYMENT line listed, letter case ignored, as
-    // those lines add them, and notes them in findings. Empty names and
-    // names under "Totals" are passed over.
-    void addMissingNames(const std::array<const EntryList *, 3> &lists, LoadFindings &findings);
+    // Adds the names the entry lists (expenses, income, bank accounts) and
+    // the scheduled items (their group, category and payment, the names
+    // their entries take) use that no GROUP, CAT1 or PAYMENT line listed,
+    // letter case ignored, as those lines add them, and notes them in
+    // findings. Empty names and names under "Totals" are passed over; so is
+    // the category of a scheduled item whose type names no list.
+    void addMissingNames(const std::array<const EntryList *, 3> &lists,
+                         const QList<ScheduledRecord> &scheduled, LoadFindings &findings);
     // The years the rows read hold (the last one may be cut short), of the
     // rows a save writes back: a category filed under "Totals" and a payment
     // without a name are read, but never saved, so a summary of them alone
