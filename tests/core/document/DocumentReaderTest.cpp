@@ -45,6 +45,17 @@ protected:
                         + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
     }
 
+    // Each line kept unread: "<list> after <position>: <text>".
+    QStringList keptLines() const
+    {
+        QStringList kept;
+        for (const UnreadLine &line : doc.UnreadLines)
+            kept.append(u"%1 after %2: %3"_qs.arg(line.list)
+                            .arg(line.position)
+                            .arg(QString::fromUtf8(line.bytes)));
+        return kept;
+    }
+
     QList<int> sortColumns() const
     {
         return {doc.ExpensesLayout.sortColumn, doc.IncomeLayout.sortColumn,
@@ -167,11 +178,7 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 6)"_qs))
         << prompter.alerts().front().explanation.toStdString();
-    QStringList kept;
-    for (const UnreadLine &line : doc.UnreadLines)
-        kept.append(u"%1 after %2: %3"_qs.arg(line.list)
-                        .arg(line.position)
-                        .arg(QString::fromUtf8(line.bytes)));
+    const QStringList kept = keptLines();
     EXPECT_EQ(
         kept,
         (QStringList {u"0 after 0: EXP,31;2;2009,Food,Bad,1,,Home,Cash"_qs,
@@ -201,11 +208,7 @@ TEST_F(Reading, GraphReportsThatCannotBeReadAreKeptUnreadAndToldAsDamage)
         u"3 lines of \""_qs + folder.filePath(u"doc.fdl"_qs)
         + u"\" hold graph reports that could not be read (lines 2, 4, 5)"_qs))
         << prompter.alerts().front().explanation.toStdString();
-    QStringList kept;
-    for (const UnreadLine &line : doc.UnreadLines)
-        kept.append(u"%1 after %2: %3"_qs.arg(line.list)
-                        .arg(line.position)
-                        .arg(QString::fromUtf8(line.bytes)));
+    const QStringList kept = keptLines();
     EXPECT_EQ(kept,
               (QStringList {u"6 after 0: GRAPH_REPORTS,My report;1;Bar;Home"_qs,
                             u"6 after 1: GRAPH_DEFAULTS,Default;look"_qs,
