@@ -52,27 +52,29 @@ DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
       m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)")),
       m_insertLabels(FLK_Query::groupTotalLabelsInsert(db))
 {
-    m_groups.append({TotalLabels::totalsGroup(), true, {}});
+    m_groups.append({TotalLabels::totalsGroup(), true, {}, true});
     m_groupNames.insert(TotalLabels::totalsGroup());
 }
 
-void DatabaseLinesReader::readGroup(const QStringList &fields)
+bool DatabaseLinesReader::readGroup(const QStringList &fields)
 {
     if (fields.size() < 2)
         damaged("the group line has no name");
     const QString &name = fields.at(1);
-    const bool live = !m_groupNames.contains(name)
+    const bool held = canHold(name);
+    const bool live = held && !m_groupNames.contains(name)
         && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) != 0;
-    m_groups.append({name, live, {}});
+    m_groups.append({name, live, {}, held});
     if (!live)
-        return;
+        return held;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
     reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
                    [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, name); });
+    return true;
 }
 
-void DatabaseLinesReader::readCategory(const QStringList &fields)
+bool DatabaseLinesReader::readCategory(const QStringList &fields)
 {
     if (fields.size() < 4)
         damaged("the category line needs a group number, a type and a name");
@@ -93,26 +95,30 @@ void DatabaseLinesReader::readCategory(const QStringList &fields)
         priority = 11;
     }
     const QString &name = fields.at(3);
+    const bool held = group.held && canHold(name);
     const QString key = key3(group.name, type, name);
-    const bool live = group.live && !m_categoryKeys.contains(key);
+    const bool live = held && group.live && !m_categoryKeys.contains(key);
     group.categories.append({name, type, live});
     if (!live)
-        return;
+        return held;
     m_categoryKeys.insert(key);
     m_insertCategory.exec({group.name, type, name, priority});
+    return true;
 }
 
-void DatabaseLinesReader::readPayment(const QStringList &fields)
+bool DatabaseLinesReader::readPayment(const QStringList &fields)
 {
     if (fields.size() < 2)
         damaged("the payment line has no name");
     const QString &name = fields.at(1);
-    const bool live = !m_paymentNames.contains(name);
+    const bool held = canHold(name);
+    const bool live = held && !m_paymentNames.contains(name);
     m_payments.append({name, QStringLiteral("Payment"), live});
     if (!live)
-        return;
+        return held;
     m_paymentNames.insert(name);
     m_insertPayment.exec({name});
+    return true;
 }
 
 std::optional<DatabaseLinesReader::Row> DatabaseLinesReader::resolve(const QString &first,

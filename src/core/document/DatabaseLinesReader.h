@@ -43,9 +43,16 @@ public:
     // The number of total labels that open each group's rows (4 or 5).
     void setTotalLabelCount(int count) { m_labelCount = count; }
 
-    void readGroup(const QStringList &fields);
-    void readCategory(const QStringList &fields);
-    void readPayment(const QStringList &fields);
+    // False, the line's place in the numbering kept but nothing added, for a
+    // name holding ";" (canHold), or a category of a group refused so, which
+    // the caller keeps unread.
+    bool readGroup(const QStringList &fields);
+    bool readCategory(const QStringList &fields);
+    bool readPayment(const QStringList &fields);
+    // Whether a group, category or payment name reads back as itself from
+    // every line that names it: no "," (the GROUP, CAT1 and PAYMENT lines
+    // are cut at each one) and no ";" (nor are scheduled items' lines at ";").
+    static bool canHold(QStringView name) { return !name.contains(u',') && !name.contains(u';'); }
     // The whole line, unsplit.
     void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
@@ -76,6 +83,7 @@ private:
         QString name;
         bool live = true;
         QList<Slot> categories;
+        bool held = true; // false: its name cannot be held, nor can its categories' lines
     };
     struct Row
     {

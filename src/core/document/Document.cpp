@@ -399,8 +399,8 @@ void tellFindings(const LoadFindings &findings, const QString &path)
     alert(App_Locales::kAlertUnreadLinesTitle(),
           {linesParagraph(findings.undatedLines, file, App_Locales::kAlertUnreadLineInfo(),
                           App_Locales::kAlertUnreadLinesInfo()),
-           linesParagraph(findings.commaNameLines, file, App_Locales::kAlertCommaNameLineInfo(),
-                          App_Locales::kAlertCommaNameLinesInfo()),
+           linesParagraph(findings.refusedNameLines, file, App_Locales::kAlertRefusedNameLineInfo(),
+                          App_Locales::kAlertRefusedNameLinesInfo()),
            linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
                           App_Locales::kAlertUnknownLinesInfo())});
     QStringList damage;

@@ -42,13 +42,9 @@ bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults
     return true;
 }
 
-// No GROUP, CAT1 or PAYMENT line can hold a "," in its name: its fields are
-// cut at every one. A name holding one comes only from a quoted field of an
-// entry line or from a scheduled item, and would not read back the same.
-bool holdsComma(std::initializer_list<QStringView> names)
+bool canHoldAll(std::initializer_list<QStringView> names)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [](QStringView name) { return name.contains(u','); });
+    return std::all_of(names.begin(), names.end(), DatabaseLinesReader::canHold);
 }
 
 qsizetype customReportCount(const QList<GraphReports> &reports)
@@ -147,9 +143,9 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             == 0) {
             amongEntries = false;
             ScheduledRecord item = ScheduledRecord::fromFileLine(line.toString());
-            if (holdsComma({item.field(3), item.field(7), item.field(8)})) {
+            if (!canHoldAll({item.field(3), item.field(7), item.field(8)})) {
                 keep(UnreadLine::kScheduled, m_doc.ArrAutoItems.size());
-                m_findings.commaNameLines.append(n + 1);
+                m_findings.refusedNameLines.append(n + 1);
                 continue;
             }
             m_doc.ArrAutoItems.append(std::move(item));
@@ -172,13 +168,14 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 m_findings.undatedLines.append(n + 1);
                 continue;
             }
-            // Only a quoted field holds a ",".
+            // Only a quoted field holds a ","; a ";" after the date is rare.
             const qsizetype last = list.size() - 1;
-            if (line.contains(u'"')
-                && holdsComma({list.text(last, 2), list.text(last, 6), list.text(last, 7)})) {
+            const qsizetype dateEnd = line.indexOf(u',', line.indexOf(u',') + 1);
+            if ((line.contains(u'"') || (dateEnd > 0 && line.indexOf(u';', dateEnd) > 0))
+                && !canHoldAll({list.text(last, 2), list.text(last, 6), list.text(last, 7)})) {
                 list.removeAt(last);
                 keep(number, list.size());
-                m_findings.commaNameLines.append(n + 1);
+                m_findings.refusedNameLines.append(n + 1);
                 continue;
             }
             ++read;
@@ -215,12 +212,15 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 database.setTotalLabelCount(m_version.isBelow(1, 8) ? TotalLabels::kCountBefore18
                                                                     : TotalLabels::kCount);
                 view.setVersion(m_version);
-            } else if (is("GROUP")) {
-                database.readGroup(fields(2));
-            } else if (is("CAT1")) {
-                database.readCategory(fields(4));
-            } else if (is("PAYMENT")) {
-                database.readPayment(fields(2));
+            } else if (is("GROUP") || is("CAT1") || is("PAYMENT")) {
+                const bool held = is("GROUP") ? database.readGroup(fields(2))
+                    : is("CAT1")              ? database.readCategory(fields(4))
+                                              : database.readPayment(fields(2));
+                if (!held) {
+                    keep(UnreadLine::kAfterAll, 0);
+                    m_findings.refusedNameLines.append(n + 1);
+                    continue;
+                }
             } else if (is("YRSUM")) {
                 database.readSummary(line);
             } else if (!view.read(key, line)) {

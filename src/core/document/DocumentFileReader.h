@@ -19,8 +19,9 @@ struct DocumentProperties;
 // A line the load cannot go on from throws DocumentFileError naming the line;
 // the properties are then half filled and must be thrown away. Kept unread in
 // UnreadLines as their bytes, their numbers noted: an entry line whose date
-// names no calendar date, an entry or scheduled-item line whose group,
-// category or payment holds a ",", a graph report line from which no report
+// names no calendar date, a GROUP, CAT1 or PAYMENT line, or an entry or
+// scheduled-item line, naming a group, category or payment that holds "," or
+// ";" (DatabaseLinesReader::canHold), a graph report line from which no report
 // can be read, a line of no known kind (a damaged key), and the line a file
 // ends inside (it was cut short), unless that is its TAXRATE line. Names the
 // entries and scheduled items use that the file does not list are added and

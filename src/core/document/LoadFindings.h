@@ -11,10 +11,9 @@ struct LoadFindings
     // both kept unread (UnreadLine).
     QList<qsizetype> undatedLines;
     QList<qsizetype> unknownLines;
-    // Entry and scheduled-item lines kept unread because a group, category or
-    // payment they name holds a ",", which no GROUP, CAT1 or PAYMENT line can
-    // hold: the name would come back as another at the next open.
-    QList<qsizetype> commaNameLines;
+    // Lines kept unread because a group, category or payment they name or
+    // list holds "," or ";": a line naming it would read back another name.
+    QList<qsizetype> refusedNameLines;
     // The line the file ends inside, kept unread; 0 when the file ends whole.
     qsizetype cutLine = 0;
     // Names the entries and scheduled items use that the file does not list,

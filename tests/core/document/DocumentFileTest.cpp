@@ -129,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                        u"not list, so the file is damaged. They have been added to the document: "
                        u"groups \"Garden\"; categories \"Seeds\" in \"Garden\", \"Bonus\" in "
                        u"\"Home\"; payments \"Cheque\"."_s}},
-        // No GROUP, CAT1 or PAYMENT line can hold a comma.
-        GoldenFile {"comma_names",
+        // No GROUP, CAT1 or PAYMENT line can hold a ",", no scheduled item's a ";".
+        GoldenFile {"refused_names",
                     false,
                     {kUnread
-                     + u"2 lines of \"<file>\" hold entries or scheduled entries whose group, "
-                       u"category or payment holds a comma, which a Fundlark document cannot "
-                       u"list (lines 5, 9). They are not read and are kept as they are: saving "
-                       u"the document writes them back in their place. The Yearly Summary counts "
-                       u"only the entries shown."_s},
+                     + u"6 lines of \"<file>\" name groups, categories or payments holding \",\" "
+                       u"or \";\", which no name in a Fundlark document may hold (lines 5, 6, 10, "
+                       u"15, 24, 27). The lines are not read and are kept as they are: saving the "
+                       u"document writes them back in their place. The Yearly Summary counts only "
+                       u"the entries shown."_s},
                     1},
         // A file that lost its lists: the first few names of each kind.
         GoldenFile {"many_unlisted_names",

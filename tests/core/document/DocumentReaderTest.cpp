@@ -276,6 +276,27 @@ TEST_F(Reading, GroupsWithoutCategoriesKeepTheirNumbers)
                       u"D|Total Expenses|Totals|0|1|4"_qs, u"Payment|Cash|Payment|0|1|5"_qs}));
 }
 
+// A group, category or payment holding ";" is refused, but keeps its number:
+// the rows of the names after it are still theirs, and its own rows name
+// nothing.
+TEST_F(Reading, NamesRefusedKeepTheirNumbers)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,A;B,", "GROUP,Car,", "CAT1,1,EXP,Food,",
+                      "CAT1,2,EXP,Fu;el,", "CAT1,2,EXP,Fuel,", "PAYMENT,Ca;sh,", "PAYMENT,Card,",
+                      "YRSUM,GROUP1;CAT5,1", "YRSUM,GROUP2;CAT5,2", "YRSUM,GROUP2;CAT6,3",
+                      "YRSUM,PAY_1;PAY0,4", "YRSUM,PAY_1;PAY1,5"}));
+    EXPECT_EQ(summary(),
+              (QStringList {u"Car|Fuel|Expenses|0|1|3"_qs, u"Payment|Card|Payment|0|1|5"_qs}));
+    EXPECT_EQ(keptLines(),
+              (QStringList {u"3 after 0: GROUP,A;B,"_qs, u"3 after 0: CAT1,1,EXP,Food,"_qs,
+                            u"3 after 0: CAT1,2,EXP,Fu;el,"_qs, u"3 after 0: PAYMENT,Ca;sh,"_qs}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 7)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+}
+
 TEST_F(Reading, CategoryGroupNumbersOutsideTheGroupsFallBackAsTheFileFormatSays)
 {
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "CAT1,0,EXP,Odd,", "CAT1,7,income,Late,",
