@@ -163,17 +163,14 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             EntryList &list = entryList(number);
             lastList = number;
             amongEntries = true;
-            if (!list.appendFileLine(line)) {
+            bool refusedName = false;
+            if (!list.appendFileLine(line, nullptr, &refusedName)) {
                 keep(number, list.size());
                 m_findings.undatedLines.append(n + 1);
                 continue;
             }
-            // Only a quoted field holds a ","; a ";" after the date is rare.
-            const qsizetype last = list.size() - 1;
-            const qsizetype dateEnd = line.indexOf(u',', line.indexOf(u',') + 1);
-            if ((line.contains(u'"') || (dateEnd > 0 && line.indexOf(u';', dateEnd) > 0))
-                && !canHoldAll({list.text(last, 2), list.text(last, 6), list.text(last, 7)})) {
-                list.removeAt(last);
+            if (refusedName) {
+                list.removeAt(list.size() - 1);
                 keep(number, list.size());
                 m_findings.refusedNameLines.append(n + 1);
                 continue;
