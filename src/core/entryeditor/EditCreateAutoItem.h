@@ -244,6 +244,13 @@ private:
     QString m_originalTaxVal;
     bool m_dontUpdate = false;
     bool m_closed = false;
+    // The name's and the custom fields' refusals, each with the text it is of.
+    struct TextRefusal
+    {
+        QString text;
+        QString refusal;
+    };
+    std::array<TextRefusal, 3> m_textRefusals;
     std::unique_ptr<FLK_Entry> m_entryInfo;
     std::unique_ptr<FLK_ScheduledEntry> m_schedItem;
     QStringList m_returnArray;

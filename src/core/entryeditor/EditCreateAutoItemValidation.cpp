@@ -34,9 +34,19 @@ void EditCreateAutoItem::Validate()
             refusal = amount.message;
         else if (amountUsed && !tax.value)
             refusal = tax.message;
-        for (const QString *text : {&m_c.name, &m_c.custom1, &m_c.custom2}) {
+        const QString *const texts[] = {&m_c.name, &m_c.custom1, &m_c.custom2};
+        for (std::size_t i = 0; i < m_textRefusals.size(); ++i) {
+            // Validate runs after every change: a text is searched once
+            // while the editor holds it, however long it is.
+            TextRefusal &known = m_textRefusals[i];
+            const QString &text = *texts[i];
+            if (!text.isSharedWith(known.text) || text.constData() != known.text.constData()
+                || text.size() != known.text.size()) {
+                known.text = text;
+                known.refusal = refusalOf(known.text);
+            }
             if (refusal.isEmpty())
-                refusal = refusalOf(*text);
+                refusal = known.refusal;
         }
         const bool stored = refusal.isEmpty();
         const bool filledAmount = !m_c.amount.isEmpty() && stored;

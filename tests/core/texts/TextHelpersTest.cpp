@@ -137,3 +137,17 @@ TEST(MissingChoices, NamesWhatIsUnsetInOrder)
     EXPECT_FALSE(missing.isEmpty());
     EXPECT_EQ(missing.reason(), QStringLiteral("still to be set: Group, Category"));
 }
+
+// The first character of the text that is refused is named, whichever order
+// the refused characters come in; a text holding none gives no reason.
+TEST(CannotHold, NamesTheFirstRefusedCharacterOfTheText)
+{
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("a,b;c"), u";,"),
+              QStringLiteral("this field cannot hold “,”"));
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("a;b,c"), u";,"),
+              QStringLiteral("this field cannot hold “;”"));
+    EXPECT_EQ(App_Locales::cannotHold(QString(100000, u'x') + u'"', u";\""),
+              QStringLiteral("this field cannot hold “\"”"));
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("abc"), u";,"), QString());
+    EXPECT_EQ(App_Locales::cannotHold(QString(), u";,"), QString());
+}
