@@ -240,6 +240,8 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                              m_doc.ArrAutoItems, m_findings);
     database.finish();
     m_summaryYears = database.summaryYears();
+    m_findings.positionMissing = !view.positionRead();
+    m_findings.widthsMissing = view.widthsUnread();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.
     if (read == 0 && written > 0)
