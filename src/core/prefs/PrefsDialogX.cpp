@@ -251,6 +251,7 @@ void PrefsDialogX::chooseFile(QObject *parent)
     FileRequest request;
     request.title = Locales::RemoveSpecialChars(Locales::kMenuFileOpenText());
     request.filters = {FileTypes::FundlarkDocument().filter()};
+    request.folder = FileRequest::folderNear(m_values.startupPath);
     request.parentWindow = parent;
     const QString picked = Prompter::current().chooseOpenFile(request);
     if (picked.isEmpty())

@@ -224,6 +224,21 @@ TEST_F(PrefsDialogXTest, StartupDocumentFollowsTheCheckBoxAndChooseFile)
     EXPECT_EQ(prefs.DefaultFile, picked);
 }
 
+// Choosing another start-up document starts where the present one is.
+TEST_F(PrefsDialogXTest, ChooseFileStartsInTheStartupDocumentsFolder)
+{
+    PrefsClass prefs(temp.path());
+    prefs.DefaultFile = makeFile(u"budgets/start.fdl"_s);
+    PrefsDialogX d = dialog(prefs);
+    ScriptedPrompter prompter;
+    prompter.answerOpenFile(QString());
+
+    d.chooseFile();
+
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().front().folder, temp.filePath(u"budgets"_s));
+}
+
 TEST_F(PrefsDialogXTest, FailedWriteKeepsObjectAndFileAsTheyWereAndTheDialogOpen)
 {
     PrefsClass prefs(temp.path());
