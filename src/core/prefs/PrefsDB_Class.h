@@ -24,8 +24,10 @@
 // Every operation catches its own failures and reports them through
 // Failures::report with its own label and severity 1; what the machine refuses
 // (a folder or file that cannot be made, opened, read or written, a file in use
-// or damaged) goes as a FileFailure naming the file and the reason. All SQL binds its
-// values. Writes made inside writeInOneTransaction share one transaction.
+// or damaged, a full disk) goes as a FileFailure naming the file and the
+// reason, told once in a run: the preferences then live in memory, and later
+// refusals say nothing more. All SQL binds its values. Writes made inside
+// writeInOneTransaction share one transaction.
 class QSqlError;
 class QSqlQuery;
 
