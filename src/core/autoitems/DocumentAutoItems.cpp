@@ -15,6 +15,7 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include <algorithm>
 
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -154,9 +156,19 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             const QString task = UndoNames::fillInTask();
             openUndoGroup(task);
             reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
-                insertEntriesByDate(filled);
-                for (const EntryRecord &entry : std::as_const(filled))
-                    recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), task));
+                const QList<qsizetype> positions = insertEntriesByDate(filled);
+                // By list and place, as if stored one after another there:
+                // undone from the last, each place is true when it is used.
+                QList<qsizetype> order(filled.size());
+                std::iota(order.begin(), order.end(), qsizetype(0));
+                const auto key = [&](qsizetype k) {
+                    return std::pair(YearSummary::listOfTag(filled.at(k).tag), positions.at(k));
+                };
+                std::sort(order.begin(), order.end(),
+                          [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
+                for (const qsizetype k : std::as_const(order))
+                    recordUndo(std::make_unique<Undo_Entry>(filled.at(k), EntryRecord(), task,
+                                                            Undo_Entry::Places {positions.at(k)}));
             });
         });
         // Told once while the document is open, not at every fill-in.

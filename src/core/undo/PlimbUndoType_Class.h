@@ -36,6 +36,10 @@ public:
     // every position they stored is the one they left.
     virtual bool actsByPosition() const { return false; }
 
+    // The item's share of its group's work, as the progress of a long undo
+    // or redo counts it: the entries or records it changes.
+    virtual qsizetype weight() const { return 1; }
+
     const QString Task;
 
 protected:

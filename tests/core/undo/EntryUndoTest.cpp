@@ -245,8 +245,7 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
 
     const QString task = UndoNames::entryTask(EntryChange::Delete, 0);
     doc.openUndoGroup(task);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task,
-                                                Undo_Entry::dayPlaceOf(doc.ArrExpenses, 1)));
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task, Undo_Entry::Places {1}));
     doc.removeEntry(0, 1);
     const QStringList deleted = texts(doc.ArrExpenses);
     doc.Undo2();
@@ -260,9 +259,8 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
     moved.date = QDate(2023, 6, 20);
     const QString edit = UndoNames::entryTask(EntryChange::Edit, 0);
     doc.openUndoGroup(edit);
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::dayPlaceOf(doc.ArrExpenses, 4)));
-    doc.replaceEntryByDate(0, 4, moved);
+    const qsizetype movedTo = doc.replaceEntryByDate(0, 4, moved);
+    doc.recordUndo(std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::Places {movedTo, 4}));
     const QStringList edited = texts(doc.ArrExpenses);
     doc.Undo2();
     EXPECT_EQ(texts(doc.ArrExpenses), added);
