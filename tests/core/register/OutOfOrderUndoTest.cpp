@@ -83,6 +83,22 @@ protected:
         return result;
     }
     qsizetype indexOf(const QString &item) const { return items().indexOf(item); }
+    void deleteRows(const QStringList &chosen)
+    {
+        select(chosen);
+        commands.EntryDelete(DocumentTab::Register);
+    }
+    // The entry editor's answer for the expense showing item, stored in its
+    // place; a new entry when no expense shows it.
+    void store(const QString &item, const QString &date, const QString &type)
+    {
+        const qsizetype index = indexOf(item);
+        const bool isAdd = index < 0;
+        const QString title = UndoNames::entryTask(
+            isAdd ? UndoNames::EntryChange::Add : UndoNames::EntryChange::Edit, 0);
+        doc.openUndoGroup(title);
+        commands.EntryAddEdit(title, edited(item, date, type).toArray(), index, 0, isAdd, false);
+    }
 
     TempFolder folder;
     QString path;
@@ -105,50 +121,31 @@ TEST_F(OutOfOrderUndo, UndoGivesBackTheListAsItWasAndRedoAsTheCommandLeftIt)
     } commandCases[] = {
         {"delete the first row",
          [&t] {
-             t.select({u"C"_s});
-             t.commands.EntryDelete(DocumentTab::Register);
+             t.deleteRows({u"C"_s});
          }},
         {"delete rows apart",
          [&t] {
-             t.select({u"C"_s, u"B"_s, u"F"_s});
-             t.commands.EntryDelete(DocumentTab::Register);
+             t.deleteRows({u"C"_s, u"B"_s, u"F"_s});
          }},
         {"delete one of a day",
          [&t] {
-             t.select({u"D"_s});
-             t.commands.EntryDelete(DocumentTab::Register);
+             t.deleteRows({u"D"_s});
          }},
         {"edit to another date",
          [&t] {
-             const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
-             t.doc.openUndoGroup(title);
-             t.commands.EntryAddEdit(title,
-                                     t.edited(u"A"_s, u"2024-03-15"_s, u"Expenses"_s).toArray(),
-                                     t.indexOf(u"A"_s), 0, false, false);
+             t.store(u"A"_s, u"2024-03-15"_s, u"Expenses"_s);
          }},
         {"edit into another list",
          [&t] {
-             const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
-             t.doc.openUndoGroup(title);
-             t.commands.EntryAddEdit(title,
-                                     t.edited(u"B"_s, u"2024-03-05"_s, u"Income"_s).toArray(),
-                                     t.indexOf(u"B"_s), 0, false, false);
+             t.store(u"B"_s, u"2024-03-05"_s, u"Income"_s);
          }},
         {"edit in place",
          [&t] {
-             const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
-             t.doc.openUndoGroup(title);
-             t.commands.EntryAddEdit(title,
-                                     t.edited(u"C"_s, u"2024-03-10"_s, u"Expenses"_s).toArray(),
-                                     t.indexOf(u"C"_s), 0, false, false);
+             t.store(u"C"_s, u"2024-03-10"_s, u"Expenses"_s);
          }},
         {"add",
          [&t] {
-             const QString title = UndoNames::entryTask(UndoNames::EntryChange::Add, 0);
-             t.doc.openUndoGroup(title);
-             t.commands.EntryAddEdit(title,
-                                     t.edited(u"new"_s, u"2024-03-03"_s, u"Expenses"_s).toArray(),
-                                     -1, 0, true, false);
+             t.store(u"new"_s, u"2024-03-03"_s, u"Expenses"_s);
          }},
         {"move down",
          [&t] {
@@ -191,12 +188,8 @@ TEST_F(OutOfOrderUndo, UndoGivesBackTheListAsItWasAndRedoAsTheCommandLeftIt)
 TEST_F(OutOfOrderUndo, SeveralCommandsUndoneInReverseGiveBackTheFile)
 {
     const QByteArray first = saved();
-    select({u"C"_s});
-    commands.EntryDelete(DocumentTab::Register);
-    const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
-    doc.openUndoGroup(title);
-    commands.EntryAddEdit(title, edited(u"A"_s, u"2024-03-30"_s, u"Expenses"_s).toArray(),
-                          indexOf(u"A"_s), 0, false, false);
+    deleteRows({u"C"_s});
+    store(u"A"_s, u"2024-03-30"_s, u"Expenses"_s);
     view.show(ListKind::Expenses, 3, 2024);
     select({u"E"_s});
     commands.MoveUpDown().back().Action();

@@ -109,6 +109,27 @@ protected:
         ASSERT_TRUE(item->isEnabled()) << name;
         item->trigger();
     }
+    // A locale whose short dates carry four-digit years, so the dialog's
+    // dates reach the command as chosen; the one before comes back after.
+    static auto fourDigitYears()
+    {
+        auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        return restore;
+    }
+    // Tools > Fill In over the range chosen in its dialog; an alert that
+    // follows gets answer, when one is given.
+    void fillIn(ScriptedPrompter &prompter, const QDate &from, const QDate &to, int answer = 0)
+    {
+        prompter.answerDateSelector([from, to](AutoItemDateSelectorX &dialog) {
+            dialog.setStart(from);
+            dialog.setEnd(to);
+            dialog.pressOk();
+        });
+        if (answer > 0)
+            prompter.answerAlert(answer);
+        choose("ToolsFillInAutomaticItemsMenu");
+    }
     Document &doc() { return *window->MyDocRef(); }
     CStyleGridExtras &registerGrid() { return *window->controls().FundbookGrid->grid(); }
     QStringList namesOfTheDay() const
@@ -147,18 +168,9 @@ TEST_F(EditHistoryTest, RedoOfADeleteOfSeveralRowsOfADayKeepsTheOrderItLeft)
 // back whole.
 TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
 {
-    // A locale whose short dates carry four-digit years, so the dialog's
-    // dates reach the command as chosen.
-    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = fourDigitYears();
     ScriptedPrompter prompter;
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
-        dialog.setStart(QDate(2199, 12, 30));
-        dialog.setEnd(QDate(2200, 1, 2));
-        dialog.pressOk();
-    });
-    prompter.answerAlert(1);
-    choose("ToolsFillInAutomaticItemsMenu");
+    fillIn(prompter, QDate(2199, 12, 30), QDate(2200, 1, 2), 1);
     QList<QDate> milk;
     for (const EntryRecord &entry : doc().ArrExpenses) {
         if (entry.item == u"Milk")
@@ -183,15 +195,9 @@ TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
 // and shows how far it is, and closes at the end.
 TEST_F(EditHistoryTest, ALongUndoShowsWhatItUndoesAndHowFar)
 {
-    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = fourDigitYears();
     ScriptedPrompter prompter;
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
-        dialog.setStart(QDate(2008, 3, 4));
-        dialog.setEnd(QDate(2009, 3, 3));
-        dialog.pressOk();
-    });
-    choose("ToolsFillInAutomaticItemsMenu");
+    fillIn(prompter, QDate(2008, 3, 4), QDate(2009, 3, 3));
     const QList<EntryRecord> filled = doc().ArrExpenses.entries();
     ASSERT_EQ(filled.size(), 4 + 365);
 
