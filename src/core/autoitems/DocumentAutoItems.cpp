@@ -23,8 +23,8 @@
 #include <algorithm>
 
 #include <memory>
-#include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -159,16 +159,15 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 const QList<qsizetype> positions = insertEntriesByDate(filled);
                 // By list and place, as if stored one after another there:
                 // undone from the last, each place is true when it is used.
-                QList<qsizetype> order(filled.size());
-                std::iota(order.begin(), order.end(), qsizetype(0));
-                const auto key = [&](qsizetype k) {
-                    return std::pair(YearSummary::listOfTag(filled.at(k).tag), positions.at(k));
-                };
-                std::sort(order.begin(), order.end(),
-                          [&](qsizetype a, qsizetype b) { return key(a) < key(b); });
-                for (const qsizetype k : std::as_const(order))
+                std::vector<std::tuple<int, qsizetype, qsizetype>> order;
+                order.reserve(std::size_t(filled.size()));
+                for (qsizetype k = 0; k < filled.size(); ++k)
+                    order.emplace_back(YearSummary::listOfTag(filled.at(k).tag), positions.at(k),
+                                       k);
+                std::sort(order.begin(), order.end());
+                for (const auto &[list, position, k] : order)
                     recordUndo(std::make_unique<Undo_Entry>(filled.at(k), EntryRecord(), task,
-                                                            Undo_Entry::Places {positions.at(k)}));
+                                                            Undo_Entry::Places {position}));
             });
         });
         // Told once while the document is open, not at every fill-in.
