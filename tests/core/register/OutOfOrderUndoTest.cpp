@@ -1,6 +1,7 @@
 #include "RegisterTestSupport.h"
 
 #include "../groups/GroupsTestSupport.h"
+#include "ReportLog.h"
 #include "TestFiles.h"
 
 #include "core/entryeditor/EntryEditorResult.h"
@@ -200,6 +201,44 @@ TEST_F(OutOfOrderUndo, SeveralCommandsUndoneInReverseGiveBackTheFile)
     expectSummaryRecalculated(doc);
     while (doc.Redo2()) { }
     EXPECT_EQ(texts(doc.ArrExpenses), last);
+    expectSummaryRecalculated(doc);
+}
+
+// A fill-in larger than the runs undo replays at once: each run takes its
+// share at its places, and the whole comes back as it was.
+TEST_F(OutOfOrderUndo, AFillInReplayedInSeveralRunsGivesBackTheFile)
+{
+    const QByteArray first = saved();
+    const QStringList before = texts(doc.ArrExpenses);
+    ASSERT_EQ(doc.InsertAutoItems(march(1), march(1).addDays(4999)), 5000);
+    const QStringList after = texts(doc.ArrExpenses);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(doc.Undo2());
+        EXPECT_EQ(texts(doc.ArrExpenses), before);
+        EXPECT_EQ(saved(), first);
+        expectSummaryRecalculated(doc);
+        ASSERT_TRUE(doc.Redo2());
+        EXPECT_EQ(texts(doc.ArrExpenses), after);
+        expectSummaryRecalculated(doc);
+    }
+}
+
+// An entry no longer at its place (changed behind undo's back) is reported
+// and stays; the others of its run are taken out one by one.
+TEST_F(OutOfOrderUndo, AnEntryNotAtItsPlaceIsReportedAndTheRestIsUndone)
+{
+    ReportLog reports;
+    const QStringList before = texts(doc.ArrExpenses);
+    ASSERT_EQ(doc.InsertAutoItems(march(1), march(3)), 3);
+    const qsizetype second = before.size() + 1;
+    EntryRecord changed = doc.ArrExpenses.at(second);
+    changed.item = u"changed"_s;
+    doc.replaceEntry(0, second, changed);
+    ASSERT_TRUE(doc.Undo2());
+    const QList<ReportLog::Report> taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.constFirst().where, u"UndoItem in Undo_Entry"_s);
+    EXPECT_EQ(texts(doc.ArrExpenses), before + QStringList {changed.toRecordText()});
     expectSummaryRecalculated(doc);
 }
 
