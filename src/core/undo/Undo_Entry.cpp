@@ -34,27 +34,13 @@ qsizetype checkedPlace(const Document &doc, const EntryRecord &entry, qsizetype 
     return index;
 }
 
-qsizetype indexOf(const Document &doc, const EntryRecord &entry)
+// A place an entry goes in at; none recorded (below 0) is no place, not the
+// end of the list.
+qsizetype placeToPutIn(qsizetype index)
 {
-    const qsizetype i = doc.findEntry(listOf(entry), entry);
-    if (i < 0)
-        throw std::out_of_range("the entry is not in its list");
-    return i;
-}
-
-// An entry added or moved by date went after the entries of its day: the
-// last equal one of its day is taken back, so equal entries keep their order.
-qsizetype lastEqualIndex(const Document &doc, const EntryRecord &entry)
-{
-    const EntryList &entries = doc.entryList(listOf(entry));
-    const qsizetype i = indexOf(doc, entry);
-    if (entries.isDateOrdered()) {
-        for (qsizetype k = entries.upperBound(entry.date) - 1; k > i; --k) {
-            if (entries.at(k) == entry)
-                return k;
-        }
-    }
-    return i;
+    if (index < 0)
+        throw std::out_of_range("no place was recorded for the entry");
+    return index;
 }
 
 bool containsText(const QString &task, const QString &menuText)
@@ -68,11 +54,6 @@ Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Pl
     : PlimbUndoType_Class(std::move(task)), NewEntryCSV(std::move(entry)),
       OldEntryCSV(std::move(oldEntry)), Where(places)
 {
-}
-
-bool Undo_Entry::actsByPosition() const
-{
-    return Where.index >= 0;
 }
 
 Undo_Entry::Change Undo_Entry::change() const
@@ -95,8 +76,6 @@ int Undo_Entry::list() const
 
 Undo_Entry::Step Undo_Entry::step(bool undo, Change change) const
 {
-    if (!actsByPosition())
-        return Step::Other;
     switch (change) {
     case Change::Add:
         return undo ? Step::Remove : Step::Insert;
@@ -123,16 +102,12 @@ void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype from
         return;
     }
     doc.removeEntry(list, fromIndex);
-    doc.insertEntry(listOf(into), intoIndex, into);
+    doc.insertEntry(listOf(into), placeToPutIn(intoIndex), into);
 }
 
 void Undo_Entry::UndoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("UndoItem in Undo_Entry"), 1, false, [&] {
-        if (!actsByPosition()) {
-            undoByContent(doc);
-            return true;
-        }
         switch (change()) {
         case Change::Add:
             doc.removeEntry(list(), checkedPlace(doc, NewEntryCSV, Where.index));
@@ -141,7 +116,7 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
             exchange(doc, NewEntryCSV, Where.index, OldEntryCSV, Where.oldIndex);
             break;
         case Change::Delete:
-            doc.insertEntry(list(), Where.index, NewEntryCSV);
+            doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
         case Change::None:
             break;
@@ -153,13 +128,9 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
 void Undo_Entry::RedoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("RedoItem in Undo_Entry"), 1, false, [&] {
-        if (!actsByPosition()) {
-            redoByContent(doc);
-            return true;
-        }
         switch (change()) {
         case Change::Add:
-            doc.insertEntry(list(), Where.index, NewEntryCSV);
+            doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
         case Change::Edit:
             exchange(doc, OldEntryCSV, Where.oldIndex, NewEntryCSV, Where.index);
@@ -172,57 +143,6 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
         }
         return true;
     });
-}
-
-void Undo_Entry::undoByContent(Document &doc) const
-{
-    switch (change()) {
-    case Change::Add:
-        doc.removeEntry(list(), lastEqualIndex(doc, NewEntryCSV));
-        break;
-    case Change::Edit: {
-        const bool inPlace =
-            listOf(NewEntryCSV) == listOf(OldEntryCSV) && NewEntryCSV.date == OldEntryCSV.date;
-        const qsizetype i = inPlace ? indexOf(doc, NewEntryCSV) : lastEqualIndex(doc, NewEntryCSV);
-        if (inPlace) {
-            doc.replaceEntry(list(), i, OldEntryCSV);
-        } else {
-            doc.removeEntry(list(), i);
-            doc.insertEntryByDate(listOf(OldEntryCSV), OldEntryCSV);
-        }
-        break;
-    }
-    case Change::Delete:
-        doc.insertEntryByDate(list(), NewEntryCSV);
-        break;
-    case Change::None:
-        break;
-    }
-}
-
-void Undo_Entry::redoByContent(Document &doc) const
-{
-    switch (change()) {
-    case Change::Add:
-        doc.insertEntryByDate(list(), NewEntryCSV);
-        break;
-    case Change::Edit: {
-        const int from = listOf(OldEntryCSV);
-        const qsizetype i = indexOf(doc, OldEntryCSV);
-        if (from == listOf(NewEntryCSV) && NewEntryCSV.date == OldEntryCSV.date) {
-            doc.replaceEntry(from, i, NewEntryCSV);
-        } else {
-            doc.removeEntry(from, i);
-            doc.insertEntryByDate(list(), NewEntryCSV);
-        }
-        break;
-    }
-    case Change::Delete:
-        doc.removeEntry(list(), indexOf(doc, NewEntryCSV));
-        break;
-    case Change::None:
-        break;
-    }
 }
 
 bool Undo_Entry::replayAtOnce(Document &doc, const std::vector<const Undo_Entry *> &items,

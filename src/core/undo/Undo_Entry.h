@@ -21,11 +21,8 @@
 // it (undo) or found it (redo). Before taking an entry out the item checks
 // that the entry at the place is the one it recorded; when it is not, the
 // hook changes nothing and reports the failure ("UndoItem in Undo_Entry",
-// "RedoItem in Undo_Entry"); the replay goes on. The yearly summary and the
-// financial years follow every step.
-//
-// An item made without places finds its entry by equality and puts entries
-// back by date, after every entry of the same or an earlier date.
+// "RedoItem in Undo_Entry"), as it does for a place below 0; the replay goes
+// on. The yearly summary and the financial years follow every step.
 // Where an entry item's change happened in its lists.
 struct EntryPlaces
 {
@@ -41,17 +38,17 @@ class Undo_Entry final : public PlimbUndoType_Class
 public:
     using Places = EntryPlaces;
 
-    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places = {});
+    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places);
 
     const EntryRecord NewEntryCSV;
     const EntryRecord OldEntryCSV;
     const Places Where;
 
-    bool actsByPosition() const override;
+    bool actsByPosition() const override { return true; }
 
     // What one replay of the item does to the lists, for replaying many at
     // once: takes an entry out, puts one in, replaces one in place, or
-    // anything else (moves, items without places, no change).
+    // anything else (an entry moved, no change).
     enum class Step { Remove, Insert, Replace, Other };
     enum class Change { None, Add, Edit, Delete };
     // Which change the task names, read in the user's language now.
@@ -81,7 +78,4 @@ private:
     // intoIndex of their lists.
     static void exchange(Document &doc, const EntryRecord &from, qsizetype fromIndex,
                          const EntryRecord &into, qsizetype intoIndex);
-    // Without places: found by equality, put back by date.
-    void undoByContent(Document &doc) const;
-    void redoByContent(Document &doc) const;
 };
