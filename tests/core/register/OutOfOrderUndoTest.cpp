@@ -115,39 +115,28 @@ protected:
 TEST_F(OutOfOrderUndo, UndoGivesBackTheListAsItWasAndRedoAsTheCommandLeftIt)
 {
     auto &t = *this;
+    const auto deleting = [&t](const QStringList &rows) {
+        return [&t, rows] {
+            t.deleteRows(rows);
+        };
+    };
+    const auto storing = [&t](const QString &item, const QString &date, const QString &type) {
+        return [&t, item, date, type] {
+            t.store(item, date, type);
+        };
+    };
     const struct
     {
         const char *name;
         std::function<void()> command;
     } commandCases[] = {
-        {"delete the first row",
-         [&t] {
-             t.deleteRows({u"C"_s});
-         }},
-        {"delete rows apart",
-         [&t] {
-             t.deleteRows({u"C"_s, u"B"_s, u"F"_s});
-         }},
-        {"delete one of a day",
-         [&t] {
-             t.deleteRows({u"D"_s});
-         }},
-        {"edit to another date",
-         [&t] {
-             t.store(u"A"_s, u"2024-03-15"_s, u"Expenses"_s);
-         }},
-        {"edit into another list",
-         [&t] {
-             t.store(u"B"_s, u"2024-03-05"_s, u"Income"_s);
-         }},
-        {"edit in place",
-         [&t] {
-             t.store(u"C"_s, u"2024-03-10"_s, u"Expenses"_s);
-         }},
-        {"add",
-         [&t] {
-             t.store(u"new"_s, u"2024-03-03"_s, u"Expenses"_s);
-         }},
+        {"delete the first row", deleting({u"C"_s})},
+        {"delete rows apart", deleting({u"C"_s, u"B"_s, u"F"_s})},
+        {"delete one of a day", deleting({u"D"_s})},
+        {"edit to another date", storing(u"A"_s, u"2024-03-15"_s, u"Expenses"_s)},
+        {"edit into another list", storing(u"B"_s, u"2024-03-05"_s, u"Income"_s)},
+        {"edit in place", storing(u"C"_s, u"2024-03-10"_s, u"Expenses"_s)},
+        {"add", storing(u"new"_s, u"2024-03-03"_s, u"Expenses"_s)},
         {"move down",
          [&t] {
              t.select({u"E"_s});
