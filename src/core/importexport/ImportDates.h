@@ -16,9 +16,9 @@
 // one way (a first number above 12: day first; a second above 12: month first)
 // settles it. When none does, the order under which the file's dates, in file
 // order, rise or fall steadily is taken (a statement is a run of nearby dates,
-// oldest or newest first); when both orders do so, or neither, the one whose
-// dates span the shorter time; only a tie leaves it to the user's locale.
-// Dates no budget holds (BudgetDates) count for neither. A
+// oldest or newest first); when both orders do so, or neither, the user's
+// locale decides, as the program's own exports write it. Dates no budget
+// holds (BudgetDates) count for neither. A
 // date that the order makes no calendar date is refused, never read the other
 // way round. A four-digit year first is year, month, day ("2017-04-25", also
 // with a time after it: "2017-04-25T03:15:53"); anything else (month names,
@@ -82,13 +82,13 @@ private:
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
         // Negative: the day-first reading is the likelier, positive: the
-        // month-first one, zero: a tie.
+        // month-first one, zero: neither (the locale decides).
         int comparison() const;
 
     private:
         struct Run
         {
-            qint64 last = 0, lowest = 0, highest = 0;
+            qint64 last = 0;
             bool rises = true, falls = true;
 
             void add(qint64 day, bool isFirst);
