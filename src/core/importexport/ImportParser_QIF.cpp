@@ -123,10 +123,10 @@ struct CategoryName
 
 // The fields of one record, read in one pass over its lines: the value of a
 // field is the rest of the first line that begins with its letter (in any
-// letter case). A line "S" opens a split, whose "E" and "$" lines follow it.
-// The record's first line (the rest of the "^" line, or a section's name) is
-// no field. A date line after a split line is the split's own (some programs
-// date each split) and no second date of the record.
+// letter case). A line "S" opens a split, whose own lines ("E", "$", "%" and a
+// "D" of its own, as some programs date each split) follow it up to the next
+// "S" or the record's end. The record's first line (the rest of the "^" line,
+// or a section's name) is no field.
 struct QifRecord
 {
     struct Split
@@ -136,11 +136,16 @@ struct QifRecord
     };
     std::optional<QStringView> date, payee, memo, amount, category;
     QList<Split> splits;
-    // A second date before any split: the record runs on into the next, for
-    // want of its "^".
+    // A second date before any split, or a line of the record's own after its
+    // splits: the record runs on into the next, for want of its "^".
     bool runsOn = false;
     // A field read is longer than ImportText::kLongestField.
     bool longField = false;
+
+    static bool isSplitLine(char16_t code)
+    {
+        return code == u'S' || code == u'E' || code == u'$' || code == u'%' || code == u'D';
+    }
 
     explicit QifRecord(QStringView record)
     {
@@ -157,7 +162,12 @@ struct QifRecord
                     longField = longField || value.size() > ImportText::kLongestField;
                 }
             };
-            switch (line.at(0).toUpper().unicode()) {
+            const char16_t code = line.at(0).toUpper().unicode();
+            if (!splits.isEmpty() && !isSplitLine(code)) {
+                runsOn = true;
+                continue;
+            }
+            switch (code) {
             case u'D':
                 runsOn = runsOn || (date.has_value() && splits.isEmpty());
                 first(date);
