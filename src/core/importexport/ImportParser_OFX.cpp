@@ -208,6 +208,42 @@ private:
     }
 };
 
+// The text without its comments ("<!-- ... -->"), each gone whole with the tags
+// it holds; a CDATA section is passed over as written, comment marks and all.
+// A "<!--" that no "-->" closes is no comment and stays.
+QString withoutComments(const QString &text)
+{
+    constexpr QStringView open = u"<!--";
+    constexpr QStringView close = u"-->";
+    constexpr QStringView cdataOpen = u"<![CDATA[";
+    constexpr QStringView cdataClose = u"]]>";
+    qsizetype at = text.indexOf(open);
+    if (at < 0)
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (at = text.indexOf(u"<!"); at >= 0; at = text.indexOf(u"<!", at)) {
+        const QStringView rest = QStringView(text).sliced(at);
+        if (rest.startsWith(cdataOpen)) {
+            const qsizetype end = text.indexOf(cdataClose, at + cdataOpen.size());
+            if (end < 0)
+                break;
+            at = end + cdataClose.size();
+        } else if (rest.startsWith(open)) {
+            const qsizetype end = text.indexOf(close, at + open.size());
+            if (end < 0)
+                break;
+            kept += QStringView(text).sliced(from, at - from);
+            at = from = end + close.size();
+        } else {
+            at += 2;
+        }
+    }
+    kept += QStringView(text).sliced(from);
+    return kept;
+}
+
 // The date of "20080105120000[-5:EST]": its first eight digits; what follows
 // (time of day, zone) does not move the day.
 QDate postedDate(QStringView text)
@@ -230,7 +266,8 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
                                            ProgressReport *progress)
 {
     ImportData result;
-    const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
+    const QString content = withoutComments(text);
+    const QList<QStringView> pieces = ImportText::splitCaseInsensitive(content, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
     ImportText::ItemFields names(titleCase);
     ImportDates::IsoTexts dateTexts;
