@@ -299,10 +299,18 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     outcome.skipped += scheduledHeld;
     if (data->DataArray.isEmpty()) {
         progress.finish();
-        QString explanation =
-            Locales::TextReplace(App_Locales::kImportErrorInfo(), DocumentNames::displayName(file));
-        if (outcome.skipped > 0)
-            explanation += u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
+        const QString name = DocumentNames::displayName(file);
+        // A file of trades alone holds nothing wrong, only nothing a budget takes.
+        const qsizetype trades = ImportRefusals::investments(data->refusals);
+        QString explanation;
+        if (trades > 0 && trades == outcome.skipped)
+            explanation = Locales::TextReplace(App_Locales::kImportOnlyInvestmentsInfo(), name);
+        else {
+            explanation = Locales::TextReplace(App_Locales::kImportErrorInfo(), name);
+            if (outcome.skipped > 0)
+                explanation +=
+                    u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
+        }
         alert(Locales::TextReplace(App_Locales::kImportErrorTitle(), outcome.format), explanation,
               window);
         outcome.end = Outcome::End::NoEntries;

@@ -272,27 +272,36 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
     ImportText::ItemFields names(titleCase);
     ImportDates::IsoTexts dateTexts;
     qsizetype transaction = 0;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        steps.tick(i);
-        const TransactionTags tags(pieces.at(i));
+    // Every trade of an investment statement (a purchase, a sale, a dividend)
+    // holds one INVTRAN, which stands in no STMTTRN and so after the piece's
+    // own transaction. Trades are no entries: they are counted and left out.
+    const bool holdsTrades = ImportText::indexOf(content, u"<INVTRAN>") >= 0;
+    const auto refuseTrades = [&](QStringView piece) {
+        if (!holdsTrades)
+            return;
+        for (qsizetype at = ImportText::indexOf(piece, u"<INVTRAN>"); at >= 0;
+             at = ImportText::indexOf(piece, u"<INVTRAN>", at + 1))
+            result.refuse(++transaction, ImportRefusalReason::Investment);
+    };
+    const auto read = [&](const TransactionTags &tags) {
         const QStringView posted = tags.raw(TransactionTags::Posted);
         if (posted.isEmpty())
-            continue;
+            return;
         ++transaction;
         if (tags.longest() > ImportText::kLongestField) {
             result.refuse(transaction, ImportRefusalReason::LongField);
-            continue;
+            return;
         }
         const QDate date = postedDate(posted);
         if (!date.isValid()) {
             result.refuse(transaction, ImportRefusalReason::BadDate);
-            continue;
+            return;
         }
         const auto amount =
             ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ungrouped);
         if (!amount) {
             result.refuse(transaction, ImportRefusalReason::BadAmount);
-            continue;
+            return;
         }
         const QStringView name = tags.raw(TransactionTags::Name);
         const QString memo = tags.text(TransactionTags::Memo);
@@ -318,6 +327,11 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         row.amount = *amount;
         result.cleanedTexts += changed;
         result.RawData.append(row);
+    };
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        steps.tick(i);
+        read(TransactionTags(pieces.at(i)));
+        refuseTrades(pieces.at(i));
     }
     return result;
 }

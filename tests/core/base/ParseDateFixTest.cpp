@@ -133,7 +133,8 @@ TEST(ParseDateFix, MonthNamesThatAreAlsoWeekdaysNameTheirMonth)
                    {"mar 5/3/2024", QDate(2024, 3, 5)},
                });
     for (const char *locale : {"en_US", "en_GB", "de_DE"})
-        checkCases(locale, {{"03 Mar 2024", QDate(2024, 3, 3)}, {"Mon 3 Mar 2024", QDate(2024, 3, 3)}});
+        checkCases(locale,
+                   {{"03 Mar 2024", QDate(2024, 3, 3)}, {"Mon 3 Mar 2024", QDate(2024, 3, 3)}});
 }
 
 TEST(ParseDateFix, YearFirstLocalesReadYearFirst)

@@ -80,16 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         OfxCase {"comment_with_a_tag",
                  "<DTPOSTED>20080105<TRNAMT>-1<!-- <NAME></NAME> --><NAME>Shop", 2, "Shop"},
         OfxCase {"comment_inside_a_value",
-                 "<DTPOSTED>20080105<TRNAMT>-1<NAME>Corner<!-- <MEMO>x --> Shop", 2,
-                 "Corner Shop"},
+                 "<DTPOSTED>20080105<TRNAMT>-1<NAME>Corner<!-- <MEMO>x --> Shop", 2, "Corner Shop"},
         OfxCase {"comment_holding_an_end_tag",
                  "<DTPOSTED>20080105<TRNAMT>-1<!-- </STMTTRN> --><NAME>Shop", 2, "Shop"},
         OfxCase {"comment_in_cdata",
                  "<DTPOSTED>20080105<TRNAMT>-1<NAME>x<MEMO><![CDATA[a <!-- b --> c]]>", 4,
                  "a <!-- b --> c"},
         OfxCase {"cdata_in_comment",
-                 "<DTPOSTED>20080105<TRNAMT>-1<!-- <![CDATA[ --><NAME>Shop<!-- ]]> -->", 2,
-                 "Shop"},
+                 "<DTPOSTED>20080105<TRNAMT>-1<!-- <![CDATA[ --><NAME>Shop<!-- ]]> -->", 2, "Shop"},
         // A comment that never closes is none: what follows is read.
         OfxCase {"unclosed_comment", "<DTPOSTED>20080105<TRNAMT>-1<!-- <NAME>Shop", 2, "Shop"}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
