@@ -269,8 +269,11 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
         const bool delimited = kind == ImportKind::CSV || kind == ImportKind::Tab;
         settings = ImportSetup::Setup(
             Locales::TextReplace(App_Locales::kLabelImportOptions(), outcome.format),
-            delimited ? previewLines(ImportText::decode(readWhole(file))) : QStringList(), window,
-            doc);
+            delimited
+                ? previewLines(ImportText::decode(readWhole(file)),
+                               kind == ImportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t"))
+                : QStringList(),
+            window, doc);
         if (settings.isCancelled()) {
             outcome.end = Outcome::End::Cancelled;
             return;
@@ -363,20 +366,12 @@ int addMissingNames(Document &doc, const ::ImportData &data)
     return categories;
 }
 
-QStringList previewLines(const QString &text)
+QStringList previewLines(const QString &text, const QString &separator)
 {
     QStringList lines;
-    qsizetype from = 0;
-    while (lines.size() < 4 && from <= text.size()) {
-        qsizetype end = from;
-        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
-            ++end;
-        lines.append(text.mid(from, end - from));
-        if (end < text.size() && text.at(end) == u'\r' && end + 1 < text.size()
-            && text.at(end + 1) == u'\n')
-            ++end;
-        from = end + 1;
-    }
+    ImportText::DelimitedRecords records(text, separator);
+    for (ImportText::DelimitedRecords::Record record; lines.size() < 4 && records.next(record);)
+        lines.append(record.text.toString());
     while (lines.size() < 4)
         lines.append(QString());
     return lines;

@@ -25,6 +25,8 @@ enum class ImportRefusalReason {
     UnendedRecord, // a QIF record that runs on into the next, for want of its "^"
     TooManyFields, // a delimited line of more fields than ImportSettings::kMaxColumns
     LongField, // a field longer than ImportText::kLongestField
+    UnclosedQuote, // a delimited line whose quoted field no quote closes
+                   // (ImportText::DelimitedRecords)
 };
 
 // One refused transaction or line. position: the line number (from 1) for

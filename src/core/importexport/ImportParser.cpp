@@ -25,11 +25,9 @@ std::optional<ImportData> readKind(ImportKind kind, QString text, const ImportSe
     case ImportKind::OwnDocument:
         return ImportParser_FLK(ImportText::lines(text), progress);
     case ImportKind::CSV:
-        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral(","),
-                                      titleCase, progress);
+        return ImportParser_Delimited(text, settings, QStringLiteral(","), titleCase, progress);
     case ImportKind::Tab:
-        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral("\t"),
-                                      titleCase, progress);
+        return ImportParser_Delimited(text, settings, QStringLiteral("\t"), titleCase, progress);
     case ImportKind::QIF:
         return ImportParser_QIF(ImportText::unifyLineEnds(std::move(text)), titleCase, progress);
     case ImportKind::OFX:

@@ -37,6 +37,8 @@ QString reasonText(ImportRefusalReason reason)
     case ImportRefusalReason::TooManyFields:
         return Locales::TextReplace(App_Locales::kImportRefusalTooManyFields(),
                                     QString::number(ImportSettings::kMaxColumns));
+    case ImportRefusalReason::UnclosedQuote:
+        return App_Locales::kImportRefusalUnclosedQuote();
     case ImportRefusalReason::LongField:
         return Locales::TextReplace(App_Locales::kImportRefusalLongField(),
                                     QString::number(ImportText::kLongestField));

@@ -771,10 +771,15 @@ TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
 
 TEST_F(ImportInto, PreviewLinesAreTheFirstFourPaddedWithEmptyLines)
 {
-    EXPECT_EQ(DocumentImport::previewLines(u"a,b\r\nc\rd\ne\nf"_s),
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\r\nc\rd\ne\nf"_s, u","_s),
               (QStringList {u"a,b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    EXPECT_EQ(DocumentImport::previewLines(u"a,b\n1,2\n"_s),
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\n1,2\n"_s, u","_s),
               (QStringList {u"a,b"_s, u"1,2"_s, QString(), QString()}));
+    // A quoted field's line break stays in its record.
+    EXPECT_EQ(DocumentImport::previewLines(u"d,\"two\nlines\",1\nx\ty\n"_s, u","_s),
+              (QStringList {u"d,\"two\nlines\",1"_s, u"x\ty"_s, QString(), QString()}));
+    EXPECT_EQ(DocumentImport::previewLines(u"d\t\"a\r\nb\"\t1\n"_s, u"\t"_s),
+              (QStringList {u"d\t\"a\r\nb\"\t1"_s, QString(), QString(), QString()}));
 }
 
 // Storing many entries at once gives what storing them one by one gives.

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"fx_qif_category_lists"_s, u"fx_csv_header"_s,
                       u"fx_qif_without_record_ends"_s, u"fx_qif_split_dates"_s,
                       u"fx_qif_split_without_record_end"_s, u"fx_ofx_comments"_s,
-                      u"fx_ofx_investment_only"_s, u"fx_ofx_investment_mixed"_s),
+                      u"fx_ofx_investment_only"_s, u"fx_ofx_investment_mixed"_s,
+                      u"fx_csv_memo_of_several_lines"_s),
     [](const auto &testCase) { return testCase.param.toStdString(); });
 
 // Statements whose every day is 12 or less, and dates with English month
