@@ -157,9 +157,9 @@ int ImportDates::Course::comparison() const
     return 0;
 }
 
-void ImportDates::assumeOrder(const Course &course)
+void ImportDates::assumeOrder(const Course &course, bool desktopOrder)
 {
-    const int comparison = course.comparison();
+    const int comparison = desktopOrder ? 0 : course.comparison();
     m_order = comparison < 0 ? DateOrder::DayFirst
         : comparison > 0     ? DateOrder::MonthFirst
                              : localeOrder();

@@ -16,8 +16,9 @@
 // one way (a first number above 12: day first; a second above 12: month first)
 // settles it. When none does, the order under which the file's dates, in file
 // order, rise or fall steadily is taken (a statement is a run of nearby dates,
-// oldest or newest first); when both orders do so, or neither, the user's
-// locale decides, as the program's own exports write it. Dates no budget
+// oldest or newest first); when both orders do so, or neither, or the file is
+// the program's own export (written list after list in the locale's order),
+// the user's locale decides. Dates no budget
 // holds (BudgetDates) count for neither. A
 // date that the order makes no calendar date is refused, never read the other
 // way round. A four-digit year first is year, month, day ("2017-04-25", also
@@ -35,7 +36,10 @@ public:
     {
     }
     // The same for a range of items whose date text textOf gives.
-    template<class Items, class TextOf> ImportDates(const Items &items, TextOf textOf)
+    // desktopOrder: the dates are known to be written in the locale's order
+    // (the program's own export), which a date that settles it still overrules.
+    template<class Items, class TextOf>
+    ImportDates(const Items &items, TextOf textOf, bool desktopOrder = false)
     {
         // One walk: the course of the dates before the first that settles
         // the order is not needed.
@@ -44,7 +48,7 @@ public:
             if (settleOrder(textOf(item), course))
                 return;
         }
-        assumeOrder(course);
+        assumeOrder(course, desktopOrder);
     }
 
     // The date of the text; an invalid date when it names none.
@@ -103,7 +107,7 @@ private:
     // Whether the text can be read only one way, which then settles the
     // order; a date that leaves it in doubt joins the course, read once.
     bool settleOrder(QStringView text, Course &course);
-    void assumeOrder(const Course &course);
+    void assumeOrder(const Course &course, bool desktopOrder);
     static DateOrder localeOrder();
     // none: the text is not written in numbers alone.
     std::optional<QDate> readNumbers(QStringView text) const;

@@ -57,7 +57,8 @@ public:
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
           // The rows' date texts as they stand, without a list of their own.
-          m_dates(result.RawData, [](const RawRows::Row row) { return row.at(1); })
+          m_dates(
+              result.RawData, [](const RawRows::Row row) { return row.at(1); }, result.ownExport)
     {
     }
 

@@ -1,3 +1,4 @@
+#include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
@@ -18,6 +19,7 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     for (ImportText::DelimitedRecords::Record record; walker.next(record);)
         records.append(record);
     ReaderProgress steps(progress, records.size());
+    result.ownExport = !records.isEmpty() && records.first().text == delimitedHeader(separator);
     const int dateColumn = settings.columnIndex(ImportSettings::DateColumn);
     const int itemColumn = settings.columnIndex(ImportSettings::ItemColumn);
     const int amountColumn = settings.columnIndex(ImportSettings::AmountColumn);

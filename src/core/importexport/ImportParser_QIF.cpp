@@ -141,6 +141,11 @@ struct QifRecord
     bool runsOn = false;
     // A field read is longer than ImportText::kLongestField.
     bool longField = false;
+    // The lines the program's own export writes empty: "M" and six "A".
+    bool bareMemo = false;
+    int bareAddresses = 0;
+
+    bool exportForm() const { return bareMemo && bareAddresses == 6; }
 
     static bool isSplitLine(char16_t code)
     {
@@ -176,7 +181,11 @@ struct QifRecord
                 first(payee);
                 break;
             case u'M':
+                bareMemo = bareMemo || value.isEmpty();
                 first(memo);
+                break;
+            case u'A':
+                bareAddresses += value.isEmpty();
                 break;
             case u'T':
                 first(amount);
@@ -269,13 +278,21 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     // them.
     qsizetype recordCount = 0;
     std::optional<ImportAmount::Style> shown;
+    // The first transaction shows whether the file is the program's own export.
+    std::optional<bool> ownExport;
     for (const TransactionSection &section : std::as_const(sections)) {
         ImportText::Pieces records(section.text, u"^");
-        for (QStringView record; records.next(record); ++recordCount) {
-            if (!shown && !section.investment)
-                shown = shownStyle(QifRecord(record));
+        for (QStringView recordText; records.next(recordText); ++recordCount) {
+            if ((shown && ownExport) || section.investment)
+                continue;
+            const QifRecord record(recordText);
+            if (!shown)
+                shown = shownStyle(record);
+            if (!ownExport && record.date)
+                ownExport = record.exportForm();
         }
     }
+    result.ownExport = ownExport.value_or(false);
     const ImportAmount::Style style = shown.value_or(ImportAmount::Style::Point);
 
     ReaderProgress steps(progress, recordCount);
