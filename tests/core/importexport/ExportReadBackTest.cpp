@@ -238,46 +238,42 @@ INSTANTIATE_TEST_SUITE_P(Export, LocaleRoundTrip, ::testing::ValuesIn(everyLocal
                          caseName);
 
 // Entries whose days are all 12 or less, so that no date says whether the day
-// or the month comes first: rent on the 1st, pay on the 5th and a transfer on
-// the 10th of each month, and a few on other days, each list written after
-// the other as the export writes them.
+// or the month comes first, each list written after the other as the export
+// writes them.
 class SparseRoundTrip : public ::testing::TestWithParam<LocaleKind>
 {
+protected:
+    // Rent on the 1st, pay on the 5th and a transfer on the 10th of January
+    // to June: read the other way round, such an export runs steadily (1-6
+    // January, then 5-10 May), where its own order starts again at each list.
+    static QStringList listsOnOneDayOfEachMonth()
+    {
+        QStringList lines;
+        for (int month = 1; month <= 6; ++month) {
+            lines << QString::fromLatin1("EXP,1;%1;2024,Housing,Rent,650.00,,Home,Transfer,,,,")
+                         .arg(month);
+            lines << QString::fromLatin1("INC,5;%1;2024,Salary,Pay,2100.00,,Home,Transfer,,,,")
+                         .arg(month);
+            lines << QString::fromLatin1("BANK,10;%1;2024,Savings,Standing order,200,,Home,,,,,")
+                         .arg(month);
+        }
+        return lines;
+    }
 };
+
+TEST_P(SparseRoundTrip, GivesBackListsOnOneDayOfEachMonth)
+{
+    expectReadBack(GetParam().locale, GetParam().file, listsOnOneDayOfEachMonth());
+}
 
 TEST_P(SparseRoundTrip, GivesBackEveryEntryOnItsDay)
 {
-    QStringList lines;
-    for (int month = 1; month <= 6; ++month) {
-        lines << QString::fromLatin1("EXP,1;%1;2024,Housing,Rent,650.00,,Home,Transfer,,,,")
-                     .arg(month);
-        lines << QString::fromLatin1("INC,5;%1;2024,Salary,Pay,2100.00,,Home,Transfer,,,,")
-                     .arg(month);
-        lines << QString::fromLatin1("BANK,10;%1;2024,Savings,Standing order,200,,Home,,,,,")
-                     .arg(month);
-    }
+    QStringList lines = listsOnOneDayOfEachMonth();
     for (const char *line : {"EXP,3;2;2024,Food,Bakery,4.20,,Home,Cash,,,,",
                              "EXP,12;3;2024,Food,Grocer,31.75,,Home,Cash,,,,",
                              "INC,7;4;2024,Gifts,Birthday,50,,Home,Cash,,,,",
                              "BANK,2;11;2024,Savings,Interest,1.25,,Home,,,,,"})
         lines << QString::fromLatin1(line);
-    expectReadBack(GetParam().locale, GetParam().file, lines);
-}
-
-// Each list on one day of each month: read the other way round, the export
-// runs steadily (1-6 January, then 5-10 May), where its own order starts
-// again at each list.
-TEST_P(SparseRoundTrip, GivesBackListsOnOneDayOfEachMonth)
-{
-    QStringList lines;
-    for (int month = 1; month <= 6; ++month) {
-        lines << QString::fromLatin1("EXP,1;%1;2024,Housing,Rent,650.00,,Home,Transfer,,,,")
-                     .arg(month);
-        lines << QString::fromLatin1("INC,5;%1;2024,Salary,Pay,2100.00,,Home,Transfer,,,,")
-                     .arg(month);
-        lines << QString::fromLatin1("BANK,10;%1;2024,Savings,Standing order,200,,Home,,,,,")
-                     .arg(month);
-    }
     expectReadBack(GetParam().locale, GetParam().file, lines);
 }
 
