@@ -6,6 +6,7 @@
 #include "core/base/StringUtils.h"
 
 #include <array>
+#include <utility>
 
 namespace ImportExportData {
 
@@ -37,7 +38,7 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     std::array<QStringView, kMaxFields> fields;
     for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
-        const auto &[line, at, unclosed] = records.at(i);
+        const auto &[line, at, unclosed, ofSeveralLines] = records.at(i);
         // Refusals and rows name the file's line where the record begins.
         if (unclosed) {
             result.refuse(at, ImportRefusalReason::UnclosedQuote);
@@ -72,9 +73,10 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
         row.position = at;
         row[1] = StringUtils::StripQuotes(date).trimmed();
         // A memo of several lines keeps its line breaks, each one LF.
-        row[2] = ImportText::itemField(
-            ImportText::unifyLineEnds(StringUtils::StripQuotes(item).trimmed()), titleCase,
-            &changed);
+        QString itemText = StringUtils::StripQuotes(item).trimmed();
+        if (ofSeveralLines)
+            itemText = ImportText::unifyLineEnds(std::move(itemText));
+        row[2] = ImportText::itemField(itemText, titleCase, &changed);
         row[3] = StringUtils::StripQuotes(amount).trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(row);

@@ -86,7 +86,7 @@ bool DelimitedRecords::next(Record &record)
         qsizetype end = m_start;
         while (end < n && m_text.at(end) != u'\r' && m_text.at(end) != u'\n')
             ++end;
-        record = {m_text.sliced(m_start, end - m_start), m_line, true};
+        record = {m_text.sliced(m_start, end - m_start), m_line, true, false};
         ++m_line;
         m_start = end < n ? lineEndAfter(end) : n;
         m_done = m_start == n;
@@ -96,14 +96,25 @@ bool DelimitedRecords::next(Record &record)
         return i == n || m_text.at(i) == u'"' || m_text.at(i) == u'\r' || m_text.at(i) == u'\n'
             || m_text.sliced(i).startsWith(m_separator);
     };
+    // Only a quote opening where a field begins (the record's start, or
+    // just after a separator, which then stands outside quotes too) spans.
+    const qsizetype separatorSize = m_separator.size();
+    const auto beginsField = [&](qsizetype i) {
+        return i == m_start
+            || (separatorSize > 0 && i - separatorSize >= m_start
+                && m_text.sliced(i - separatorSize, separatorSize) == m_separator);
+    };
     bool inQuotes = false;
     bool spans = false; // the open quote began its field
     bool crossed = false; // a line end stands in the field the open quote began
-    bool fieldStart = true;
     qsizetype closedAt = -1; // where a quote that began its field closed
     qsizetype lines = 0; // line ends inside the record
+    const char16_t *const text = m_text.utf16();
     for (qsizetype i = m_start; i < n; ++i) {
-        const QChar c = m_text.at(i);
+        const char16_t c = text[i];
+        // Quote, CR and LF are the only characters that matter here.
+        if (c > u'"')
+            continue;
         if (c == u'"') {
             if (inQuotes) {
                 inQuotes = false;
@@ -117,33 +128,28 @@ bool DelimitedRecords::next(Record &record)
                 inQuotes = true;
                 // A doubled quote inside a quoted field goes on with it.
                 const bool goesOn = closedAt >= 0 && closedAt == i - 1;
-                spans = fieldStart || goesOn;
+                spans = goesOn || beginsField(i);
                 crossed = crossed && goesOn;
                 if (spans && i == m_lastQuote)
                     return unclosed();
             }
-            fieldStart = false;
             continue;
         }
-        if (c == u'\r' || c == u'\n') {
-            if (inQuotes && spans) {
-                i = lineEndAfter(i) - 1;
-                ++lines;
-                crossed = true;
-                continue;
-            }
-            record = {m_text.sliced(m_start, i - m_start), m_line, false};
-            m_line += lines + 1;
-            m_start = lineEndAfter(i);
-            m_done = m_start == n;
-            return true;
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (inQuotes && spans) {
+            i = lineEndAfter(i) - 1;
+            ++lines;
+            crossed = true;
+            continue;
         }
-        fieldStart = !inQuotes && !m_separator.isEmpty() && c == m_separator.front()
-            && m_text.sliced(i).startsWith(m_separator);
-        if (fieldStart)
-            i += m_separator.size() - 1;
+        record = {m_text.sliced(m_start, i - m_start), m_line, false, lines > 0};
+        m_line += lines + 1;
+        m_start = lineEndAfter(i);
+        m_done = m_start == n;
+        return true;
     }
-    record = {m_text.sliced(m_start), m_line, false};
+    record = {m_text.sliced(m_start), m_line, false, false};
     m_done = true;
     return true;
 }

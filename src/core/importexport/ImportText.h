@@ -49,6 +49,7 @@ public:
         QStringView text; // without the line end that ends it
         qsizetype line = 0; // the number of its first line, from 1
         bool unclosed = false;
+        bool ofSeveralLines = false; // a quoted field in it holds a line end
     };
 
     DelimitedRecords(QStringView text, QStringView separator);
