@@ -3,20 +3,20 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
-#include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/FileRefusals.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/platform/WholeFile.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/DateLookups.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -60,16 +60,9 @@ QByteArray fileBytes(const QStringList &lines, ExportKind kind)
                                                               : text.toUtf8();
 }
 
-void write(QSaveFile &out, const QByteArray &bytes, const QString &path)
-{
-    if (out.write(bytes) != bytes.size())
-        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
-}
-
 // The rows of a CSV or TSV export, written as they are made.
 qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
-                         const ExportOptions &options, QSaveFile &out, const QString &path,
-                         qsizetype &written)
+                         const ExportOptions &options, WholeFile &out, qsizetype &written)
 {
     constexpr qsizetype kPiece = 64 * 1024;
     const QString separator = kind == ExportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t");
@@ -87,11 +80,11 @@ qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
         rows += u'\n';
         ++written;
         if (rows.size() >= kPiece) {
-            write(out, rows.toUtf8(), path);
+            out.write(rows.toUtf8());
             rows.truncate(0);
         }
     });
-    write(out, rows.toUtf8(), path);
+    out.write(rows.toUtf8());
     return leftOut;
 }
 
@@ -106,6 +99,22 @@ void refuseKind(const QString &path, QObject *window)
         1, App_Locales::kAlertExportKindTitle(),
         Locales::TextReplace(App_Locales::kAlertExportKindInfo(), displayName(path)),
         Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
+}
+
+// Another place for an export the machine refused, of the same kind; empty
+// when the user cancels.
+QString anotherPlace(const QString &refusedPath, const FileFailure &refused, QObject *window)
+{
+    FileRequest request;
+    request.title = Locales::RemoveSpecialChars(App_Locales::kMenuFileExportText());
+    if (const FileType *type = FileTypes::TypeOfFile(refusedPath))
+        request.filters = {type->filter()};
+    request.suggestedName = displayName(refusedPath);
+    request.defaultExtension = u'.' + QFileInfo(refusedPath).suffix();
+    request.folder = FileRefusals::folderNear(refusedPath);
+    request.explanation = refused.explanation();
+    request.parentWindow = window;
+    return Prompter::current().chooseSaveFile(request);
 }
 
 void announce(const Exported &done, const QString &path, QObject *window)
@@ -139,14 +148,11 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
 {
     if (kind == ExportKind::None)
         throw std::invalid_argument("the file's name names no kind of export");
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
-                                     .arg(path, out.errorString())
-                                     .toStdString());
+    WholeFile out(
+        path, {App_Locales::kAlertExportRefusedTitle(), App_Locales::kAlertExportRefusedInfo()});
     Exported done;
     if (kind == ExportKind::CSV || kind == ExportKind::Tab) {
-        done.leftOut = writeDelimited(doc, kind, options, out, path, done.written);
+        done.leftOut = writeDelimited(doc, kind, options, out, done.written);
     } else {
         // Views of the entries: the document is not changed while they are written.
         QList<ImportExportData::ExportedEntry> entries;
@@ -165,11 +171,10 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
                 entries, start, end, options.accountId, today,
                 QLocale().currencySymbol(QLocale::CurrencyIsoCode));
         }
-        write(out, fileBytes(lines, kind), path);
+        out.write(fileBytes(lines, kind));
         done.written = entries.size();
     }
-    if (!out.commit())
-        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
+    out.commit();
     return done;
 }
 
@@ -199,9 +204,23 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
             AutoItemDateSelectorX::Ask(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
-        const Exported done = writeFile(doc, path, kind, *options, today);
-        announce(done, path, window);
-        return true;
+        for (QString target = path;;) {
+            try {
+                announce(writeFile(doc, target, kind, *options, today), target, window);
+                return true;
+            } catch (const FileFailure &refused) {
+                if (!FileRefusals::offerAnotherPlace(refused, window))
+                    return false;
+                target = anotherPlace(target, refused, window);
+                if (target.isEmpty())
+                    return false;
+                // The options asked for are those of the kind first chosen.
+                if (ExportKinds::ofFile(target) != kind) {
+                    refuseKind(target, window);
+                    return false;
+                }
+            }
+        }
     });
 }
 

@@ -1,0 +1,32 @@
+#include "core/document/FileRefusals.h"
+
+#include "core/platform/Alerts.h"
+#include "core/platform/FileFailure.h"
+#include "core/platform/Prompter.h"
+#include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+
+#include <QFileInfo>
+
+namespace FileRefusals {
+
+bool offerAnotherPlace(const FileFailure &refused, QObject *window)
+{
+    return Alerts::StandardAlert({.icon = 1,
+                                  .message = refused.title(),
+                                  .explanation = refused.explanation(),
+                                  .actionCaption = App_Locales::kButtonChooseAnotherPlace(),
+                                  .cancelCaption = Locales::kButtonCancelCaption(),
+                                  .parentWindow = window})
+        == Prompter::ActionButton;
+}
+
+QString folderNear(const QString &near)
+{
+    if (near.isEmpty())
+        return QString();
+    const QFileInfo folder(QFileInfo(near).absolutePath());
+    return folder.isDir() ? folder.absoluteFilePath() : QString();
+}
+
+} // namespace FileRefusals
