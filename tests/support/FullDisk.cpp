@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,6 +33,18 @@ template<typename F> void unlimited(F &&f)
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+// Mounts a small tmpfs at path. Inside a mount namespace of the test's own
+// where the system allows one, so the mount goes with the test process even
+// when the process is killed before it could unmount it.
+bool mountSmallFileSystem(const QString &path)
+{
+    if (unshare(CLONE_NEWNS) == 0)
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+    return mount("fundlark-test", path.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                 "size=256k,mode=0700")
+        == 0;
+}
+
 QString currentTestName()
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -47,10 +60,7 @@ FullDisk::FullDisk() : m_disk(m_folder.filePath(QStringLiteral("disk")))
         m_kind = Kind::SizeLimit;
         return;
     }
-    if (geteuid() == 0
-        && mount("fundlark-test", m_disk.toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                 "size=256k,mode=0700")
-            == 0) {
+    if (geteuid() == 0 && mountSmallFileSystem(m_disk)) {
         m_kind = Kind::SmallFileSystem;
         fill();
         return;
