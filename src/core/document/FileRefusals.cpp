@@ -21,6 +21,26 @@ bool offerAnotherPlace(const FileFailure &refused, QObject *window)
         == Prompter::ActionButton;
 }
 
+QString writeOrAskAnotherPlace(const QString &path, QObject *window, FileRequest request,
+                               const std::function<bool(const QString &place)> &write)
+{
+    for (QString place = path;;) {
+        try {
+            return write(place) ? place : QString();
+        } catch (const FileFailure &refused) {
+            if (!offerAnotherPlace(refused, window))
+                return QString();
+            request.suggestedName = QFileInfo(place).fileName();
+            request.folder = folderNear(place);
+            request.explanation = refused.explanation();
+            request.parentWindow = window;
+            place = Prompter::current().chooseSaveFile(request);
+            if (place.isEmpty())
+                return QString();
+        }
+    }
+}
+
 QString folderNear(const QString &near)
 {
     if (near.isEmpty())

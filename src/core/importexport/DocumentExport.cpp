@@ -101,22 +101,6 @@ void refuseKind(const QString &path, QObject *window)
         Locales::kButtonOKCaption(), QString(), QString(), 1, 2, window);
 }
 
-// Another place for an export the machine refused, of the same kind; empty
-// when the user cancels.
-QString anotherPlace(const QString &refusedPath, const FileFailure &refused, QObject *window)
-{
-    FileRequest request;
-    request.title = Locales::RemoveSpecialChars(App_Locales::kMenuFileExportText());
-    if (const FileType *type = FileTypes::TypeOfFile(refusedPath))
-        request.filters = {type->filter()};
-    request.suggestedName = displayName(refusedPath);
-    request.defaultExtension = u'.' + QFileInfo(refusedPath).suffix();
-    request.folder = FileRefusals::folderNear(refusedPath);
-    request.explanation = refused.explanation();
-    request.parentWindow = window;
-    return Prompter::current().chooseSaveFile(request);
-}
-
 void announce(const Exported &done, const QString &path, QObject *window)
 {
     QString explanation =
@@ -204,23 +188,24 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
             AutoItemDateSelectorX::Ask(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
-        for (QString target = path;;) {
-            try {
-                announce(writeFile(doc, target, kind, *options, today), target, window);
-                return true;
-            } catch (const FileFailure &refused) {
-                if (!FileRefusals::offerAnotherPlace(refused, window))
-                    return false;
-                target = anotherPlace(target, refused, window);
-                if (target.isEmpty())
-                    return false;
-                // The options asked for are those of the kind first chosen.
-                if (ExportKinds::ofFile(target) != kind) {
-                    refuseKind(target, window);
-                    return false;
-                }
-            }
-        }
+        // Another place for a refused export is one of the same kind: the
+        // options asked for are that kind's.
+        FileRequest another;
+        another.title = request.title;
+        if (const FileType *type = FileTypes::TypeOfFile(path))
+            another.filters = {type->filter()};
+        another.defaultExtension = u'.' + QFileInfo(path).suffix();
+        return !FileRefusals::writeOrAskAnotherPlace(
+                    path, window, another,
+                    [&](const QString &place) {
+                        if (ExportKinds::ofFile(place) != kind) {
+                            refuseKind(place, window);
+                            return false;
+                        }
+                        announce(writeFile(doc, place, kind, *options, today), place, window);
+                        return true;
+                    })
+                    .isEmpty();
     });
 }
 

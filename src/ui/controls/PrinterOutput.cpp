@@ -7,28 +7,10 @@
 #include "core/texts/Locales.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 
 namespace PrinterOutput {
-
-namespace {
-
-// The file for the pages a place refused; empty when the user cancels.
-QString anotherPlace(const QString &refusedPath, const FileFailure &refused, QWidget *window)
-{
-    FileRequest request;
-    request.title = Locales::RemoveSpecialChars(Locales::kMenuFilePrintText());
-    request.suggestedName = QFileInfo(refusedPath).fileName();
-    request.defaultExtension = QStringLiteral(".pdf");
-    request.folder = FileRefusals::folderNear(refusedPath);
-    request.explanation = refused.explanation();
-    request.parentWindow = window;
-    return Prompter::current().chooseSaveFile(request);
-}
-
-} // namespace
 
 bool print(QPrinter &printer, QWidget *window,
            const std::function<bool(QPagedPaintDevice &)> &pages)
@@ -54,20 +36,16 @@ bool print(QPrinter &printer, QWidget *window,
     // Nothing to print makes no file, as on paper.
     if (bytes.data().isEmpty())
         return true;
-    for (QString target = file;;) {
-        try {
-            WholeFile::write(
-                target, bytes.data(),
-                {App_Locales::kAlertPrintRefusedTitle(), App_Locales::kAlertPrintRefusedInfo()});
-            return true;
-        } catch (const FileFailure &refused) {
-            if (!FileRefusals::offerAnotherPlace(refused, window))
-                return true;
-            target = anotherPlace(target, refused, window);
-            if (target.isEmpty())
-                return true;
-        }
-    }
+    FileRequest another;
+    another.title = Locales::RemoveSpecialChars(Locales::kMenuFilePrintText());
+    another.defaultExtension = QStringLiteral(".pdf");
+    FileRefusals::writeOrAskAnotherPlace(file, window, another, [&](const QString &place) {
+        WholeFile::write(
+            place, bytes.data(),
+            {App_Locales::kAlertPrintRefusedTitle(), App_Locales::kAlertPrintRefusedInfo()});
+        return true;
+    });
+    return true;
 }
 
 } // namespace PrinterOutput

@@ -4,6 +4,7 @@
 #include "DocumentDump.h"
 #include "DocumentTestSupport.h"
 #include "FullDisk.h"
+#include "RefusalAlert.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -87,15 +88,8 @@ TEST_P(SaveRefusals, AreToldInAnAlertThatOffersAnotherPlace)
         EXPECT_TRUE(reports.take().isEmpty()) << "no error report";
         ASSERT_EQ(prompter.alerts().size(), 1);
         const AlertRequest &alert = prompter.alerts().front();
-        EXPECT_EQ(alert.message, u"The document cannot be saved"_qs);
-        EXPECT_TRUE(alert.explanation.startsWith(u"\""_qs + QDir::cleanPath(refused)
-                                                 + u"\" cannot be written: "_qs))
-            << alert.explanation.toStdString();
-        EXPECT_TRUE(alert.explanation.contains(QString::fromLatin1(GetParam().reason)))
-            << alert.explanation.toStdString();
-        EXPECT_EQ(alert.actionCaption, u"Choose Another &Place..."_qs);
-        EXPECT_EQ(alert.cancelCaption, u"&Cancel"_qs);
-        EXPECT_TRUE(alert.alternateCaption.isEmpty());
+        expectRefusalAlert(alert, u"The document cannot be saved"_qs, refused,
+                           QString::fromLatin1(GetParam().reason));
         EXPECT_EQ(doc.unsaved(), !choose);
         if (choose) {
             ASSERT_EQ(prompter.fileRequests().size(), 1);
@@ -153,10 +147,8 @@ TEST_F(FileSafety, ASaveOntoAFullDiskLeavesTheFileAsItWas)
 
         EXPECT_TRUE(reports.take().isEmpty()) << "no error report";
         ASSERT_EQ(prompter.alerts().size(), 1);
-        EXPECT_EQ(prompter.alerts().front().message, u"The document cannot be saved"_qs);
-        EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(
-            u"\""_qs + QDir::cleanPath(path) + u"\" cannot be written: "_qs + disk.reason()))
-            << prompter.alerts().front().explanation.toStdString();
+        expectRefusalAlert(prompter.alerts().front(), u"The document cannot be saved"_qs, path,
+                           u": "_qs + disk.reason() + u". "_qs);
         EXPECT_TRUE(doc.unsaved());
         EXPECT_EQ(TestFiles::readAll(path), old);
         EXPECT_EQ(disk.files(), QStringList {u"doc.fdl"_qs});

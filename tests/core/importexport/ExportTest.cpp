@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "RefusalAlert.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -416,15 +417,8 @@ TEST_F(ExportCommand, APlaceThatCannotBeWrittenIsToldAsTheMachinesRefusal)
         EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
         EXPECT_TRUE(log.take().isEmpty()) << "no error report";
         ASSERT_EQ(script.alerts().size(), 1);
-        const AlertRequest &alert = script.alerts().first();
-        EXPECT_EQ(alert.message, u"The entries cannot be exported"_s);
-        EXPECT_TRUE(alert.explanation.startsWith(u"\""_s + QDir::cleanPath(path)
-                                                 + u"\" cannot be written: "_s))
-            << alert.explanation.toStdString();
-        EXPECT_TRUE(alert.explanation.contains(QString::fromLatin1(c.reason)))
-            << alert.explanation.toStdString();
-        EXPECT_EQ(alert.actionCaption, u"Choose Another &Place..."_s);
-        EXPECT_EQ(alert.cancelCaption, u"&Cancel"_s);
+        expectRefusalAlert(script.alerts().first(), u"The entries cannot be exported"_s, path,
+                           QString::fromLatin1(c.reason));
         EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo::exists(path));
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());

@@ -5,6 +5,7 @@
 #include "FullDisk.h"
 #include "../app/DesktopFixture.h"
 #include "DialogDriver.h"
+#include "RefusalAlert.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -45,17 +46,17 @@ protected:
         return bytes.insert(afterVersion, expenses);
     }
 
-    // Opens the document placed on the disk in its window, in front.
-    DocumentWindow *openFrom(FullDisk &disk)
+    // The document placed on the disk, open in its window, in front.
+    void SetUp() override
     {
+        if (disk.ranInChild())
+            return;
         disk.place(u"Household.fdl"_s, document);
         run.app().OpenDocument(disk.filePath(u"Household.fdl"_s));
-        auto *window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
-        if (window != nullptr) {
-            window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        }
-        return window;
+        window = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
     void choose(const char *name)
@@ -65,39 +66,32 @@ protected:
     }
 
     // The one alert the prompter saw: the machine's refusal of path.
-    static void expectRefusal(const ScriptedPrompter &prompter, const QString &title,
-                              const QString &path, const FullDisk &disk)
+    void expectRefusal(const ScriptedPrompter &prompter, const QString &title,
+                       const QString &path) const
     {
         ASSERT_EQ(prompter.alerts().size(), 1);
-        const AlertRequest &alert = prompter.alerts().first();
-        EXPECT_EQ(alert.message, title);
-        EXPECT_TRUE(alert.explanation.startsWith(u"\""_s + QDir::cleanPath(path)
-                                                 + u"\" cannot be written: "_s + disk.reason()
-                                                 + u". A file already there is left as it was."_s))
-            << alert.explanation.toStdString();
-        EXPECT_EQ(alert.actionCaption, u"Choose Another &Place..."_s);
-        EXPECT_EQ(alert.cancelCaption, u"&Cancel"_s);
+        expectRefusalAlert(prompter.alerts().first(), title, path,
+                           u": "_s + disk.reason()
+                               + u". A file already there is left as it was."_s);
     }
 
+    FullDisk disk;
     const QByteArray document = largeHousehold();
     Desktop run;
+    DocumentWindow *window = nullptr;
 };
 
 TEST_F(FullDiskWindow, SaveKeepsTheDocumentFileAndTellsWhy)
 {
-    FullDisk disk;
     if (disk.ranInChild())
         return;
-    DocumentWindow *window = openFrom(disk);
-    ASSERT_NE(window, nullptr);
     window->SetUnsaved();
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::CancelButton);
 
     choose("FileSaveMenu");
 
-    expectRefusal(prompter, u"The document cannot be saved"_s, disk.filePath(u"Household.fdl"_s),
-                  disk);
+    expectRefusal(prompter, u"The document cannot be saved"_s, disk.filePath(u"Household.fdl"_s));
     EXPECT_TRUE(window->unsaved());
     EXPECT_EQ(TestFiles::readAll(disk.filePath(u"Household.fdl"_s)), document);
     EXPECT_EQ(disk.files(), QStringList {u"Household.fdl"_s});
@@ -105,10 +99,8 @@ TEST_F(FullDiskWindow, SaveKeepsTheDocumentFileAndTellsWhy)
 
 TEST_F(FullDiskWindow, ExportOfEveryKindKeepsTheOldFileAndTellsWhy)
 {
-    FullDisk disk;
     if (disk.ranInChild())
         return;
-    ASSERT_NE(openFrom(disk), nullptr);
     const QByteArray old = TestFiles::noise(3, 5000);
     QStringList files {u"Household.fdl"_s};
     for (const char *extension : {"qif", "csv", "tsv", "ofx", "ofc"}) {
@@ -124,7 +116,7 @@ TEST_F(FullDiskWindow, ExportOfEveryKindKeepsTheOldFileAndTellsWhy)
 
         choose("FileExportMenu");
 
-        expectRefusal(prompter, u"The entries cannot be exported"_s, disk.filePath(name), disk);
+        expectRefusal(prompter, u"The entries cannot be exported"_s, disk.filePath(name));
         EXPECT_EQ(TestFiles::readAll(disk.filePath(name)), old);
         EXPECT_EQ(disk.files(), files) << "no stray file";
     }
@@ -144,11 +136,8 @@ void printToFile(QDialog &dialog, const QString &path)
 
 TEST_F(FullDiskWindow, PrintingToAPdfFileLeavesNoEmptyFileAndTellsWhy)
 {
-    FullDisk disk;
     if (disk.ranInChild())
         return;
-    DocumentWindow *window = openFrom(disk);
-    ASSERT_NE(window, nullptr);
     const QByteArray old = TestFiles::noise(5, 5000);
     disk.place(u"kept.pdf"_s, old);
     const struct
@@ -172,7 +161,7 @@ TEST_F(FullDiskWindow, PrintingToAPdfFileLeavesNoEmptyFileAndTellsWhy)
         choose("FilePrintMenu");
 
         EXPECT_EQ(print.answered(), 1);
-        expectRefusal(prompter, u"The pages cannot be printed to the file"_s, path, disk);
+        expectRefusal(prompter, u"The pages cannot be printed to the file"_s, path);
         EXPECT_EQ(disk.files(), (QStringList {u"Household.fdl"_s, u"kept.pdf"_s}));
         EXPECT_EQ(TestFiles::readAll(disk.filePath(u"kept.pdf"_s)), old);
     }
@@ -182,11 +171,10 @@ TEST_F(FullDiskWindow, PrintingToAPdfFileLeavesNoEmptyFileAndTellsWhy)
 // writes them there.
 TEST_F(FullDiskWindow, PagesARefusedFileCouldNotTakeGoToAnotherPlace)
 {
-    FullDisk disk;
     if (disk.ranInChild())
         return;
-    DocumentWindow *window = openFrom(disk);
-    ASSERT_NE(window, nullptr);
+    if (!disk.refusesEveryWrite())
+        GTEST_SKIP() << "a file size limit refuses the other place as well";
     const QString refused = disk.filePath(u"register.pdf"_s);
     const QString elsewhere = run.files.filePath(u"register.pdf"_s);
     ScriptedPrompter prompter;
