@@ -214,7 +214,7 @@ QString Document::chooseSaveTarget(const QString &near, const QString &suggested
     request.suggestedName = suggestedName;
     request.defaultExtension = documentExtension();
     request.explanation = explanation;
-    request.folder = FileRefusals::folderNear(near);
+    request.folder = FileRequest::folderNear(near);
     const QString chosen = Prompter::current().chooseSaveFile(request);
     return chosen.isEmpty() ? chosen : withDocumentExtension(chosen);
 }
@@ -227,7 +227,8 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         QString name = suggestedName;
         for (;;) {
             if (target.isEmpty() || !why.isEmpty()) {
-                target = chooseSaveTarget(target, name, why);
+                // Save As starts where the document is.
+                target = chooseSaveTarget(target.isEmpty() ? m_file : target, name, why);
                 if (target.isEmpty())
                     return false;
             }
@@ -246,7 +247,9 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
                          .actionCaption = App_Locales::kButtonReplace(),
                          .cancelCaption = Locales::kButtonCancelCaption(),
                          .alternateCaption =
-                             Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText())});
+                             Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText()),
+                         // Return must not throw the other program's work away.
+                         .defaultButton = Prompter::AlternateButton});
                     if (answer == Prompter::AlternateButton) {
                         name = QFileInfo(target).fileName();
                         target = chooseSaveTarget(target, name, QString());

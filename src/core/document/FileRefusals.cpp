@@ -31,7 +31,7 @@ QString writeOrAskAnotherPlace(const QString &path, QObject *window, FileRequest
             if (!offerAnotherPlace(refused, window))
                 return QString();
             request.suggestedName = QFileInfo(place).fileName();
-            request.folder = folderNear(place);
+            request.folder = FileRequest::folderNear(place);
             request.explanation = refused.explanation();
             request.parentWindow = window;
             place = Prompter::current().chooseSaveFile(request);
@@ -39,14 +39,6 @@ QString writeOrAskAnotherPlace(const QString &path, QObject *window, FileRequest
                 return QString();
         }
     }
-}
-
-QString folderNear(const QString &near)
-{
-    if (near.isEmpty())
-        return QString();
-    const QFileInfo folder(QFileInfo(near).absolutePath());
-    return folder.isDir() ? folder.absoluteFilePath() : QString();
 }
 
 } // namespace FileRefusals

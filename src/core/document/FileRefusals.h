@@ -27,8 +27,4 @@ bool offerAnotherPlace(const FileFailure &refused, QObject *window);
 QString writeOrAskAnotherPlace(const QString &path, QObject *window, FileRequest request,
                                const std::function<bool(const QString &place)> &write);
 
-// The folder a dialog for another place starts in: the one near names, when
-// it is still there; empty (the dialog's own choice) when it is gone.
-QString folderNear(const QString &near);
-
 } // namespace FileRefusals

@@ -53,9 +53,10 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
 // want of a date). A file the machine refuses is told in an alert naming it
 // and the reason, which offers another place for the same export; a fault of
 // the program is reported ("ExportData Method"). Either way there is no
-// completion alert. window: the document's window, parent of the dialogs.
+// completion alert. window: the document's window, parent of the dialogs;
+// documentFile: the document's own file, beside which the save dialog starts.
 // True when a file was written.
 bool ExportData(const DocumentProperties &doc, QObject *window,
-                const QDate &today = QDate::currentDate());
+                const QDate &today = QDate::currentDate(), const QString &documentFile = {});
 
 } // namespace DocumentExport

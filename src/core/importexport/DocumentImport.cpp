@@ -246,6 +246,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
                                              QStringLiteral("QIF, CSV, Tab, OFX, QFX, OFC"),
                                              QStringLiteral("Fundlark"));
         request.filters = FileTypes::importFilters();
+        request.folder = FileRequest::folderNear(doc.file());
         request.parentWindow = window;
         file = Prompter::current().chooseOpenFile(request);
         if (file.isEmpty()) {

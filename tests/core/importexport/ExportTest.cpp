@@ -348,6 +348,18 @@ TEST_F(ExportCommand, AsksForTheFileAndOptionsThenReportsTheCount)
     EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Bank\nD1/3/2024\n"));
 }
 
+// The save dialog starts beside the document, or where the dialog would
+// for a document with no file yet.
+TEST_F(ExportCommand, TheSaveDialogStartsBesideTheDocument)
+{
+    prompter.answerSaveFile({}).answerSaveFile({});
+    EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday, folder.filePath(u"home.fdl"_s)));
+    EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
+    ASSERT_EQ(prompter.fileRequests().size(), 2);
+    EXPECT_EQ(prompter.fileRequests().at(0).folder, QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(prompter.fileRequests().at(1).folder.isEmpty());
+}
+
 TEST_F(ExportCommand, CancelledOrRefusedWritesNothing)
 {
     const QString old = folder.filePath(u"old.csv"_s);
@@ -444,7 +456,7 @@ TEST_F(ExportCommand, ARefusedExportGoesToAnotherPlaceOfTheSameKind)
     EXPECT_EQ(again.filters, QStringList {FileTypes::QuickenFiles().filter()});
     EXPECT_EQ(again.suggestedName, u"out.qif"_s);
     EXPECT_EQ(again.defaultExtension, u".qif"_s);
-    EXPECT_TRUE(again.folder.isEmpty()) << "the refused folder is gone";
+    EXPECT_EQ(again.folder, QDir::cleanPath(folder.path())) << "the nearest folder still there";
     EXPECT_EQ(again.explanation, prompter.alerts().first().explanation);
     ASSERT_EQ(prompter.alerts().size(), 2);
     EXPECT_EQ(prompter.alerts().at(1).message, u"Export Complete"_s);
