@@ -131,36 +131,33 @@ public:
     QDate day;
 };
 
-// The program with one generated document open in its window, at its latest
-// month, in front at 1920 × 1080.
-class Shown
+// The program as it runs, with an answering prompter: one application
+// object and menu bar for the documents the benchmarks open.
+class Program
 {
 public:
-    explicit Shown(int entries)
+    Program()
     {
         m_desktop.app().Prefs = m_desktop.makePreferences();
         m_desktop.app().Prefs->FillInAutoItems = false;
         m_desktop.app().AboutBoxCompleted = true;
         m_previous = Prompter::install(&prompter);
-        m_desktop.app().OpenDocument(savedDocument(entries));
-        window = qobject_cast<DocumentWindow *>(m_desktop.app().openWindows().value(0));
-        if (window == nullptr)
-            return;
-        window->setGeometry(0, 0, 1920, 1080);
-        window->show();
-        window->activateWindow();
-        QCoreApplication::processEvents();
-        const DocumentControls &c = window->controls();
-        march = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("March"));
-        june = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("June"));
-        c.Fundbook_MonthPopupMenu->setCurrentIndex(june);
-        drawn();
     }
-    ~Shown() { Prompter::install(m_previous); }
-    Shown(const Shown &) = delete;
-    Shown &operator=(const Shown &) = delete;
+    ~Program() { Prompter::install(m_previous); }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
-    const DocumentControls &controls() const { return window->controls(); }
+    // Opens the file in a new window, shown; nullptr when it did not open.
+    DocumentWindow *open(const QString &file)
+    {
+        const QList<QObject *> before = m_desktop.app().openWindows();
+        m_desktop.app().OpenDocument(file);
+        for (QObject *window : m_desktop.app().openWindows()) {
+            if (!before.contains(window))
+                return qobject_cast<DocumentWindow *>(window);
+        }
+        return nullptr;
+    }
     // Runs a menu item's command as the user chooses it.
     void choose(const char *name)
     {
@@ -171,6 +168,35 @@ public:
             qFatal("%s is not enabled", name);
         item->trigger();
     }
+
+    EditorAnswers prompter;
+
+private:
+    QTemporaryDir m_preferences;
+    DesktopApp m_desktop {m_preferences.path()};
+    Prompter *m_previous = nullptr;
+};
+
+// One generated document open in its window, at its latest month, at
+// 1920 × 1080.
+class Shown
+{
+public:
+    Shown(Program &running, int entries) : program(running)
+    {
+        window = program.open(savedDocument(entries));
+        if (window == nullptr)
+            return;
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        QCoreApplication::processEvents();
+        const DocumentControls &c = controls();
+        march = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("March"));
+        june = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("June"));
+    }
+
+    const DocumentControls &controls() const { return window->controls(); }
+    void choose(const char *name) { program.choose(name); }
     // What the act left to do, then its paint, at once.
     void drawn()
     {
@@ -178,14 +204,14 @@ public:
         QEvent flush(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &flush);
     }
-    // The register on show with the expenses of June, nothing selected.
+    // In front, the register on show with the expenses of June.
     void atRegister()
     {
-        // The benchmarks of the other size left their window in front.
         if (QApplication::activeWindow() != window) {
-            window->raise();
             window->activateWindow();
             QCoreApplication::processEvents();
+            if (QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
         }
         const DocumentControls &c = controls();
         c.TabPanel1->setCurrentIndex(0);
@@ -194,38 +220,42 @@ public:
         drawn();
     }
 
-    EditorAnswers prompter;
+    Program &program;
     DocumentWindow *window = nullptr;
     int march = -1;
     int june = -1;
-
-private:
-    QTemporaryDir m_preferences;
-    DesktopApp m_desktop {m_preferences.path()};
-    Prompter *m_previous = nullptr;
 };
 
-std::map<int, std::unique_ptr<Shown>> &shownWindows()
+struct Opened
 {
-    static std::map<int, std::unique_ptr<Shown>> windows;
-    return windows;
+    std::unique_ptr<Program> program;
+    std::map<int, std::unique_ptr<Shown>> windows;
+};
+
+Opened &opened()
+{
+    static Opened kept;
+    return kept;
 }
 
-// The windows go before the application object does.
+// The windows and the program go before the application object does.
 void closeShownWindows()
 {
-    shownWindows().clear();
+    opened().windows.clear();
+    opened().program.reset();
 }
 
 Shown *shown(benchmark::State &state)
 {
     const int entries = int(state.range(0));
-    auto &windows = shownWindows();
-    if (windows.empty())
+    Opened &all = opened();
+    if (!all.program) {
+        all.program = std::make_unique<Program>();
         qAddPostRoutine(closeShownWindows);
-    auto at = windows.find(entries);
-    if (at == windows.end())
-        at = windows.emplace(entries, std::make_unique<Shown>(entries)).first;
+    }
+    auto at = all.windows.find(entries);
+    if (at == all.windows.end())
+        at = all.windows.emplace(entries, std::make_unique<Shown>(*all.program, entries)).first;
     if (at->second->window == nullptr) {
         state.SkipWithError("open failed");
         return nullptr;
@@ -302,7 +332,7 @@ void BM_AddEntryDrawn(benchmark::State &state)
     Shown *s = shown(state);
     if (!s)
         return;
-    s->prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
+    s->program.prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
     for (auto _ : state) {
         s->choose("EditAddEntryMenu");
         s->drawn();
@@ -320,7 +350,7 @@ void BM_UndoDrawn(benchmark::State &state)
     Shown *s = shown(state);
     if (!s)
         return;
-    s->prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
+    s->program.prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
     for (auto _ : state) {
         state.PauseTiming();
         s->choose("EditAddEntryMenu");

@@ -15,7 +15,17 @@ double numberOf(const QString &text, const QLocale &locale)
     return ok ? value : 0.0;
 }
 
+NumberForm::NumberForm(const QLocale &from)
+    : locale(from), groupSeparator(from.groupSeparator()), negativeSign(from.negativeSign())
+{
+}
+
 double amountOf(const QString &text, const QLocale &locale, const QString &symbol)
+{
+    return amountOf(text, NumberForm(locale), symbol);
+}
+
+double amountOf(const QString &text, const NumberForm &form, const QString &symbol)
 {
     QString number = text;
     if (!symbol.isEmpty())
@@ -23,13 +33,13 @@ double amountOf(const QString &text, const QLocale &locale, const QString &symbo
     number.remove(QChar::Nbsp);
     number.remove(QChar(0x202F)); // narrow no-break space
     number.remove(QLatin1Char(' '));
-    number.remove(locale.groupSeparator());
+    number.remove(form.groupSeparator);
     bool negative = false;
     if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) {
         negative = true;
         number = number.mid(1, number.size() - 2);
     }
-    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
+    for (const QString &minus : {form.negativeSign, QStringLiteral("-")}) {
         if (number.startsWith(minus)) {
             negative = !negative;
             number.remove(0, minus.size());
@@ -41,7 +51,7 @@ double amountOf(const QString &text, const QLocale &locale, const QString &symbo
             break;
         }
     }
-    const double value = numberOf(number, locale);
+    const double value = numberOf(number, form.locale);
     return negative ? -value : value;
 }
 
