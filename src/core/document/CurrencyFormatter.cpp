@@ -31,6 +31,8 @@ bool CurrencyFormatter::learn()
         found = {money.left(at), money.mid(at + figures.size())};
         return true;
     };
+    m_groupSeparator = m_locale.groupSeparator();
+    m_decimalPoint = m_locale.decimalPoint();
     const QString one = m_locale.toCurrencyString(1.0);
     const QString minusOne = m_locale.toCurrencyString(-1.0);
     bool found = false;
@@ -51,11 +53,27 @@ bool CurrencyFormatter::learn()
     return true;
 }
 
+QString CurrencyFormatter::figures(double amount) const
+{
+    if (!m_plainFigures)
+        return m_locale.toString(qAbs(amount), 'f', m_digits);
+    // Rounded as the locale rounds, without asking it.
+    QString plain = QString::number(qAbs(amount), 'f', m_digits);
+    qsizetype whole = plain.indexOf(QLatin1Char('.'));
+    if (whole < 0)
+        whole = plain.size();
+    else
+        plain.replace(whole, 1, m_decimalPoint);
+    for (qsizetype at = whole - 3; at > 0; at -= 3)
+        plain.insert(at, m_groupSeparator);
+    return plain;
+}
+
 QString CurrencyFormatter::written(double amount) const
 {
     const double value = shown(amount);
     const Around &around = value < 0 ? m_negative : m_positive;
-    return around.before + m_locale.toString(qAbs(value), 'f', m_digits) + around.after;
+    return around.before + figures(value) + around.after;
 }
 
 QString CurrencyFormatter::Format(const Money &amount) const

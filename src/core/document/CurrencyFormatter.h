@@ -31,6 +31,8 @@ private:
         QString after;
     };
     bool learn();
+    // The figures of an amount without its sign, as the locale writes them.
+    QString figures(double amount) const;
     QString written(double amount) const;
 
     QLocale m_locale;
@@ -39,4 +41,9 @@ private:
     Around m_positive;
     Around m_negative;
     bool m_learnt = false;
+    // The locale writes figures as plain digits grouped by three: the
+    // separators, and whether that was found to hold.
+    QString m_groupSeparator;
+    QString m_decimalPoint;
+    bool m_plainFigures = false;
 };
