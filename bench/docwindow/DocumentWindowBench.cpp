@@ -7,8 +7,10 @@
 // 1920 × 1080, each act timed until the window's paint of it has finished
 // (the dirty regions repainted at once rather than at the next turn of the
 // event loop). BM_RepaintShown is the floor: the whole window repainted with
-// nothing changed. The window of each size is opened once per program and
-// shared by these benchmarks, each of which puts it back as it found it.
+// nothing changed, the grid's cells included. The window of each size is opened once per program
+// and shared by these benchmarks, each of which puts it back as it found it. With
+// FUNDLARK_BENCH_PAINTS set, each window reports at the end how often each of its widgets was
+// painted.
 #include "DocumentGenerator.h"
 
 #include "core/app/App.h"
@@ -177,6 +179,20 @@ private:
     Prompter *m_previous = nullptr;
 };
 
+// Counts the paints of the widgets it watches.
+class PaintCounter final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName().isEmpty() ? watched->metaObject()->className()
+                                                     : qPrintable(watched->objectName())];
+        return false;
+    }
+    std::map<std::string, int> paints;
+};
+
 // One generated document open in its window, at its latest month, at
 // 1920 × 1080.
 class Shown
@@ -193,7 +209,18 @@ public:
         const DocumentControls &c = controls();
         march = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("March"));
         june = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("June"));
+        if (qEnvironmentVariableIsSet("FUNDLARK_BENCH_PAINTS")) {
+            for (QWidget *child : window->findChildren<QWidget *>())
+                child->installEventFilter(&counter);
+            window->installEventFilter(&counter);
+        }
     }
+    ~Shown()
+    {
+        for (const auto &[name, count] : counter.paints)
+            qInfo("%s %d", name.c_str(), count);
+    }
+    PaintCounter counter;
 
     const DocumentControls &controls() const { return window->controls(); }
     void choose(const char *name) { program.choose(name); }
@@ -274,8 +301,15 @@ void BM_RepaintShown(benchmark::State &state)
     Shown *s = shown(state);
     if (!s)
         return;
-    for (auto _ : state)
-        s->window->repaint();
+    // Every widget marked to be drawn again (QWidget::repaint of the window
+    // leaves the grid's cells out), then drawn as the acts are.
+    const QList<QWidget *> widgets = s->window->findChildren<QWidget *>();
+    for (auto _ : state) {
+        s->window->update();
+        for (QWidget *widget : widgets)
+            widget->update();
+        s->drawn();
+    }
 }
 BENCHMARK(BM_RepaintShown)->Apply(drawnArgs);
 

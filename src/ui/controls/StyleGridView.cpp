@@ -74,8 +74,13 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         fillRoom();
     });
     connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
-    connect(grid, &CStyleGridExtras::drawingLockChanged, this,
-            [this](bool locked) { setUpdatesEnabled(!locked); });
+    connect(grid, &CStyleGridExtras::drawingLockChanged, this, [this](bool locked) {
+        // The rows the grid took are laid out before its one repaint, not
+        // after it, which would draw the grid a second time.
+        if (!locked)
+            executeDelayedItemsLayout();
+        setUpdatesEnabled(!locked);
+    });
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
         executeDelayedItemsLayout();
