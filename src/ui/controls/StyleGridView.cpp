@@ -247,8 +247,12 @@ void StyleGridView::applyRowHeight(int row, int height)
         return;
     }
     verticalHeader()->setDefaultSectionSize(height);
-    for (int r = 1; r <= m_grid->Rows(); ++r)
-        setRowHeight(r - 1, m_grid->RowHeight(r));
+    // Most rows have the default height: only the others are set, as
+    // setting a row's height asks the style for the least one each time.
+    for (int r = 1; r <= m_grid->Rows(); ++r) {
+        if (const int wanted = m_grid->RowHeight(r); rowHeight(r - 1) != wanted)
+            setRowHeight(r - 1, wanted);
+    }
 }
 
 void StyleGridView::showSortIndicator()
