@@ -35,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -231,7 +232,8 @@ public:
         QEvent flush(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &flush);
     }
-    // In front, the register on show with the expenses of June.
+    // In front, the register on show with the expenses of June, an entry
+    // added there on its 15th.
     void atRegister()
     {
         if (QApplication::activeWindow() != window) {
@@ -245,6 +247,7 @@ public:
         c.Fundbook_TypePopupMenu->setCurrentIndex(0);
         c.Fundbook_MonthPopupMenu->setCurrentIndex(june);
         drawn();
+        program.prompter.day = QDate(window->registerGrid().year(), 6, 15);
     }
 
     Program &program;
@@ -342,6 +345,27 @@ void BM_SwitchListDrawn(benchmark::State &state)
 }
 BENCHMARK(BM_SwitchListDrawn)->Apply(drawnArgs);
 
+// Each iteration times one act until its paint; the act that puts the
+// window back runs untimed, before it or after it.
+void timedAct(benchmark::State &state, Shown &s, const std::function<void()> &act,
+              const std::function<void()> &back, bool backFirst)
+{
+    const auto untimed = [&] {
+        state.PauseTiming();
+        back();
+        s.drawn();
+        state.ResumeTiming();
+    };
+    for (auto _ : state) {
+        if (backFirst)
+            untimed();
+        act();
+        s.drawn();
+        if (!backFirst)
+            untimed();
+    }
+}
+
 // To the yearly summary tab; the way back to the register is not timed.
 void BM_SummaryTabDrawn(benchmark::State &state)
 {
@@ -349,14 +373,8 @@ void BM_SummaryTabDrawn(benchmark::State &state)
     if (!s)
         return;
     QTabWidget *tabs = s->controls().TabPanel1;
-    for (auto _ : state) {
-        tabs->setCurrentIndex(2);
-        s->drawn();
-        state.PauseTiming();
-        tabs->setCurrentIndex(0);
-        s->drawn();
-        state.ResumeTiming();
-    }
+    timedAct(
+        state, *s, [&] { tabs->setCurrentIndex(2); }, [&] { tabs->setCurrentIndex(0); }, false);
 }
 BENCHMARK(BM_SummaryTabDrawn)->Apply(drawnArgs);
 
@@ -366,15 +384,9 @@ void BM_AddEntryDrawn(benchmark::State &state)
     Shown *s = shown(state);
     if (!s)
         return;
-    s->program.prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
-    for (auto _ : state) {
-        s->choose("EditAddEntryMenu");
-        s->drawn();
-        state.PauseTiming();
-        s->choose("EditUndoMenu");
-        s->drawn();
-        state.ResumeTiming();
-    }
+    timedAct(
+        state, *s, [&] { s->choose("EditAddEntryMenu"); }, [&] { s->choose("EditUndoMenu"); },
+        false);
 }
 BENCHMARK(BM_AddEntryDrawn)->Apply(drawnArgs);
 
@@ -384,15 +396,9 @@ void BM_UndoDrawn(benchmark::State &state)
     Shown *s = shown(state);
     if (!s)
         return;
-    s->program.prompter.day = QDate(s->window->registerGrid().year(), 6, 15);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s->choose("EditAddEntryMenu");
-        s->drawn();
-        state.ResumeTiming();
-        s->choose("EditUndoMenu");
-        s->drawn();
-    }
+    timedAct(
+        state, *s, [&] { s->choose("EditUndoMenu"); }, [&] { s->choose("EditAddEntryMenu"); },
+        true);
 }
 BENCHMARK(BM_UndoDrawn)->Apply(drawnArgs);
 
