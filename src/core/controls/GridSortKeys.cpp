@@ -1,6 +1,7 @@
 #include "core/controls/GridSortKeys.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace GridSortKeys {
@@ -16,9 +17,33 @@ double numberOf(const QString &text, const QLocale &locale)
 }
 
 NumberForm::NumberForm(const QLocale &from)
-    : locale(from), groupSeparator(from.groupSeparator()), negativeSign(from.negativeSign())
+    : locale(from), groupSeparator(from.groupSeparator()), negativeSign(from.negativeSign()),
+      decimalPoint(from.decimalPoint())
 {
 }
+
+namespace {
+
+// Plain digits with at most the form's decimal point, read without asking the
+// locale (a system locale asks the system for its signs at every reading).
+std::optional<double> plainNumber(const QString &text, const NumberForm &form)
+{
+    QString plain = text.trimmed();
+    if (form.decimalPoint.size() == 1 && form.decimalPoint != u".")
+        plain.replace(form.decimalPoint.at(0), QLatin1Char('.'));
+    bool point = false;
+    for (const QChar c : plain) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
 
 double amountOf(const QString &text, const QLocale &locale, const QString &symbol)
 {
@@ -51,7 +76,8 @@ double amountOf(const QString &text, const NumberForm &form, const QString &symb
             break;
         }
     }
-    const double value = numberOf(number, form.locale);
+    const std::optional<double> plain = plainNumber(number, form);
+    const double value = plain ? *plain : numberOf(number, form.locale);
     return negative ? -value : value;
 }
 

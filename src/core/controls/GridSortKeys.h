@@ -21,6 +21,7 @@ struct NumberForm
     QLocale locale;
     QString groupSeparator;
     QString negativeSign;
+    QString decimalPoint;
 };
 
 // A money text read as an amount, wherever its currency symbol stands and
