@@ -1,17 +1,42 @@
-// The document window on generated documents of 1,000 to 100,000 entries over
-// twenty years: opening a file until the window is shown and idle at its
+// The document window on generated documents of 1,000 to 1,000,000 entries
+// over twenty years: opening a file until the window is shown and idle at its
 // latest month, and switching the register's month and list.
+//
+// The *Drawn benchmarks measure what the user sees: the program as it runs
+// (its menu bar, its application object), one window shown offscreen at
+// 1920 × 1080, each act timed until the window's paint of it has finished
+// (the dirty regions repainted at once rather than at the next turn of the
+// event loop). BM_RepaintShown is the floor: the whole window repainted with
+// nothing changed, the grid's cells included. The window of each size is opened once per program
+// and shared by these benchmarks, each of which puts it back as it found it. With
+// FUNDLARK_BENCH_PAINTS set, each window reports at the end how often each of its widgets was
+// painted.
 #include "DocumentGenerator.h"
 
+#include "core/app/App.h"
 #include "core/document/Document.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/platform/Prompter.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/register/RegisterModel.h"
+#include "ui/app/DesktopApp.h"
+#include "ui/app/MenuBar1.h"
+#include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -64,7 +89,7 @@ void BM_SwitchMonth(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_SwitchMonth)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchMonth)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // Choosing the income list and back the expenses: the columns set up anew
 // and the month refilled.
@@ -83,6 +108,337 @@ void BM_SwitchList(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_SwitchList)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchList)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Answers the entry editor with an expense on the 15th of the month shown,
+// and every alert with its action button.
+class EditorAnswers final : public Prompter
+{
+public:
+    int standardAlert(const AlertRequest &) override { return ActionButton; }
+    QString chooseOpenFile(const FileRequest &) override { return {}; }
+    QString chooseSaveFile(const FileRequest &) override { return {}; }
+    void runEntryEditor(EditCreateAutoItem &editor) override
+    {
+        editor.setDate(day);
+        const EntryEditorControls &c = editor.controls();
+        editor.chooseGroup(int(c.GroupPopupMenu.rows.indexOf(QStringLiteral("Home"))));
+        editor.chooseCategory(int(c.CategoryPopupMenu.rows.indexOf(QStringLiteral("Food"))));
+        editor.choosePayment(int(c.PaymentPopupMenu.rows.indexOf(QStringLiteral("Cash"))));
+        editor.setName(QStringLiteral("Market"));
+        editor.setAmount(QStringLiteral("12.34"));
+        editor.amountEvaluated();
+        if (!editor.pressOk())
+            qFatal("the entry editor refused the entry");
+    }
+    QDate day;
+};
+
+// The program as it runs, with an answering prompter: one application
+// object and menu bar for the documents the benchmarks open.
+class Program
+{
+public:
+    Program()
+    {
+        m_desktop.app().Prefs = m_desktop.makePreferences();
+        m_desktop.app().Prefs->FillInAutoItems = false;
+        m_desktop.app().AboutBoxCompleted = true;
+        m_previous = Prompter::install(&prompter);
+    }
+    ~Program() { Prompter::install(m_previous); }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Opens the file in a new window, shown; nullptr when it did not open.
+    DocumentWindow *open(const QString &file)
+    {
+        const QList<QObject *> before = m_desktop.app().openWindows();
+        m_desktop.app().OpenDocument(file);
+        for (QObject *window : m_desktop.app().openWindows()) {
+            if (!before.contains(window))
+                return qobject_cast<DocumentWindow *>(window);
+        }
+        return nullptr;
+    }
+    // Runs a menu item's command as the user chooses it.
+    void choose(const char *name)
+    {
+        MenuBar1 &bar = m_desktop.menuBar();
+        bar.EnableMenuItems();
+        QAction *item = bar.item(QLatin1String(name));
+        if (!item || !item->isEnabled())
+            qFatal("%s is not enabled", name);
+        item->trigger();
+    }
+
+    EditorAnswers prompter;
+
+private:
+    QTemporaryDir m_preferences;
+    DesktopApp m_desktop {m_preferences.path()};
+    Prompter *m_previous = nullptr;
+};
+
+// Counts the paints of the widgets it watches.
+class PaintCounter final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched->objectName().isEmpty() ? watched->metaObject()->className()
+                                                     : qPrintable(watched->objectName())];
+        return false;
+    }
+    std::map<std::string, int> paints;
+};
+
+// One generated document open in its window, at its latest month, at
+// 1920 × 1080.
+class Shown
+{
+public:
+    Shown(Program &running, int entries) : program(running)
+    {
+        window = program.open(savedDocument(entries));
+        if (window == nullptr)
+            return;
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        QCoreApplication::processEvents();
+        const DocumentControls &c = controls();
+        march = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("March"));
+        june = c.Fundbook_MonthPopupMenu->findText(QStringLiteral("June"));
+        if (qEnvironmentVariableIsSet("FUNDLARK_BENCH_PAINTS")) {
+            for (QWidget *child : window->findChildren<QWidget *>())
+                child->installEventFilter(&counter);
+            window->installEventFilter(&counter);
+        }
+    }
+    ~Shown()
+    {
+        for (const auto &[name, count] : counter.paints)
+            qInfo("%s %d", name.c_str(), count);
+    }
+    PaintCounter counter;
+
+    const DocumentControls &controls() const { return window->controls(); }
+    void choose(const char *name) { program.choose(name); }
+    // What the act left to do, then its paint, at once.
+    void drawn()
+    {
+        QCoreApplication::processEvents();
+        QEvent flush(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &flush);
+    }
+    // In front, the register on show with the expenses of June, an entry
+    // added there on its 15th.
+    void atRegister()
+    {
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
+        }
+        const DocumentControls &c = controls();
+        c.TabPanel1->setCurrentIndex(0);
+        c.Fundbook_TypePopupMenu->setCurrentIndex(0);
+        c.Fundbook_MonthPopupMenu->setCurrentIndex(june);
+        drawn();
+        program.prompter.day = QDate(window->registerGrid().year(), 6, 15);
+    }
+
+    Program &program;
+    DocumentWindow *window = nullptr;
+    int march = -1;
+    int june = -1;
+};
+
+struct Opened
+{
+    std::unique_ptr<Program> program;
+    std::map<int, std::unique_ptr<Shown>> windows;
+};
+
+Opened &opened()
+{
+    static Opened kept;
+    return kept;
+}
+
+// The windows and the program go before the application object does.
+void closeShownWindows()
+{
+    opened().windows.clear();
+    opened().program.reset();
+}
+
+Shown *shown(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    Opened &all = opened();
+    if (!all.program) {
+        all.program = std::make_unique<Program>();
+        qAddPostRoutine(closeShownWindows);
+    }
+    auto at = all.windows.find(entries);
+    if (at == all.windows.end())
+        at = all.windows.emplace(entries, std::make_unique<Shown>(*all.program, entries)).first;
+    if (at->second->window == nullptr) {
+        state.SkipWithError("open failed");
+        return nullptr;
+    }
+    at->second->atRegister();
+    return at->second.get();
+}
+
+void drawnArgs(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_RepaintShown(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    // Every widget marked to be drawn again (QWidget::repaint of the window
+    // leaves the grid's cells out), then drawn as the acts are.
+    const QList<QWidget *> widgets = s->window->findChildren<QWidget *>();
+    for (auto _ : state) {
+        s->window->update();
+        for (QWidget *widget : widgets)
+            widget->update();
+        s->drawn();
+    }
+}
+BENCHMARK(BM_RepaintShown)->Apply(drawnArgs);
+
+void BM_SwitchMonthDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    QComboBox *months = s->controls().Fundbook_MonthPopupMenu;
+    bool flip = false;
+    for (auto _ : state) {
+        months->setCurrentIndex((flip = !flip) ? s->march : s->june);
+        s->drawn();
+    }
+}
+BENCHMARK(BM_SwitchMonthDrawn)->Apply(drawnArgs);
+
+void BM_SwitchListDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    QComboBox *lists = s->controls().Fundbook_TypePopupMenu;
+    int list = 0;
+    for (auto _ : state) {
+        list = 1 - list;
+        lists->setCurrentIndex(list);
+        s->drawn();
+    }
+}
+BENCHMARK(BM_SwitchListDrawn)->Apply(drawnArgs);
+
+// Each iteration times one act until its paint; the act that puts the
+// window back runs untimed, before it or after it.
+void timedAct(benchmark::State &state, Shown &s, const std::function<void()> &act,
+              const std::function<void()> &back, bool backFirst)
+{
+    const auto untimed = [&] {
+        state.PauseTiming();
+        back();
+        s.drawn();
+        state.ResumeTiming();
+    };
+    for (auto _ : state) {
+        if (backFirst)
+            untimed();
+        act();
+        s.drawn();
+        if (!backFirst)
+            untimed();
+    }
+}
+
+// To the yearly summary tab; the way back to the register is not timed.
+void BM_SummaryTabDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    QTabWidget *tabs = s->controls().TabPanel1;
+    timedAct(
+        state, *s, [&] { tabs->setCurrentIndex(2); }, [&] { tabs->setCurrentIndex(0); }, false);
+}
+BENCHMARK(BM_SummaryTabDrawn)->Apply(drawnArgs);
+
+// Edit > Add Entry answered with OK; the undo that takes it back is not timed.
+void BM_AddEntryDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    timedAct(
+        state, *s, [&] { s->choose("EditAddEntryMenu"); }, [&] { s->choose("EditUndoMenu"); },
+        false);
+}
+BENCHMARK(BM_AddEntryDrawn)->Apply(drawnArgs);
+
+// Edit > Undo of an entry added untimed.
+void BM_UndoDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    timedAct(
+        state, *s, [&] { s->choose("EditUndoMenu"); }, [&] { s->choose("EditAddEntryMenu"); },
+        true);
+}
+BENCHMARK(BM_UndoDrawn)->Apply(drawnArgs);
+
+// A click on the header of the amount column, then of the date column: each
+// sorts the month shown by that column and is recorded for undo.
+void BM_SortDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    QHeaderView *header = s->controls().FundbookGrid->horizontalHeader();
+    bool amount = false;
+    for (auto _ : state) {
+        amount = !amount;
+        emit header->sectionClicked(amount ? 4 : 0);
+        s->drawn();
+    }
+    if (amount) {
+        emit header->sectionClicked(0);
+        s->drawn();
+    }
+}
+BENCHMARK(BM_SortDrawn)->Apply(drawnArgs);
+
+// Edit > Find > Find Next of an item text that one entry in 500 holds: the
+// next hit selected and brought into view, in the month shown or a later one.
+void BM_FindNextDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    Document &doc = *s->window->MyDocRef();
+    doc.FindText = QStringLiteral("Item 401");
+    doc.CurrentArrayNum = ListKind::Expenses;
+    doc.Find_ExactMatch = false;
+    for (auto _ : state) {
+        s->choose("EditFindNextMenu");
+        s->drawn();
+    }
+}
+BENCHMARK(BM_FindNextDrawn)->Apply(drawnArgs);
 
 } // namespace

@@ -149,9 +149,21 @@ void CStyleGridExtras::removeRow(int row)
     endRemoveRows();
 }
 
+const GridRow &CStyleGridExtras::written(qsizetype index) const
+{
+    GridRow &shown = m_rows[index];
+    if (shown.pending) {
+        shown.pending = false;
+        writeRow(shown);
+    }
+    return shown;
+}
+
+void CStyleGridExtras::writeRow(GridRow &) const { }
+
 const GridCell &CStyleGridExtras::cell(int column, int row) const
 {
-    const QList<GridCell> &cells = m_rows.at(row - 1).cells;
+    const QList<GridCell> &cells = written(row - 1).cells;
     return column >= 1 && column <= cells.size() ? cells.at(column - 1) : emptyCell();
 }
 

@@ -67,7 +67,8 @@ public:
 
     // ---- Rows ----
     int Rows() const { return int(m_rows.size()); }
-    const GridRow &row(int row) const { return m_rows.at(row - 1); }
+    // The row, its cells written when it was pending.
+    const GridRow &row(int row) const { return written(row - 1); }
     // Writes a row (1 to Rows()), or appends it at Rows() + 1.
     void setRow(int row, GridRow contents);
     // Grows with empty rows or drops rows at the end.
@@ -164,6 +165,11 @@ public:
     // The Qt alignment an alignment code stands for.
     static Qt::Alignment alignmentOf(int code);
 
+protected:
+    // Writes the cells of a pending row from its tag; a grid whose owner
+    // fills no pending rows needs none.
+    virtual void writeRow(GridRow &row) const;
+
 signals:
     void ColumnResized(int column);
     void ColumnSorted(int column);
@@ -181,6 +187,8 @@ signals:
 
 private:
     template<typename Body> void guarded(const char *where, Body body);
+    // The row at that index, written first when pending.
+    const GridRow &written(qsizetype index) const;
     GridColumn &settings(int column);
     QFont fontOf(int column, int row) const;
     int alignmentCode(int column, int row) const;
@@ -191,7 +199,8 @@ private:
 
     int m_cols = 0;
     QList<GridColumn> m_columns; // column 0 up to the widest shown
-    QList<GridRow> m_rows;
+    // Mutable: a pending row is written when it is read.
+    mutable QList<GridRow> m_rows;
     int m_defaultRowHeight = 16;
     bool m_lockDrawing = false;
     int m_vScroll = 1;

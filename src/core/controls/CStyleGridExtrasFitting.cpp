@@ -19,6 +19,7 @@ int CStyleGridExtras::alignmentCode(int columnNumber, int row) const
 
 void CStyleGridExtras::setCellAlignment(int columnNumber, int row, int code)
 {
+    written(row - 1);
     QList<GridCell> &cells = m_rows[row - 1].cells;
     if (cells.size() < columnNumber)
         cells.resize(columnNumber);

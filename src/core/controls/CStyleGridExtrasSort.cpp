@@ -27,13 +27,14 @@ std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
         const QString symbol = keyColumn.sortPrefixToRemove.isEmpty()
             ? locale.currencySymbol()
             : keyColumn.sortPrefixToRemove;
+        const GridSortKeys::NumberForm form(locale);
         for (int r = 0; r < n; ++r) {
             if (keyColumn.sortType == 5)
                 values[r] = double(m_rows.at(r).tag);
             else if (keyColumn.sortType == 1)
                 values[r] = GridSortKeys::numberOf(CellText(key, r + 1), locale);
             else
-                values[r] = GridSortKeys::amountOf(CellText(key, r + 1), locale, symbol);
+                values[r] = GridSortKeys::amountOf(CellText(key, r + 1), form, symbol);
         }
         return [values](int a, int b) {
             return sign(values.at(a), values.at(b));

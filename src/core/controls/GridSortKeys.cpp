@@ -1,6 +1,7 @@
 #include "core/controls/GridSortKeys.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace GridSortKeys {
@@ -15,7 +16,41 @@ double numberOf(const QString &text, const QLocale &locale)
     return ok ? value : 0.0;
 }
 
+NumberForm::NumberForm(const QLocale &from)
+    : locale(from), groupSeparator(from.groupSeparator()), negativeSign(from.negativeSign()),
+      decimalPoint(from.decimalPoint())
+{
+}
+
+namespace {
+
+// Plain digits with at most the form's decimal point, read without asking the
+// locale (a system locale asks the system for its signs at every reading).
+std::optional<double> plainNumber(const QString &text, const NumberForm &form)
+{
+    QString plain = text.trimmed();
+    if (form.decimalPoint.size() == 1 && form.decimalPoint != u".")
+        plain.replace(form.decimalPoint.at(0), QLatin1Char('.'));
+    bool point = false;
+    for (const QChar c : plain) {
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
 double amountOf(const QString &text, const QLocale &locale, const QString &symbol)
+{
+    return amountOf(text, NumberForm(locale), symbol);
+}
+
+double amountOf(const QString &text, const NumberForm &form, const QString &symbol)
 {
     QString number = text;
     if (!symbol.isEmpty())
@@ -23,13 +58,13 @@ double amountOf(const QString &text, const QLocale &locale, const QString &symbo
     number.remove(QChar::Nbsp);
     number.remove(QChar(0x202F)); // narrow no-break space
     number.remove(QLatin1Char(' '));
-    number.remove(locale.groupSeparator());
+    number.remove(form.groupSeparator);
     bool negative = false;
     if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) {
         negative = true;
         number = number.mid(1, number.size() - 2);
     }
-    for (const QString &minus : {locale.negativeSign(), QStringLiteral("-")}) {
+    for (const QString &minus : {form.negativeSign, QStringLiteral("-")}) {
         if (number.startsWith(minus)) {
             negative = !negative;
             number.remove(0, minus.size());
@@ -41,7 +76,8 @@ double amountOf(const QString &text, const QLocale &locale, const QString &symbo
             break;
         }
     }
-    const double value = numberOf(number, locale);
+    const std::optional<double> plain = plainNumber(number, form);
+    const double value = plain ? *plain : numberOf(number, form.locale);
     return negative ? -value : value;
 }
 

@@ -13,11 +13,23 @@ namespace GridSortKeys {
 // text that is no number is 0.
 double numberOf(const QString &text, const QLocale &locale);
 
+// What reading numbers takes from a locale, asked of it once: a system
+// locale asks the system again for each sign it is asked for.
+struct NumberForm
+{
+    explicit NumberForm(const QLocale &from);
+    QLocale locale;
+    QString groupSeparator;
+    QString negativeSign;
+    QString decimalPoint;
+};
+
 // A money text read as an amount, wherever its currency symbol stands and
 // whichever negative form it has: "-$5.00", "$-5.00", "($5.00)", "5,00 €",
 // "-5,00 €" (spaces and group separators are passed over). A text that is no
 // amount is 0.
 double amountOf(const QString &text, const QLocale &locale, const QString &symbol);
+double amountOf(const QString &text, const NumberForm &form, const QString &symbol);
 
 // The new order of rows 0 to n - 1, sorted by compare (a three-way result of
 // two rows, -1, 0 or +1): ascending when descending is false. Rows with equal

@@ -7,6 +7,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -31,7 +32,6 @@ void RegisterModel::setLook(const RegisterLook &look)
 {
     m_look = look;
     m_writer = std::make_unique<RegisterRowWriter>(look, m_currency);
-    m_filled.reset();
 }
 
 void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
@@ -42,7 +42,6 @@ void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
     setLockDrawing(true);
     reportFailures(QStringLiteral("UpdateColsAndHeaders_FundbookGrid Method"), 1, [&] {
         m_list = list;
-        m_filled.reset();
         RegisterColumns::UpdateColsAndHeaders_FundbookGrid(*this, list, m_doc, m_look,
                                                            m_currency.CurrencySymbol());
     });
@@ -50,19 +49,44 @@ void RegisterModel::UpdateColsAndHeaders_FundbookGrid(ListKind list)
         setLockDrawing(false);
 }
 
-const EntryList *RegisterModel::entries() const
+namespace {
+
+const EntryList *listOf(const Document &doc, ListKind list)
 {
-    switch (m_list) {
+    switch (list) {
     case ListKind::Expenses:
-        return &m_doc.ArrExpenses;
+        return &doc.ArrExpenses;
     case ListKind::Income:
-        return &m_doc.ArrIncome;
+        return &doc.ArrIncome;
     case ListKind::BankAccounts:
-        return &m_doc.ArrBank;
+        return &doc.ArrBank;
     case ListKind::ScheduledItems:
         break;
     }
     return nullptr;
+}
+
+// The rows of a month's entries, to be written when read.
+QList<GridRow> pendingRows(const QList<qsizetype> &indexes)
+{
+    QList<GridRow> rows(indexes.size());
+    for (qsizetype k = 0; k < indexes.size(); ++k) {
+        rows[k].tag = indexes.at(k);
+        rows[k].pending = true;
+    }
+    return rows;
+}
+
+} // namespace
+
+const EntryList *RegisterModel::entries() const
+{
+    return listOf(m_doc, m_list);
+}
+
+const EntryList *RegisterModel::filledList() const
+{
+    return listOf(m_doc, m_filledList);
 }
 
 void RegisterModel::documentChanged(const DocumentChange &change)
@@ -73,8 +97,15 @@ void RegisterModel::documentChanged(const DocumentChange &change)
         UpdateColsAndHeaders_FundbookGrid(m_list);
     const bool monthChanged =
         change.months.isEmpty() || change.months.contains(DocumentChange::Month {m_year, m_month});
-    if ((change.parts & (DocumentChange::Entries | DocumentChange::Layout)) && monthChanged)
+    if ((change.parts & (DocumentChange::Entries | DocumentChange::Layout)) && monthChanged) {
         AddDataToTable(m_month, m_year);
+    } else if ((change.parts & DocumentChange::Entries) && m_filledList == m_list) {
+        // The month's entries stay as they were, but a change elsewhere in
+        // the list may have moved them: rows not yet written read them
+        // where they are now.
+        if (const EntryList *list = entries())
+            m_reading = list->monthIndexes(m_year, m_month);
+    }
 }
 
 void RegisterModel::AddDataToTable(int month, int year, const std::optional<QString> &viewState)
@@ -85,7 +116,10 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
         m_month = month;
         m_year = year;
         if (const EntryList *list = entries()) {
-            setRows(monthRows(*list, list->monthIndexes(year, month)));
+            m_filledList = m_list;
+            m_filled = list->monthIndexes(year, month);
+            m_reading = m_filled;
+            setRows(pendingRows(m_filled));
             if (viewState)
                 SetSelectedRowIDs(*viewState, QStringLiteral(";"));
         }
@@ -96,48 +130,20 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
         setLockDrawing(false);
 }
 
-QList<GridRow> RegisterModel::monthRows(const EntryList &list, const QList<qsizetype> &indexes)
+void RegisterModel::writeRow(GridRow &row) const
 {
-    std::optional<Filled> before = std::exchange(m_filled, std::nullopt);
-    if (before
-        && (before->list != m_list || before->month != m_month || before->year != m_year
-            || before->columns != Cols()))
-        before.reset();
-    const qsizetype count = indexes.size();
-    const qsizetype old = before ? before->entries.size() : 0;
-    Filled filled {m_list, m_month, m_year, Cols(), {}, {}};
-    filled.entries.reserve(count);
-    for (const qsizetype i : indexes)
-        filled.entries.append(Shown::of(list.view(i)));
-    // The unchanged entries at the start and at the end of the month.
-    qsizetype same = 0;
-    while (same < qMin(count, old) && before->entries.at(same) == filled.entries.at(same))
-        ++same;
-    qsizetype sameAtEnd = 0;
-    while (sameAtEnd < qMin(count, old) - same
-           && before->entries.at(old - 1 - sameAtEnd) == filled.entries.at(count - 1 - sameAtEnd))
-        ++sameAtEnd;
-
-    filled.rows.reserve(count);
-    QDate previous;
-    for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype i = indexes.at(k);
-        const EntryView entry = list.view(i);
-        // The first row after a change may show or hide its date anew.
-        const qsizetype fromEnd = count - k;
-        if (k < same || fromEnd < sameAtEnd) {
-            GridRow row = before->rows.at(k < same ? k : old - fromEnd);
-            row.tag = i;
-            filled.rows.append(std::move(row));
-        } else {
-            filled.rows.append(
-                m_writer->AddDataToTable_Populate(entry, previous, i, m_list, Cols()));
-        }
-        previous = entry.date();
-    }
-    QList<GridRow> rows = filled.rows;
-    m_filled = std::move(filled);
-    return rows;
+    // The row's place in the month's list order (the fill's indexes ascend).
+    const auto at = std::lower_bound(m_filled.cbegin(), m_filled.cend(), row.tag);
+    const qsizetype place = at - m_filled.cbegin();
+    const EntryList *list = filledList();
+    if (!list || at == m_filled.cend() || *at != row.tag || place >= m_reading.size())
+        return;
+    const EntryView entry = list->view(m_reading.at(place));
+    // The row above in list order hides a date of the same day.
+    const QDate previous = place > 0 ? list->view(m_reading.at(place - 1)).date() : QDate();
+    const int height = row.height;
+    row = m_writer->AddDataToTable_Populate(entry, previous, row.tag, m_filledList, Cols());
+    row.height = height;
 }
 
 void RegisterModel::UpdateGridSort()

@@ -20,10 +20,12 @@ class RegisterRowWriter;
 // income or bank accounts), one row per entry in the list's date order, then
 // sorted by the list's stored sort. Each row's tag is its entry's index in
 // the list. The month's entries are found through the list's month index, so
-// a fill grows with the month, never with the document. The grid follows the
-// document: a change of the entries of the month shown refills it in place
-// (rows kept are rewritten, the selection stays), a change of layout sets up
-// the columns again.
+// a fill grows with the month, never with the document, and a row's texts are
+// written only once it is read (on screen, sorted by a text, printed). The
+// grid follows the document: a change of the entries of the list shown
+// refills it in place (the rows' entries may have moved in the list; the
+// selection stays on the rows kept), a change of layout sets up the columns
+// again.
 class RegisterModel : public CStyleGridExtras
 {
     Q_OBJECT
@@ -72,39 +74,24 @@ signals:
 private:
     void documentChanged(const DocumentChange &change);
 
-    // What the last fill wrote, in list order before sorting, so a refill
-    // after a change of one entry writes only the rows that changed: the
-    // rows of unchanged entries before and after it are taken over.
-    // An entry as a row showed it: its date, its item, and a hash of the rest.
-    struct Shown
-    {
-        qint32 day = 0;
-        QString item;
-        size_t rest = 0;
-        static Shown of(const EntryView &entry)
-        {
-            return {entry.day(), entry.text(3), entry.restHash()};
-        }
-        friend bool operator==(const Shown &, const Shown &) = default;
-    };
-    struct Filled
-    {
-        ListKind list;
-        int month;
-        int year;
-        int columns;
-        QList<Shown> entries;
-        QList<GridRow> rows;
-    };
-    QList<GridRow> monthRows(const EntryList &list, const QList<qsizetype> &indexes);
+    // A month's rows are pending until read: each is written from its entry
+    // when the view or an operation first asks for its cells.
+    void writeRow(GridRow &row) const override;
+    // The list the rows were filled from, which may differ from the one
+    // shown while the columns are being set up for another.
+    const EntryList *filledList() const;
 
     const Document &m_doc;
-    std::optional<Filled> m_filled;
     RegisterLook m_look;
     // Kept between fills, so the source-mark pictures are drawn once per look.
     std::unique_ptr<RegisterRowWriter> m_writer;
     const CurrencyFormatter &m_currency;
     ListKind m_list = ListKind::Expenses;
+    ListKind m_filledList = ListKind::Expenses;
+    // The month's entries in list order as filled (the rows' tags), and
+    // where they are in the list now.
+    QList<qsizetype> m_filled;
+    QList<qsizetype> m_reading;
     int m_month = 0;
     int m_year = 0;
 };

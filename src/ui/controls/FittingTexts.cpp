@@ -5,12 +5,18 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
-QString FittingTexts::fitted(const QString &text, const QPainter &painter, int width)
+namespace {
+
+// Texts measured before stand for as many as a few screens of rows.
+constexpr qsizetype kMeasured = 4096;
+constexpr size_t kFonts = 4;
+
+} // namespace
+
+FittingTexts::Table &FittingTexts::tableFor(const QPainter &painter)
 {
-    // Texts measured before stand for as many as a few screens of rows.
-    constexpr qsizetype kMeasured = 4096;
-    constexpr size_t kFonts = 4;
     const int dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 0;
     const auto same = std::find_if(m_tables.begin(), m_tables.end(), [&](const Table &table) {
         return table.dpi == dpi && table.font == painter.font();
@@ -18,29 +24,91 @@ QString FittingTexts::fitted(const QString &text, const QPainter &painter, int w
     if (same == m_tables.end()) {
         if (m_tables.size() >= kFonts)
             m_tables.pop_back();
-        m_tables.insert(m_tables.begin(), Table {painter.font(), dpi, {}});
+        const QFontMetricsF metrics(painter.fontMetrics());
+        // As drawText sets a line: its top on a whole pixel below the leading.
+        const qreal lineTop = std::ceil(metrics.leading());
+        m_tables.insert(
+            m_tables.begin(),
+            Table {
+                painter.font(), dpi, {}, lineTop, lineTop + metrics.ascent() + metrics.descent()});
     } else {
         std::rotate(m_tables.begin(), same, same + 1);
     }
-    QHash<QString, Measured> &texts = m_tables.front().texts;
-    if (texts.size() >= kMeasured)
-        texts.clear();
+    Table &table = m_tables.front();
+    if (table.texts.size() >= kMeasured)
+        table.texts.clear();
+    return table;
+}
+
+FittingTexts::Measured &FittingTexts::measured(Table &table, const QString &text,
+                                               const QPainter &painter)
+{
     // The painter's metrics are asked for only to measure or cut a text:
     // most paints find both kept.
-    auto at = texts.find(text);
-    if (at == texts.end()) {
+    auto at = table.texts.find(text);
+    if (at == table.texts.end()) {
         Measured measured;
         measured.width = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(text);
-        at = texts.insert(text, measured);
+        at = table.texts.insert(text, measured);
     }
+    return *at;
+}
+
+void FittingTexts::cutFor(Measured &measured, const QString &text, const QPainter &painter,
+                          int width)
+{
+    if (measured.cutFor == width)
+        return;
+    measured.cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, width);
+    measured.cutFor = width;
+    measured.cutShown = QStaticText();
+}
+
+QString FittingTexts::fitted(const QString &text, const QPainter &painter, int width)
+{
+    Measured &at = measured(tableFor(painter), text, painter);
     // Eliding leaves a text that fits as it is: the width it compares with.
-    if (at->width <= width)
+    if (at.width <= width)
         return text;
-    if (at->cutFor != width) {
-        at->cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, width);
-        at->cutFor = width;
+    cutFor(at, text, painter, width);
+    return at.cut;
+}
+
+void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alignment,
+                        const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    Table &table = tableFor(painter);
+    Measured &at = measured(table, text, painter);
+    const QStaticText *shown = &at.whole;
+    qreal width = at.width;
+    if (at.width > rect.width()) {
+        cutFor(at, text, painter, rect.width());
+        if (at.cutShown.text().isEmpty() && !at.cut.isEmpty()) {
+            at.cutShown = QStaticText(at.cut);
+            at.cutShown.setTextFormat(Qt::PlainText);
+            at.cutWidth = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(at.cut);
+        }
+        shown = &at.cutShown;
+        width = at.cutWidth;
+    } else if (at.whole.text().isEmpty()) {
+        at.whole = QStaticText(text);
+        at.whole.setTextFormat(Qt::PlainText);
     }
-    return at->cut;
+    if (shown->text().isEmpty())
+        return;
+    qreal x = rect.x();
+    if (alignment & Qt::AlignRight)
+        x += rect.width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x += (rect.width() - width) / 2;
+    qreal y = rect.y() + table.lineTop;
+    if (alignment & Qt::AlignVCenter)
+        y += (rect.height() - table.lineHeight) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y += rect.height() - table.lineHeight;
+    painter.drawStaticText(QPointF(x, y), *shown);
 }
 
 qsizetype FittingTexts::keptCharacters() const

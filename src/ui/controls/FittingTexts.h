@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -13,13 +15,17 @@ class QPainter;
 // Most texts of a grid fit and most repeat (a category, a payment, the dates
 // of a month), so each text's width, and the cut text for the last width it
 // did not fit, are worked out once per font and resolution instead of the
-// text being laid out again at every paint. A grid's cells may take turns in
+// text being laid out again at every paint; draw() keeps the laid-out glyphs
+// too, so a text painted before is not shaped again. A grid's cells may take turns in
 // a few fonts (bold total rows, a date column's own style), so the texts of
 // the last few fonts are kept.
 class FittingTexts
 {
 public:
     QString fitted(const QString &text, const QPainter &painter, int width);
+    // Paints the text on one line, cut to the rectangle's width, where
+    // QPainter::drawText with these alignment flags puts it.
+    void draw(QPainter &painter, const QRect &rect, Qt::Alignment alignment, const QString &text);
     // The characters of the texts kept with their measures.
     qsizetype keptCharacters() const;
 
@@ -29,6 +35,9 @@ private:
         qreal width = 0;
         int cutFor = -1; // the width cut was made for; -1: none yet
         QString cut;
+        QStaticText whole; // laid out once drawn
+        QStaticText cutShown;
+        qreal cutWidth = 0;
     };
 
     struct Table
@@ -36,7 +45,14 @@ private:
         QFont font;
         int dpi = 0;
         QHash<QString, Measured> texts;
+        // Where a line of text starts below the top of its rectangle, and its height.
+        qreal lineTop = 0;
+        qreal lineHeight = 0;
     };
+    Table &tableFor(const QPainter &painter);
+    Measured &measured(Table &table, const QString &text, const QPainter &painter);
+    // The cut form of a measured text for that width.
+    void cutFor(Measured &measured, const QString &text, const QPainter &painter, int width);
     // The fonts used last first.
     std::vector<Table> m_tables;
 };

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -48,7 +49,25 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     background.features &= ~QStyleOptionViewItem::HasDecoration;
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    // The item's panel and focus frame as the style's item drawing makes
+    // them, without laying out a text, icon and check box the cell does not
+    // give it.
+    painter->save();
+    painter->setClipRect(option.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+    if (background.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(background);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &background, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group =
+            background.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = background.palette.color(
+            group,
+            background.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
 
     painter->save();
     const QImage picture = index.data(Qt::DecorationRole).value<QImage>();
@@ -66,9 +85,12 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setPen(colour.value<QColor>());
     painter->setFont(background.font);
     const QString text = shownText(index, textRect, painter->fontMetrics(), code);
-    const int flags = int(CStyleGridExtras::alignmentOf(code)) | (code == 0 ? Qt::TextWordWrap : 0);
-    painter->drawText(textRect, flags,
-                      code == 0 ? text : m_texts.fitted(text, *painter, textRect.width()));
+    const Qt::Alignment alignment = CStyleGridExtras::alignmentOf(code);
+    // One line: laid out once and kept, as most texts are painted again.
+    if (code == 0)
+        painter->drawText(textRect, int(alignment) | Qt::TextWordWrap, text);
+    else
+        m_texts.draw(*painter, textRect, alignment, text);
     painter->restore();
 }
 

@@ -74,8 +74,13 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         fillRoom();
     });
     connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
-    connect(grid, &CStyleGridExtras::drawingLockChanged, this,
-            [this](bool locked) { setUpdatesEnabled(!locked); });
+    connect(grid, &CStyleGridExtras::drawingLockChanged, this, [this](bool locked) {
+        // The rows the grid took are laid out before its one repaint, not
+        // after it, which would draw the grid a second time.
+        if (!locked)
+            executeDelayedItemsLayout();
+        setUpdatesEnabled(!locked);
+    });
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
         executeDelayedItemsLayout();
@@ -242,8 +247,12 @@ void StyleGridView::applyRowHeight(int row, int height)
         return;
     }
     verticalHeader()->setDefaultSectionSize(height);
-    for (int r = 1; r <= m_grid->Rows(); ++r)
-        setRowHeight(r - 1, m_grid->RowHeight(r));
+    // Most rows have the default height: only the others are set, as
+    // setting a row's height asks the style for the least one each time.
+    for (int r = 1; r <= m_grid->Rows(); ++r) {
+        if (const int wanted = m_grid->RowHeight(r); rowHeight(r - 1) != wanted)
+            setRowHeight(r - 1, wanted);
+    }
 }
 
 void StyleGridView::showSortIndicator()

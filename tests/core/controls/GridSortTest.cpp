@@ -1,6 +1,9 @@
 #include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridSortKeys.h"
+#include "core/document/CurrencyFormatter.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -241,6 +244,34 @@ TEST_F(SortedGrid, StoredSortNegativeIsDescending)
     grid.sortByStored(1);
     EXPECT_EQ(column(1), (QStringList {u"a"_qs, u"b"_qs, u"c"_qs}));
     EXPECT_FALSE(grid.SortedBackwardsFlag);
+}
+
+} // namespace
+
+namespace {
+
+// A money cell reads back as the amount the document's formatter wrote, in
+// the locales' own signs, grouping and decimal marks.
+TEST(GridSortKeys, AmountsReadAsTheFormatterWroteThem)
+{
+    const QList<QLocale> locales {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::German, QLocale::Switzerland),
+                                  QLocale(QLocale::Dutch, QLocale::Netherlands),
+                                  QLocale(QLocale::Hindi, QLocale::India),
+                                  QLocale()};
+    for (const QLocale &locale : locales) {
+        const CurrencyFormatter money(locale);
+        const GridSortKeys::NumberForm form(locale);
+        for (const double amount : {0.0, 1.5, -2.25, 1234.56, -9999999.99}) {
+            const QString text = money.Format(amount);
+            EXPECT_DOUBLE_EQ(GridSortKeys::amountOf(text, form, locale.currencySymbol()), amount)
+                << qPrintable(text) << " in " << qPrintable(locale.name());
+            EXPECT_DOUBLE_EQ(GridSortKeys::amountOf(text, locale, locale.currencySymbol()), amount)
+                << qPrintable(text) << " in " << qPrintable(locale.name());
+        }
+    }
 }
 
 } // namespace

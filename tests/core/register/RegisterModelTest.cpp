@@ -338,6 +338,23 @@ TEST_F(Register, ChangedEntriesOfTheMonthShownRefillIt)
     EXPECT_EQ(model.selectedRows(), (QList<int> {2})); // rows kept keep their selection
 }
 
+// A month's rows are written when first read: rows not read before an entry
+// came into an earlier month of the list show the month's own entries, where
+// they now stand in the list, with the dates as a fill writes them.
+TEST_F(Register, RowsReadAfterAChangeElsewhereShowTheMonthsEntries)
+{
+    look.DateAllEntries = false;
+    model.setLook(look);
+    show(ListKind::Expenses, 3);
+    const QStringList items {u"Groceries"_qs, u"Cinema"_qs, u"Oil, filter"_qs, u"Market"_qs,
+                             u"Rent"_qs};
+    doc.ArrExpenses.insert(0, entry("EXP", d(1, 2), "Food", "Early", "1", "0", "Home", "Cash"));
+    emit doc.changed({DocumentChange::Entries, ListKind::Expenses, {{2024, 1}}, {}});
+    EXPECT_EQ(column(4), items);
+    EXPECT_EQ(column(1).at(1), QString()) << "the second entry of 1 March shows no date";
+    EXPECT_FALSE(column(1).at(0).isEmpty());
+}
+
 // A refill after one entry changed takes over the rows of the entries around
 // it: what it shows must be what a fresh fill of the month shows, the row
 // after the change showing or hiding its date anew and every tag the

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -71,6 +72,46 @@ TEST(FittingTexts, GiveWhatElidingGivesInEachFontAndResolution)
     QPainter painter(&dense);
     painter.setFont(small);
     expectElidingOf(texts, painter, samples);
+}
+
+} // namespace
+
+namespace {
+
+QImage painted(const std::function<void(QPainter &)> &paint)
+{
+    QImage image(160, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPointSize(11);
+    painter.setFont(font);
+    paint(painter);
+    return image;
+}
+
+// A text drawn from its kept layout lands where drawText puts it, whole or
+// cut, in each alignment a grid cell has, and again when drawn a second time.
+TEST(FittingTexts, DrawWhereDrawTextDraws)
+{
+    FittingTexts texts;
+    const QRect cell(3, 5, 120, 16);
+    for (const Qt::Alignment alignment :
+         {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter}) {
+        for (const QString &text :
+             {u"Fuel"_s, u"$1,234.50"_s, u"An item text far too long for a cell of this width"_s}) {
+            const QImage expected = painted([&](QPainter &painter) {
+                painter.drawText(
+                    cell, int(alignment),
+                    painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
+            });
+            for (int time = 0; time < 2; ++time) {
+                const QImage shown =
+                    painted([&](QPainter &painter) { texts.draw(painter, cell, alignment, text); });
+                EXPECT_EQ(shown, expected) << qPrintable(text) << ", time " << time;
+            }
+        }
+    }
 }
 
 } // namespace

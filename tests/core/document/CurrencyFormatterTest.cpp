@@ -1,0 +1,60 @@
+#include "core/document/CurrencyFormatter.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A locale by its language and country; AnyLanguage stands for the user's.
+// (No locale is made before the test main has pinned the user's.)
+struct LocaleName
+{
+    QLocale::Language language;
+    QLocale::Country country;
+    QLocale locale() const
+    {
+        return language == QLocale::AnyLanguage ? QLocale() : QLocale(language, country);
+    }
+};
+
+// The formatter learns the locale's money form once; it must write every
+// amount as the locale itself writes money, and zero for what rounds to it.
+class CurrencyFormatterTest : public ::testing::TestWithParam<LocaleName>
+{
+};
+
+TEST_P(CurrencyFormatterTest, WritesWhatTheLocaleWrites)
+{
+    const QLocale locale = GetParam().locale();
+    const CurrencyFormatter formatter(locale);
+    for (const double amount : {0.0, 0.01, -0.01, 0.1, 1.0, -1.0, 9.995, -9.995, 12.5, -2.25,
+                                999.99, 1000.0, -1000.0, 123456.78, -123456.78, 98765432.1}) {
+        EXPECT_EQ(formatter.Format(amount), locale.toCurrencyString(amount))
+            << amount << " in " << locale.name().toStdString();
+    }
+    EXPECT_EQ(formatter.Format(Money::fromValue(-123450)), locale.toCurrencyString(-12.345));
+    EXPECT_EQ(formatter.CurrencySymbol(), locale.currencySymbol());
+}
+
+TEST_P(CurrencyFormatterTest, NeverWritesMinusZero)
+{
+    const QLocale locale = GetParam().locale();
+    const CurrencyFormatter formatter(locale);
+    EXPECT_EQ(formatter.Format(-0.004), locale.toCurrencyString(0.0));
+    EXPECT_EQ(formatter.Format(Money::fromValue(-1)), locale.toCurrencyString(0.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CurrencyFormatterTest,
+                         ::testing::Values(LocaleName {QLocale::AnyLanguage, QLocale::AnyCountry},
+                                           LocaleName {QLocale::English, QLocale::UnitedStates},
+                                           LocaleName {QLocale::German, QLocale::Germany},
+                                           LocaleName {QLocale::French, QLocale::France},
+                                           LocaleName {QLocale::Japanese, QLocale::Japan},
+                                           LocaleName {QLocale::Hindi, QLocale::India},
+                                           LocaleName {QLocale::Arabic, QLocale::Egypt},
+                                           LocaleName {QLocale::Dutch, QLocale::Netherlands},
+                                           LocaleName {QLocale::German, QLocale::Switzerland},
+                                           LocaleName {QLocale::C, QLocale::AnyCountry}));
+
+} // namespace
