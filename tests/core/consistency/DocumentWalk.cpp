@@ -289,7 +289,7 @@ QString DocumentWalk::addEntry()
     const int list = pick(3);
     EntryResult result;
     result.typeWord = kTypes[list];
-    result.date = isoDate(randomDate());
+    result.date = randomDate();
     result.item = randomItem();
     result.amount = randomAmount();
     result.tax = list == 0 && chance(30) ? u"1.50"_s : QString();
@@ -347,7 +347,7 @@ QString DocumentWalk::editEntry()
         break;
     }
     result.typeWord = kTypes[target];
-    result.date = isoDate(date);
+    result.date = date;
     result.item = chance(50) ? old.item : randomItem();
     result.amount = chance(50) ? old.amount.text() : randomAmount();
     result.tax = target == 0 ? old.tax.text() : QString();

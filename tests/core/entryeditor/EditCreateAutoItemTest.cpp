@@ -1,6 +1,7 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/controls/MathEvaluator.h"
+#include "core/document/EntryRecord.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsClass.h"
@@ -55,7 +56,7 @@ QString editScheduled()
 QStringList addFields()
 {
     QStringList fields(8);
-    fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
+    fields[1] = EntryRecordText::fileDate(QDate(2009, 3, 5));
     return fields;
 }
 
@@ -301,7 +302,7 @@ TEST_F(EditorTest, BankAndIncomeResultsLeaveOutWhatTheyDoNotHave)
 
 QStringList entryRecord(const QString &tax)
 {
-    return {u"#EXP"_s,  QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+    return {u"#EXP"_s,  EntryRecordText::fileDate(QDate(2009, 3, 5)),
             u"Food"_s,  u"Bread"_s,
             u"10.00"_s, tax,
             u"Home"_s,  u"Cash"_s,
@@ -344,7 +345,7 @@ TEST_F(EditorTest, AStoredTaxOtherThanTheCalculatedOneIsTyped)
 
 TEST_F(EditorTest, ConfirmIsEntryModeWithItsOwnCaptionsAndNoAlert)
 {
-    QStringList fields {u"Income"_s, QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+    QStringList fields {u"Income"_s, EntryRecordText::fileDate(QDate(2009, 3, 5)),
                         u"Salary"_s, u"Pay"_s,
                         u"100.00"_s, u""_s,
                         u"Gone"_s,   u"Nowhere"_s,

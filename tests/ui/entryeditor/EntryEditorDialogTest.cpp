@@ -1,6 +1,8 @@
 
 #include "ui/entryeditor/EntryEditorDialog.h"
+#include "core/base/ShortDate.h"
 #include "core/controls/MathEvaluator.h"
+#include "core/document/EntryRecord.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
@@ -103,7 +105,7 @@ protected:
 QStringList addFields()
 {
     QStringList fields(8);
-    fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
+    fields[1] = EntryRecordText::fileDate(QDate(2009, 3, 5));
     return fields;
 }
 
@@ -193,7 +195,7 @@ TEST_P(TypedDates, AreStoredAsTyped)
     const QDate expected = c.stored.isValid() ? c.stored : opened;
     EXPECT_EQ(prompter.alerts().size(), c.stored.isValid() ? 0 : 1);
     EXPECT_EQ(field->date(), expected);
-    EXPECT_EQ(field->text(), QLocale().toString(expected, QLocale::ShortFormat));
+    EXPECT_EQ(field->text(), ShortDate::of(expected));
     EXPECT_EQ(state->controls().date, expected);
 
     type(nameField(), u"Bread"_s);
@@ -203,7 +205,7 @@ TEST_P(TypedDates, AreStoredAsTyped)
     clickOk();
     const QStringList result = state->ReturnArray();
     ASSERT_EQ(result.size(), 15);
-    EXPECT_EQ(result.at(1), QLocale().toString(expected, QLocale::ShortFormat));
+    EXPECT_EQ(result.at(1), EntryRecordText::fileDate(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,13 +333,12 @@ TEST_F(EntryEditorDialogTest, LongNamesNeverWidenTheEditorPastTheScreen)
 
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
 {
-    const QStringList record {
-        u"#INC"_s,   QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
-        u"Salary"_s, u"Pay"_s,
-        u"-20.00"_s, u""_s,
-        u"Home"_s,   u"Card"_s,
-        u""_s,       u""_s,
-        u"c1"_s,     u"c2"_s};
+    const QStringList record {u"#INC"_s,   EntryRecordText::fileDate(QDate(2009, 3, 5)),
+                              u"Salary"_s, u"Pay"_s,
+                              u"-20.00"_s, u""_s,
+                              u"Home"_s,   u"Card"_s,
+                              u""_s,       u""_s,
+                              u"c1"_s,     u"c2"_s};
     open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelIncome()), record);
     EXPECT_EQ(nameField()->text(), u"Pay"_s);
     EXPECT_EQ(find<MathField>("AmountField")->text(), u"-20.00"_s);
