@@ -1046,6 +1046,7 @@ QStringList DocumentWalk::check(bool full)
         broken << u"failure reported by %1: %2 (%3)"_s.arg(report.where, report.error, report.data);
     if (m_prompter.pending() > 0)
         broken << u"a dialog the step expected was not shown"_s;
+    broken << std::exchange(m_stepBroken, {});
     broken << checkNames();
     if (!full)
         return broken;
@@ -1141,7 +1142,7 @@ bool DocumentWalk::run(int steps)
 {
     using Operation = QString (DocumentWalk::*)();
     // Weights: entries and undo most often.
-    static const std::vector<std::pair<Operation, int>> operations = {
+    std::vector<std::pair<Operation, int>> operations = {
         {&DocumentWalk::addEntry, 12},
         {&DocumentWalk::editEntry, 10},
         {&DocumentWalk::deleteEntries, 8},
@@ -1175,6 +1176,9 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::redo, 6},
         {&DocumentWalk::saveAndReload, 1},
     };
+    // The walk of 2024 and 2025 keeps the steps its seeds were found with.
+    if (m_dates == Dates::Wide)
+        operations.emplace_back(&DocumentWalk::throughEditor, 6);
     int total = 0;
     for (const auto &operation : operations)
         total += operation.second;
