@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 
+#include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryList.h"
@@ -226,6 +227,27 @@ TEST(EntryRecord, RecordTextUsesTheShortDateAndReadsBack)
     EXPECT_EQ(fields.at(0), u"#EXP"_qs);
     EXPECT_EQ(fields.at(3), u"Bread, white"_qs);
     EXPECT_EQ(fields.mid(8), QStringList(4)); // missing fields read as empty
+}
+
+// The record text's date reads back as itself over the dates a budget holds,
+// in a locale whose short form has a two-digit year.
+TEST(EntryRecord, RecordTextReadsBackInEveryCentury)
+{
+    for (const char *name : {"en_US", "de_DE"}) {
+        const LocaleScope locale {QLocale(QString::fromLatin1(name))};
+        for (const QDate &date : {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2024, 3, 5),
+                                  QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " " << date.toString(Qt::ISODate).toStdString());
+            const EntryRecord entry = EntryRecord::fromFields(
+                {u"#EXP"_qs, {}, u"Food"_qs, u"Tea"_qs, u"1"_qs, {}, u"Home"_qs, u"Cash"_qs}, date);
+            const std::optional<EntryRecord> read =
+                EntryRecord::fromRecordText(entry.toRecordText());
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->date, date);
+            EXPECT_EQ(entry.field(1), ShortDate::of(date));
+        }
+    }
 }
 
 TEST(FLK_Entry, ReadsTheFieldsItIsGiven)

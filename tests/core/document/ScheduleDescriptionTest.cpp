@@ -65,6 +65,11 @@ TEST(ScheduleDescription, TheWorkedExamples)
          "Every 2 weeks starting on 3/15/10"},
         {{.code = 4, .period = 4, .start = QDate(2010, 3, 15)},
          "Every 4 weeks starting on 3/15/10"},
+        // Two digits would read back as 2075 and 1999.
+        {{.code = 4, .period = 2, .start = QDate(1975, 6, 30)},
+         "Every 2 weeks starting on 6/30/1975"},
+        {{.code = 4, .period = 3, .start = QDate(2199, 12, 31)},
+         "Every 3 weeks starting on 12/31/2199"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected);

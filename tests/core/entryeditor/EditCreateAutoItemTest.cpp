@@ -788,4 +788,61 @@ TEST_F(EditorTest, SetupShowsTheEditorThroughThePrompter)
     EXPECT_EQ(prompter.entryEditorTitles(), (QStringList {addEntry(), addEntry()}));
 }
 
+// What the editor was opened with is what it gives back, its date as the
+// date itself; OK on an Edit left as it opened changes nothing, so Setup
+// answers as for Cancel; any change, and every other purpose, is stored.
+TEST_F(EditorTest, AnEditLeftAsItOpenedGivesNothingToStore)
+{
+    const QStringList scheduled {u"#AUTO"_s,     u"Expenses"_s, u""_s,     u"Food"_s, u"Rent"_s,
+                                 u"500.00"_s,    u""_s,         u"Home"_s, u"Cash"_s, u"4"_s,
+                                 u""_s,          u""_s,         u""_s,     u""_s,     u""_s,
+                                 u"30,6,1975"_s, u"2"_s,        u""_s,     u""_s};
+    for (const QDate &date :
+         {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        QStringList fields = entryRecord(u".91"_s);
+        fields[1] = EntryRecordText::fileDate(date);
+        const struct
+        {
+            QString label;
+            QStringList fields;
+            std::function<void(EditCreateAutoItem &)> change; // none: left as opened
+            bool storesNothing;
+        } cases[] = {
+            {editEntry(), fields, nullptr, true},
+            {editEntry(), fields, [](EditCreateAutoItem &e) { e.setAmount(u"11"_s); }, false},
+            {editEntry(), fields, [](EditCreateAutoItem &e) { e.setDate(QDate(2000, 1, 1)); },
+             false},
+            {editScheduled(), scheduled, nullptr, true},
+            {editScheduled(), scheduled, [&date](EditCreateAutoItem &e) { e.setDate(date); },
+             date == QDate(1975, 6, 30)},
+            {addEntry(), fields, [](EditCreateAutoItem &e) { fillExpense(e); }, false},
+            {withList(App_Locales::kLabelConfirmAutoItem(), App_Locales::kLabelExpenses()), fields,
+             nullptr, false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.label.toStdString());
+            ScriptedPrompter prompter;
+            QDate opened;
+            prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+                opened = e.controls().date;
+                if (c.change)
+                    c.change(e);
+                ASSERT_TRUE(e.pressOk());
+                EXPECT_EQ(e.changedNothing(), c.storesNothing);
+            });
+            const QStringList answer = EditCreateAutoItem::Setup(c.label, c.fields, nullptr, doc);
+            EXPECT_EQ(answer.isEmpty(), c.storesNothing);
+            if (c.label == editScheduled()) {
+                EXPECT_EQ(opened, QDate(1975, 6, 30));
+                continue;
+            }
+            EXPECT_EQ(opened, date);
+            if (!answer.isEmpty() && !c.change) {
+                EXPECT_EQ(answer.at(1), fields.at(1));
+            }
+        }
+    }
+}
+
 } // namespace

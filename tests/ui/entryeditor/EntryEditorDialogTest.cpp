@@ -216,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedDate {"en_US", "11/20/26", true, QDate(2026, 11, 20)},
                     TypedDate {"en_US", "03/05/2027", false, QDate(2027, 3, 5)},
                     TypedDate {"en_US", "12/1/1999", true, QDate(1999, 12, 1)},
+                    TypedDate {"en_US", "1/1/1900", false, QDate(1900, 1, 1)},
+                    TypedDate {"en_US", "6/30/1975", false, QDate(1975, 6, 30)},
+                    TypedDate {"en_US", "1/15/2090", true, QDate(2090, 1, 15)},
+                    TypedDate {"de_DE", "1.1.1900", false, QDate(1900, 1, 1)},
+                    TypedDate {"de_DE", "31.12.2199", true, QDate(2199, 12, 31)},
                     TypedDate {"de_DE", "20.11.26", false, QDate(2026, 11, 20)},
                     TypedDate {"de_DE", "5.3.27", false, QDate(2027, 3, 5)},
                     TypedDate {"de_DE", "31.02.2026", false, QDate()},
@@ -632,6 +637,8 @@ TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
             QTest::keyClicks(date, QString::fromLatin1(far));
             QTest::keyClick(date, Qt::Key_Tab);
             EXPECT_EQ(state->controls().date.year(), year) << far;
+            // Shown with its century: "1/1/00" would read as a date a budget holds.
+            EXPECT_EQ(date->text(), QString::fromLatin1(far));
             EXPECT_FALSE(ok->isEnabled()) << scheduled << far;
             EXPECT_TRUE(reason->isVisible()) << scheduled << far;
             EXPECT_EQ(reason->text(), App_Locales::kImportRefusalDateOutOfRange()) << far;
@@ -639,6 +646,7 @@ TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, u"12/31/2199"_s);
         QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(date->text(), u"12/31/2199"_s);
         EXPECT_TRUE(ok->isEnabled()) << scheduled;
         EXPECT_FALSE(reason->isVisible()) << scheduled;
         dialog.reset();
