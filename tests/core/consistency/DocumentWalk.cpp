@@ -479,17 +479,25 @@ QString DocumentWalk::editScheduledItem()
     return u"edit scheduled item %1 to "_s.arg(index) + fields.join(u'|');
 }
 
-QString DocumentWalk::deleteScheduledItem()
+qsizetype DocumentWalk::selectScheduledRow()
 {
     if (m_doc->ArrAutoItems.isEmpty())
-        return {};
+        return -1;
     m_view->scheduled.AddDataToTable();
     const int rows = m_view->scheduled.Rows();
     if (rows < 1)
-        return {};
+        return -1;
     const int row = pick(rows) + 1;
-    const QString record = m_doc->ArrAutoItems.value(m_view->scheduled.row(row).tag).toRecordText();
     m_view->scheduled.setSelectedRows({row});
+    return m_view->scheduled.row(row).tag;
+}
+
+QString DocumentWalk::deleteScheduledItem()
+{
+    const qsizetype index = selectScheduledRow();
+    if (index < 0)
+        return {};
+    const QString record = m_doc->ArrAutoItems.value(index).toRecordText();
     m_commands->EntryDelete(DocumentTab::ScheduledEntries);
     return u"delete scheduled item "_s + record;
 }

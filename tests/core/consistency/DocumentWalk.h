@@ -105,6 +105,9 @@ private:
         QList<int> rows;
     };
     Rows someRows();
+    // A scheduled item's row of the scheduled-items grid chosen; its index,
+    // -1 when there is none.
+    qsizetype selectScheduledRow();
     Names names() const;
     int pick(int count);
     // One element of a list that is not empty.

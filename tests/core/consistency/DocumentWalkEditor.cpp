@@ -216,15 +216,9 @@ QString DocumentWalk::editorAddScheduled()
 
 QString DocumentWalk::editorEditScheduled()
 {
-    if (m_doc->ArrAutoItems.isEmpty())
+    const qsizetype index = selectScheduledRow();
+    if (index < 0)
         return {};
-    m_view->scheduled.AddDataToTable();
-    const int rows = m_view->scheduled.Rows();
-    if (rows < 1)
-        return {};
-    const int row = pick(rows) + 1;
-    m_view->scheduled.setSelectedRows({row});
-    const qsizetype index = m_view->scheduled.row(row).tag;
     const ScheduledRecord old = m_doc->ArrAutoItems.value(index);
     const bool everyFewWeeks = old.field(9) == u"4";
     const std::size_t groups = undoGroups(*m_doc);

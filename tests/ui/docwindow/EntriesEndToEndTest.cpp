@@ -63,6 +63,18 @@ void typeEntry(QDialog &dialog, const QString &item, const QString &amount)
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// The names the entries use, made by the document's name operation: the
+// group Home, its expense category Food, the payment Cash.
+void addNames(Document &doc)
+{
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+}
+
 std::optional<qint64> summaryCell(const Document &doc, const QDate &date)
 {
     const auto [year, month] =
@@ -87,13 +99,7 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
     DocumentWindow *window = run.newDocument();
     ASSERT_NE(window, nullptr);
     Document &doc = *window->MyDocRef();
-    // The names the entries use, made by the document's name operation.
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+    addNames(doc);
 
     const QList<std::pair<QString, QString>> typed {
         {u"Bread"_s, u"2.50"_s}, {u"Milk"_s, u"1.20"_s}, {u"Cheese"_s, u"7.30"_s}};
@@ -199,12 +205,7 @@ TEST_P(DatesTypedInTheEditor, AreStoredAsTheDatesTyped)
     DocumentWindow *window = run.newDocument();
     ASSERT_NE(window, nullptr);
     Document &doc = *window->MyDocRef();
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+    addNames(doc);
     const auto expectShown = [&c](QWidget &dialog) {
         EXPECT_EQ(child<DateControl>(dialog, "DateControl1")->text(), ShortDate::of(c.date));
     };
