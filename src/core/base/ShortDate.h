@@ -16,7 +16,6 @@ public:
     explicit ShortDate(const QLocale &locale = QLocale(), const QString &format = QString());
 
     QString text(const QDate &date) const;
-    const QString &format() const { return m_format; }
 
     // The default locale's short date of date.
     static QString of(const QDate &date);
