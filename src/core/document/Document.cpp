@@ -62,6 +62,27 @@ void setUp(DocumentProperties &doc, const DocumentSettings &settings,
     BuiltInReports::Graph_BuiltInReports_Init(doc.ArrGraphReports, doc.DefaultGraphReport);
 }
 
+// Where a file whose saved position is gone opens: the month of its last
+// entry, in the list that holds it (today's month, as set up, when it has none).
+void openOnLastEntry(DocumentProperties &doc)
+{
+    QDate last;
+    const std::pair<const EntryList *, ListKind> lists[] = {{&doc.ArrExpenses, ListKind::Expenses},
+                                                            {&doc.ArrIncome, ListKind::Income},
+                                                            {&doc.ArrBank, ListKind::BankAccounts}};
+    for (const auto &[entries, kind] : lists) {
+        const QDate date = entries->isEmpty() ? QDate() : entries->date(entries->size() - 1);
+        if (date.isValid() && (!last.isValid() || date > last)) {
+            last = date;
+            doc.CurrentRec.list = kind;
+        }
+    }
+    if (last.isValid()) {
+        doc.CurrentRec.month = last.month();
+        doc.CurrentRec.year = last.year();
+    }
+}
+
 // Why the program may not write the file: it is read-only, or its folder is
 // gone or read-only (the user is then asked for another place); empty when it may.
 QString lockedReason(const QString &path)
@@ -288,6 +309,8 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     DocumentFileReader reader(properties);
     try {
         reader.read(std::move(blocks));
+        if (reader.findings().positionMissing)
+            openOnLastEntry(properties);
         // The file's summary holds no totals of names it never listed.
         const bool recalculate =
             needsRecalculation(properties, reader.version(), settings, reader.summaryYears())
@@ -472,8 +495,10 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
         }
         return true;
     });
-    if (loaded)
+    if (loaded) {
         m_fileIdentity = identity;
+        m_widthsToFit = findings.widthsMissing;
+    }
     if (!refusal.isEmpty())
         Alerts::StandardAlert({.icon = 1,
                                .message = App_Locales::kAlertFileNotOpenedTitle(),

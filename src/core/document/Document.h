@@ -121,6 +121,10 @@ public:
     // LoadFile then reads as it always does.
     static std::unique_ptr<StagedFile> stageFile(const QString &path,
                                                  const DocumentSettings &settings);
+    // The lists (ColumnWidths codes) whose widths the file LoadFile last read
+    // did not hold: they keep the set-up's defaults, for the window to fit to
+    // its fonts as it does a new document's.
+    const QList<int> &widthsToFit() const { return m_widthsToFit; }
     // No document comes near this size; a larger file is not read.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
@@ -431,6 +435,7 @@ private:
     QString m_file;
     // The file as this document last read or wrote it.
     FileIdentity m_fileIdentity;
+    QList<int> m_widthsToFit;
     bool m_unsaved = false;
     UndoHistoryPointer m_undoHistory = makeUndoHistory();
     // The scheduled items (record texts) a fill-in reported as not to be

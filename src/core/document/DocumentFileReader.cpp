@@ -207,6 +207,8 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank}, m_findings);
     database.finish();
     m_summaryYears = database.summaryYears();
+    m_findings.positionMissing = !view.positionRead();
+    m_findings.widthsMissing = view.widthsUnread();
     // An empty file is an empty document; one that holds only what no
     // document holds is another kind of file, which a save would overwrite.
     if (read == 0 && written > 0)

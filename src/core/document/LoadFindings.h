@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// What a load found in a file that the user is told of, lines counted from 1.
+// What a load found in a file, lines counted from 1: what the user is told
+// of, and the saved view the file no longer holds.
 struct LoadFindings
 {
     // Entry lines whose date could not be read, and lines of no known kind:
@@ -20,6 +21,12 @@ struct LoadFindings
     QStringList missingPayments;
     // Graph report lines left out because no report could be read from them.
     QList<qsizetype> unreadReportLines;
+
+    // No CURRENTREC line was read: the load chose the month to open on.
+    bool positionMissing = false;
+    // The lists (ColumnWidths codes) whose width line the file lacks: their
+    // widths are the defaults, to be fitted to the window's fonts.
+    QList<int> widthsMissing;
 
     bool namesMissing() const
     {

@@ -94,6 +94,7 @@ bool ViewLinesReader::read(QStringView key, QStringView line)
     DocumentProperties &d = m_doc;
     if (is("CURRENTREC")) {
         d.CurrentRec = CurrentPosition::fromFields(split(8).mid(1));
+        m_positionRead = true;
     } else if (is("SELECTION_EXPENSES")) {
         d.Selection_Expenses = split(kStates).mid(1);
     } else if (is("SELECTION_INCOME")) {
@@ -115,18 +116,23 @@ bool ViewLinesReader::read(QStringView key, QStringView line)
                         NumberText::toWhole(fields.at(3)), NumberText::toWhole(fields.at(4))};
     } else if (is("EXPENSESCOL")) {
         readRegisterWidths(d.ExpensesLayout, split(kRegisterWidths), 0);
+        m_widthsRead.append(0);
     } else if (is("INCOMECOL")) {
         readRegisterWidths(d.IncomeLayout, split(kRegisterWidths), 1);
+        m_widthsRead.append(1);
     } else if (is("BANKACCOUNTCOL")) {
         readRegisterWidths(d.BankAccountLayout, split(kRegisterWidths), 2);
+        m_widthsRead.append(2);
     } else if (is("YRSUMMARYCOL")) {
         const QStringList fields = split(14);
         need(fields, 13, "the line needs 13 column widths");
         readWidths(d.YearlySummaryLayout, fields, 13);
+        m_widthsRead.append(4);
     } else if (is("AUTOITEMSCOL")) {
         const QStringList fields = split(9);
         need(fields, 8, "the line needs 8 column widths");
         readWidths(d.AutoItemsLayout, fields, 8);
+        m_widthsRead.append(5);
     } else if (is("GRIDCOLSORT")) {
         const QStringList fields = split(5);
         need(fields, 4, "the line needs four sort columns");
@@ -165,4 +171,14 @@ bool ViewLinesReader::read(QStringView key, QStringView line)
         return false;
     }
     return true;
+}
+
+QList<int> ViewLinesReader::widthsUnread() const
+{
+    QList<int> unread;
+    for (const int list : {0, 1, 2, 4, 5}) {
+        if (!m_widthsRead.contains(list))
+            unread.append(list);
+    }
+    return unread;
 }

@@ -2,6 +2,7 @@
 
 #include "core/document/FileVersion.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -33,9 +34,17 @@ public:
     // line is left alone, not even copied.
     bool read(QStringView key, QStringView line);
 
+    // Whether a CURRENTREC line was read.
+    bool positionRead() const { return m_positionRead; }
+    // The lists (ColumnWidths codes: 0, 1, 2 registers, 4 yearly summary, 5
+    // scheduled items) no width line was read for.
+    QList<int> widthsUnread() const;
+
 private:
     void readRegisterWidths(GridLayout &grid, const QStringList &fields, int list);
 
     DocumentProperties &m_doc;
     FileVersion m_version;
+    bool m_positionRead = false;
+    QList<int> m_widthsRead;
 };

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Document;
+class MissingChoices;
 class PrefsClass;
 class QObject;
 
@@ -72,9 +73,10 @@ struct EntryEditorControls
     bool optionalItemsOpen = false;
 
     bool okEnabled = false;
-    // Why OK is disabled, when a field holds what cannot be stored (an
-    // amount without a value, a date no budget holds, a character a record
-    // cannot carry); empty otherwise, also while fields are only unfilled.
+    // Why OK is disabled: a field holds what cannot be stored (an amount
+    // without a value, a date no budget holds, a character a record cannot
+    // carry), else what is still to be set is named (MissingChoices); empty
+    // when nothing is wanting.
     QString okRefusal;
 };
 
@@ -232,6 +234,8 @@ private:
     // Whether OK may close the editor, and why not
     // (EditCreateAutoItemValidation.cpp).
     void Validate();
+    // What OK still waits for, in the order the editor shows it.
+    MissingChoices missingChoices() const;
 
     const Document &m_doc;
     PrefsClass *m_prefs;
@@ -245,6 +249,13 @@ private:
     QString m_originalTaxVal;
     bool m_dontUpdate = false;
     bool m_closed = false;
+    // The name's and the custom fields' refusals, each with the text it is of.
+    struct TextRefusal
+    {
+        QString text;
+        QString refusal;
+    };
+    std::array<TextRefusal, 3> m_textRefusals;
     std::unique_ptr<FLK_Entry> m_entryInfo;
     std::unique_ptr<FLK_ScheduledEntry> m_schedItem;
     QStringList m_returnArray;

@@ -5,6 +5,10 @@
 #include "core/entryeditor/EditorFrequency.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
+#include "core/texts/MissingChoices.h"
+
+#include <algorithm>
 
 void EditCreateAutoItem::Validate()
 {
@@ -30,13 +34,25 @@ void EditCreateAutoItem::Validate()
             refusal = amount.message;
         else if (amountUsed && !tax.value)
             refusal = tax.message;
-        for (const QString *text : {&m_c.name, &m_c.custom1, &m_c.custom2}) {
+        const QString *const texts[] = {&m_c.name, &m_c.custom1, &m_c.custom2};
+        for (std::size_t i = 0; i < m_textRefusals.size(); ++i) {
+            // Validate runs after every change: a text is searched once
+            // while the editor holds it, however long it is.
+            TextRefusal &known = m_textRefusals[i];
+            const QString &text = *texts[i];
+            if (!text.isSharedWith(known.text) || text.constData() != known.text.constData()
+                || text.size() != known.text.size()) {
+                known.text = text;
+                known.refusal = refusalOf(known.text);
+            }
             if (refusal.isEmpty())
-                refusal = refusalOf(*text);
+                refusal = known.refusal;
         }
-        m_c.okRefusal = refusal;
         const bool stored = refusal.isEmpty();
         const bool filledAmount = !m_c.amount.isEmpty() && stored;
+        // A value that cannot be stored says so; else the line names what is
+        // still to be set.
+        m_c.okRefusal = stored ? missingChoices().reason() : refusal;
 
         if (m_mode.entry()) {
             m_c.okEnabled = names && filledAmount;
@@ -67,6 +83,50 @@ void EditCreateAutoItem::Validate()
             break;
         }
     });
+}
+
+MissingChoices EditCreateAutoItem::missingChoices() const
+{
+    using enum EditorFrequency::Row;
+    MissingChoices missing;
+    missing.need(!m_c.name.isEmpty(), Locales::kLabelName());
+    if (!m_mode.entry()) {
+        const int row = m_c.FrequencyMenu.chosen;
+        missing.need(row >= 0, App_Locales::kLabelFreqAutoItem());
+        switch (row) {
+        case WeeklyRow:
+            missing.need(std::ranges::find(m_c.weekdays, true) != m_c.weekdays.end(),
+                         App_Locales::kLabelDayOfWeek());
+            break;
+        case MonthlyRow:
+            missing.need(chosen(m_c.PeriodPopupMenu), App_Locales::kLabelPeriod());
+            if (m_c.PeriodPopupMenu.chosen > 0)
+                missing.need(chosen(m_c.StartingMonthPopupMenu), App_Locales::kLabelStartIn());
+            break;
+        case CarriedDayRow:
+        case CarriedEndRow:
+            missing.need(chosen(m_c.TotalFwdGroupPopupMenu), App_Locales::kLabelTotalFwdGroup());
+            missing.need(chosen(m_c.TotalFwdCategoryPopupMenu),
+                         App_Locales::kLabelTotalFwdCategory());
+            break;
+        case WeeksRow:
+            missing.need(chosen(m_c.PeriodWeekPopupMenu), App_Locales::kLabelPeriod());
+            break;
+        default:
+            break;
+        }
+        // What the schedule in words still lacks, when none of the above names it.
+        if (row >= 0 && missing.isEmpty())
+            missing.need(!m_c.description.isEmpty(), App_Locales::kLabelFreqAutoItem());
+        missing.need(chosen(m_c.TypeMenu), App_Locales::kLabelType());
+    }
+    missing.need(chosen(m_c.GroupPopupMenu), App_Locales::kLabelGroup());
+    missing.need(chosen(m_c.CategoryPopupMenu), App_Locales::kLabelCategory());
+    missing.need(chosen(m_c.PaymentPopupMenu) || m_c.TypeMenu.chosen == 2,
+                 App_Locales::kLabelPayment());
+    if (m_mode.entry() || !isCarriedForward())
+        missing.need(!m_c.amount.isEmpty(), App_Locales::kLabelAmount());
+    return missing;
 }
 
 QString EditCreateAutoItem::refusalOf(const QString &text)

@@ -4,6 +4,8 @@ namespace RecentNames {
 
 QStringList used(QStringList names, const QString &name)
 {
+    if (name.size() > kLongest)
+        return names;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names.at(i).compare(name, Qt::CaseInsensitive) == 0) {
             names.removeAt(i);

@@ -10,6 +10,7 @@
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/texts/MissingChoices.h"
 
 namespace {
 
@@ -257,6 +258,24 @@ QString AddEditCGP_Window::refusalOf(const QString &name)
 QString AddEditCGP_Window::refusal() const
 {
     return isChoiceMode() ? QString() : refusalOf(m_name);
+}
+
+QString AddEditCGP_Window::okReason() const
+{
+    if (m_okEnabled || m_closed)
+        return QString();
+    if (const QString refused = refusal(); !refused.isEmpty())
+        return refused;
+    const bool status = m_mode == AddStatus || m_mode == ModifyStatus;
+    const auto shown = [status](const QString &label) {
+        return label.isEmpty() || status ? App_Locales::kLabelStatus() : label;
+    };
+    MissingChoices missing;
+    // The popup's row stands above the name.
+    missing.need(m_chosenRow > -1, shown(m_popupLabel));
+    missing.need(!m_name.trimmed().isEmpty(), shown(m_nameLabel));
+    // Everything is there, yet OK waits: an edit mode's name is unchanged.
+    return missing.isEmpty() ? App_Locales::kLabelNameUnchanged() : missing.reason();
 }
 
 QString AddEditCGP_Window::typeWord() const

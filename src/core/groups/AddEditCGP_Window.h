@@ -92,6 +92,9 @@ public:
     // The refusal of the name shown, "" in the choice modes, whose name is
     // the caller's and hidden.
     QString refusal() const;
+    // Why OK is disabled: the refusal, else what is still to be set, else
+    // that an edited name is as it was; "" while OK is enabled.
+    QString okReason() const;
 
     QString CatGroupPayType() const { return m_catGroupPayType; }
     bool EditMode() const { return m_editMode; }

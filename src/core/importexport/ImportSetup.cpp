@@ -10,6 +10,7 @@
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/texts/MissingChoices.h"
 
 #include <algorithm>
 
@@ -358,30 +359,36 @@ void ImportSetup::setTitleCase(bool on)
 
 void ImportSetup::Validate()
 {
-    const auto chosen = [](const Popup &popup) {
-        return popup.chosen >= 0;
+    using S = ImportSettings;
+    // Each popup the destination and the kind need, in the order shown.
+    MissingChoices missing;
+    const auto need = [&missing](const Popup &popup, const QString &label) {
+        missing.need(popup.chosen >= 0, label);
     };
-    bool complete = false;
-    switch (m_destination) {
-    case BankAccounts:
-        complete = chosen(m_categories[2]) && chosen(m_group);
-        break;
-    case ExpensesIncome:
-    case All:
-        complete = chosen(m_group) && chosen(m_categories[0]) && chosen(m_payments[0])
-            && chosen(m_categories[1]) && chosen(m_payments[1])
-            && (m_destination == ExpensesIncome || chosen(m_categories[2]));
-        break;
-    case FileCategories:
-        complete = chosen(m_group) && chosen(m_payments[0]);
-        break;
-    default:
-        break;
+    const bool expenses = m_destination == ExpensesIncome || m_destination == All;
+    const bool bank = m_destination == BankAccounts || m_destination == All;
+    if (m_destination < BankAccounts || m_destination > FileCategories)
+        missing.need(false, label(S::Destination));
+    need(m_group, label(S::Group));
+    if (expenses)
+        need(m_categories[0], label(S::ExpenseCategory));
+    if (expenses || m_destination == FileCategories)
+        need(m_payments[0], App_Locales::kLabelExpensePayment());
+    if (expenses) {
+        need(m_categories[1], label(S::IncomeCategory));
+        need(m_payments[1], App_Locales::kLabelIncomePayment());
     }
-    if (complete && m_family != Family::Statement)
-        complete = chosen(m_columns[0]) && chosen(m_columns[1]) && chosen(m_columns[2])
-            && (m_destination == BankAccounts || chosen(m_columns[3]));
-    m_okEnabled = complete;
+    if (bank)
+        need(m_categories[2], label(S::BankCategory));
+    if (m_family != Family::Statement) {
+        need(m_columns[0], label(S::DateColumn));
+        need(m_columns[1], label(S::ItemColumn));
+        need(m_columns[2], label(S::AmountColumn));
+        if (m_destination != BankAccounts)
+            need(m_columns[3], label(S::TaxColumn));
+    }
+    m_okEnabled = missing.isEmpty();
+    m_okReason = missing.reason();
 }
 
 void ImportSetup::pressOk()

@@ -103,6 +103,9 @@ public:
     bool taxColumnShown() const { return columnsShown() && m_destination != BankAccounts; }
     bool previewShown() const { return columnsShown(); }
     bool okEnabled() const { return m_okEnabled; }
+    // Why OK is disabled: the popups still to be set, named by their labels;
+    // "" while it is enabled.
+    QString okReason() const { return m_okReason; }
     bool isClosed() const { return m_closed; }
 
     // The user's acts; a row outside a popup's rows chooses none. Choosing a
@@ -171,6 +174,7 @@ private:
     std::array<NewCategory, 3> m_newCategories;
 
     bool m_okEnabled = false;
+    QString m_okReason;
     bool m_closed = false;
     ImportSettings m_returnArray;
 };

@@ -30,11 +30,18 @@ const QStringList &GraphReportListLabels()
 
 QString cannotHold(const QString &text, QStringView refused)
 {
-    for (const QChar c : text) {
-        if (refused.contains(c))
-            return Locales::TextReplace(kLabelCannotHold(), QString(c));
+    // One search per refused character, each within what precedes the first
+    // found so far: a long text is scanned at the speed of indexOf, not
+    // character by character.
+    qsizetype first = text.size();
+    for (const QChar c : refused) {
+        const qsizetype at = QStringView(text).first(first).indexOf(c);
+        if (at >= 0)
+            first = at;
     }
-    return QString();
+    if (first == text.size())
+        return QString();
+    return Locales::TextReplace(kLabelCannotHold(), QString(text.at(first)));
 }
 
 void Init_Locales()

@@ -27,20 +27,30 @@ void ReasonLine::guard(QLineEdit *field, RefusingValidator::Rule rule)
 {
     RefusingValidator::install(field, std::move(rule),
                                [this](const QString &reason) { keyRefused(reason); });
-    forgetOnLeaving(field);
+    forgetRefusalsOf(field);
 }
 
-void ReasonLine::forgetOnLeaving(QLineEdit *field)
+void ReasonLine::forgetRefusalsOf(QLineEdit *field)
 {
-    connect(field, &QLineEdit::editingFinished, this, [this] {
-        m_keyRefusal.clear();
-        showCurrent();
-    });
+    // A refused key leaves the text as it was; any change after it is the
+    // field's present state, which the refusal no longer describes.
+    connect(field, &QLineEdit::textChanged, this, &ReasonLine::forgetRefusal);
+    connect(field, &QLineEdit::editingFinished, this, &ReasonLine::forgetRefusal);
+}
+
+void ReasonLine::forgetRefusal()
+{
+    if (m_keyRefusal.isEmpty())
+        return;
+    m_keyRefusal.clear();
+    showCurrent();
 }
 
 void ReasonLine::showCurrent()
 {
-    const QString reason = m_stateReason.isEmpty() ? m_keyRefusal : m_stateReason;
+    // The refusal answers the key just pressed; the state's reason stays
+    // beneath it.
+    const QString reason = m_keyRefusal.isEmpty() ? m_stateReason : m_keyRefusal;
     setText(reason);
     setVisible(!reason.isEmpty());
 }

@@ -93,6 +93,10 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
         // The document reports its own failure and stays as set up.
         if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged)))
             return false;
+        // Widths the file lost are a new document's, fitted to this window's fonts.
+        for (const int list : MyDocRef()->widthsToFit())
+            ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled,
+                                         columnNeed());
         showDocument();
         applyWindowSize();
         WindowUtils::SetWindowProxyIcon_File(this, file);

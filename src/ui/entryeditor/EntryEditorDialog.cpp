@@ -327,7 +327,7 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     // The records cannot carry ";" or '"' in these texts.
     for (QLineEdit *field : {m_nameBox->lineEdit(), m_custom1, m_custom2})
         m_reasonLine->guard(field, &EditCreateAutoItem::refusalOf);
-    m_reasonLine->forgetOnLeaving(m_day);
+    m_reasonLine->forgetRefusalsOf(m_day);
 
     auto *buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(c.okCaption, QDialogButtonBox::AcceptRole);

@@ -121,5 +121,5 @@ void AddEditCatGroupPay::pressOk()
 void AddEditCatGroupPay::refreshOk()
 {
     m_ok->setEnabled(m_state.okEnabled());
-    m_reasonLine->setStateReason(m_state.refusal());
+    m_reasonLine->setStateReason(m_state.okReason());
 }

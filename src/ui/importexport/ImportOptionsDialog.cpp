@@ -4,6 +4,7 @@
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/ReasonLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,10 @@ ImportOptionsDialog::ImportOptionsDialog(ImportSetup &state, QWidget *parent)
     m_preview->resizeColumnsToContents();
     layout->addWidget(m_preview);
 
+    // Why OK is disabled: the popups still to be set.
+    m_reasonLine = new ReasonLine(this);
+    layout->addWidget(m_reasonLine);
+
     auto *buttons = new QDialogButtonBox(this);
     m_ok = buttons->addButton(Locales::kButtonOKCaption(), QDialogButtonBox::AcceptRole);
     m_ok->setObjectName(QStringLiteral("OKbutton"));
@@ -221,6 +226,7 @@ void ImportOptionsDialog::showState()
     m_form->setRowVisible(m_tax, m_state.taxColumnShown());
     m_preview->setVisible(m_state.previewShown());
     m_ok->setEnabled(m_state.okEnabled());
+    m_reasonLine->setStateReason(m_state.okReason());
 }
 
 void ImportOptionsDialog::accept()

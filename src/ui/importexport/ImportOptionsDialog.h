@@ -4,6 +4,7 @@
 #include <QHash>
 
 class ImportSetup;
+class ReasonLine;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -18,8 +19,8 @@ class QTableWidget;
 // delimited file, each row shown as its ImportSetup says. It only shows that
 // state and passes the user's acts to it, showing the state anew after each
 // act (an add row opens the group, category and payment dialog from there).
-// OK is enabled as the state says; Escape and the close box close without an
-// answer.
+// OK is enabled as the state says, a line under the rows saying why not; Escape and the close box
+// close without an answer.
 class ImportOptionsDialog final : public QDialog
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     QCheckBox *m_titleCase = nullptr;
     QFrame *m_columnsLine = nullptr;
     QTableWidget *m_preview = nullptr;
+    ReasonLine *m_reasonLine = nullptr;
     QPushButton *m_ok = nullptr;
     QHash<QComboBox *, void (ImportSetup::*)(int)> m_choosers;
 };

@@ -114,6 +114,38 @@ TEST_F(Loading, AnOldDocumentWithoutVersionLineAndAnEmptyFileStillOpen)
     EXPECT_TRUE(prompter.finished());
 }
 
+// A file without its saved position opens on the month of its last entry,
+// in the list that holds it, and names the lists whose widths it lacks; a
+// file that keeps its view opens where it was saved.
+TEST_F(Loading, AFileWithoutItsSavedViewOpensOnItsLastEntry)
+{
+    const QByteArray names = "FB_VERSION,1.8.0\nGROUP,Home,\nCAT1,1,EXP,Food,\nCAT1,1,Income,Pay,\n"
+                             "CAT1,1,Accounts,Save,\nPAYMENT,Cash,\n";
+    const QByteArray entries = "EXP,9;5;2011,Food,Tea,1,,Home,Cash\n"
+                               "INC,2;4;2011,Pay,April,9,,Home,Cash\n"
+                               "BANK,30;6;2010,Save,Old,5,,Home,\n";
+    ASSERT_TRUE(doc.LoadFile(write(u"lost.fdl"_qs, names + entries), {}));
+    EXPECT_EQ(doc.CurrentRec.list, ListKind::Expenses);
+    EXPECT_EQ(doc.CurrentRec.month, 5);
+    EXPECT_EQ(doc.CurrentRec.year, 2011);
+    EXPECT_EQ(doc.widthsToFit(), (QList<int> {0, 1, 2, 4, 5}));
+
+    ASSERT_TRUE(doc.LoadFile(write(u"bank.fdl"_qs,
+                                   names + entries + "BANK,1;8;2012,Save,New,5,,Home,\n"
+                                       + "INCOMECOL,90,90,90,90,90,90\n"),
+                             {}));
+    EXPECT_EQ(doc.CurrentRec.list, ListKind::BankAccounts);
+    EXPECT_EQ(doc.CurrentRec.month, 8);
+    EXPECT_EQ(doc.CurrentRec.year, 2012);
+    EXPECT_EQ(doc.widthsToFit(), (QList<int> {0, 2, 4, 5}));
+
+    ASSERT_TRUE(
+        doc.LoadFile(write(u"kept.fdl"_qs, names + entries + "CURRENTREC,3,2009,,1,0,0\n"), {}));
+    EXPECT_EQ(doc.CurrentRec.list, ListKind::Income);
+    EXPECT_EQ(doc.CurrentRec.month, 3);
+    EXPECT_EQ(doc.CurrentRec.year, 2009);
+}
+
 // What is no regular file (a pipe would wait for a writer, a device never
 // end) or is larger than any document is refused before it is read.
 TEST_F(Loading, WhatIsNoFileOrTooLargeIsRefusedBeforeItIsRead)

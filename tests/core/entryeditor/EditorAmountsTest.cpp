@@ -181,4 +181,12 @@ TEST(RecentNames, ANameInAnotherCaseMovesToTheFrontAsTypedNow)
     EXPECT_EQ(RecentNames::used({}, u"Tea"_s), QStringList {u"Tea"_s});
 }
 
+// A name no popup row could show whole is used, but kept from the list.
+TEST(RecentNames, ANameTooLongToShowIsNotKept)
+{
+    const QString longest(RecentNames::kLongest, u'x');
+    EXPECT_EQ(RecentNames::used({u"Tea"_s}, longest), (QStringList {longest, u"Tea"_s}));
+    EXPECT_EQ(RecentNames::used({u"Tea"_s}, longest + u'x'), QStringList {u"Tea"_s});
+}
+
 } // namespace

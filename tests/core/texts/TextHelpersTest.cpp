@@ -1,5 +1,6 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/texts/MissingChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -121,3 +122,32 @@ TEST(GraphReportListLabels, EmptyUntilInitLocalesThenTheTwoHeadings)
 }
 
 } // namespace
+
+// The labels still to be set in the order given, each once and without the
+// ":" a shown label ends in; nothing missing gives no line at all.
+TEST(MissingChoices, NamesWhatIsUnsetInOrder)
+{
+    MissingChoices missing;
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_EQ(missing.reason(), QString());
+    missing.need(true, QStringLiteral("Name"))
+        .need(false, QStringLiteral("Group:"))
+        .need(false, QStringLiteral("Category"))
+        .need(false, QStringLiteral("Group"));
+    EXPECT_FALSE(missing.isEmpty());
+    EXPECT_EQ(missing.reason(), QStringLiteral("still to be set: Group, Category"));
+}
+
+// The first character of the text that is refused is named, whichever order
+// the refused characters come in; a text holding none gives no reason.
+TEST(CannotHold, NamesTheFirstRefusedCharacterOfTheText)
+{
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("a,b;c"), u";,"),
+              QStringLiteral("this field cannot hold “,”"));
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("a;b,c"), u";,"),
+              QStringLiteral("this field cannot hold “;”"));
+    EXPECT_EQ(App_Locales::cannotHold(QString(100000, u'x') + u'"', u";\""),
+              QStringLiteral("this field cannot hold “\"”"));
+    EXPECT_EQ(App_Locales::cannotHold(QStringLiteral("abc"), u";,"), QString());
+    EXPECT_EQ(App_Locales::cannotHold(QString(), u";,"), QString());
+}

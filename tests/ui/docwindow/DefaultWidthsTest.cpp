@@ -6,6 +6,7 @@
 // Widths a document stores stay as stored.
 #include "../app/DesktopFixture.h"
 #include "LocaleScope.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
@@ -212,6 +213,61 @@ TEST(StoredWidths, StayAsStored)
     ASSERT_NE(window, nullptr);
     for (int column = 1; column <= 13; ++column)
         EXPECT_EQ(window->controls().YearlySumGrid->columnWidth(column - 1), 60 + column);
+}
+
+// A file cut short before its saved view opens on the month of its last
+// entry, showing it, and with a new document's widths, not today's empty
+// month with every column 80 pixels wide.
+TEST(LostView, ADamagedFileOpensOnItsLastEntryWithDefaultWidths)
+{
+    Desktop run;
+    DocumentWindow *fresh = run.newDocument();
+    ASSERT_NE(fresh, nullptr);
+    const auto widthsOf = [](const StyleGridView *view) {
+        QList<int> widths;
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            widths.append(view->columnWidth(column));
+        return widths;
+    };
+    const QList<int> registerWidths = widthsOf(fresh->controls().FundbookGrid);
+    const QList<int> summaryWidths = widthsOf(fresh->controls().YearlySumGrid);
+    const QList<int> scheduledWidths = widthsOf(fresh->controls().AutoItemsGrid);
+    // The file's own widths are the original defaults: the fonts here must
+    // need more somewhere, or the test shows nothing.
+    ASSERT_NE(registerWidths, QList<int>(registerWidths.size(), 80));
+
+    const QString path = run.document(u"Household.fdl"_s);
+    QByteArray bytes = TestFiles::readAll(path);
+    const qsizetype cut = bytes.indexOf("CURRENTREC,");
+    ASSERT_GT(cut, 0);
+    bytes.truncate(cut + 15);
+    TestFiles::write(path, bytes);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton); // told it was damaged
+    run.app().OpenDocument(path);
+    Desktop::settle();
+    DocumentWindow *window = nullptr;
+    for (QObject *open : run.app().openWindows()) {
+        auto *shown = qobject_cast<DocumentWindow *>(open);
+        if (shown && shown->windowTitle().contains(u"Household"_s))
+            window = shown;
+    }
+    ASSERT_NE(window, nullptr);
+    const DocumentControls &c = window->controls();
+
+    // The last entries are the expenses of 14 March 2008.
+    EXPECT_EQ(c.Fundbook_TypePopupMenu->currentIndex(), 0);
+    EXPECT_EQ(c.Fundbook_MonthPopupMenu->currentText(), QLocale().monthName(3));
+    EXPECT_TRUE(c.Fundbook_YearPopupMenu->currentText().contains(u"2008"_s))
+        << c.Fundbook_YearPopupMenu->currentText().toStdString();
+    EXPECT_EQ(c.FundbookGrid->model()->rowCount(), 2);
+    EXPECT_EQ(widthsOf(c.FundbookGrid), registerWidths);
+    EXPECT_EQ(widthsOf(c.AutoItemsGrid), scheduledWidths);
+    // The summary's first column fits the labels this document holds.
+    const QList<int> summary = widthsOf(c.YearlySumGrid);
+    ASSERT_EQ(summary.size(), summaryWidths.size());
+    EXPECT_GE(summary.front(), summaryWidths.front());
+    EXPECT_EQ(summary.mid(1), summaryWidths.mid(1));
 }
 
 } // namespace

@@ -34,6 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -669,8 +672,10 @@ TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSay
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisible());
     EXPECT_EQ(reason->text(), u"this field cannot hold “\"”"_s);
+    // The name holds a valid text again: the line says what OK still waits
+    // for, no longer what was refused.
     QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
-    EXPECT_TRUE(reason->isVisible()); // until the name is left
+    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
 
     // Pasted, the same text is refused whole.
     QApplication::clipboard()->setText(u"Rent;Gas"_s);
@@ -684,10 +689,13 @@ TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSay
     QTest::keyClicks(custom1, u"a;"_s);
     EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_s);
     EXPECT_TRUE(reason->isVisible());
-    QTest::keyClicks(custom1, u"b"_s);
+    QTest::keyClick(custom1, Qt::Key_Tab); // left as it was: the refusal goes
+    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
+    custom1->setFocus();
+    custom1->end(false);
+    QTest::keyClicks(custom1, u";b"_s);
     EXPECT_EQ(custom1->text(), u"ab"_s);
-    QTest::keyClick(custom1, Qt::Key_Tab);
-    EXPECT_FALSE(reason->isVisible());
+    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
 
     pick("GroupPopupMenu", u"Home"_s);
     pick("PaymentPopupMenu", u"Cash"_s);
@@ -696,6 +704,101 @@ TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSay
     ASSERT_TRUE(state->isClosed());
     EXPECT_EQ(state->ReturnArray().at(3), u"Tea xy"_s);
     EXPECT_EQ(state->ReturnArray().at(13), u"ab"_s);
+}
+
+// Each choice and text OK waits for is named in the line under the fields,
+// in the order shown; a category the group leaves open is one of them.
+TEST_F(EntryEditorDialogTest, ADisabledOkNamesWhatIsStillToSet)
+{
+    doc.addCategory(u"Home"_s, u"Expenses"_s, u"Drinks"_s);
+    struct Step
+    {
+        std::function<void()> act;
+        const char *left; // "" once OK is enabled
+    };
+    const auto pickIn = [this](const char *popup, const QString &row) {
+        return [this, popup, row] {
+            pick(popup, row);
+        };
+    };
+    const auto typeIn = [this](const char *field, const QString &text) {
+        return [this, field, text] {
+            type(find<QLineEdit>(field), text);
+        };
+    };
+    const auto typeName = [this](const QString &text) {
+        return [this, text] {
+            type(nameField(), text);
+        };
+    };
+    const auto frequency = [this](int row) {
+        return [this, row] {
+            pick("FrequencyMenu", state->controls().FrequencyMenu.rows.at(row));
+        };
+    };
+    const auto nothing = [] {
+    };
+    const struct
+    {
+        bool scheduled;
+        QString type;
+        std::vector<Step> steps;
+    } cases[] = {
+        {false,
+         App_Locales::kLabelExpenses(),
+         {{nothing, "Name, Group, Category, Payment, Amount"},
+          {typeName(u"Bread"_s), "Group, Category, Payment, Amount"},
+          {pickIn("GroupPopupMenu", u"Home"_s), "Category, Payment, Amount"},
+          {pickIn("PaymentPopupMenu", u"Cash"_s), "Category, Amount"},
+          {typeIn("AmountField", u"3"_s), "Category"},
+          {pickIn("CategoryPopupMenu", u"Drinks"_s), ""}}},
+        // A bank-account entry takes no payment.
+        {false,
+         App_Locales::kLabelBank(),
+         {{nothing, "Name, Group, Category, Amount"},
+          {typeName(u"Transfer"_s), "Group, Category, Amount"},
+          {typeIn("AmountField", u"40"_s), "Group, Category"},
+          {pickIn("GroupPopupMenu", u"Work"_s), "Category"}}},
+        {true,
+         QString(),
+         // A new schedule starts weekly, on no day.
+         {{nothing, "Name, a day of the week, Type, Group, Category, Payment, Amount"},
+          {[this] { QTest::mouseClick(find<QCheckBox>("CheckBox1_0"), Qt::LeftButton); },
+           "Name, Type, Group, Category, Payment, Amount"},
+          {frequency(2), "Name, Period, Type, Group, Category, Payment, Amount"},
+          {frequency(3),
+           "Name, the group carried forward, the category carried forward, Type, "
+           "Group, Category, Payment"},
+          {frequency(1), "Name, Period, Type, Group, Category, Payment, Amount"},
+          {[this] {
+               pick("PeriodWeekPopupMenu", state->controls().PeriodWeekPopupMenu.rows.at(0));
+           },
+           "Name, Type, Group, Category, Payment, Amount"},
+          {typeName(u"Rent"_s), "Type, Group, Category, Payment, Amount"},
+          {pickIn("TypeMenu", App_Locales::kLabelExpenses()), "Group, Category, Payment, Amount"},
+          {pickIn("GroupPopupMenu", u"Work"_s), "Payment, Amount"},
+          {pickIn("PaymentPopupMenu", u"Card"_s), "Amount"},
+          {typeIn("AmountField", u"500"_s), ""}}},
+    };
+    for (const auto &c : cases) {
+        if (c.scheduled)
+            open(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText()),
+                 QStringList(18));
+        else
+            open(withList(App_Locales::kMenuEditAddEntryText(), c.type), addFields());
+        auto *ok = find<QPushButton>("OKbutton");
+        auto *reason = find<QLabel>("ReasonLine");
+        ASSERT_TRUE(ok && reason);
+        for (const Step &step : c.steps) {
+            step.act();
+            const QString expected =
+                *step.left ? u"still to be set: "_s + QString::fromLatin1(step.left) : QString();
+            EXPECT_EQ(reason->text(), expected) << c.scheduled << ' ' << step.left;
+            EXPECT_EQ(reason->isVisible(), !expected.isEmpty()) << step.left;
+            EXPECT_EQ(ok->isEnabled(), expected.isEmpty()) << step.left;
+        }
+        dialog.reset();
+    }
 }
 
 } // namespace

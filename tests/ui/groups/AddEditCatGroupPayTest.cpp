@@ -144,7 +144,7 @@ TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndRefusesAPastedSeparator)
     // A paste that would bring in a separator is refused whole, and says why.
     auto *reason = child<QLabel>(dialog, "ReasonLine");
     ASSERT_NE(reason, nullptr);
-    EXPECT_FALSE(reason->isVisible());
+    EXPECT_EQ(reason->text(), u"still to be set: Group"_qs);
     QApplication::clipboard()->setText(u"#Gar;den,"_qs);
     field->paste();
     EXPECT_EQ(field->text(), QString());
@@ -269,14 +269,16 @@ TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
     const struct
     {
         int mode;
-        const char *typed;
+        const char *typed; // ends with the character refused
+        const char *more; // typed after it
         const char *kept;
         const char *reason;
     } cases[] = {
-        {Mode::AddCategoryWithType, "Food, Drinks", "Food Drinks", "this field cannot hold “,”"},
-        {Mode::AddGroup, "Car;Van", "CarVan", "this field cannot hold “;”"},
-        {Mode::AddPayment, "#Card", "Card", "a name cannot begin with “#”"},
-        {Mode::AddStatus, "Done;", "Done", "this field cannot hold “;”"},
+        {Mode::AddCategoryWithType, "Food,", " Drinks", "Food Drinks",
+         "this field cannot hold “,”"},
+        {Mode::AddGroup, "Car;", "Van", "CarVan", "this field cannot hold “;”"},
+        {Mode::AddPayment, "#", "Card", "Card", "a name cannot begin with “#”"},
+        {Mode::AddStatus, "Done;", "", "Done", "this field cannot hold “;”"},
     };
     for (const auto &c : cases) {
         AddEditCGP_Window state(Design::Plain, c.mode, 0, {}, {}, doc, u"Home"_qs);
@@ -285,16 +287,77 @@ TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         auto *reason = child<QLabel>(dialog, "ReasonLine");
         ASSERT_NE(reason, nullptr);
-        EXPECT_FALSE(reason->isVisible());
+        EXPECT_TRUE(reason->text().startsWith(u"still to be set: "_qs)) << c.typed;
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
-        EXPECT_EQ(child<QLineEdit>(dialog, "ItemField")->text(), QString::fromLatin1(c.kept))
-            << c.typed;
         EXPECT_TRUE(reason->isVisible()) << c.typed;
         EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason)) << c.typed;
+        // What follows the refusal is the name as it now stands, which OK takes.
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.more));
+        EXPECT_EQ(child<QLineEdit>(dialog, "ItemField")->text(), QString::fromLatin1(c.kept))
+            << c.typed;
+        EXPECT_EQ(reason->isVisible(), *c.more == 0) << c.typed;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(state.isClosed()) << c.typed;
         EXPECT_EQ(CGPAnswer::fromText(state.ReturnData()).name(), QString::fromLatin1(c.kept))
             << c.typed;
+    }
+}
+
+// A disabled OK always says why: the name or the row still to be set, or,
+// in an edit mode, that the name is as it was; the line goes with the cause.
+TEST_F(CGPDialogWidget, ADisabledOkSaysWhatItWaitsFor)
+{
+    const struct
+    {
+        int mode;
+        int typeIndex;
+        const char *text;
+        QStringList list;
+        const char *opening; // the line as the dialog opens
+        const char *typed; // typed into the name, or nullptr to choose row 0
+        const char *after; // the line after that
+    } cases[] = {
+        {Mode::AddGroup, 0, "", {}, "still to be set: Group", "Car", ""},
+        {Mode::AddPayment,
+         0,
+         "",
+         {},
+         "still to be set: Payment",
+         "   ",
+         "still to be set: Payment"},
+        {Mode::EditGroup, 0, "Home", {u"Home"_qs}, "the name is as it was", "s", ""},
+        {Mode::AddCategoryWithType,
+         -1,
+         "",
+         {},
+         "still to be set: Type, Category",
+         "Gifts",
+         "still to be set: Type"},
+        {Mode::MergeGroup, -1, "temp", {u"Work"_qs}, "still to be set: Group", nullptr, ""},
+        {Mode::ModifyStatus, -1, "temp", {u"Cleared"_qs}, "still to be set: Status", nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        AddEditCGP_Window state(Design::Plain, c.mode, c.typeIndex, QString::fromLatin1(c.text),
+                                c.list, doc, u"Home"_qs);
+        AddEditCatGroupPay dialog(state);
+        dialog.show();
+        auto *reason = child<QLabel>(dialog, "ReasonLine");
+        auto *ok = child<QPushButton>(dialog, "OKbutton");
+        ASSERT_TRUE(reason && ok);
+        EXPECT_FALSE(ok->isEnabled()) << c.mode;
+        EXPECT_TRUE(reason->isVisible()) << c.mode;
+        EXPECT_EQ(reason->text(), QString::fromUtf8(c.opening)) << c.mode;
+        if (c.typed) {
+            auto *field = child<QLineEdit>(dialog, "ItemField");
+            field->setFocus();
+            field->end(false);
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        } else {
+            child<QComboBox>(dialog, "LocationPopupMenu")->setCurrentIndex(0);
+        }
+        EXPECT_EQ(reason->text(), QString::fromUtf8(c.after)) << c.mode;
+        EXPECT_EQ(reason->isVisible(), *c.after != 0) << c.mode;
+        EXPECT_EQ(ok->isEnabled(), *c.after == 0) << c.mode;
     }
 }
 

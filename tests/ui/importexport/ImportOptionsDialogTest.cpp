@@ -11,10 +11,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +143,79 @@ TEST(ImportOptionsDialog, AStatementShowsTheTaxBoxAndCancelAnswersNothing)
     dialog.reject();
     EXPECT_TRUE(state.isClosed());
     EXPECT_TRUE(state.ReturnArray().isCancelled());
+}
+
+// Whatever keeps OK disabled is named in the line under the rows, the popups
+// in the order shown; the line goes once the last of them is set.
+TEST(ImportOptionsDialog, ADisabledOkNamesThePopupsStillToSet)
+{
+    struct Case
+    {
+        const char *heading;
+        const char *destination;
+        // Popups the user sets, each followed by the line it leaves.
+        std::vector<std::pair<const char *, const char *>> choices;
+    };
+    const Case cases[] = {
+        // Work holds no income category: the line says the file needs one,
+        // though the file may hold expenses only.
+        {"QIF Import Options",
+         "Expenses/Income",
+         {{"", "Group, Expense Category, Expense Payment, Income Category, Income Payment"},
+          {"GroupPopupMenu=Work", "Expense Payment, Income Category, Income Payment"},
+          {"ExpensePaymentPopupMenu=Cash", "Income Category, Income Payment"},
+          {"IncomeCategoryPopupMenu=Add Category...", "Income Payment"},
+          {"IncomePaymentPopupMenu=Card", ""}}},
+        // "Calculate Tax" is a row of the tax popup like any column.
+        {"CSV Import Options",
+         "Expenses/Income",
+         {{"GroupPopupMenu=Home", "Expense Payment, Income Payment, Date, Name, Amount, Tax"},
+          {"ExpensePaymentPopupMenu=Cash", "Income Payment, Date, Name, Amount, Tax"},
+          {"IncomePaymentPopupMenu=Cash", "Date, Name, Amount, Tax"},
+          {"DatePopupMenu=Column 1", "Name, Amount, Tax"},
+          {"ItemPopupMenu=Column 2", "Amount, Tax"},
+          {"AmountPopupMenu=Column 3", "Tax"},
+          {"TaxPopupMenu=Calculate Tax", ""}}},
+        {"OFX Import Options",
+         "Bank Account",
+         {{"GroupPopupMenu=Home", "Bank Account Category"},
+          {"BankAccountCategoryPopupMenu=Add Category...", ""}}},
+        {"QIF Import Options",
+         "Import Categories from File",
+         {{"GroupPopupMenu=Home", "Expense Payment"}, {"ExpensePaymentPopupMenu=Cash", ""}}},
+    };
+    for (const Case &c : cases) {
+        NamesDocument doc;
+        ASSERT_TRUE(QSqlQuery(doc.db->database())
+                        .exec(u"INSERT INTO Payment_List (Payment) VALUES ('Cash'), ('Card')"_s));
+        ImportSetup state(QString::fromLatin1(c.heading), {u"1/2/08,Tea,-1"_s}, doc);
+        ImportOptionsDialog dialog(state);
+        dialog.show();
+        ScriptedPrompter prompter;
+        auto *ok = child<QPushButton>(dialog, "OKbutton");
+        auto *reason = child<QLabel>(dialog, "ReasonLine");
+        ASSERT_TRUE(ok && reason);
+        choose(child<QComboBox>(dialog, "DestinationPopupMenu"),
+               QString::fromLatin1(c.destination));
+        for (const auto &[choice, left] : c.choices) {
+            const QString act = QString::fromLatin1(choice);
+            if (!act.isEmpty()) {
+                const QString popup = act.section(u'=', 0, 0);
+                const QString row = act.section(u'=', 1);
+                if (row.startsWith(u"Add "_s))
+                    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+                        d.setName(u"Gifts"_s);
+                        d.pressOk();
+                    });
+                choose(child<QComboBox>(dialog, qPrintable(popup)), row);
+            }
+            const QString expected =
+                *left ? u"still to be set: "_s + QString::fromLatin1(left) : QString();
+            EXPECT_EQ(reason->text(), expected) << c.heading << ' ' << choice;
+            EXPECT_EQ(reason->isVisible(), !expected.isEmpty()) << c.heading << ' ' << choice;
+            EXPECT_EQ(ok->isEnabled(), expected.isEmpty()) << c.heading << ' ' << choice;
+        }
+    }
 }
 
 } // namespace
