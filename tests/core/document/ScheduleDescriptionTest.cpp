@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "SettledDay.h"
 
+#include "core/base/ShortDate.h"
 #include "core/document/FLK_ScheduledEntry.h"
 
 namespace {
@@ -117,8 +118,7 @@ TEST(ScheduleDescription, AnItemWithoutStartDateStartsTodayAndKeepsIt)
     FLK_ScheduledEntry weeks = item({.code = 4, .period = 3});
     const QString text = weeks.CreateDetails();
     EXPECT_EQ(weeks.StartDate, today);
-    EXPECT_EQ(text,
-              u"Every 3 weeks starting on "_qs + QLocale().toString(today, QLocale::ShortFormat));
+    EXPECT_EQ(text, u"Every 3 weeks starting on "_qs + ShortDate::of(today));
     FLK_ScheduledEntry weekly = item({.code = 0, .weekdays = {1}});
     weekly.CreateDetails();
     EXPECT_EQ(weekly.StartDate, today);
