@@ -1,7 +1,7 @@
 // Undoing one entry edit in generated documents of 1,000 to 100,000 entries
 // over twenty years, the yearly summary included: an edit that kept the date
-// (replaced in place) and one that moved the entry ten days on (put back by
-// date; only the entries in between shift). Each iteration times the Undo;
+// (replaced in place) and one that moved the entry ten days on (put back at
+// its place; only the entries in between shift). Each iteration times the Undo;
 // the Redo that puts the edit back runs untimed.
 #include "DocumentGenerator.h"
 
@@ -29,13 +29,15 @@ std::unique_ptr<Document> editedDocument(int entries, bool newDate)
         after.date = before.date.addDays(10);
     const QString task = UndoNames::entryTask(UndoNames::EntryChange::Edit, 0);
     doc->openUndoGroup(task);
+    qsizetype at = index;
     if (newDate) {
         doc->removeEntry(0, index);
-        doc->insertEntryByDate(0, after);
+        at = doc->insertEntryByDate(0, after);
     } else {
         doc->replaceEntry(0, index, after);
     }
-    doc->recordUndo(std::make_unique<Undo_Entry>(after, before, task));
+    doc->recordUndo(
+        std::make_unique<Undo_Entry>(after, before, task, Undo_Entry::Places {at, index}));
     return doc;
 }
 

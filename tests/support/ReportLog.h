@@ -7,7 +7,7 @@
 
 // Collects the failure reports the code under test sends to the installed
 // FailureHandler. A report the test did not take fails it.
-class ReportLog
+class ReportLog final : private FailureHandler
 {
 public:
     struct Report
@@ -16,10 +16,11 @@ public:
         QString error;
         QString data;
         int severity = -1;
+        bool refused = false; // a FileFailure: the machine refused a file
     };
 
     ReportLog();
-    ~ReportLog();
+    ~ReportLog() override;
     ReportLog(const ReportLog &) = delete;
     ReportLog &operator=(const ReportLog &) = delete;
 
@@ -27,6 +28,10 @@ public:
     QList<Report> take();
 
 private:
+    void handleFailure(const QString &operation, const QString &errorText,
+                       const std::exception *error, const QString &errorData,
+                       int severity) override;
+
     QList<Report> m_reports;
-    ScopedFailureHandler m_handler;
+    FailureHandler *m_before = nullptr;
 };

@@ -61,7 +61,9 @@ public:
     QPointer<QObject> firstWind;
     bool AboutBoxCompleted = false; // the splash has closed; requests are no longer held back
     bool NewDocNeeded = false; // a new document was asked for while the splash was up
-    QString OpenThisDoc; // the file handed over while the splash was up (the last one)
+    // The files handed over while the splash was up, in the order they came;
+    // each is opened once it has closed.
+    QStringList OpenThisDoc;
     // The error reports of this run, oldest first: the last kMaxErrorEntries,
     // each numbered in the order of the whole run.
     QStringList errorArray;
@@ -91,8 +93,8 @@ public:
     // Find submenu's title, the Window menu's commands and its documents.
     void EnableMenuItems();
     // A request to open a file; an empty one asks for the file in the open
-    // dialog. While the splash is up the request is only kept in OpenThisDoc
-    // (a later one replaces it). Afterwards a new window loads the file unless
+    // dialog. While the splash is up the file is only added to OpenThisDoc.
+    // Afterwards a new window loads the file unless
     // it is already open (an alert says so) or no longer exists (an alert says
     // so); the untouched first untitled window gives way to it; the file goes
     // to the top of Open Recent (not after a cancelled dialog, an open or a
@@ -189,7 +191,7 @@ public:
     // The open document windows still there, newest first: a snapshot to walk.
     QList<QObject *> openWindows() const;
     // The file the splash's close opens first: the start-up file, else the
-    // one handed over while it was up; empty when there is none.
+    // first one handed over while it was up; empty when there is none.
     QString firstHeldBackFile() const;
     // What the preferences give a document's set-up and load (the defaults
     // without preferences).

@@ -58,7 +58,9 @@ void App::OpenDocument(const QString &file)
     };
     reportFailures(QStringLiteral("OpenDocument Event"), 1, [&] {
         if (!AboutBoxCompleted) {
-            OpenThisDoc = file;
+            // Every file named, in order: none may take another's place.
+            if (!file.isEmpty())
+                OpenThisDoc.append(file);
             return;
         }
         window = m_host.makeDocumentWindow();

@@ -56,11 +56,12 @@ void App::InitSplashScreen()
             NewDocument(NewDocumentRequest::Launch);
         else if (!startup.isEmpty())
             OpenDocument(startup);
-        if (!OpenThisDoc.isEmpty()
-            && (startup.isEmpty()
-                || DocumentNames::savedReference(OpenThisDoc)
-                    != DocumentNames::savedReference(startup)))
-            OpenDocument(OpenThisDoc);
+        // In the order handed over; the start-up file is open already.
+        for (const QString &file : std::as_const(OpenThisDoc)) {
+            if (startup.isEmpty()
+                || DocumentNames::savedReference(file) != DocumentNames::savedReference(startup))
+                OpenDocument(file);
+        }
         if (Prefs && Prefs->CheckVersionOnStartup)
             m_host.startVersionCheck();
     });
@@ -74,7 +75,7 @@ QString App::startupFile() const
 QString App::firstHeldBackFile() const
 {
     const QString startup = startupFile();
-    return startup.isEmpty() ? OpenThisDoc : startup;
+    return startup.isEmpty() ? OpenThisDoc.value(0) : startup;
 }
 
 DocumentSettings App::documentSettings() const

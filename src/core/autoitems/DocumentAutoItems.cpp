@@ -15,6 +15,7 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -154,9 +156,18 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             const QString task = UndoNames::fillInTask();
             openUndoGroup(task);
             reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
-                insertEntriesByDate(filled);
-                for (const EntryRecord &entry : std::as_const(filled))
-                    recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), task));
+                const QList<qsizetype> positions = insertEntriesByDate(filled);
+                // By list and place, as if stored one after another there:
+                // undone from the last, each place is true when it is used.
+                std::vector<std::tuple<int, qsizetype, qsizetype>> order;
+                order.reserve(std::size_t(filled.size()));
+                for (qsizetype k = 0; k < filled.size(); ++k)
+                    order.emplace_back(YearSummary::listOfTag(filled.at(k).tag), positions.at(k),
+                                       k);
+                std::sort(order.begin(), order.end());
+                for (const auto &[list, position, k] : order)
+                    recordUndo(std::make_unique<Undo_Entry>(filled.at(k), EntryRecord(), task,
+                                                            Undo_Entry::Places {position}));
             });
         });
         // Told once while the document is open, not at every fill-in.

@@ -221,12 +221,7 @@ QString Document::chooseSaveTarget(const QString &near, const QString &suggested
     request.suggestedName = suggestedName;
     request.defaultExtension = documentExtension();
     request.explanation = explanation;
-    if (!near.isEmpty()) {
-        // A folder that is gone leaves the dialog in its own starting place.
-        const QFileInfo folder(QFileInfo(near).absolutePath());
-        if (folder.isDir())
-            request.folder = folder.absoluteFilePath();
-    }
+    request.folder = FileRequest::folderNear(near);
     const QString chosen = Prompter::current().chooseSaveFile(request);
     return chosen.isEmpty() ? chosen : withDocumentExtension(chosen);
 }
@@ -239,7 +234,8 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         QString name = suggestedName;
         for (;;) {
             if (target.isEmpty() || !why.isEmpty()) {
-                target = chooseSaveTarget(target, name, why);
+                // Save As starts where the document is.
+                target = chooseSaveTarget(target.isEmpty() ? m_file : target, name, why);
                 if (target.isEmpty())
                     return false;
             }
@@ -258,7 +254,9 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
                          .actionCaption = App_Locales::kButtonReplace(),
                          .cancelCaption = Locales::kButtonCancelCaption(),
                          .alternateCaption =
-                             Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText())});
+                             Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText()),
+                         // Return must not throw the other program's work away.
+                         .defaultButton = Prompter::AlternateButton});
                     if (answer == Prompter::AlternateButton) {
                         name = QFileInfo(target).fileName();
                         target = chooseSaveTarget(target, name, QString());

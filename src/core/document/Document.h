@@ -229,6 +229,18 @@ public:
     // among the entries of its date (the last such first); one that is not
     // there throws std::out_of_range before anything changes.
     void removeEntries(const QList<EntryRecord> &entries);
+    // Entries put back at the places they left, all of one list, the yearly
+    // summary moving once: placed holds (index, entry) by ascending index as
+    // the list stands afterwards, the same as insertEntry one after another
+    // in that order; the financial years grow to cover them. Places that are
+    // not ascending or lie outside the list throw std::out_of_range before
+    // anything changes.
+    void insertEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed);
+    // The entries at those places (ascending, each once) taken out of one
+    // list at once, each checked to be the entry given; the same as
+    // removeEntry from the highest place down. A place that does not hold
+    // its entry throws std::out_of_range before anything changes.
+    void removeEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed);
 
     // The register's entry lines (core/register/DocumentEntryLines.cpp).
     // The fields of a record text ("#" in front), split where its quoting

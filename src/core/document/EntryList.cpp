@@ -357,6 +357,23 @@ QList<qsizetype> EntryList::insertAllByDate(const QList<EntryRecord> &entries)
     return positions;
 }
 
+void EntryList::insertAll(const QList<std::pair<qsizetype, EntryRecord>> &placed)
+{
+    if (placed.isEmpty())
+        return;
+    qsizetype old = m_entries.size();
+    m_entries.resize(old + placed.size());
+    qsizetype to = m_entries.size();
+    // Filled from the back, so every entry moves once.
+    for (qsizetype k = placed.size() - 1; k >= 0; --k) {
+        Stored stored = store(placed.at(k).second);
+        while (to - 1 > placed.at(k).first)
+            m_entries[--to] = std::move(m_entries[--old]);
+        m_entries[--to] = std::move(stored);
+    }
+    countDescents();
+}
+
 void EntryList::removeAll(const QList<qsizetype> &indexes)
 {
     qsizetype to = indexes.isEmpty() ? m_entries.size() : indexes.first();
@@ -369,6 +386,11 @@ void EntryList::removeAll(const QList<qsizetype> &indexes)
         m_entries[to++] = std::move(m_entries[from]);
     }
     m_entries.resize(to);
+    countDescents();
+}
+
+void EntryList::countDescents()
+{
     m_descents = 0;
     for (qsizetype i = 0; i + 1 < m_entries.size(); ++i)
         m_descents += descentAt(i);

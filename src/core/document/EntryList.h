@@ -138,6 +138,10 @@ public:
     // Removes the entries at the given indexes (ascending, each once) in one
     // pass.
     void removeAll(const QList<qsizetype> &indexes);
+    // Entries inserted at once, (index, entry) by ascending index as the list
+    // stands afterwards, the same as insert one after another in that order;
+    // one pass over the list. The caller checks the indexes.
+    void insertAll(const QList<std::pair<qsizetype, EntryRecord>> &placed);
     void reserve(qsizetype n) { m_entries.reserve(n); }
     // Takes other's text pool, so the texts both lists hold are held once.
     // Only while this list is empty.
@@ -171,6 +175,7 @@ private:
     bool descentAt(qsizetype i) const; // entry i dated later than entry i + 1
     void unlink(qsizetype i); // forget the pairs around i before it changes
     void link(qsizetype i); // count the pairs around i after it changed
+    void countDescents(); // after a change all over the list
 
     QList<Stored> m_entries;
     std::shared_ptr<TextPool> m_texts = std::make_shared<TextPool>();

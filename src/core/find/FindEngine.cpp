@@ -310,7 +310,7 @@ private:
         *nameField(changed, m_call.field) = std::move(after);
         if (m_call.recordUndo)
             record(std::make_unique<Undo_Entry>(changed, old, m_task,
-                                                Undo_Entry::dayPlaceOf(m_entries, index)));
+                                                Undo_Entry::Places {index, index}));
         m_pending.append({index, std::move(changed)});
     }
 

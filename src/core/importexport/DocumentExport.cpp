@@ -173,7 +173,8 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
     return done;
 }
 
-bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &today)
+bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &today,
+                const QString &documentFile)
 {
     return reportFailures(QStringLiteral("ExportData Method"), 1, false, [&] {
         const QDate first = DateLookups::GetFirstDate(doc, today);
@@ -182,6 +183,7 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
         FileRequest request;
         request.title = Locales::RemoveSpecialChars(App_Locales::kMenuFileExportText());
         request.filters = FileTypes::filters(FileTypes::ExportTypes());
+        request.folder = FileRequest::folderNear(documentFile);
         request.parentWindow = window;
         QString filter;
         request.chosenFilter = &filter;

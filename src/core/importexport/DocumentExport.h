@@ -50,9 +50,10 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
 // kind (nothing happens on Cancel), the file, then the completion alert with
 // the number of entries and the file's name (and how many were left out for
 // want of a date). A failure is reported ("ExportData Method") instead of the
-// completion alert. window: the document's window, parent of the dialogs.
+// completion alert. window: the document's window, parent of the dialogs;
+// documentFile: the document's own file, beside which the save dialog starts.
 // True when a file was written.
 bool ExportData(const DocumentProperties &doc, QObject *window,
-                const QDate &today = QDate::currentDate());
+                const QDate &today = QDate::currentDate(), const QString &documentFile = {});
 
 } // namespace DocumentExport

@@ -246,6 +246,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
                                              QStringLiteral("QIF, CSV, Tab, OFX, QFX, OFC"),
                                              QStringLiteral("Fundlark"));
         request.filters = FileTypes::importFilters();
+        request.folder = FileRequest::folderNear(doc.file());
         request.parentWindow = window;
         file = Prompter::current().chooseOpenFile(request);
         if (file.isEmpty()) {
@@ -315,8 +316,8 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
         entriesOf(data->DataArray, progress, outcome.skipped, lastTag);
     const QList<qsizetype> positions = doc.insertEntriesByDate(entries);
     if (!entries.isEmpty())
-        doc.recordUndo(
-            std::make_unique<Undo_ImportedEntries>(entries, UndoNames::importName(outcome.format)));
+        doc.recordUndo(std::make_unique<Undo_ImportedEntries>(
+            entries, positions, UndoNames::importName(outcome.format)));
     outcome.inserted = entries.size();
     progress.finish();
 

@@ -46,6 +46,14 @@ void ProgressReport::Tick(int index, int step)
     m_display->updateNow(m_state);
 }
 
+void ProgressReport::setValue(int value)
+{
+    if (!m_display)
+        return;
+    m_state.value = value;
+    m_display->updateNow(m_state);
+}
+
 void ProgressReport::finish()
 {
     if (!m_display)

@@ -7,6 +7,7 @@
 //   Start     texts and the amount of work ahead; the display opens;
 //   Tick      on every item of the loop; on each index (from 0) that is a
 //             multiple of the step the bar moves on by the step;
+//   setValue  instead, where the work moves on in uneven steps;
 //   setDetail when a further phase begins;
 //   finish    the bar full, the display closed.
 // It only reports through ProgressDisplay::current() and never gives the
@@ -27,6 +28,8 @@ public:
     // A new amount of work; the bar starts again from value.
     void setMaximum(int maximum, int value = 0);
     void Tick(int index, int step);
+    // The bar at value, for work that moves on in steps of its own.
+    void setValue(int value);
     void finish();
 
     bool isActive() const { return m_active; }

@@ -2,6 +2,9 @@
 
 #include "core/platform/InstalledService.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QtGlobal>
 
 namespace {
@@ -63,4 +66,20 @@ Prompter &Prompter::current()
 Prompter *Prompter::install(Prompter *prompter)
 {
     return service().install(prompter);
+}
+
+QString FileRequest::folderNear(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    // A folder that is gone (a drive taken out, a folder removed) leaves the
+    // dialog as near to it as the disk still goes.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder)
+            return {};
+        folder = above;
+    }
+    return QDir::cleanPath(folder);
 }

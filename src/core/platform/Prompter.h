@@ -24,6 +24,10 @@ struct AlertRequest
     QString cancelCaption = {}; // empty: no cancel button
     QString alternateCaption = {}; // empty: no alternate button
     QObject *parentWindow = nullptr; // set: window-modal on that window
+    // The button Return presses: 1 action, 2 cancel, 3 alternate (a button
+    // not shown falls back to the action). A question whose action loses
+    // work names its safe answer here.
+    int defaultButton = 1;
 };
 
 struct FileRequest
@@ -37,6 +41,10 @@ struct FileRequest
     QObject *parentWindow = nullptr;
     // Save dialogs: when given, set to the filter chosen with the name.
     QString *chosenFilter = nullptr;
+
+    // The folder a dialog about path starts in: the folder path is in, or
+    // the nearest folder above it that still exists; empty for no path.
+    static QString folderNear(const QString &path);
 };
 
 class Prompter

@@ -82,12 +82,6 @@ QString label(const char *operation)
     return QString::fromLatin1(operation) + QStringLiteral(" in the PrefsClass");
 }
 
-void report(const QString &where, const std::exception &error, int severity)
-{
-    const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error);
-    Failures::report(where, error, failure ? failure->details() : QString(), severity);
-}
-
 QString text(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QByteArray)
@@ -117,7 +111,7 @@ PrefsClass::PrefsClass(const QString &folder) : PrefsDB_Class(folder)
             ImportFilePrefs();
         Read();
     } catch (const std::exception &error) {
-        report(label("PrefsClass Constructor"), error, 0);
+        reportFailure(label("PrefsClass Constructor"), error, 0);
     } catch (...) {
         Failures::reportCurrentException(label("PrefsClass Constructor"), 0);
     }
@@ -139,7 +133,7 @@ void PrefsClass::DefaultPrefs()
         DefaultStyleGridFont = Shared_Methods::GetSystemFontName();
         DefaultStyleGridFontSize = Shared_Methods::GetSystemFontSize();
     } catch (const std::exception &error) {
-        report(label("DefaultPrefs method"), error, 1);
+        reportFailure(label("DefaultPrefs method"), error, 1);
     }
 }
 
@@ -154,7 +148,7 @@ void PrefsClass::Read()
                 values = readAllItems();
                 valuesRead = true;
             } catch (const std::exception &error) {
-                report(label("Read Method"), error, 1);
+                reportFailure(label("Read Method"), error, 1);
             }
         }
         // A file that failed the first read is reported once, not per list.
@@ -212,7 +206,7 @@ void PrefsClass::Read()
         if (isAvailable() && !recentRead)
             markRecentListUnread();
     } catch (const std::exception &error) {
-        report(label("Read Method"), error, 1);
+        reportFailure(label("Read Method"), error, 1);
     }
     Populate_AppErrorSetupInfo();
 }
@@ -264,7 +258,7 @@ bool PrefsClass::Write()
         }
         return stored;
     } catch (const std::exception &error) {
-        report(label("Write Method"), error, 1);
+        reportFailure(label("Write Method"), error, 1);
     } catch (...) {
         Failures::reportCurrentException(label("Write Method"), 1);
     }
@@ -278,7 +272,7 @@ QString PrefsClass::Populate_AppErrorSetupInfo()
         m_setupInfo = QStringLiteral("Fin Year Starts: ") + month + QStringLiteral(", Tax Rate: ")
             + QString::number(DefaultTaxRate * 100) + QStringLiteral("%");
     } catch (const std::exception &error) {
-        report(label("Populate_AppErrorSetupInfo Method"), error, 1);
+        reportFailure(label("Populate_AppErrorSetupInfo Method"), error, 1);
     }
     return m_setupInfo;
 }

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,47 @@ constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+
+// Result codes by which SQLite passes on what the machine refused: no
+// permission, a read-only file or folder, a file in use, a failing or full
+// disk, a file that cannot be opened or is damaged.
+constexpr int kSqlitePerm = 3;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCantOpen = 14;
+
+bool refusedByMachine(const QSqlError &error)
+{
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case kSqlitePerm:
+    case kSqliteBusy:
+    case kSqliteLocked:
+    case kSqliteReadOnly:
+    case kSqliteIoError:
+    case kSqliteCorrupt:
+    case kSqliteFull:
+    case kSqliteCantOpen:
+    case kSqliteNotADatabase:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The system's own words for what it will not let this user write, where
+// SQLite only says it cannot open or write the file.
+QString writeRefusal(const QString &path)
+{
+    const QFileInfo file(path);
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("its folder \"%1\" cannot be written: %2")
+            .arg(QDir::toNativeSeparators(file.absolutePath()), qt_error_string(errno));
+    if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return QStringLiteral("it cannot be written: %1").arg(qt_error_string(errno));
+    return {};
+}
 
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<QStringView, 3> kCompanionSuffixes = {u"-journal", u"-wal", u"-shm"};
@@ -67,16 +111,6 @@ public:
 private:
     QString m_path;
 };
-
-void report(const QString &where, const std::exception &error)
-{
-    QString data;
-    if (const auto *failure = dynamic_cast<const PrefsDB_Class::Failure *>(&error))
-        data = failure->details();
-    else if (const auto *refusal = dynamic_cast<const Refused *>(&error))
-        data = refusal->path();
-    Failures::report(where, error, data, 1);
-}
 
 // Why a folder cannot be made: a file in the way of it or of a folder above it.
 QString folderRefusal(const QString &folder)
@@ -112,19 +146,6 @@ QVariant storedValue(const QString &type, const QString &text)
     return text;
 }
 
-void exec(QSqlQuery &query, const char *what)
-{
-    if (!query.exec())
-        throw PrefsDB_Class::Failure(QString::fromLatin1(what), query.lastError().text());
-}
-
-void prepare(QSqlQuery &query, const QString &sql)
-{
-    if (!query.prepare(sql))
-        throw PrefsDB_Class::Failure(QStringLiteral("A preferences query cannot be prepared."),
-                                     query.lastError().text());
-}
-
 void bindListRowCondition(QSqlQuery &query, const QString &prefix)
 {
     const auto length = static_cast<int>(prefix.size());
@@ -151,6 +172,52 @@ int leadingInteger(QStringView text)
 
 } // namespace
 
+void PrefsDB_Class::reportFailure(const QString &where, const std::exception &error,
+                                  int severity) const
+{
+    QString data;
+    if (const auto *failure = dynamic_cast<const Failure *>(&error)) {
+        data = failure->details();
+    } else if (const auto *refusal = dynamic_cast<const Refused *>(&error)) {
+        if (std::exchange(m_refusalTold, true))
+            return;
+        data = refusal->path();
+    } else if (dynamic_cast<const FileFailure *>(&error) != nullptr) {
+        if (std::exchange(m_refusalTold, true))
+            return;
+    }
+    Failures::report(where, error, data, severity);
+}
+
+void PrefsDB_Class::failedStep(const QSqlError &error, const QString &what, bool writing) const
+{
+    if (!refusedByMachine(error))
+        throw Failure(what, error.text());
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    QString reason;
+    if (code == kSqliteReadOnly || code == kSqliteCantOpen || code == kSqlitePerm)
+        reason = writeRefusal(filePath());
+    if (reason.isEmpty())
+        reason = FileFailure::reasonIn(error.databaseText());
+    throw Refused(writing ? QStringLiteral("The preferences cannot be stored. Changes to them last "
+                                           "until the program quits.")
+                          : QStringLiteral("The preferences cannot be read."),
+                  filePath(), reason);
+}
+
+void PrefsDB_Class::exec(QSqlQuery &query, const char *what) const
+{
+    if (!query.exec())
+        failedStep(query.lastError(), QString::fromLatin1(what), m_transactionDepth > 0);
+}
+
+void PrefsDB_Class::prepare(QSqlQuery &query, const QString &sql) const
+{
+    if (!query.prepare(sql))
+        failedStep(query.lastError(), QStringLiteral("A preferences query cannot be prepared."),
+                   m_transactionDepth > 0);
+}
+
 PrefsDB_Class::Failure::Failure(const QString &what, const QString &details)
     : std::runtime_error(what.toStdString()), m_details(details)
 {
@@ -176,7 +243,7 @@ PrefsDB_Class::PrefsDB_Class(const QString &folder)
             CreatePrefsDB();
     } catch (const std::exception &error) {
         closeConnection();
-        report(QStringLiteral("PrefsDB_Class constructor"), error);
+        reportFailure(QStringLiteral("PrefsDB_Class constructor"), error);
     }
 }
 
@@ -210,18 +277,19 @@ void PrefsDB_Class::openExisting()
         m_available = true;
         m_unreadableAtOpen = true;
         m_recentListUnread = true;
-        report(QStringLiteral("PrefsDB_Class constructor"),
-               Refused(QStringLiteral("The preferences file is in use by another program; "
-                                      "its settings were not read."),
-                       filePath(), QStringLiteral("it is locked")));
+        reportFailure(QStringLiteral("PrefsDB_Class constructor"),
+                      Refused(QStringLiteral("The preferences file is in use by another program; "
+                                             "its settings were not read."),
+                              filePath(), QStringLiteral("it is locked")));
         return;
     case FileState::Damaged: {
         closeConnection();
         const QString aside = setDamagedFileAside();
-        report(QStringLiteral("PrefsDB_Class constructor"),
-               Refused(QStringLiteral("The preferences file was damaged. It was set aside and "
-                                      "new preferences were started."),
-                       aside, QStringLiteral("it is no readable preferences file")));
+        reportFailure(
+            QStringLiteral("PrefsDB_Class constructor"),
+            Refused(QStringLiteral("The preferences file was damaged. It was set aside and "
+                                   "new preferences were started."),
+                    aside, QStringLiteral("it is no readable preferences file")));
         CreatePrefsDB();
         return;
     }
@@ -231,9 +299,11 @@ void PrefsDB_Class::openExisting()
 void PrefsDB_Class::CreatePrefsDB()
 {
     m_startedWithoutPreferences = true;
-    if (!openConnection())
+    if (!openConnection()) {
+        const QString refusal = writeRefusal(filePath());
         throw Refused(QStringLiteral("The preferences file cannot be created."), filePath(),
-                      connectionError());
+                      refusal.isEmpty() ? connectionError() : refusal);
+    }
     QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
     if (!create.exec(kCreateTable))
         throw Refused(QStringLiteral("The preferences file cannot be created."), filePath(),
@@ -335,14 +405,13 @@ void PrefsDB_Class::ensureTable()
     if (!find.exec(QStringLiteral(
             "select count(*) from sqlite_master where type = 'table' and name = 'Prefs'"))
         || !find.next())
-        throw Failure(QStringLiteral("The preferences file cannot be read."),
-                      find.lastError().text());
+        failedStep(find.lastError(), QStringLiteral("The preferences file cannot be read."), false);
     if (find.value(0).toInt() > 0)
         return;
     QSqlQuery create(QSqlDatabase::database(m_connectionName, false));
     if (!create.exec(kCreateTable))
-        throw Failure(QStringLiteral("The preferences table cannot be created."),
-                      create.lastError().text());
+        failedStep(create.lastError(), QStringLiteral("The preferences table cannot be created."),
+                   true);
     m_startedWithoutPreferences = true;
 }
 
@@ -359,20 +428,23 @@ bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::funct
         m_transactionDepth = 0;
         db.rollback();
     };
+    m_lastWriteRefused = false;
     try {
-        if (!db.transaction())
-            throw Refused(QStringLiteral("The preferences file cannot be written."), filePath(),
-                          db.lastError().text());
         m_transactionDepth = 1;
+        if (!db.transaction())
+            failedStep(db.lastError(), QStringLiteral("The preferences file cannot be written."),
+                       true);
         writes();
-        m_transactionDepth = 0;
         if (!db.commit())
-            throw Refused(QStringLiteral("The preferences file cannot be written."), filePath(),
-                          db.lastError().text());
+            failedStep(db.lastError(), QStringLiteral("The preferences file cannot be written."),
+                       true);
+        m_transactionDepth = 0;
         return true;
     } catch (const std::exception &error) {
         rollBack();
-        report(where, error);
+        if (dynamic_cast<const FileFailure *>(&error) != nullptr)
+            m_lastWriteRefused = true;
+        reportFailure(where, error);
     } catch (...) {
         rollBack();
         Failures::reportCurrentException(where, 1);
@@ -418,7 +490,7 @@ QVariant PrefsDB_Class::ReadPrefItem(const QString &name, const QVariant &defaul
     try {
         return loadValue(name, defaultValue);
     } catch (const std::exception &error) {
-        report(label("ReadPrefItem"), error);
+        reportFailure(label("ReadPrefItem"), error);
     }
     return defaultValue;
 }
@@ -430,7 +502,7 @@ QStringList PrefsDB_Class::ReadPref_StringArray(const QString &name) const
     try {
         return loadList(name);
     } catch (const std::exception &error) {
-        report(label("ReadPref_Array"), error);
+        reportFailure(label("ReadPref_Array"), error);
     }
     return {};
 }
@@ -453,7 +525,7 @@ bool PrefsDB_Class::Read_OpenRecentList()
     } catch (const std::exception &error) {
         OpenRecentItems.clear();
         m_recentListUnread = true;
-        report(label("Read_OpenRecentList"), error);
+        reportFailure(label("Read_OpenRecentList"), error);
     }
     return false;
 }

@@ -24,8 +24,13 @@
 // Every operation catches its own failures and reports them through
 // Failures::report with its own label and severity 1; what the machine refuses
 // (a folder or file that cannot be made, opened, read or written, a file in use
-// or damaged) goes as a FileFailure naming the file and the reason. All SQL binds its
-// values. Writes made inside writeInOneTransaction share one transaction.
+// or damaged, a full disk) goes as a FileFailure naming the file and the
+// reason, told once in a run: the preferences then live in memory, and later
+// refusals say nothing more. All SQL binds its values. Writes made inside
+// writeInOneTransaction share one transaction.
+class QSqlError;
+class QSqlQuery;
+
 class PrefsDB_Class
 {
 public:
@@ -93,6 +98,9 @@ public:
     // The file existed but could not be read at start (locked): stored values
     // are unknown and must not be written over unless changed.
     bool wasUnreadableAtOpen() const { return m_unreadableAtOpen; }
+    // The machine refused the last write (a read-only file or folder, a full
+    // disk): what it held lives in memory for this run.
+    bool lastWriteRefused() const { return m_lastWriteRefused; }
 
     // A failed file or SQL step; details go out as the report's error data.
     class Failure : public std::runtime_error
@@ -106,6 +114,10 @@ public:
     };
 
 protected:
+    // Reports a failure under where. What the machine refused (FileFailure)
+    // is told once in a run, at its first time; later refusals, which would
+    // only say the same, are passed over.
+    void reportFailure(const QString &where, const std::exception &error, int severity = 1) const;
     // The stored list could not be read with the other values.
     void markRecentListUnread() { m_recentListUnread = true; }
     // Every single row's stored value (as ReadPrefItem gives it), the first row
@@ -126,6 +138,12 @@ private:
     QString setDamagedFileAside();
     void ensureTable();
 
+    // A failed SQL step of a read or a write: FileFailure when SQLite passes
+    // on what the machine refused, else Failure. Throws.
+    [[noreturn]] void failedStep(const QSqlError &error, const QString &what, bool writing) const;
+    void exec(QSqlQuery &query, const char *what) const;
+    void prepare(QSqlQuery &query, const QString &sql) const;
+
     void storeValue(const QString &name, const QString &type, double version, const QString &text);
     void storeList(const QString &name, const QString &type, double version,
                    const QStringList &items);
@@ -139,4 +157,6 @@ private:
     bool m_unreadableAtOpen = false;
     bool m_recentListUnread = false;
     int m_transactionDepth = 0;
+    bool m_lastWriteRefused = false;
+    mutable bool m_refusalTold = false;
 };

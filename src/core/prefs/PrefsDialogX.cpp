@@ -251,6 +251,7 @@ void PrefsDialogX::chooseFile(QObject *parent)
     FileRequest request;
     request.title = Locales::RemoveSpecialChars(Locales::kMenuFileOpenText());
     request.filters = {FileTypes::FundlarkDocument().filter()};
+    request.folder = FileRequest::folderNear(m_values.startupPath);
     request.parentWindow = parent;
     const QString picked = Prompter::current().chooseOpenFile(request);
     if (picked.isEmpty())
@@ -300,9 +301,9 @@ bool PrefsDialogX::pressOK()
         return false;
     const Values before = valuesOf(m_prefs);
     dialog2prefs();
-    // Without a preferences file (reported at start) the values live for
-    // this run only.
-    if (!m_prefs.Write() && m_prefs.isAvailable()) {
+    // Without a preferences file (reported at start), or where the machine
+    // refuses to write it (told once), the values live for this run only.
+    if (!m_prefs.Write() && m_prefs.isAvailable() && !m_prefs.lastWriteRefused()) {
         // The file keeps the old values (Write reported why), so the object
         // does too; the user's entries stay in the dialog.
         store(before, m_prefs);

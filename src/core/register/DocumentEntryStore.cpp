@@ -80,16 +80,16 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
         return StoredEntry {target, position, date};
     }
     const EntryRecord old = entryList(list).at(index);
-    recordUndo(std::make_unique<Undo_Entry>(entry, old, title,
-                                            Undo_Entry::dayPlaceOf(entryList(list), index)));
+    qsizetype stored = index;
     if (target != list) {
         // The editor moved it to another list.
         removeEntry(list, index);
-        return StoredEntry {target, insertEntryByDate(target, entry), date};
-    }
-    if (old.date == date) {
+        stored = insertEntryByDate(target, entry);
+    } else if (old.date == date) {
         replaceEntry(list, index, entry);
-        return StoredEntry {list, index, date};
+    } else {
+        stored = replaceEntryByDate(list, index, entry);
     }
-    return StoredEntry {list, replaceEntryByDate(list, index, entry), date};
+    recordUndo(std::make_unique<Undo_Entry>(entry, old, title, Undo_Entry::Places {stored, index}));
+    return StoredEntry {target, stored, date};
 }

@@ -113,13 +113,13 @@ void RegisterCommands::deleteEntries()
         {
             const DrawingLock lock(grid);
             // Removed highest first, so the indexes still to come stay valid,
-            // each recorded with its place in its day as it is removed: redo
-            // removes them in that order and undo puts them back in the
-            // reverse one, and every place is true when it is used.
+            // each recorded with its place as it is removed: redo removes them
+            // in that order and undo puts them back in the reverse one, and
+            // every place is true when it is used.
             const EntryList &entries = m_doc.entryList(list);
             for (auto k = indexes.crbegin(); k != indexes.crend(); ++k) {
                 m_doc.recordUndo(std::make_unique<Undo_Entry>(entries.at(*k), EntryRecord(), title,
-                                                              Undo_Entry::dayPlaceOf(entries, *k)));
+                                                              Undo_Entry::Places {*k}));
                 m_doc.removeEntry(list, *k);
             }
         }
@@ -189,8 +189,8 @@ void RegisterCommands::ModifyItems(int mode)
             else
                 changed.status = status;
             m_doc.replaceEntry(list, index, changed);
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(
-                changed, old, task, Undo_Entry::dayPlaceOf(m_doc.entryList(list), index)));
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, task,
+                                                          Undo_Entry::Places {index, index}));
         }
     });
     m_view.updateStatusLine();
@@ -259,21 +259,14 @@ void RegisterCommands::moveEntry(int step)
         m_doc.openUndoGroup(step < 0 ? MoveUpDownMenuTexts::kMenuMoveUp()
                                      : MoveUpDownMenuTexts::kMenuMoveDown());
         const QString task = UndoNames::entryTask(UndoNames::EntryChange::Edit, list);
-        // Each item keeps its entry's place in the day, so undo and redo take
-        // the exchanged entries and not equal ones beside them; the one
-        // changing the higher index comes first, for lists not in date order,
-        // where undo and redo find each line by its first occurrence.
+        // Each item keeps its entry's place, so undo and redo take the
+        // exchanged entries and not equal ones beside them.
         const auto changeAt = [&](qsizetype i, const EntryRecord &from, const EntryRecord &into) {
             m_doc.recordUndo(
-                std::make_unique<Undo_Entry>(into, from, task, Undo_Entry::dayPlaceOf(entries, i)));
+                std::make_unique<Undo_Entry>(into, from, task, Undo_Entry::Places {i, i}));
         };
-        if (other < index) {
-            changeAt(index, a, b);
-            changeAt(other, b, a);
-        } else {
-            changeAt(other, b, a);
-            changeAt(index, a, b);
-        }
+        changeAt(index, a, b);
+        changeAt(other, b, a);
         {
             const DrawingLock lock(grid);
             m_doc.replaceEntry(list, index, b);

@@ -30,11 +30,15 @@ public:
     // it did, which ends the selection pass.
     bool UpdateSelection(Document &doc, UndoView *view);
 
-    // Items that act on a list by position (scheduled items, graph reports,
-    // deleted entries put back at their places in their days): several of
-    // them in one group are undone from the last recorded to the first, so
-    // every position they stored is the one they left.
+    // Items that act on a list by position (entries, scheduled items, graph
+    // reports): several of them in one group are undone from the last
+    // recorded to the first, so every position they stored is the one they
+    // left.
     virtual bool actsByPosition() const { return false; }
+
+    // The item's share of its group's work, as the progress of a long undo
+    // or redo counts it: the entries or records it changes.
+    virtual qsizetype weight() const { return 1; }
 
     const QString Task;
 

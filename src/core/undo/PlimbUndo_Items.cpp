@@ -16,8 +16,8 @@ std::vector<PlimbUndoType_Class *> PlimbUndo_Items::undoOrder() const
         if (item->actsByPosition())
             byPosition.push_back(item.get());
     }
-    // Entry items keep their recorded order (a same-day swap relies on it);
-    // only the positional ones are reversed, each list on its own.
+    // The items that name what they change (groups, categories, payments)
+    // keep their recorded order; only the positional ones are reversed.
     for (PlimbUndoType_Class *&slot : order) {
         if (slot->actsByPosition()) {
             slot = byPosition.back();

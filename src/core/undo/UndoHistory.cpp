@@ -7,6 +7,8 @@
 #include "core/undo/UndoView.h"
 #include "core/undo/Undo_Entry.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <utility>
 
@@ -14,23 +16,58 @@ namespace {
 
 // Larger groups (imports, fill-ins, merges) show the progress window, moved
 // on every tenth item.
-constexpr std::size_t kItemsWithoutProgress = 101;
-constexpr int kProgressStep = 10;
+constexpr qsizetype kItemsWithoutProgress = 101;
+constexpr qsizetype kProgressStep = 10;
+// Entry items replayed at once, at most; the progress window moves between
+// such runs.
+constexpr std::size_t kRunLength = 2048;
 
 enum class Direction { Undo, Redo };
 
-// The entry items from order[first] on that each change an entry of the
-// first one's list in place.
-std::vector<const Undo_Entry *> inPlaceRun(const std::vector<PlimbUndoType_Class *> &order,
-                                           std::size_t first)
+// Whether place may follow before in a run of that step: each item's place
+// as the one before it left the list.
+bool followsInRun(Undo_Entry::Step step, qsizetype before, qsizetype place, int &direction)
+{
+    switch (step) {
+    case Undo_Entry::Step::Remove:
+        return place < before;
+    case Undo_Entry::Step::Insert:
+        return place > before;
+    case Undo_Entry::Step::Replace: {
+        // Ascending or descending, so no entry is replaced twice.
+        const int way = place > before ? 1 : place < before ? -1 : 0;
+        if (way == 0 || (direction != 0 && way != direction))
+            return false;
+        direction = way;
+        return true;
+    }
+    case Undo_Entry::Step::Other:
+        break;
+    }
+    return false;
+}
+
+// The entry items of one task from order[first] on that take out, put in or
+// replace one entry of the first one's list each, as replayAtOnce takes them.
+std::vector<const Undo_Entry *> entryRun(const std::vector<PlimbUndoType_Class *> &order,
+                                         std::size_t first, bool undo)
 {
     std::vector<const Undo_Entry *> run;
-    for (std::size_t i = first; i < order.size(); ++i) {
+    const auto *head = dynamic_cast<const Undo_Entry *>(order[first]);
+    if (head == nullptr)
+        return run;
+    // The task is read once for the run.
+    const Undo_Entry::Change change = head->change();
+    const Undo_Entry::Step step = head->step(undo, change);
+    if (step == Undo_Entry::Step::Other)
+        return run;
+    run.push_back(head);
+    int direction = 0;
+    for (std::size_t i = first + 1; i < order.size() && run.size() < kRunLength; ++i) {
         const auto *entry = dynamic_cast<const Undo_Entry *>(order[i]);
-        if (entry == nullptr || !entry->changesInPlace(run.empty() ? nullptr : run.back())
-            || (!run.empty()
-                && entry->NewEntryCSV.tag.compare(run.front()->NewEntryCSV.tag, Qt::CaseInsensitive)
-                    != 0))
+        if (entry == nullptr || entry->Task != head->Task || entry->list() != head->list()
+            || entry->step(undo, change) != step
+            || !followsInRun(step, run.back()->Where.index, entry->Where.index, direction))
             break;
         run.push_back(entry);
     }
@@ -49,12 +86,15 @@ bool replay(Document &doc, UndoView *view, Direction direction,
     UndoHistory::Group group = std::move(from.back());
     from.pop_back();
 
-    const std::size_t count = group->UndoItem_Array.size();
-    ProgressReport progress(count > kItemsWithoutProgress);
+    qsizetype work = 0;
+    for (const auto &item : group->UndoItem_Array)
+        work += item->weight();
+    ProgressReport progress(work > kItemsWithoutProgress);
     reportFailures(where, 1, false, [&] {
         const QString label = undo ? App_Locales::kLabelUndoing() : App_Locales::kLabelRedoing();
         progress.Start(label + u' ' + group->Name + QStringLiteral("..."),
-                       App_Locales::kLabelUndoRestoreEntries(), int(count));
+                       App_Locales::kLabelUndoRestoreEntries(),
+                       int(std::min<qsizetype>(work, INT_MAX)));
         std::vector<PlimbUndoType_Class *> order;
         if (undo) {
             order = group->undoOrder();
@@ -62,12 +102,25 @@ bool replay(Document &doc, UndoView *view, Direction direction,
             for (const auto &item : group->UndoItem_Array)
                 order.push_back(item.get());
         }
+        // Ten on every tenth item passed (the first included), as a loop that
+        // moves the bar after items 0, 10, 20, ... does.
+        const auto bar = [](qsizetype items) {
+            return std::min<qsizetype>((items + kProgressStep - 1) / kProgressStep * kProgressStep,
+                                       INT_MAX);
+        };
+        qsizetype done = 0;
+        const auto moveOn = [&](qsizetype weight) {
+            const qsizetype before = std::exchange(done, done + weight);
+            if (bar(done) != bar(before))
+                progress.setValue(int(bar(done)));
+        };
         for (std::size_t i = 0; i < order.size(); ++i) {
-            // A run of in-place entry edits (a rename's or merge's) is
-            // replayed at once, so an undo costs about what its command did.
-            const std::vector<const Undo_Entry *> run = inPlaceRun(order, i);
+            // A run of entries taken out, put back or replaced at their places
+            // (a fill-in's, a delete's, a rename's) is replayed at once, so an
+            // undo costs about what its command did.
+            const std::vector<const Undo_Entry *> run = entryRun(order, i, undo);
             if (run.size() > 1) {
-                if (!Undo_Entry::replayInPlace(doc, run, undo)) {
+                if (!Undo_Entry::replayAtOnce(doc, run, undo)) {
                     for (std::size_t k = i; k < i + run.size(); ++k) {
                         if (undo)
                             order[k]->Undo(doc, view);
@@ -76,14 +129,14 @@ bool replay(Document &doc, UndoView *view, Direction direction,
                     }
                 }
                 i += run.size() - 1;
-                progress.Tick(int(i), kProgressStep);
+                moveOn(qsizetype(run.size()));
                 continue;
             }
             if (undo)
                 order[i]->Undo(doc, view);
             else
                 order[i]->Redo(doc, view);
-            progress.Tick(int(i), kProgressStep);
+            moveOn(order[i]->weight());
         }
         if (undo) {
             for (const auto &item : group->UndoItem_Array) {

@@ -7,9 +7,6 @@
 #include "core/undo/UndoNames.h"
 #include "core/yearsummary/YearSummary.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -23,75 +20,27 @@ int listOf(const EntryRecord &entry)
     return list < 0 ? 2 : list;
 }
 
-qsizetype indexOf(const Document &doc, const EntryRecord &entry)
-{
-    const qsizetype i = doc.findEntry(listOf(entry), entry);
-    if (i < 0)
-        throw std::out_of_range("the entry is not in its list");
-    return i;
-}
-
-// The entry equal to entry at its recorded place among the entries of its
-// date, else the first equal one of its date that is not taken; -1 when
-// none is. Equal entries of one day stay in their order so.
-qsizetype placedIndex(const EntryList &entries, const EntryRecord &entry, qsizetype dayPlace,
-                      const QSet<qsizetype> &taken = {})
-{
-    qsizetype i = 0;
-    qsizetype end = entries.size();
-    if (entries.isDateOrdered()) {
-        i = entries.lowerBound(entry.date);
-        end = entries.upperBound(entry.date);
-        if (const qsizetype at = i + dayPlace;
-            dayPlace >= 0 && at < end && !taken.contains(at) && entries.at(at) == entry)
-            return at;
-    }
-    while (i < end && (taken.contains(i) || !(entries.at(i) == entry)))
-        ++i;
-    return i < end ? i : -1;
-}
-
-// An entry added or moved by date went after the entries of its day: the
-// last equal one of its day is taken back, so equal entries keep their order.
-qsizetype lastEqualIndex(const Document &doc, const EntryRecord &entry)
+bool holdsAt(const Document &doc, const EntryRecord &entry, qsizetype index)
 {
     const EntryList &entries = doc.entryList(listOf(entry));
-    const qsizetype i = indexOf(doc, entry);
-    if (entries.isDateOrdered()) {
-        for (qsizetype k = entries.upperBound(entry.date) - 1; k > i; --k) {
-            if (entries.at(k) == entry)
-                return k;
-        }
-    }
-    return i;
+    return index >= 0 && index < entries.size() && entries.view(index).holds(entry);
 }
 
-void removeAdded(Document &doc, const EntryRecord &entry)
+// The place of an entry about to be taken out, checked.
+qsizetype checkedPlace(const Document &doc, const EntryRecord &entry, qsizetype index)
 {
-    doc.removeEntry(listOf(entry), lastEqualIndex(doc, entry));
+    if (!holdsAt(doc, entry, index))
+        throw std::out_of_range("the entry is not where it was recorded");
+    return index;
 }
 
-// The entry at its recorded place among equal ones of its day.
-qsizetype placedIndex(const Document &doc, const EntryRecord &entry, qsizetype dayPlace)
+// A place an entry goes in at; none recorded (below 0) is no place, not the
+// end of the list.
+qsizetype placeToPutIn(qsizetype index)
 {
-    const qsizetype i = placedIndex(doc.entryList(listOf(entry)), entry, dayPlace);
-    if (i < 0)
-        throw std::out_of_range("the entry is not in its list");
-    return i;
-}
-
-// By date; with a day place at that place among the entries of its date.
-void insertEntry(Document &doc, const EntryRecord &entry, qsizetype dayPlace = -1)
-{
-    const int list = listOf(entry);
-    const EntryList &entries = doc.entryList(list);
-    if (dayPlace < 0 || !entries.isDateOrdered()) {
-        doc.insertEntryByDate(list, entry);
-        return;
-    }
-    doc.insertEntry(
-        list, std::min(entries.lowerBound(entry.date) + dayPlace, entries.upperBound(entry.date)),
-        entry);
+    if (index < 0)
+        throw std::out_of_range("no place was recorded for the entry");
+    return index;
 }
 
 bool containsText(const QString &task, const QString &menuText)
@@ -101,22 +50,10 @@ bool containsText(const QString &task, const QString &menuText)
 
 } // namespace
 
-Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, qsizetype dayPlace)
+Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places)
     : PlimbUndoType_Class(std::move(task)), NewEntryCSV(std::move(entry)),
-      OldEntryCSV(std::move(oldEntry)), DayPlace(dayPlace)
+      OldEntryCSV(std::move(oldEntry)), Where(places)
 {
-}
-
-qsizetype Undo_Entry::dayPlaceOf(const EntryList &list, qsizetype index)
-{
-    if (index < 0 || index >= list.size() || !list.isDateOrdered())
-        return -1;
-    return index - list.lowerBound(list.date(index));
-}
-
-bool Undo_Entry::actsByPosition() const
-{
-    return DayPlace >= 0 && change() == Change::Delete;
 }
 
 Undo_Entry::Change Undo_Entry::change() const
@@ -132,21 +69,40 @@ Undo_Entry::Change Undo_Entry::change() const
     return Change::None;
 }
 
-void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype i,
-                          const EntryRecord &into, qsizetype dayPlace)
+int Undo_Entry::list() const
+{
+    return listOf(NewEntryCSV);
+}
+
+Undo_Entry::Step Undo_Entry::step(bool undo, Change change) const
+{
+    switch (change) {
+    case Change::Add:
+        return undo ? Step::Remove : Step::Insert;
+    case Change::Delete:
+        return undo ? Step::Insert : Step::Remove;
+    case Change::Edit:
+        return Where.index == Where.oldIndex && listOf(NewEntryCSV) == listOf(OldEntryCSV)
+                && NewEntryCSV.date == OldEntryCSV.date
+            ? Step::Replace
+            : Step::Other;
+    case Change::None:
+        break;
+    }
+    return Step::Other;
+}
+
+void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype fromIndex,
+                          const EntryRecord &into, qsizetype intoIndex)
 {
     const int list = listOf(from);
-    if (from.date == into.date && list == listOf(into)) {
-        doc.replaceEntry(list, i, into);
-    } else if (dayPlace >= 0) {
-        doc.removeEntry(list, i);
-        insertEntry(doc, into, dayPlace);
-    } else if (list != listOf(into)) {
-        doc.removeEntry(list, i);
-        insertEntry(doc, into);
-    } else {
-        doc.replaceEntryByDate(list, i, into);
+    checkedPlace(doc, from, fromIndex);
+    if (list == listOf(into) && fromIndex == intoIndex && from.date == into.date) {
+        doc.replaceEntry(list, fromIndex, into);
+        return;
     }
+    doc.removeEntry(list, fromIndex);
+    doc.insertEntry(listOf(into), placeToPutIn(intoIndex), into);
 }
 
 void Undo_Entry::UndoItem(Document &doc, UndoView *)
@@ -154,16 +110,13 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
     reportFailures(QStringLiteral("UndoItem in Undo_Entry"), 1, false, [&] {
         switch (change()) {
         case Change::Add:
-            removeAdded(doc, NewEntryCSV);
+            doc.removeEntry(list(), checkedPlace(doc, NewEntryCSV, Where.index));
             break;
         case Change::Edit:
-            exchange(doc, NewEntryCSV,
-                     changesInPlace() ? placedIndex(doc, NewEntryCSV, DayPlace)
-                                      : lastEqualIndex(doc, NewEntryCSV),
-                     OldEntryCSV, DayPlace);
+            exchange(doc, NewEntryCSV, Where.index, OldEntryCSV, Where.oldIndex);
             break;
         case Change::Delete:
-            insertEntry(doc, NewEntryCSV, DayPlace);
+            doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
         case Change::None:
             break;
@@ -177,14 +130,13 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
     reportFailures(QStringLiteral("RedoItem in Undo_Entry"), 1, false, [&] {
         switch (change()) {
         case Change::Add:
-            insertEntry(doc, NewEntryCSV);
+            doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
         case Change::Edit:
-            // The entry before the edit stood at the recorded place.
-            exchange(doc, OldEntryCSV, placedIndex(doc, OldEntryCSV, DayPlace), NewEntryCSV);
+            exchange(doc, OldEntryCSV, Where.oldIndex, NewEntryCSV, Where.index);
             break;
         case Change::Delete:
-            doc.removeEntry(listOf(NewEntryCSV), placedIndex(doc, NewEntryCSV, DayPlace));
+            doc.removeEntry(list(), checkedPlace(doc, NewEntryCSV, Where.index));
             break;
         case Change::None:
             break;
@@ -193,59 +145,40 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
     });
 }
 
-bool Undo_Entry::changesInPlace() const
-{
-    return change() == Change::Edit && listOf(NewEntryCSV) == listOf(OldEntryCSV)
-        && NewEntryCSV.date == OldEntryCSV.date;
-}
-
-bool Undo_Entry::changesInPlace(const Undo_Entry *before) const
-{
-    if (before == nullptr || before->Task != Task)
-        return changesInPlace();
-    return listOf(NewEntryCSV) == listOf(OldEntryCSV) && NewEntryCSV.date == OldEntryCSV.date;
-}
-
-bool Undo_Entry::replayInPlace(Document &doc, const std::vector<const Undo_Entry *> &items,
-                               bool undo)
+bool Undo_Entry::replayAtOnce(Document &doc, const std::vector<const Undo_Entry *> &items,
+                              bool undo)
 {
     if (items.empty())
         return true;
-    const auto fromOf = [undo](const Undo_Entry *item) -> const EntryRecord & {
-        return undo ? item->NewEntryCSV : item->OldEntryCSV;
-    };
-    const auto intoOf = [undo](const Undo_Entry *item) -> const EntryRecord & {
-        return undo ? item->OldEntryCSV : item->NewEntryCSV;
-    };
-    const int list = listOf(fromOf(items.front()));
-    // One item giving an entry that another takes would make their order
-    // matter; the entries taken, by date, to see that none does.
-    QHash<QDate, QList<const EntryRecord *>> taking;
+    const Step kind = items.front()->step(undo, items.front()->change());
+    const int list = items.front()->list();
+    QList<std::pair<qsizetype, EntryRecord>> placed;
+    placed.reserve(qsizetype(items.size()));
     for (const Undo_Entry *item : items) {
-        if (listOf(fromOf(item)) != list)
+        // An add or a delete moves NewEntryCSV; an edit exchanges the two.
+        const bool replaces = kind == Step::Replace;
+        const EntryRecord &out = replaces && !undo ? item->OldEntryCSV : item->NewEntryCSV;
+        if (kind != Step::Insert && !holdsAt(doc, out, item->Where.index))
             return false;
-        taking[fromOf(item).date].append(&fromOf(item));
+        placed.append(
+            {item->Where.index, replaces && undo ? item->OldEntryCSV : item->NewEntryCSV});
     }
-    const EntryList &entries = doc.entryList(list);
-    QList<std::pair<qsizetype, EntryRecord>> changes;
-    changes.reserve(qsizetype(items.size()));
-    QSet<qsizetype> taken;
-    for (const Undo_Entry *item : items) {
-        const EntryRecord &from = fromOf(item);
-        const EntryRecord &into = intoOf(item);
-        for (const EntryRecord *other : std::as_const(taking[into.date])) {
-            if (*other == into)
-                return false;
-        }
-        // As one replay after another would find it.
-        const qsizetype i = placedIndex(entries, from, item->DayPlace, taken);
-        if (i < 0)
-            return false;
-        taken.insert(i);
-        changes.append({i, into});
+    switch (kind) {
+    case Step::Remove:
+        // Recorded from the highest place down; taken out lowest first at once.
+        std::reverse(placed.begin(), placed.end());
+        doc.removeEntriesAt(list, placed);
+        return true;
+    case Step::Insert:
+        doc.insertEntriesAt(list, placed);
+        return true;
+    case Step::Replace:
+        doc.replaceEntries(list, std::move(placed));
+        return true;
+    case Step::Other:
+        break;
     }
-    doc.replaceEntries(list, std::move(changes));
-    return true;
+    return false;
 }
 
 QString Undo_Entry::GetNewItem() const

@@ -6,70 +6,76 @@
 
 #include <vector>
 
-// The undo item of one register entry that a command added (or filled in, or
-// imported), edited or deleted. NewEntryCSV is the entry as the change left
-// it, or the removed entry of a delete; OldEntryCSV the entry before an edit
-// (not read otherwise). The task (UndoNames::entryTask, fillInTask,
-// replaceTask) says which change it was; a task naming none leaves both hooks
-// without effect.
+// The undo item of one register entry that a command added (or filled in),
+// edited or deleted. NewEntryCSV is the entry as the change left it, or the
+// removed entry of a delete; OldEntryCSV the entry before an edit (not read
+// otherwise). The task (UndoNames::entryTask, fillInTask, replaceTask) says
+// which change it was; a task naming none leaves both hooks without effect.
+// Each entry belongs to the list its tag names.
 //
-// An entry is found by equality in the list its tag names (an added one as
-// the last equal entry of its day, a deleted one at its recorded place among
-// equal ones, so equal entries of a day keep their order), and put back by
-// date, so undo and redo keep the list in date order: an undone delete or
-// date-changing edit puts it back in its place among the entries of its day
-// (dayPlace, as recorded), anything else after every entry of the same or an
-// earlier date; an edit that kept the date is replaced in place, the entry
-// taken at its recorded place among equal ones of its day (dayPlace, the
-// same before and after such an edit). The yearly summary follows every
-// step. The deletes of one command are recorded as they are made, each
-// with its place as it stood then, and undone in the reverse order, so
-// every place is true when it is used. A hook that does not find its entry
-// changes nothing and reports the failure ("UndoItem in Undo_Entry",
-// "RedoItem in Undo_Entry"); the replay goes on.
+// The commands record where the change happened (Places), and the item puts
+// each entry back exactly there, whatever order the list is in: undo runs
+// the groups from the last one back, a new command empties the redo list,
+// and the positional items of one group are undone from the last recorded
+// to the first, so when an item runs its list is exactly as its change left
+// it (undo) or found it (redo). Before taking an entry out the item checks
+// that the entry at the place is the one it recorded; when it is not, the
+// hook changes nothing and reports the failure ("UndoItem in Undo_Entry",
+// "RedoItem in Undo_Entry"), as it does for a place below 0; the replay goes
+// on. The yearly summary and the financial years follow every step.
+// Where an entry item's change happened in its lists.
+struct EntryPlaces
+{
+    // Where NewEntryCSV stands once the change is made (add, edit), or where
+    // the deleted entry stood.
+    qsizetype index = -1;
+    // An edit's: where OldEntryCSV stood before it.
+    qsizetype oldIndex = -1;
+};
+
 class Undo_Entry final : public PlimbUndoType_Class
 {
 public:
-    // dayPlace: where the entry an undo puts back (the deleted one, the one
-    // before an edit) stood among the entries of its date; -1: after them.
-    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, qsizetype dayPlace = -1);
+    using Places = EntryPlaces;
+
+    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places);
 
     const EntryRecord NewEntryCSV;
     const EntryRecord OldEntryCSV;
-    const qsizetype DayPlace;
+    const Places Where;
 
-    // A delete that puts its entry back at its recorded place in its day:
-    // the deletes of one command are undone in the reverse of their order.
-    bool actsByPosition() const override;
+    bool actsByPosition() const override { return true; }
 
-    // Where the entry at index of list stands among the entries of its date.
-    static qsizetype dayPlaceOf(const EntryList &list, qsizetype index);
+    // What one replay of the item does to the lists, for replaying many at
+    // once: takes an entry out, puts one in, replaces one in place, or
+    // anything else (an entry moved, no change).
+    enum class Step { Remove, Insert, Replace, Other };
+    enum class Change { None, Add, Edit, Delete };
+    // Which change the task names, read in the user's language now.
+    Change change() const;
+    // The step, for an item whose change was read already (from an item of
+    // the same task).
+    Step step(bool undo, Change change) const;
+    Step step(bool undo) const { return step(undo, change()); }
+    // The list of the step's place.
+    int list() const;
 
-    // Whether the item changes one entry in place (an edit that keeps its
-    // list and date), so a run of them can be replayed at once.
-    bool changesInPlace() const;
-    // The same, for the next item of a run: an item recorded by the same
-    // command as the one before (the same task) is the same kind of change,
-    // so its task is read once per run, not once per item.
-    bool changesInPlace(const Undo_Entry *before) const;
-    // Replays a run of such items, all of one list, as one change of the
-    // entries and the yearly summary (Document::replaceEntries): the same
-    // result as replaying them one after another, at the cost of one. False,
-    // with nothing changed, when that cannot be promised (an entry is not
-    // there, or one item gives an entry another takes): replay them one by
-    // one then.
-    static bool replayInPlace(Document &doc, const std::vector<const Undo_Entry *> &items,
-                              bool undo);
+    // Replays items of one task that each take out, put in or replace one
+    // entry of one list (all the same step, Remove at descending places,
+    // Insert at ascending ones, Replace at ascending or descending ones) as one change of the list
+    // and the yearly summary: the same as replaying them one after another,
+    // at the cost of one. False, with nothing changed, when an entry is not
+    // where it was recorded: replay them one by one then.
+    static bool replayAtOnce(Document &doc, const std::vector<const Undo_Entry *> &items,
+                             bool undo);
 
 private:
     void UndoItem(Document &doc, UndoView *view) override;
     void RedoItem(Document &doc, UndoView *view) override;
     QString GetNewItem() const override;
 
-    enum class Change { None, Add, Edit, Delete };
-    Change change() const;
-    // Takes from (at index i of its list) out and puts into in its place, by
-    // date when it cannot stay where from was.
-    static void exchange(Document &doc, const EntryRecord &from, qsizetype i,
-                         const EntryRecord &into, qsizetype dayPlace = -1);
+    // The edit from -> into, taking from at fromIndex and putting into at
+    // intoIndex of their lists.
+    static void exchange(Document &doc, const EntryRecord &from, qsizetype fromIndex,
+                         const EntryRecord &into, qsizetype intoIndex);
 };

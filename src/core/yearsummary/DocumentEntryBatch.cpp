@@ -120,3 +120,47 @@ void Document::removeEntries(const QList<EntryRecord> &entries)
             entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), years);
     }
 }
+
+void Document::insertEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed)
+{
+    const qsizetype size = entryList(list).size() + placed.size();
+    qsizetype before = -1;
+    QList<EntryRecord> entries;
+    entries.reserve(placed.size());
+    for (const auto &[index, entry] : placed) {
+        if (index <= before || index >= size)
+            throw std::out_of_range("no place at that index");
+        before = index;
+        entries.append(entry);
+    }
+    if (placed.isEmpty())
+        return;
+    const QString years = FinYearList;
+    entryListToChange(list).insertAll(placed);
+    YearSummary::entriesAdded(*this, &popups, entries, QDate::currentDate());
+    entriesChanged(list, monthsOf(entries), years);
+}
+
+void Document::removeEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed)
+{
+    const EntryList &from = entryList(list);
+    qsizetype before = -1;
+    QList<qsizetype> indexes;
+    QList<EntryRecord> entries;
+    indexes.reserve(placed.size());
+    entries.reserve(placed.size());
+    for (const auto &[index, entry] : placed) {
+        if (index <= before || index >= from.size() || !from.view(index).holds(entry))
+            throw std::out_of_range("an entry to remove is not at its place");
+        before = index;
+        indexes.append(index);
+        entries.append(entry);
+    }
+    if (placed.isEmpty())
+        return;
+    const QString years = FinYearList;
+    entryListToChange(list).removeAll(indexes);
+    YearSummary::entriesRemoved(*this, entries);
+    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
+    entriesChanged(list, monthsOf(entries), years);
+}

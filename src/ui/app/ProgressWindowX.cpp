@@ -3,9 +3,11 @@
 #include "core/app/App.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QWindow>
 
 namespace {
 
@@ -71,15 +73,30 @@ QLabel *ProgressWindowX::StaticText1(int index) const
     return index == 0 || index == 1 ? m_staticText1[index] : nullptr;
 }
 
+bool ProgressWindowX::isOnScreen() const
+{
+    return windowHandle() != nullptr && windowHandle()->isExposed();
+}
+
 void ProgressWindowX::Refresh()
 {
-    if (!testAttribute(Qt::WA_Mapped) && isVisible())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A window system puts a new window up in its own time (an X server
+    // maps it, a window manager frames it): painted before then, the window
+    // would stay blank until the operation ends, as the operation gives the
+    // event loop no turn. So the window waits for it, a little.
+    if (isVisible() && !isOnScreen()) {
+        const QDeadlineTimer deadline(kWaitForScreenMs);
+        while (!isOnScreen() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
     repaint();
 }
 
 void ProgressWindowX::UpdateNow()
 {
+    // Put up late: the window system's news of it is let in first.
+    if (isVisible() && !isOnScreen())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 

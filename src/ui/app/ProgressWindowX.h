@@ -26,11 +26,16 @@ public:
     QProgressBar *ProgressBar1() const { return m_progressBar1; }
 
     // Repaints the whole window at once; for a window that has just been
-    // shown, lets the window system put it on screen first, but takes no
-    // user input.
+    // shown, lets the window system put it on screen first (waiting up to
+    // kWaitForScreenMs for it), but takes no user input.
     void Refresh();
-    // Repaints at once whatever has changed.
+    // Repaints at once whatever has changed; when the window is not on
+    // screen yet, lets the window system's events in first (no user input).
     void UpdateNow();
+    // Whether the window system shows the window, so a repaint reaches it.
+    bool isOnScreen() const;
+
+    static constexpr int kWaitForScreenMs = 500;
     // Closes and destroys the window.
     void Close();
 

@@ -148,7 +148,7 @@ bool DocumentWindow::_ToolsModifyStatus_Action()
 
 bool DocumentWindow::_FileExportMenu_Action()
 {
-    DocumentExport::ExportData(*MyDocRef(), this);
+    DocumentExport::ExportData(*MyDocRef(), this, QDate::currentDate(), MyDocRef()->file());
     return false;
 }
 

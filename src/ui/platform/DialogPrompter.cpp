@@ -108,7 +108,10 @@ int DialogPrompter::standardAlert(const AlertRequest &request)
     QPushButton *alternate = request.alternateCaption.isEmpty()
         ? nullptr
         : box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
-    box.setDefaultButton(action);
+    QPushButton *preferred = request.defaultButton == CancelButton ? cancel
+        : request.defaultButton == AlternateButton                 ? alternate
+                                                                   : action;
+    box.setDefaultButton(preferred ? preferred : action);
     box.exec();
     const QAbstractButton *pressed = box.clickedButton();
     if (pressed == nullptr)
@@ -124,8 +127,8 @@ int DialogPrompter::standardAlert(const AlertRequest &request)
 
 QString DialogPrompter::chooseOpenFile(const FileRequest &request)
 {
-    return QFileDialog::getOpenFileName(asWidget(request.parentWindow), request.title, QString(),
-                                        request.filters.join(QStringLiteral(";;")));
+    return QFileDialog::getOpenFileName(asWidget(request.parentWindow), request.title,
+                                        request.folder, request.filters.join(QStringLiteral(";;")));
 }
 
 QString DialogPrompter::chooseSaveFile(const FileRequest &request)

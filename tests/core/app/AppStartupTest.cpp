@@ -159,10 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("loadDocument ") + kStartup}},
         HeldBackCase {
             "StartupFileAlone", kStartup, {}, {QStringLiteral("loadDocument ") + kStartup}},
-        HeldBackCase {"TwoDocumentsOnlyTheLastIsOpened",
+        HeldBackCase {"TwoDocumentsBothOpenInTheOrderHandedOver",
                       {},
                       {{Request::Open, kA}, {Request::Open, kB}},
-                      {QStringLiteral("loadDocument ") + kB}},
+                      {QStringLiteral("loadDocument ") + kA, QStringLiteral("loadDocument ") + kB}},
+        HeldBackCase {"DocumentsAndTheStartupFileEachOpenOnceStartupFileFirst",
+                      kStartup,
+                      {{Request::Open, kB}, {Request::Open, kStartup}, {Request::Open, kA}},
+                      {QStringLiteral("loadDocument ") + kStartup,
+                       QStringLiteral("loadDocument ") + kB, QStringLiteral("loadDocument ") + kA}},
         HeldBackCase {
             "DocumentWhileAStartupFileIsSetStartupFileFirst",
             kStartup,

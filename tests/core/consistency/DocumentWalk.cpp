@@ -104,6 +104,27 @@ void buildStart(Document &doc, int startMonth, std::mt19937 &random,
     doc.setUnsaved(false);
 }
 
+// A file written out of date order, as another program or an older version
+// may leave one: a third of each list's entries change places, and the
+// document keeps the order it reads. Shuffled with a stream of its own, so
+// the walk's own choices stay those of its seed.
+void disorder(Document &doc, unsigned seed)
+{
+    std::mt19937 random(seed ^ 0x5eedu);
+    for (EntryList *entries : {&doc.ArrExpenses, &doc.ArrIncome, &doc.ArrBank}) {
+        QList<EntryRecord> all = entries->entries();
+        if (all.size() < 2)
+            continue;
+        for (qsizetype k = 0; k < all.size() / 3; ++k)
+            std::swap(all[qsizetype(random() % all.size())], all[qsizetype(random() % all.size())]);
+        entries->clear();
+        for (const EntryRecord &e : std::as_const(all))
+            entries->append(e);
+    }
+    doc.CalcSummary(false);
+    doc.setUnsaved(false);
+}
+
 } // namespace
 
 struct DocumentWalk::Names
@@ -134,6 +155,8 @@ DocumentWalk::DocumentWalk(unsigned seed, int checkEvery, Dates dates)
     } else {
         chooseDates();
         buildStart(start, m_settings.FinYearStarts, m_random, [this] { return randomDate(); });
+        if (startsOutOfDateOrder(seed))
+            disorder(start, seed);
     }
     const QString path = m_folder.filePath(u"start.fdl"_s);
     EXPECT_TRUE(start.SaveDocument(path));

@@ -45,6 +45,9 @@ public:
     // other steps check what costs little, and the last step and every
     // reload get the full check.
     DocumentWalk(unsigned seed, int checkEvery, Dates dates = Dates::Wide);
+    // Whether a seed of Wide dates starts from a file written out of date
+    // order: every fourth.
+    static bool startsOutOfDateOrder(unsigned seed) { return seed % 4 == 3; }
     ~DocumentWalk();
 
     // Runs steps steps and the final undo and redo; false (and a test

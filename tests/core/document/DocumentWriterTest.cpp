@@ -566,7 +566,7 @@ TEST_F(Writing, ANameWithoutAnExtensionGetsTheDocumentExtension)
 }
 
 // A document the program may not write to is saved elsewhere: the dialog says
-// why and starts in the document's own folder.
+// why and starts in the document's own folder, or the nearest one left.
 TEST_F(Writing, SavingALockedDocumentSaysWhyAndStartsInItsFolder)
 {
     const QString readOnly = folder.filePath(u"budget.fdl"_qs);
@@ -583,9 +583,10 @@ TEST_F(Writing, SavingALockedDocumentSaysWhyAndStartsInItsFolder)
         QStringList said;
     } cases[] = {
         {readOnly, folder.path(), {u"\"budget.fdl\""_qs, u"read-only"_qs}},
-        {folder.filePath(u"gone/budget.fdl"_qs),
-         QString(),
-         {u"\"budget.fdl\""_qs, folder.filePath(u"gone"_qs), u"no longer exists"_qs}},
+        // The nearest folder that is still there.
+        {folder.filePath(u"gone/away/budget.fdl"_qs),
+         folder.path(),
+         {u"\"budget.fdl\""_qs, folder.filePath(u"gone/away"_qs), u"no longer exists"_qs}},
     };
     for (const auto &c : cases) {
         if (c.path == readOnly && QFileInfo(readOnly).isWritable()) {

@@ -98,6 +98,8 @@ TEST_P(SaveRefusals, AreToldInAnAlertThatOffersAnotherPlace)
         if (choose) {
             ASSERT_EQ(prompter.fileRequests().size(), 1);
             EXPECT_EQ(prompter.fileRequests().front().explanation, alert.explanation);
+            EXPECT_EQ(prompter.fileRequests().front().folder, QDir(folder.path()).absolutePath())
+                << "beside the refused file";
             EXPECT_EQ(doc.file(), elsewhere);
             EXPECT_EQ(linesOf(TestFiles::readAll(elsewhere)).size(),
                       linesOf(TestFiles::currentDocument()).size() - 1);
@@ -168,11 +170,14 @@ TEST_P(SaveConflicts, AskBeforeReplacingAFileAnotherProgramSaved)
     EXPECT_EQ(alert.actionCaption, u"&Replace"_qs);
     EXPECT_EQ(alert.cancelCaption, u"&Cancel"_qs);
     EXPECT_EQ(alert.alternateCaption, u"Save As"_qs);
+    EXPECT_EQ(alert.defaultButton, Prompter::AlternateButton)
+        << "Return must not replace the other program's work";
     EXPECT_EQ(TestFiles::readAll(path) == theirs, !c.fileIsOurs);
     EXPECT_EQ(first.unsaved(), !c.saved);
     if (c.button == Prompter::AlternateButton) {
         ASSERT_EQ(prompter.fileRequests().size(), 1);
         EXPECT_EQ(prompter.fileRequests().front().suggestedName, u"shared.fdl"_qs);
+        EXPECT_EQ(prompter.fileRequests().front().folder, QDir(folder.path()).absolutePath());
         EXPECT_EQ(first.file(), other);
         EXPECT_EQ(linesOf(TestFiles::readAll(other)).size(), linesOf(theirs).size());
     }
@@ -187,6 +192,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConflictAnswer> &param) {
         return std::string(param.param.name);
     });
+
+// Save As starts where the document is; an untitled document's is the
+// dialog's own choice.
+TEST_F(FileSafety, SaveAsStartsInTheDocumentsFolder)
+{
+    const QString path = write(u"budgets/2026/doc.fdl"_qs, TestFiles::currentDocument());
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(path, {}));
+    Document untitled;
+    untitled.InitDocument({});
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(QString()).answerSaveFile(QString());
+
+    EXPECT_FALSE(doc.SaveDocument(QString(), u"doc.fdl"_qs));
+    EXPECT_FALSE(untitled.SaveDocument(QString(), u"untitled"_qs));
+
+    ASSERT_EQ(prompter.fileRequests().size(), 2);
+    EXPECT_EQ(prompter.fileRequests().at(0).folder, QFileInfo(path).absolutePath());
+    EXPECT_EQ(prompter.fileRequests().at(0).suggestedName, u"doc.fdl"_qs);
+    EXPECT_TRUE(prompter.fileRequests().at(1).folder.isEmpty());
+}
 
 // The document's own saves, and a rewrite of the file to the same bytes and
 // time in place (as a backup tool might), are nothing to ask about; a rewrite

@@ -14,7 +14,9 @@
 #include "core/undo/UndoHistory.h"
 #include "core/yearsummary/YearSummary.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -354,6 +356,20 @@ TEST_F(ImportInto, CancelInTheOptionsChangesNothingAndLeavesNoUndoGroup)
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     expectSame(snapshot(doc), before);
     EXPECT_FALSE(doc.unsaved());
+}
+
+// The open dialog starts where the document is.
+TEST_F(ImportInto, TheOpenDialogStartsInTheDocumentsFolder)
+{
+    const QString budget = folder.filePath(u"statements/home.fdl"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(budget).path()));
+    ASSERT_TRUE(doc.SaveDocument(budget));
+    ScriptedPrompter prompter;
+    prompter.answerOpenFile(QString());
+    EXPECT_EQ(DocumentImport::ImportData(doc, QString(), nullptr, nullptr).end,
+              Outcome::End::NoFile);
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().front().folder, QFileInfo(budget).absolutePath());
 }
 
 TEST_F(ImportInto, NoFileOrAFileOfNoKindChangesNothing)

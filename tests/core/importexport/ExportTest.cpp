@@ -13,6 +13,7 @@
 #include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -343,6 +344,18 @@ TEST_F(ExportCommand, AsksForTheFileAndOptionsThenReportsTheCount)
               u"6 entries were exported to the file \"out.QIF\""_s);
     EXPECT_EQ(prompter.alerts().first().actionCaption, u"&OK"_s);
     EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Bank\nD1/3/2024\n"));
+}
+
+// The save dialog starts beside the document, or where the dialog would
+// for a document with no file yet.
+TEST_F(ExportCommand, TheSaveDialogStartsBesideTheDocument)
+{
+    prompter.answerSaveFile({}).answerSaveFile({});
+    EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday, folder.filePath(u"home.fdl"_s)));
+    EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
+    ASSERT_EQ(prompter.fileRequests().size(), 2);
+    EXPECT_EQ(prompter.fileRequests().at(0).folder, QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(prompter.fileRequests().at(1).folder.isEmpty());
 }
 
 TEST_F(ExportCommand, CancelledOrRefusedWritesNothing)

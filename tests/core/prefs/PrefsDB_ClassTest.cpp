@@ -246,6 +246,57 @@ TEST_F(PrefsDB_ClassTest, WithoutAUsableFolderReadsGiveDefaultsAndWritesStoreNot
     EXPECT_TRUE(reports.take().isEmpty()) << "the missing file is reported once, at start";
 }
 
+// What the machine refuses of the writes (here a folder where SQLite keeps
+// its journal, which refuses root too) is its refusal, naming the file, and
+// is told once in a run: the writes and reads after it say nothing more.
+// Once the machine lets the file be written again, writes store again.
+TEST_F(PrefsDB_ClassTest, WritesTheMachineRefusesAreToldOnceAsItsRefusal)
+{
+    PrefsDB_Class prefs(temp.path());
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 2);
+    const QString journal = file() + QStringLiteral("-journal");
+    ASSERT_TRUE(QDir().mkpath(journal));
+
+    prefs.OpenRecentItems = {makeFile(QStringLiteral("a.fdl"))};
+    prefs.Write_OpenRecentList(1.5);
+    EXPECT_TRUE(prefs.lastWriteRefused());
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 3);
+    prefs.WritePref_Array(QStringLiteral("Autocomplete List"), QStringLiteral("String"), 1.5,
+                          {QStringLiteral("Food")});
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Fin Year Starts"), 1), QVariant(1));
+    EXPECT_TRUE(prefs.lastWriteRefused());
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1) << "told once";
+    EXPECT_TRUE(taken[0].refused) << "the machine's refusal, not a fault of the program";
+    EXPECT_EQ(taken[0].where, QStringLiteral("Write_OpenRecentList Method in the PrefsDB_Class"));
+    EXPECT_TRUE(taken[0].error.startsWith(
+        QStringLiteral(
+            "The preferences cannot be stored. Changes to them last until the program quits.\r\"")
+        + QDir::toNativeSeparators(file()) + QStringLiteral("\": ")))
+        << taken[0].error.toStdString();
+
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, 4);
+    EXPECT_FALSE(prefs.lastWriteRefused());
+    EXPECT_EQ(prefs.ReadPrefItem(QStringLiteral("Date Type"), 1), QVariant(QStringLiteral("4")));
+}
+
+// A fault of the program's own SQL is no refusal of the machine: each is
+// reported as the fault it is, however often it comes.
+TEST_F(PrefsDB_ClassTest, FaultsOfTheProgramAreNotToldAsRefusals)
+{
+    PrefsDB_Class prefs(temp.path());
+    RawPrefsFile(file()).exec(QStringLiteral("drop table Prefs"));
+    for (int i = 0; i < 2; ++i) {
+        prefs.WritePrefItem(QStringLiteral("Date Type"), QStringLiteral("Short"), 1.0, i);
+        const auto taken = reports.take();
+        ASSERT_EQ(taken.size(), 1);
+        EXPECT_FALSE(taken[0].refused);
+        EXPECT_FALSE(prefs.lastWriteRefused());
+    }
+}
+
 // ---- Typed rows ----
 
 TEST_F(PrefsDB_ClassTest, ValuesAreStoredAsTheirTextsAndReadBackByType)

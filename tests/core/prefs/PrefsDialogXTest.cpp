@@ -5,6 +5,8 @@
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsDialogX.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -222,6 +224,43 @@ TEST_F(PrefsDialogXTest, StartupDocumentFollowsTheCheckBoxAndChooseFile)
     EXPECT_EQ(d.values().startupPath, picked);
     ASSERT_TRUE(d.pressOK());
     EXPECT_EQ(prefs.DefaultFile, picked);
+}
+
+// Choosing another start-up document starts where the present one is.
+TEST_F(PrefsDialogXTest, ChooseFileStartsInTheStartupDocumentsFolder)
+{
+    PrefsClass prefs(temp.path());
+    prefs.DefaultFile = makeFile(u"budgets/start.fdl"_s);
+    PrefsDialogX d = dialog(prefs);
+    ScriptedPrompter prompter;
+    prompter.answerOpenFile(QString());
+
+    d.chooseFile();
+
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().front().folder, temp.filePath(u"budgets"_s));
+}
+
+// A file the machine will not let be written (here a folder where SQLite
+// keeps its journal) is told once; OK then keeps the values for this run.
+TEST_F(PrefsDialogXTest, OkWhereTheMachineRefusesTheWriteKeepsTheValuesInMemory)
+{
+    PrefsClass prefs(temp.path());
+    ASSERT_TRUE(prefs.Write());
+    const QByteArray before = TestFiles::readAll(file());
+    ASSERT_TRUE(QDir().mkpath(file() + u"-journal"_s));
+    PrefsDialogX d = dialog(prefs);
+    const PrefsDialogX::Values wanted = edited(d.values());
+    d.edit(wanted);
+
+    EXPECT_TRUE(d.pressOK());
+
+    const auto taken = reports.take();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_TRUE(taken[0].refused);
+    EXPECT_TRUE(d.confirmed());
+    EXPECT_EQ(dialog(prefs).values(), wanted) << "the values stay for this run";
+    EXPECT_EQ(TestFiles::readAll(file()), before);
 }
 
 TEST_F(PrefsDialogXTest, FailedWriteKeepsObjectAndFileAsTheyWereAndTheDialogOpen)

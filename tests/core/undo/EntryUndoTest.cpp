@@ -41,23 +41,25 @@ protected:
     {
         const int list = YearSummary::listOfTag(e.tag);
         doc.openUndoGroup(UndoNames::entryTask(EntryChange::Add, list));
-        doc.insertEntryByDate(list, e);
+        const qsizetype at = doc.insertEntryByDate(list, e);
         doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(),
-                                                    UndoNames::entryTask(EntryChange::Add, list)));
+                                                    UndoNames::entryTask(EntryChange::Add, list),
+                                                    Undo_Entry::Places {at}));
     }
     void edit(const EntryRecord &from, const EntryRecord &to)
     {
         doc.openUndoGroup(UndoNames::entryTask(EntryChange::Edit, 0));
         const qsizetype i = doc.findEntry(0, from);
         ASSERT_GE(i, 0);
+        qsizetype at = i;
         if (from.date == to.date) {
             doc.replaceEntry(0, i, to);
         } else {
             doc.removeEntry(0, i);
-            doc.insertEntryByDate(0, to);
+            at = doc.insertEntryByDate(0, to);
         }
-        doc.recordUndo(
-            std::make_unique<Undo_Entry>(to, from, UndoNames::entryTask(EntryChange::Edit, 0)));
+        doc.recordUndo(std::make_unique<Undo_Entry>(
+            to, from, UndoNames::entryTask(EntryChange::Edit, 0), Undo_Entry::Places {at, i}));
     }
     // Deletes the given rows of the expenses, from the highest index down.
     void remove(QList<qsizetype> rows)
@@ -68,7 +70,8 @@ protected:
             const EntryRecord gone = doc.ArrExpenses.at(row);
             doc.removeEntry(0, row);
             doc.recordUndo(std::make_unique<Undo_Entry>(
-                gone, EntryRecord(), UndoNames::entryTask(EntryChange::Delete, 0)));
+                gone, EntryRecord(), UndoNames::entryTask(EntryChange::Delete, 0),
+                Undo_Entry::Places {row}));
         }
     }
 
@@ -154,39 +157,37 @@ TEST_F(EntryUndo, AnEditKeepingTheDateStaysInItsPlace)
     EXPECT_EQ(doc.ArrExpenses.at(2), paid);
 }
 
-TEST_F(EntryUndo, AnEditThatChangedTheDateGoesBackAfterItsDay)
+TEST_F(EntryUndo, AnEditThatChangedTheDateGoesBackToItsPlace)
 {
+    const QStringList before = texts(doc.ArrExpenses);
     EntryRecord moved = a;
     moved.date = QDate(2023, 3, 1);
     edit(a, moved);
     doc.Undo2();
-    // a went back behind the other entries of 15 June.
-    EXPECT_EQ(texts(doc.ArrExpenses).mid(1, 3),
-              (QStringList {b.toRecordText(), c.toRecordText(), a.toRecordText()}));
-    expectSummaryRecalculated(doc);
+    // a went back before the other entries of 15 June, where it stood.
+    expectExpenses(before);
 }
 
-TEST_F(EntryUndo, SameDayDeletionsComeBackAfterTheirDayInReverse)
+TEST_F(EntryUndo, SameDayDeletionsComeBackAtTheirPlaces)
 {
     const QStringList before = texts(doc.ArrExpenses);
     remove({1, 2}); // a and b, the first two of 15 June
     expectExpenses(QStringList {before[0], before[3], before[4]});
     doc.Undo2();
-    expectExpenses(
-        QStringList {before[0], c.toRecordText(), b.toRecordText(), a.toRecordText(), before[4]});
+    expectExpenses(before);
     doc.Redo2();
     expectExpenses(QStringList {before[0], before[3], before[4]});
 }
 
-TEST_F(EntryUndo, ASameDaySwapIsTwoEditsUndoneInRecordedOrder)
+TEST_F(EntryUndo, ASameDaySwapIsTwoEditsInPlace)
 {
-    // Move Up of b above a: (new a, old b), then (new b, old a).
+    // Move Up of b above a: a becomes b at 1, then b becomes a at 2.
     const QString task = UndoNames::entryTask(EntryChange::Edit, 0);
     doc.openUndoGroup(task);
     doc.replaceEntry(0, 1, b);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task));
+    doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task, Undo_Entry::Places {1, 1}));
     doc.replaceEntry(0, 2, a);
-    doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task));
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task, Undo_Entry::Places {2, 2}));
     const QStringList swapped = texts(doc.ArrExpenses);
     ASSERT_EQ(doc.ArrExpenses.at(1), b);
 
@@ -245,8 +246,7 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
 
     const QString task = UndoNames::entryTask(EntryChange::Delete, 0);
     doc.openUndoGroup(task);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task,
-                                                Undo_Entry::dayPlaceOf(doc.ArrExpenses, 1)));
+    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task, Undo_Entry::Places {1}));
     doc.removeEntry(0, 1);
     const QStringList deleted = texts(doc.ArrExpenses);
     doc.Undo2();
@@ -260,9 +260,8 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
     moved.date = QDate(2023, 6, 20);
     const QString edit = UndoNames::entryTask(EntryChange::Edit, 0);
     doc.openUndoGroup(edit);
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::dayPlaceOf(doc.ArrExpenses, 4)));
-    doc.replaceEntryByDate(0, 4, moved);
+    const qsizetype movedTo = doc.replaceEntryByDate(0, 4, moved);
+    doc.recordUndo(std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::Places {movedTo, 4}));
     const QStringList edited = texts(doc.ArrExpenses);
     doc.Undo2();
     EXPECT_EQ(texts(doc.ArrExpenses), added);
@@ -277,8 +276,9 @@ TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)
     const EntryRecord save = entry(u"BANK"_s, QDate(2023, 7, 1), u"Savings"_s, u"100.00"_s);
     doc.openUndoGroup(UndoNames::fillInTask());
     for (const EntryRecord &e : {pay, save}) {
-        doc.insertEntryByDate(YearSummary::listOfTag(e.tag), e);
-        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask()));
+        const qsizetype at = doc.insertEntryByDate(YearSummary::listOfTag(e.tag), e);
+        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask(),
+                                                    Undo_Entry::Places {at}));
     }
     doc.Undo2();
     EXPECT_EQ(doc.ArrIncome.size(), 1);
@@ -297,9 +297,12 @@ TEST_F(EntryUndo, AnEntryThatIsGoneIsReportedAndTheRestOfTheGroupRuns)
     const EntryRecord later = entry(u"EXP"_s, QDate(2023, 8, 8), u"Food"_s, u"8.00"_s);
     const QString task = UndoNames::entryTask(EntryChange::Add, 0);
     doc.openUndoGroup(task);
-    doc.recordUndo(std::make_unique<Undo_Entry>(stranger, EntryRecord(), task));
-    doc.insertEntryByDate(0, later);
-    doc.recordUndo(std::make_unique<Undo_Entry>(later, EntryRecord(), task));
+    // Recorded at a place that holds another entry.
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(stranger, EntryRecord(), task, Undo_Entry::Places {1}));
+    const qsizetype at = doc.insertEntryByDate(0, later);
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(later, EntryRecord(), task, Undo_Entry::Places {at}));
     const QStringList rows = summaryRows(doc);
 
     doc.Undo2();
@@ -318,7 +321,8 @@ TEST_F(EntryUndo, ATaskNamingNoChangeDoesNothing)
     ReportLog reports;
     const QStringList before = texts(doc.ArrExpenses);
     doc.openUndoGroup(u"Sort Column"_s);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), u"Sort Column"_s));
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(a, EntryRecord(), u"Sort Column"_s, Undo_Entry::Places {1}));
     doc.Undo2();
     doc.Redo2();
     EXPECT_EQ(texts(doc.ArrExpenses), before);
@@ -327,7 +331,7 @@ TEST_F(EntryUndo, ATaskNamingNoChangeDoesNothing)
 
 TEST_F(EntryUndo, GetNewDataIsTheEntryAfterTheChange)
 {
-    Undo_Entry item(b, a, UndoNames::entryTask(EntryChange::Edit, 0));
+    Undo_Entry item(b, a, UndoNames::entryTask(EntryChange::Edit, 0), Undo_Entry::Places {2, 2});
     EXPECT_EQ(item.GetNewData(), b.toRecordText());
     EXPECT_FALSE(item.UpdateSelection(doc, nullptr));
 }
@@ -368,8 +372,9 @@ TEST_F(EntryUndo, ALargeFillInShowsProgressAndRestoresEverything)
     for (int i = 0; i < 102; ++i) {
         const EntryRecord e = entry(u"EXP"_s, QDate(2023, 1, 1).addDays(i * 3), u"Food"_s,
                                     QString::number(i) + u".50"_s);
-        doc.insertEntryByDate(0, e);
-        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask()));
+        const qsizetype at = doc.insertEntryByDate(0, e);
+        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask(),
+                                                    Undo_Entry::Places {at}));
     }
     const QStringList after = texts(doc.ArrExpenses);
     RecordingDisplay display;

@@ -124,8 +124,9 @@ TEST_F(ScheduledUndo, EntriesAndScheduledItemsOfOneImportGoBackTogether)
     const QString entryTask = UndoNames::entryTask(UndoNames::EntryChange::Add, 0);
     doc.openUndoGroup(UndoNames::importName(u"FLK"_s));
     const EntryRecord e = entry(u"EXP"_s, QDate(2024, 4, 4), u"Food"_s, u"4.00"_s);
-    doc.insertEntryByDate(0, e);
-    doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), entryTask));
+    const qsizetype at = doc.insertEntryByDate(0, e);
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(e, EntryRecord(), entryTask, Undo_Entry::Places {at}));
     append(record(u"x"_s));
     append(record(u"y"_s));
     doc.Undo2();

@@ -213,7 +213,7 @@ TEST(DesktopApp, WithNothingToShowAfterStartUpTheProgramQuits)
     prompter.answerAlert(1);
     desktop.runStartup({QStringLiteral("missing.fdl")});
     EXPECT_EQ(desktop.app().OpenThisDoc,
-              QDir::current().absoluteFilePath(QStringLiteral("missing.fdl")));
+              QStringList {QDir::current().absoluteFilePath(QStringLiteral("missing.fdl"))});
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("File not found"));
     EXPECT_TRUE(desktop.documentWindows().isEmpty());

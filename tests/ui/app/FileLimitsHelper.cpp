@@ -4,15 +4,26 @@
 // then, as its arguments say:
 //   save <path> <entries>   saves a document of that many expenses to path
 //   open <path>             opens the document at path
+//   prefs <folder> <path>   starts the desktop program with its preferences in
+//                           folder and the document at path, sets the
+//                           financial year's start to July in the Preferences
+//                           dialog (OK) and quits: every write of the
+//                           preferences a run makes
 // Each alert shown goes to stdout as "alert: <message> | <explanation>" (and
 // is answered Cancel), each failure reported as "refused: <text>" for the
 // machine's refusals and "fault: <operation> | <text>" for the program's;
-// the last line says "saved", "not saved", "opened" or "not opened".
+// the last line says "saved", "not saved", "opened" or "not opened"; for
+// prefs, "preferences confirmed" (or "kept open") after the dialog and
+// "went on: year starts in month <n>, <n> document(s) open" at the end.
+#include "core/app/App.h"
 #include "core/document/Document.h"
 #include "core/document/EntryRecord.h"
 #include "core/platform/FailureHandler.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/Prompter.h"
+#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsDialogX.h"
+#include "ui/app/DesktopApp.h"
 #include "ui/app/FundlarkApplication.h"
 
 #include <QTextStream>
@@ -37,7 +48,33 @@ public:
     }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
+    void runPrefsDialog(PrefsDialogX &dialog) override
+    {
+        PrefsDialogX::Values values = dialog.values();
+        values.FinYearStarts = 7;
+        dialog.edit(values);
+        out() << "preferences " << (dialog.pressOK() ? "confirmed" : "kept open") << Qt::endl;
+        if (!dialog.isClosed())
+            dialog.pressCancel();
+    }
 };
+
+// The desktop program's run, from start-up to quit, with the preferences in folder.
+void runDesktop(const QString &folder, const QString &document)
+{
+    DesktopApp desktop(folder);
+    desktop.setSplash([] { return true; });
+    desktop.setQuitAction([](int) {});
+    desktop.setReportOffer([](const QString &subject, const QString &) {
+        out() << "error report offered: " << subject << Qt::endl;
+    });
+    desktop.runStartup({document});
+    App &app = desktop.app();
+    app._EditPrefsMenu_Action();
+    app.Close();
+    out() << "went on: year starts in month " << (app.Prefs ? app.Prefs->FinYearStarts : 0) << ", "
+          << desktop.documentWindows().size() << " document(s) open" << Qt::endl;
+}
 
 class PrintingHandler final : public FailureHandler
 {
@@ -67,7 +104,9 @@ int main(int argc, char *argv[])
     FailureHandler::install(&handler);
     Document doc;
     bool done = false;
-    if (args.at(1) == u"save") {
+    if (args.at(1) == u"prefs") {
+        runDesktop(args.at(2), args.value(3));
+    } else if (args.at(1) == u"save") {
         doc.InitDocument({});
         const int entries = args.value(3).toInt();
         for (int i = 0; i < entries; ++i)

@@ -4,6 +4,8 @@
 // refused file, and goes on.
 #include "TestFiles.h"
 
+#include "core/prefs/PrefsClass.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -100,6 +102,55 @@ TEST(MachineLimits, AFileTheUserMayNotReadIsRefusedNamingItAndWhy)
               u"refused: \""_qs + QDir::cleanPath(path)
                   + u"\" cannot be read: Permission denied. Nothing was "
                     u"opened.\nnot opened\n"_qs);
+}
+
+// A preferences folder the user may not write: the Open Recent list stored
+// after an open, the Preferences dialog's OK and the full write at quit were
+// each shown as a fault of the program with an error report. Now the first
+// refusal is told once, naming the file and why, and the program goes on
+// with the preferences in memory. The same for a first start, when the file
+// cannot even be made.
+TEST(MachineLimits, APreferencesFolderTheUserMayNotWriteIsToldOnceAndTheProgramGoesOn)
+{
+    const struct
+    {
+        const char *name;
+        bool fileThere;
+        const char *what;
+    } cases[] = {
+        {"preferences stored before", true,
+         "The preferences cannot be stored. Changes to them last until the program quits."},
+        {"first start", false, "The preferences file cannot be created."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString preferences = folder.filePath(u"config"_qs);
+        ASSERT_TRUE(QDir().mkpath(preferences));
+        if (c.fileThere) {
+            PrefsClass stored(preferences);
+            ASSERT_TRUE(stored.Write());
+        }
+        const QString document = folder.filePath(u"budget.fdl"_qs);
+        TestFiles::write(document, TestFiles::currentDocument());
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        ASSERT_TRUE(QFile::setPermissions(preferences, readOnly));
+
+        const HelperRun run =
+            runHelper({u"prefs"_qs, preferences, document}, readOnlyWhatModesAllow);
+        QFile::setPermissions(preferences, readOnly | QFileDevice::WriteOwner);
+
+        ASSERT_EQ(run.status, QProcess::NormalExit);
+        ASSERT_EQ(run.code, 0) << run.output.toStdString();
+        const QString file = QDir(preferences).filePath(u"Fundlark Preferences v2"_qs);
+        EXPECT_EQ(run.output,
+                  u"alert: The preferences file cannot be used | "_qs + QString::fromLatin1(c.what)
+                      + u"\r\""_qs + file + u"\": its folder \""_qs + preferences
+                      + u"\" cannot be written: Permission denied.\rThe program goes on with "
+                        u"the preferences it has.\n"
+                        u"preferences confirmed\n"
+                        u"went on: year starts in month 7, 1 document(s) open\n"_qs);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // A busy running program is waited for, never replaced, and launches that
 // race leave one of them serving: shown with launches in real processes.
 #include "DesktopFixture.h"
+#include "LaunchProcess.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -13,8 +14,6 @@
 
 #include <QDir>
 #include <QLocalSocket>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,66 +38,14 @@ bool launchHandingOver(const QString &socket, const QStringList &files)
     return result == 1;
 }
 
-// A launch in a process of its own, whose session's runtime folder is the
-// test's: the socket and its lock lie there.
-class Launch
+// The cut-down launch, in a process of its own.
+class Launch : public LaunchProcess
 {
 public:
     Launch(const TempFolder &runtime, const QStringList &arguments)
+        : LaunchProcess(QString::fromUtf8(FUNDLARK_LAUNCH_HELPER), arguments, session(runtime))
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QString::fromUtf8(FUNDLARK_LAUNCH_HELPER), arguments);
     }
-    ~Launch()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    QStringList lines()
-    {
-        m_output += m_process.readAllStandardOutput();
-        return QString::fromUtf8(m_output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    QString errors()
-    {
-        m_errors += m_process.readAllStandardError();
-        return QString::fromUtf8(m_errors);
-    }
-    bool said(const QString &line) { return lines().contains(line); }
-    // Waits until the launch printed the line, or ended without it.
-    bool says(const QString &line)
-    {
-        const bool settled = QTest::qWaitFor(
-            [&] { return said(line) || m_process.state() == QProcess::NotRunning; }, kPatience);
-        return settled && said(line);
-    }
-    bool ended()
-    {
-        return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, kPatience)
-            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-    void free()
-    {
-        m_process.write("\n");
-        m_process.waitForBytesWritten(kPatience);
-    }
-    // Gone the hard way: the lock and the socket stay behind.
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    static constexpr int kPatience = 60000;
-    QProcess m_process;
-    QByteArray m_output;
-    QByteArray m_errors;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Commands at the edges of what a document holds, run as the user runs them
-// in the window: Delete of several rows of one day undone and redone, and
-// Tools > Fill In over the last day a budget holds.
+// in the window: Delete of several rows of one day undone and redone,
+// Tools > Fill In over the last day a budget holds, and the progress window
+// of a long undo.
 #include "../app/DesktopFixture.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -10,12 +11,16 @@
 #include "core/document/Document.h"
 #include "core/document/DocumentSettings.h"
 #include "core/texts/App_Locales.h"
+#include "ui/app/ProgressWindowX.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
+#include "ui/platform/ProgressWindowDisplay.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLocale>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -24,6 +29,62 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The progress window as the application shows it, and what it showed at
+// every update: its texts, its bar, and whether the window system had put
+// it on screen, so that the repaint reached the user.
+class WatchedProgressWindow final : public ProgressDisplay
+{
+public:
+    struct Seen
+    {
+        QString message;
+        QString detail;
+        int maximum = 0;
+        int value = 0;
+        bool onScreen = false;
+    };
+
+    WatchedProgressWindow() : m_previous(ProgressDisplay::install(this)) { }
+    ~WatchedProgressWindow() override
+    {
+        ProgressDisplay::install(m_previous);
+        if (ProgressWindowX *left = ProgressWindowX::current())
+            left->Close();
+    }
+
+    void refresh(const ProgressState &state) override
+    {
+        m_window.refresh(state);
+        look();
+    }
+    void updateNow(const ProgressState &state) override
+    {
+        m_window.updateNow(state);
+        look();
+    }
+    void close() override
+    {
+        m_window.close();
+        ++closes;
+    }
+
+    QList<Seen> seen;
+    int closes = 0;
+
+private:
+    void look()
+    {
+        const ProgressWindowX *window = ProgressWindowX::current();
+        ASSERT_NE(window, nullptr);
+        seen.append({window->StaticText1(0)->text(), window->StaticText1(1)->text(),
+                     window->ProgressBar1()->maximum(), window->ProgressBar1()->value(),
+                     window->isVisible() && window->isOnScreen()});
+    }
+
+    ProgressWindowDisplay m_window;
+    ProgressDisplay *m_previous;
+};
 
 // SameDay.fdl open in its window: on 3 March 2008 the expenses Food/Home,
 // Fuel/Car, Food/Home, Fuel/Car (equal but for their names, the two pairs
@@ -47,6 +108,27 @@ protected:
         QAction *item = run.menus().item(QLatin1String(name));
         ASSERT_TRUE(item->isEnabled()) << name;
         item->trigger();
+    }
+    // A locale whose short dates carry four-digit years, so the dialog's
+    // dates reach the command as chosen; the one before comes back after.
+    static auto fourDigitYears()
+    {
+        auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        return restore;
+    }
+    // Tools > Fill In over the range chosen in its dialog; an alert that
+    // follows gets answer, when one is given.
+    void fillIn(ScriptedPrompter &prompter, const QDate &from, const QDate &to, int answer = 0)
+    {
+        prompter.answerDateSelector([from, to](AutoItemDateSelectorX &dialog) {
+            dialog.setStart(from);
+            dialog.setEnd(to);
+            dialog.pressOk();
+        });
+        if (answer > 0)
+            prompter.answerAlert(answer);
+        choose("ToolsFillInAutomaticItemsMenu");
     }
     Document &doc() { return *window->MyDocRef(); }
     CStyleGridExtras &registerGrid() { return *window->controls().FundbookGrid->grid(); }
@@ -86,18 +168,9 @@ TEST_F(EditHistoryTest, RedoOfADeleteOfSeveralRowsOfADayKeepsTheOrderItLeft)
 // back whole.
 TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
 {
-    // A locale whose short dates carry four-digit years, so the dialog's
-    // dates reach the command as chosen.
-    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = fourDigitYears();
     ScriptedPrompter prompter;
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
-        dialog.setStart(QDate(2199, 12, 30));
-        dialog.setEnd(QDate(2200, 1, 2));
-        dialog.pressOk();
-    });
-    prompter.answerAlert(1);
-    choose("ToolsFillInAutomaticItemsMenu");
+    fillIn(prompter, QDate(2199, 12, 30), QDate(2200, 1, 2), 1);
     QList<QDate> milk;
     for (const EntryRecord &entry : doc().ArrExpenses) {
         if (entry.item == u"Milk")
@@ -115,6 +188,50 @@ TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
     ASSERT_TRUE(reopened.LoadFile(saved, DocumentSettings()));
     EXPECT_TRUE(reopened.UnreadLines.isEmpty());
     EXPECT_EQ(reopened.ArrExpenses.size(), 6);
+}
+
+// A year of Milk filled in, then Edit > Undo and Edit > Redo: the progress
+// window is on screen from its first update, says what is undone or redone
+// and shows how far it is, and closes at the end.
+TEST_F(EditHistoryTest, ALongUndoShowsWhatItUndoesAndHowFar)
+{
+    const auto restore = fourDigitYears();
+    ScriptedPrompter prompter;
+    fillIn(prompter, QDate(2008, 3, 4), QDate(2009, 3, 3));
+    const QList<EntryRecord> filled = doc().ArrExpenses.entries();
+    ASSERT_EQ(filled.size(), 4 + 365);
+
+    const struct
+    {
+        const char *menu;
+        QString message;
+        qsizetype entries;
+    } steps[] = {{"EditUndoMenu", u"Undoing Fill In Scheduled Entry..."_s, 4},
+                 {"EditRedoMenu", u"Redoing Fill In Scheduled Entry..."_s, 4 + 365}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.menu);
+        WatchedProgressWindow progress;
+        // The window system gives the focus back once the progress window has gone.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        choose(step.menu);
+        EXPECT_EQ(doc().ArrExpenses.size(), step.entries);
+        ASSERT_GE(progress.seen.size(), 3);
+        int before = -1;
+        for (const WatchedProgressWindow::Seen &seen : std::as_const(progress.seen)) {
+            EXPECT_TRUE(seen.onScreen);
+            EXPECT_EQ(seen.message, step.message);
+            EXPECT_EQ(seen.detail, u"Restoring Entries..."_s);
+            EXPECT_EQ(seen.maximum, 365);
+            EXPECT_GE(seen.value, before);
+            before = seen.value;
+        }
+        EXPECT_EQ(progress.seen.first().value, 0);
+        EXPECT_EQ(progress.seen.last().value, 365);
+        EXPECT_EQ(progress.closes, 1);
+        EXPECT_EQ(ProgressWindowX::current(), nullptr);
+    }
+    EXPECT_EQ(doc().ArrExpenses.entries(), filled);
 }
 
 } // namespace

@@ -82,6 +82,38 @@ TEST(DialogPrompter, EachButtonGivesItsResultAndOnlyCaptionedButtonsShow)
     }
 }
 
+// Return presses the button the question names as its default; one it does
+// not show leaves the action as the default.
+TEST(DialogPrompter, ReturnPressesTheDefaultTheQuestionNames)
+{
+    const struct
+    {
+        int defaultButton;
+        QString cancel;
+        int result;
+    } cases[] = {
+        {Prompter::ActionButton, QStringLiteral("&Cancel"), Prompter::ActionButton},
+        {Prompter::CancelButton, QStringLiteral("&Cancel"), Prompter::CancelButton},
+        {Prompter::AlternateButton, QStringLiteral("&Cancel"), Prompter::AlternateButton},
+        {Prompter::CancelButton, QString(), Prompter::ActionButton},
+    };
+    DialogPrompter prompter;
+    for (const auto &c : cases) {
+        AlertRequest request;
+        request.message = QStringLiteral("The file was changed by another program");
+        request.actionCaption = QStringLiteral("&Replace");
+        request.cancelCaption = c.cancel;
+        request.alternateCaption = QStringLiteral("Save As");
+        request.defaultButton = c.defaultButton;
+        QTimer::singleShot(0, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(prompter.standardAlert(request), c.result) << c.defaultButton;
+    }
+}
+
 // An alert asked for on a window is a sheet on it: modal to that window alone,
 // with the caution icon it asks for.
 TEST(DialogPrompter, AnAlertOnAWindowIsModalToThatWindowAlone)
@@ -158,6 +190,26 @@ TEST(DialogPrompter, TheSaveDialogSaysWhyStartsInItsFolderAndAddsTheExtension)
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
     EXPECT_EQ(said, request.explanation);
     EXPECT_EQ(chosen, QDir(folder.path()).filePath(QStringLiteral("budget.fdl")));
+}
+
+// The open dialog starts in the folder it is asked to.
+TEST(DialogPrompter, TheOpenDialogStartsInTheFolderAsked)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FileRequest request;
+    request.title = QStringLiteral("Import");
+    request.filters = {QStringLiteral("QIF (*.qif)")};
+    request.folder = folder.path();
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_TRUE(DialogPrompter().chooseOpenFile(request).isEmpty());
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
 }
 
 // A dialog is at least as wide as its title needs, never wider than its screen.

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include "core/base/FileTypes.h"
+#include "core/document/Document.h"
 #include "core/importexport/DocumentExport.h"
 #include "ui/platform/DialogPrompter.h"
 
@@ -102,6 +103,55 @@ TEST(SaveDialogs, ANameTypedWithoutItsExtensionIsAskedAboutBeforeReplacing)
         EXPECT_EQ(contents(existing), QByteArray("kept\n")) << c.existing;
         EXPECT_FALSE(QFileInfo::exists(existing + u".qif"_s)) << c.existing;
     }
+}
+
+// Two programs have one file open and the other saved first. Return on the
+// question this save asks goes to Save As, in the document's folder; it
+// never replaces the other program's work.
+TEST(SaveDialogs, ReturnOnTheChangedFileQuestionSavesElsewhereNeverOverTheOtherProgramsWork)
+{
+    FileTypes::_Initialize();
+    TempFolder folder;
+    const QString path = folder.filePath(u"shared.fdl"_s);
+    TestFiles::write(path, TestFiles::currentDocument());
+    Document mine;
+    Document theirs;
+    ASSERT_TRUE(mine.LoadFile(path, {}));
+    ASSERT_TRUE(theirs.LoadFile(path, {}));
+    theirs.removeEntry(1, 0);
+    ASSERT_TRUE(theirs.SaveDocument(path));
+    const QByteArray saved = contents(path);
+    mine.removeEntry(0, 0);
+
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    QString question;
+    QString byDefault;
+    QString startedIn;
+    ModalScript script({
+        [&](QWidget &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            byDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        [&](QWidget &dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                startedIn = files->directory().absolutePath();
+            dialog.close();
+        },
+    });
+    const bool done = mine.SaveDocument(path);
+    Prompter::install(previous);
+
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(script.allActed());
+    EXPECT_EQ(question, u"The file was changed by another program"_s);
+    EXPECT_EQ(byDefault, u"Save As"_s);
+    EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(contents(path), saved) << "the other program's work is still there";
+    EXPECT_TRUE(mine.unsaved());
 }
 
 } // namespace

@@ -7,7 +7,46 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Labels with more places than a label set asks for read badly; past this
+// many more the axis keeps fewer ticks instead.
+constexpr int kMostExtraPlaces = 3;
+
+struct ValueTicks
+{
+    int intervals;
+    int places;
+};
+
+// How to divide a whole-number extent into at most `most` intervals so that
+// every label, shown with `places` decimals or a few more, stands exactly one
+// even step above the one before: the step is a whole number of units of the
+// labels' last place. Decimals are added only while whole steps would leave
+// the axis fewer than half the ticks its height has room for.
+ValueTicks evenTicks(double extent, int most, int places)
+{
+    places = std::max(0, places);
+    ValueTicks best {1, places};
+    for (int extra = 0; extra <= kMostExtraPlaces; ++extra) {
+        const double units = extent * std::pow(10.0, places + extra);
+        if (!std::isfinite(units))
+            break;
+        int intervals = most;
+        while (intervals > 1 && std::fmod(units, intervals) != 0)
+            --intervals;
+        if (intervals > best.intervals)
+            best = {intervals, places + extra};
+        if (2 * best.intervals >= most)
+            break;
+    }
+    return best;
+}
+
+} // namespace
 
 namespace ChartScaling {
 
@@ -56,13 +95,18 @@ void Calc_XYScaling(ChartModel &chart, const QSize &surface, const ChartTextMetr
         const int plotHeight = surface.height() - chart.Height_Start - chart.Height_End;
         const int lineHeight =
             std::max(1, metrics.stringHeight(chart.Ylabels.Style, QStringLiteral("Test"), 200));
-        chart.YscaleTicks =
-            std::max(1, ChartPixels::truncated(plotHeight / (lineHeight * 1.5) + 1.0));
+        const int most = std::max(1, ChartPixels::truncated(plotHeight / (lineHeight * 1.5) + 1.0));
+        const ValueTicks ticks = evenTicks(chart.Ymax, most, chart.Ylabels.DecimalPlaces);
+        chart.YscaleTicks = ticks.intervals;
+        const double unit = std::pow(10.0, ticks.places);
+        const double bottom = chart.Ymin * unit;
+        const double step = chart.Ymax * unit / ticks.intervals;
         QStringList labels;
         labels.reserve(chart.YscaleTicks + 1);
+        // Counted in whole units of the labels' last place, so every label
+        // is exactly one step above the one before.
         for (int i = 0; i <= chart.YscaleTicks; ++i)
-            labels.append(FormatDecPl(chart.Ymin + (chart.Ymax / chart.YscaleTicks) * i,
-                                      chart.Ylabels.DecimalPlaces));
+            labels.append(FormatDecPl((bottom + step * i) / unit, ticks.places));
         chart.Ylabels.Labels = labels;
     } else {
         chart.YscaleTicks = std::max(1, int(chart.Ylabels.Labels.size()) - 1);

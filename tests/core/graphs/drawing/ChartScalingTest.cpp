@@ -51,31 +51,119 @@ TEST(ChartScaling, ValueRangeFromTheData)
         Calc_XYScaling(chart, QSize(500, 300), metrics);
         EXPECT_EQ(chart.Ymin, c.ymin) << c.values.first();
         EXPECT_EQ(chart.Ymax, c.extent) << c.values.first();
-        EXPECT_EQ(chart.Ylabels.Labels.first(), FormatDecPl(c.ymin, 0));
-        EXPECT_EQ(chart.Ylabels.Labels.last(), FormatDecPl(c.ymin + c.extent, 0));
+        EXPECT_EQ(chart.Ylabels.Labels.first().toDouble(), c.ymin);
+        EXPECT_EQ(chart.Ylabels.Labels.last().toDouble(), c.ymin + c.extent);
     }
+}
+
+// The tick count the plot height has room for: one interval per one and a
+// half label lines (12 pixels high) of the previous plot height, plus one.
+int roomForTicks(const ChartModel &chart, int surfaceHeight)
+{
+    return int((surfaceHeight - chart.Height_Start - chart.Height_End) / 18.0 + 1.0);
 }
 
 TEST(ChartScaling, TicksOneAndAHalfLinesApartFromThePreviousPlotHeight)
 {
     const FixedMetrics metrics;
     ChartModel chart = autoScaled(true);
-    addLine(chart, {120, 45.5, 0});
-    // First layout: no margins yet, so a plot height of 300: 300 / 18 + 1 = 17.67.
+    addLine(chart, {170, 45.5, 0});
+    // First layout: no margins yet, so a plot height of 300: 300 / 18 + 1 = 17.67,
+    // and 17 intervals divide 170 into steps of 10.
     Calc_XYScaling(chart, QSize(500, 300), metrics);
     EXPECT_EQ(chart.YscaleTicks, 17);
     ASSERT_EQ(chart.Ylabels.Labels.size(), 18);
     EXPECT_EQ(chart.Ytotal, 17);
     for (int i = 0; i <= 17; ++i)
-        EXPECT_EQ(chart.Ylabels.Labels.at(i), FormatDecPl(120.0 / 17 * i, 0)) << i;
+        EXPECT_EQ(chart.Ylabels.Labels.at(i), FormatDecPl(10.0 * i, 0)) << i;
 
     // The second layout counts within the margins the first one left.
-    const int plotHeight = 300 - chart.Height_Start - chart.Height_End;
+    const int room = roomForTicks(chart, 300);
     Calc_XYScaling(chart, QSize(500, 300), metrics);
-    EXPECT_EQ(chart.YscaleTicks, int(plotHeight / 18.0 + 1.0));
     EXPECT_LT(chart.YscaleTicks, 17);
-    EXPECT_DOUBLE_EQ(chart.Yscale, (300 - chart.Height_Start - chart.Height_End) / 120.0);
+    EXPECT_LE(chart.YscaleTicks, room);
+    EXPECT_GE(2 * chart.YscaleTicks, room);
+    EXPECT_EQ(170 % chart.YscaleTicks, 0);
+    EXPECT_DOUBLE_EQ(chart.Yscale, (300 - chart.Height_Start - chart.Height_End) / 170.0);
     EXPECT_DOUBLE_EQ(chart.Xscale, (500 - chart.Width_Start - chart.Width_End) / 4.0);
+}
+
+// The labels of a settled chart (laid out twice at one size) for one peak.
+struct PeakCase
+{
+    double peak;
+    int height;
+};
+
+TEST(ChartScaling, ValueLabelsAreDistinctAndEvenlyStepped)
+{
+    const FixedMetrics metrics;
+    const PeakCase cases[] = {
+        {0.5, 300},   {3, 300},    {19.5, 300}, {120, 300},   {4800, 300},
+        {1e6, 300},   {0.5, 1000}, {3, 1000},   {19.5, 1000}, {120, 1000},
+        {4800, 1000}, {1e6, 1000}, {19.5, 120}, {7, 300},     {13, 120},
+    };
+    for (const PeakCase &c : cases) {
+        ChartModel chart = autoScaled(true);
+        addLine(chart, {c.peak, c.peak / 3, 0});
+        Calc_XYScaling(chart, QSize(500, c.height), metrics);
+        const int room = roomForTicks(chart, c.height);
+        Calc_XYScaling(chart, QSize(500, c.height), metrics);
+        const std::string where =
+            QStringLiteral("peak %1, height %2").arg(c.peak).arg(c.height).toStdString();
+        const QStringList &labels = chart.Ylabels.Labels;
+        ASSERT_EQ(labels.size(), chart.YscaleTicks + 1) << where;
+        EXPECT_LE(chart.YscaleTicks, room) << where;
+        EXPECT_EQ(labels.first().toDouble(), 0) << where;
+        EXPECT_EQ(labels.last().toDouble(), std::ceil(c.peak)) << where;
+
+        // The step in units of the labels' last place, which every label shares.
+        const qsizetype point = labels.last().indexOf(u'.');
+        const int places = point < 0 ? 0 : int(labels.last().size() - point - 1);
+        const auto units = [places](const QString &label) {
+            return std::llround(label.toDouble() * std::pow(10.0, places));
+        };
+        const long long step = units(labels.at(1)) - units(labels.at(0));
+        EXPECT_GE(step, 1) << where;
+        for (qsizetype i = 1; i < labels.size(); ++i) {
+            EXPECT_NE(labels.at(i), labels.at(i - 1)) << where << " label " << i;
+            EXPECT_EQ(units(labels.at(i)) - units(labels.at(i - 1)), step)
+                << where << " label " << i;
+            EXPECT_EQ(FormatDecPl(labels.at(i).toDouble(), places), labels.at(i)) << where;
+        }
+        // Whole steps unless they would leave fewer than half the ticks there
+        // is room for; never more than three places.
+        EXPECT_LE(places, 3) << where;
+        if (places > 0) {
+            const int top = int(std::ceil(c.peak));
+            int whole = room;
+            while (whole > 1 && top % whole != 0)
+                --whole;
+            EXPECT_LT(2 * whole, room) << where;
+        }
+    }
+}
+
+TEST(ChartScaling, ValueLabelsKeepTheDecimalPlacesAsked)
+{
+    const FixedMetrics metrics;
+    ChartModel chart = autoScaled(true);
+    chart.Ylabels.DecimalPlaces = 2;
+    addLine(chart, {120, 45.5, 0});
+    Calc_XYScaling(chart, QSize(500, 300), metrics);
+    // 17 ticks of room; in hundredths, 16 steps of 7.50 divide 120 evenly.
+    EXPECT_EQ(chart.YscaleTicks, 16);
+    EXPECT_EQ(chart.Ylabels.Labels.at(1), QStringLiteral("7.50"));
+    EXPECT_EQ(chart.Ylabels.Labels.last(), QStringLiteral("120.00"));
+
+    // Below zero the steps run on evenly through it.
+    ChartModel negative = autoScaled(true);
+    addLine(negative, {10, -7.5});
+    Calc_XYScaling(negative, QSize(500, 300), metrics);
+    EXPECT_EQ(negative.YscaleTicks, 9); // 18 in steps of 2
+    EXPECT_EQ(negative.Ylabels.Labels.first(), QStringLiteral("-8"));
+    EXPECT_EQ(negative.Ylabels.Labels.at(4), QStringLiteral("0"));
+    EXPECT_EQ(negative.Ylabels.Labels.last(), QStringLiteral("10"));
 }
 
 TEST(ChartScaling, GivenLabelsSetTheRangeWhenNotScalingItself)
@@ -140,7 +228,7 @@ TEST(ChartScaling, FlatOrEmptyRangesStillGiveFiniteScales)
         EXPECT_TRUE(std::isfinite(chart.Yscale));
         EXPECT_TRUE(std::isfinite(chart.Xscale));
         EXPECT_DOUBLE_EQ(chart.Yscale, 300 - chart.Height_Start - chart.Height_End);
-        EXPECT_EQ(chart.Ylabels.Labels.first(), FormatDecPl(chart.Ymin, 0));
+        EXPECT_EQ(chart.Ylabels.Labels.first().toDouble(), chart.Ymin);
     }
 }
 
