@@ -106,7 +106,9 @@ std::array<Field, 3> fieldOrder(const QString &format)
 // The words a date text may hold besides numbers: month names and abbreviations
 // (month 1-12), and weekday names and the literal words of the locale's date
 // formats ("г" in a Bulgarian short date, 年 in a Japanese one; month 0), of the
-// locale and of English.
+// locale and of English. One word may be both a month and something passed
+// over (the French weekday "mar." is the English "Mar"): it names its month
+// where the date needs one.
 class Vocabulary
 {
 public:
@@ -131,10 +133,17 @@ public:
             addLiterals(locale.dateFormat(type));
     }
 
+    // The months a date text's words name.
+    struct Months
+    {
+        int named = 0; // by a word that is only a month name
+        int possible = 0; // by a word that may also be passed over, the last such
+    };
+
     // Reads a run of letters as one or more known words (scripts without spaces
-    // run them together: 日金曜日). Sets `month` when a month name is among them;
-    // false for an unknown word or a second month name.
-    bool read(const QString &word, int &month) const
+    // run them together: 日金曜日) into months; false for an unknown word or a
+    // second word that can only be a month name.
+    bool read(const QString &word, Months &months) const
     {
         qsizetype at = 0;
         while (at < word.size()) {
@@ -147,10 +156,12 @@ public:
             }
             if (!best)
                 return false;
-            if (best->month != 0) {
-                if (month != 0)
+            if (best->month != 0 && best->passedOver) {
+                months.possible = best->month;
+            } else if (best->month != 0) {
+                if (months.named != 0)
                     return false;
-                month = best->month;
+                months.named = best->month;
             }
             at += best->key.size();
         }
@@ -162,13 +173,25 @@ private:
     {
         QString key;
         int month;
+        bool passedOver; // a weekday or literal word, even where it is also a month
     };
 
+    // A month name keeps the first month its word was given (the locale's
+    // before English).
     void add(const QString &name, int month)
     {
         const QString key = nameKey(name);
-        if (!key.isEmpty())
-            m_words.append(Word {key, month});
+        if (key.isEmpty())
+            return;
+        for (Word &w : m_words) {
+            if (w.key != key)
+                continue;
+            if (w.month == 0)
+                w.month = month;
+            w.passedOver = w.passedOver || month == 0;
+            return;
+        }
+        m_words.append(Word {key, month, month == 0});
     }
 
     void addLiterals(const QString &format)
@@ -232,7 +255,7 @@ bool DateReader::read(const QString &text, QDate &date)
         return false;
 
     QList<Number> numbers;
-    int namedMonth = 0;
+    Vocabulary::Months months;
     for (const Token &token : *tokens) {
         if (token.isNumber) {
             numbers.append(token.number);
@@ -240,9 +263,14 @@ bool DateReader::read(const QString &text, QDate &date)
         }
         if (!m_words) // only texts with words pay for it
             m_words = std::make_unique<Words>(m_locale);
-        if (!m_words->read(token.word, namedMonth))
+        if (!m_words->read(token.word, months))
             return false;
     }
+    // A word that may be a month or a weekday is the month only where the
+    // numbers leave one out.
+    const int namedMonth = months.named != 0 ? months.named
+        : numbers.size() == 2                ? months.possible
+                                             : 0;
 
     if (namedMonth == 0 && numbers.size() == 1 && numbers[0].digits == 8) {
         const int v = numbers[0].value;

@@ -10,12 +10,14 @@
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/FileRefusals.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/platform/WholeFile.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -23,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 #include <stdexcept>
@@ -185,29 +186,21 @@ FileFailure refusal(const QString &title, const QString &info, const QString &pa
                                             FileFailure::reasonOf(device)));
 }
 
-// The file as the save writes it, all or nothing through QSaveFile: what the
-// machine refuses (no permission, a full disk, a file size limit, a folder in
-// the way) throws FileFailure naming the file and the reason.
+// The file as the save writes it, all or nothing: what the machine refuses
+// (no permission, a full disk, a file size limit, a folder in the way) throws
+// FileFailure naming the file and the reason.
 void writeDocumentFile(const DocumentProperties &doc, const QString &target)
 {
-    QSaveFile out(target);
-    const auto refused = [&] {
-        return refusal(App_Locales::kAlertSaveRefusedTitle(), App_Locales::kAlertSaveRefusedInfo(),
-                       target, out);
-    };
-    if (!out.open(QIODevice::WriteOnly))
-        throw refused();
+    WholeFile out(target,
+                  {App_Locales::kAlertSaveRefusedTitle(), App_Locales::kAlertSaveRefusedInfo()});
     try {
-        DocumentLineWriter lines(out, target);
+        DocumentLineWriter lines(out.device(), target);
         DocumentFileWriter::write(doc, lines);
         lines.flush();
     } catch (...) {
-        if (out.error() != QFileDevice::NoError)
-            throw refused();
-        throw;
+        out.rethrowRefusal();
     }
-    if (!out.commit())
-        throw refused();
+    out.commit();
 }
 
 } // namespace
@@ -273,13 +266,7 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
             } catch (const FileFailure &refused) {
                 // The user may well have another place where the machine
                 // lets the document be written.
-                const int answer = Alerts::StandardAlert(
-                    {.icon = 1,
-                     .message = refused.title(),
-                     .explanation = refused.explanation(),
-                     .actionCaption = App_Locales::kButtonChooseAnotherPlace(),
-                     .cancelCaption = Locales::kButtonCancelCaption()});
-                if (answer != Prompter::ActionButton)
+                if (!FileRefusals::offerAnotherPlace(refused, nullptr))
                     return false;
                 name = QFileInfo(target).fileName();
                 why = refused.explanation();

@@ -2,6 +2,7 @@
 
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/NumberText.h"
+#include "core/platform/WholeFile.h"
 
 #include <QIODevice>
 #include <QStringEncoder>
@@ -81,15 +82,8 @@ void DocumentLineWriter::endLine()
 
 void DocumentLineWriter::flush()
 {
-    // A write the system takes only in part (a file size limit reached, a
-    // disk filling up) is tried again for the rest, which then fails with
-    // the system's reason.
-    for (qsizetype done = 0; done < m_used;) {
-        const qint64 wrote = m_device.write(m_buffer.data() + done, m_used - done);
-        if (wrote <= 0)
-            throw std::runtime_error(writeFailure(m_device, m_file));
-        done += qsizetype(wrote);
-    }
+    if (!WholeFile::writeAll(m_device, m_buffer.data(), m_used))
+        throw std::runtime_error(writeFailure(m_device, m_file));
     m_used = 0;
 }
 

@@ -3,20 +3,20 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
-#include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/FileRefusals.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/platform/WholeFile.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/DateLookups.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -60,16 +60,9 @@ QByteArray fileBytes(const QStringList &lines, ExportKind kind)
                                                               : text.toUtf8();
 }
 
-void write(QSaveFile &out, const QByteArray &bytes, const QString &path)
-{
-    if (out.write(bytes) != bytes.size())
-        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
-}
-
 // The rows of a CSV or TSV export, written as they are made.
 qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
-                         const ExportOptions &options, QSaveFile &out, const QString &path,
-                         qsizetype &written)
+                         const ExportOptions &options, WholeFile &out, qsizetype &written)
 {
     constexpr qsizetype kPiece = 64 * 1024;
     const QString separator = kind == ExportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t");
@@ -87,11 +80,11 @@ qsizetype writeDelimited(const DocumentProperties &doc, ExportKind kind,
         rows += u'\n';
         ++written;
         if (rows.size() >= kPiece) {
-            write(out, rows.toUtf8(), path);
+            out.write(rows.toUtf8());
             rows.truncate(0);
         }
     });
-    write(out, rows.toUtf8(), path);
+    out.write(rows.toUtf8());
     return leftOut;
 }
 
@@ -139,14 +132,11 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
 {
     if (kind == ExportKind::None)
         throw std::invalid_argument("the file's name names no kind of export");
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("The file \"%1\" cannot be created: %2")
-                                     .arg(path, out.errorString())
-                                     .toStdString());
+    WholeFile out(
+        path, {App_Locales::kAlertExportRefusedTitle(), App_Locales::kAlertExportRefusedInfo()});
     Exported done;
     if (kind == ExportKind::CSV || kind == ExportKind::Tab) {
-        done.leftOut = writeDelimited(doc, kind, options, out, path, done.written);
+        done.leftOut = writeDelimited(doc, kind, options, out, done.written);
     } else {
         // Views of the entries: the document is not changed while they are written.
         QList<ImportExportData::ExportedEntry> entries;
@@ -165,11 +155,10 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
                 entries, start, end, options.accountId, today,
                 QLocale().currencySymbol(QLocale::CurrencyIsoCode));
         }
-        write(out, fileBytes(lines, kind), path);
+        out.write(fileBytes(lines, kind));
         done.written = entries.size();
     }
-    if (!out.commit())
-        throw std::runtime_error(DocumentLineWriter::writeFailure(out, path));
+    out.commit();
     return done;
 }
 
@@ -201,9 +190,24 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
             AutoItemDateSelectorX::Ask(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
-        const Exported done = writeFile(doc, path, kind, *options, today);
-        announce(done, path, window);
-        return true;
+        // Another place for a refused export is one of the same kind: the
+        // options asked for are that kind's.
+        FileRequest another;
+        another.title = request.title;
+        if (const FileType *type = FileTypes::TypeOfFile(path))
+            another.filters = {type->filter()};
+        another.defaultExtension = u'.' + QFileInfo(path).suffix();
+        return !FileRefusals::writeOrAskAnotherPlace(
+                    path, window, another,
+                    [&](const QString &place) {
+                        if (ExportKinds::ofFile(place) != kind) {
+                            refuseKind(place, window);
+                            return false;
+                        }
+                        announce(writeFile(doc, place, kind, *options, today), place, window);
+                        return true;
+                    })
+                    .isEmpty();
     });
 }
 

@@ -34,8 +34,9 @@ struct Exported
 };
 
 // Gathers and writes the export file at path, replacing a file of that name
-// only once everything is written (QSaveFile): on any failure the old file
-// stays as it was and std::runtime_error names the file and the cause. QIF,
+// only once everything is written (WholeFile): what the machine refuses
+// throws FileFailure naming the file and the reason, and the old file stays
+// as it was. QIF,
 // CSV and TSV files are UTF-8, OFX and OFC files Windows-1252 as their header
 // says; lines end in LF. OFX: an open end of the range is the document's
 // first or last date. today: the export's day (the OFX server dates). kind
@@ -49,7 +50,9 @@ Exported writeFile(const DocumentProperties &doc, const QString &path, ExportKin
 // name of no export kind (nothing is written), the options dialog for the
 // kind (nothing happens on Cancel), the file, then the completion alert with
 // the number of entries and the file's name (and how many were left out for
-// want of a date). A failure is reported ("ExportData Method") instead of the
+// want of a date). A file the machine refuses is told in an alert naming it
+// and the reason, which offers another place for the same export; a fault of
+// the program is reported ("ExportData Method"). Either way there is no
 // completion alert. window: the document's window, parent of the dialogs;
 // documentFile: the document's own file, beside which the save dialog starts.
 // True when a file was written.

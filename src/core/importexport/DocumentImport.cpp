@@ -270,8 +270,11 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
         const bool delimited = kind == ImportKind::CSV || kind == ImportKind::Tab;
         settings = ImportSetup::Setup(
             Locales::TextReplace(App_Locales::kLabelImportOptions(), outcome.format),
-            delimited ? previewLines(ImportText::decode(readWhole(file))) : QStringList(), window,
-            doc);
+            delimited
+                ? previewLines(ImportText::decode(readWhole(file)),
+                               kind == ImportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t"))
+                : QStringList(),
+            window, doc);
         if (settings.isCancelled()) {
             outcome.end = Outcome::End::Cancelled;
             return;
@@ -300,10 +303,18 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     outcome.skipped += scheduledHeld;
     if (data->DataArray.isEmpty()) {
         progress.finish();
-        QString explanation =
-            Locales::TextReplace(App_Locales::kImportErrorInfo(), DocumentNames::displayName(file));
-        if (outcome.skipped > 0)
-            explanation += u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
+        const QString name = DocumentNames::displayName(file);
+        // A file of trades alone holds nothing wrong, only nothing a budget takes.
+        const qsizetype trades = ImportRefusals::investments(data->refusals);
+        QString explanation;
+        if (trades > 0 && trades == outcome.skipped)
+            explanation = Locales::TextReplace(App_Locales::kImportOnlyInvestmentsInfo(), name);
+        else {
+            explanation = Locales::TextReplace(App_Locales::kImportErrorInfo(), name);
+            if (outcome.skipped > 0)
+                explanation +=
+                    u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
+        }
         alert(Locales::TextReplace(App_Locales::kImportErrorTitle(), outcome.format), explanation,
               window);
         outcome.end = Outcome::End::NoEntries;
@@ -356,20 +367,12 @@ int addMissingNames(Document &doc, const ::ImportData &data)
     return categories;
 }
 
-QStringList previewLines(const QString &text)
+QStringList previewLines(const QString &text, const QString &separator)
 {
     QStringList lines;
-    qsizetype from = 0;
-    while (lines.size() < 4 && from <= text.size()) {
-        qsizetype end = from;
-        while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
-            ++end;
-        lines.append(text.mid(from, end - from));
-        if (end < text.size() && text.at(end) == u'\r' && end + 1 < text.size()
-            && text.at(end + 1) == u'\n')
-            ++end;
-        from = end + 1;
-    }
+    ImportText::DelimitedRecords records(text, separator);
+    for (ImportText::DelimitedRecords::Record record; lines.size() < 4 && records.next(record);)
+        lines.append(record.text.toString());
     while (lines.size() < 4)
         lines.append(QString());
     return lines;

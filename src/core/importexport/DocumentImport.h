@@ -70,7 +70,8 @@ Outcome ImportData(Document &doc, const QString &file, QObject *window, ImportVi
 // and the payments of data. Returns the number of categories added.
 int addMissingNames(Document &doc, const ::ImportData &data);
 
-// The first four lines of a delimited file's text, padded with empty texts.
-QStringList previewLines(const QString &text);
+// The first four records of a delimited file's text (a quoted field may
+// hold line breaks: ImportText::DelimitedRecords), padded with empty texts.
+QStringList previewLines(const QString &text, const QString &separator);
 
 } // namespace DocumentImport

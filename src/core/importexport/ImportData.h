@@ -25,6 +25,8 @@ enum class ImportRefusalReason {
     UnendedRecord, // a QIF record that runs on into the next, for want of its "^"
     TooManyFields, // a delimited line of more fields than ImportSettings::kMaxColumns
     LongField, // a field longer than ImportText::kLongestField
+    UnclosedQuote, // a delimited line whose quoted field no quote closes
+                   // (ImportText::DelimitedRecords)
 };
 
 // One refused transaction or line. position: the line number (from 1) for
@@ -65,6 +67,11 @@ struct ImportData
     // The order of day and month a statement's dates were read in when no
     // date of the file settled it (ImportDates::assumedOrder).
     std::optional<DateOrder> assumedDateOrder;
+    // Set by a reader whose file shows the program's own export form (the
+    // delimited header row, the QIF record of a bare memo and six bare
+    // address lines): its dates are the desktop's short dates, list after
+    // list, so their course says nothing of their order.
+    bool ownExport = false;
 
     void refuse(qsizetype position, ImportRefusalReason reason)
     {

@@ -124,15 +124,11 @@ bool ImportDates::settleOrder(QStringView text, Course &course)
 
 void ImportDates::Course::Run::add(qint64 day, bool isFirst)
 {
-    if (isFirst) {
-        last = lowest = highest = day;
-        return;
+    if (!isFirst) {
+        rises = rises && day >= last;
+        falls = falls && day <= last;
     }
-    rises = rises && day >= last;
-    falls = falls && day <= last;
     last = day;
-    lowest = std::min(lowest, day);
-    highest = std::max(highest, day);
 }
 
 void ImportDates::Course::add(int first, int second, int year)
@@ -141,8 +137,7 @@ void ImportDates::Course::add(int first, int second, int year)
     if (!BudgetDates::holds(dateOf(year, second, first))
         || !BudgetDates::holds(dateOf(year, first, second)))
         return;
-    // Days counted as if every month had 31: the two readings of dates years
-    // apart then span the same time, where leap days would tip the balance.
+    // Only the order of the days matters: a month counts 31 of them.
     const auto day = [year](int month, int dayOfMonth) {
         return (qint64(year) * 12 + month - 1) * 31 + dayOfMonth - 1;
     };
@@ -154,16 +149,17 @@ void ImportDates::Course::add(int first, int second, int year)
 
 int ImportDates::Course::comparison() const
 {
+    // Only a reading whose dates run steadily against one whose dates do not
+    // tells the order; a file of dates on one day of each month runs steadily
+    // both ways, and its shorter reading is always the wrong one.
     if (m_dayFirst.steady() != m_monthFirst.steady())
         return m_dayFirst.steady() ? -1 : 1;
-    const qint64 dayFirstSpan = m_dayFirst.highest - m_dayFirst.lowest;
-    const qint64 monthFirstSpan = m_monthFirst.highest - m_monthFirst.lowest;
-    return dayFirstSpan < monthFirstSpan ? -1 : dayFirstSpan > monthFirstSpan ? 1 : 0;
+    return 0;
 }
 
-void ImportDates::assumeOrder(const Course &course)
+void ImportDates::assumeOrder(const Course &course, bool desktopOrder)
 {
-    const int comparison = course.comparison();
+    const int comparison = desktopOrder ? 0 : course.comparison();
     m_order = comparison < 0 ? DateOrder::DayFirst
         : comparison > 0     ? DateOrder::MonthFirst
                              : localeOrder();

@@ -16,9 +16,10 @@
 // one way (a first number above 12: day first; a second above 12: month first)
 // settles it. When none does, the order under which the file's dates, in file
 // order, rise or fall steadily is taken (a statement is a run of nearby dates,
-// oldest or newest first); when both orders do so, or neither, the one whose
-// dates span the shorter time; only a tie leaves it to the user's locale.
-// Dates no budget holds (BudgetDates) count for neither. A
+// oldest or newest first); when both orders do so, or neither, or the file is
+// the program's own export (written list after list in the locale's order),
+// the user's locale decides. Dates no budget
+// holds (BudgetDates) count for neither. A
 // date that the order makes no calendar date is refused, never read the other
 // way round. A four-digit year first is year, month, day ("2017-04-25", also
 // with a time after it: "2017-04-25T03:15:53"); anything else (month names,
@@ -35,7 +36,10 @@ public:
     {
     }
     // The same for a range of items whose date text textOf gives.
-    template<class Items, class TextOf> ImportDates(const Items &items, TextOf textOf)
+    // desktopOrder: the dates are known to be written in the locale's order
+    // (the program's own export), which a date that settles it still overrules.
+    template<class Items, class TextOf>
+    ImportDates(const Items &items, TextOf textOf, bool desktopOrder = false)
     {
         // One walk: the course of the dates before the first that settles
         // the order is not needed.
@@ -44,7 +48,7 @@ public:
             if (settleOrder(textOf(item), course))
                 return;
         }
-        assumeOrder(course);
+        assumeOrder(course, desktopOrder);
     }
 
     // The date of the text; an invalid date when it names none.
@@ -82,13 +86,13 @@ private:
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
         // Negative: the day-first reading is the likelier, positive: the
-        // month-first one, zero: a tie.
+        // month-first one, zero: neither (the locale decides).
         int comparison() const;
 
     private:
         struct Run
         {
-            qint64 last = 0, lowest = 0, highest = 0;
+            qint64 last = 0;
             bool rises = true, falls = true;
 
             void add(qint64 day, bool isFirst);
@@ -103,7 +107,7 @@ private:
     // Whether the text can be read only one way, which then settles the
     // order; a date that leaves it in doubt joins the course, read once.
     bool settleOrder(QStringView text, Course &course);
-    void assumeOrder(const Course &course);
+    void assumeOrder(const Course &course, bool desktopOrder);
     static DateOrder localeOrder();
     // none: the text is not written in numbers alone.
     std::optional<QDate> readNumbers(QStringView text) const;

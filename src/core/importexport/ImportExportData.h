@@ -50,8 +50,9 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                                            ProgressReport *progress = nullptr);
 std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
                                            ProgressReport *progress = nullptr);
-std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines,
-                                                 const ImportSettings &settings,
+// The delimited reader takes the whole text and reads it by records
+// (ImportText::DelimitedRecords); positions are the lines records begin on.
+std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportSettings &settings,
                                                  const QString &separator, bool titleCase,
                                                  ProgressReport *progress = nullptr);
 std::optional<ImportData> ImportParser_FLK(const QStringList &lines,

@@ -25,11 +25,9 @@ std::optional<ImportData> readKind(ImportKind kind, QString text, const ImportSe
     case ImportKind::OwnDocument:
         return ImportParser_FLK(ImportText::lines(text), progress);
     case ImportKind::CSV:
-        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral(","),
-                                      titleCase, progress);
+        return ImportParser_Delimited(text, settings, QStringLiteral(","), titleCase, progress);
     case ImportKind::Tab:
-        return ImportParser_Delimited(ImportText::lineViews(text), settings, QStringLiteral("\t"),
-                                      titleCase, progress);
+        return ImportParser_Delimited(text, settings, QStringLiteral("\t"), titleCase, progress);
     case ImportKind::QIF:
         return ImportParser_QIF(ImportText::unifyLineEnds(std::move(text)), titleCase, progress);
     case ImportKind::OFX:
@@ -59,7 +57,8 @@ public:
           m_expensePayment(settings.text(ImportSettings::ExpensePayment)),
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
           // The rows' date texts as they stand, without a list of their own.
-          m_dates(result.RawData, [](const RawRows::Row row) { return row.at(1); })
+          m_dates(
+              result.RawData, [](const RawRows::Row row) { return row.at(1); }, result.ownExport)
     {
     }
 

@@ -1,3 +1,4 @@
+#include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
@@ -5,16 +6,21 @@
 #include "core/base/StringUtils.h"
 
 #include <array>
+#include <utility>
 
 namespace ImportExportData {
 
-std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines,
-                                                 const ImportSettings &settings,
+std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportSettings &settings,
                                                  const QString &separator, bool titleCase,
                                                  ProgressReport *progress)
 {
     ImportData result;
-    ReaderProgress steps(progress, lines.size());
+    QList<ImportText::DelimitedRecords::Record> records;
+    ImportText::DelimitedRecords walker(text, separator);
+    for (ImportText::DelimitedRecords::Record record; walker.next(record);)
+        records.append(record);
+    ReaderProgress steps(progress, records.size());
+    result.ownExport = !records.isEmpty() && records.first().text == delimitedHeader(separator);
     const int dateColumn = settings.columnIndex(ImportSettings::DateColumn);
     const int itemColumn = settings.columnIndex(ImportSettings::ItemColumn);
     const int amountColumn = settings.columnIndex(ImportSettings::AmountColumn);
@@ -30,39 +36,47 @@ std::optional<ImportData> ImportParser_Delimited(const QList<QStringView> &lines
     // have.
     constexpr qsizetype kMaxFields = ImportSettings::kMaxColumns;
     std::array<QStringView, kMaxFields> fields;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
-        const QStringView line = lines.at(i);
+        const auto &[line, at, unclosed, ofSeveralLines] = records.at(i);
+        // Refusals and rows name the file's line where the record begins.
+        if (unclosed) {
+            result.refuse(at, ImportRefusalReason::UnclosedQuote);
+            continue;
+        }
         // A field in double quotes may hold the separator; a quote that is never
         // closed makes the rest of the line one field.
-        StringUtils::QuotedFields walker(line, separator);
+        StringUtils::QuotedFields fieldWalker(line, separator);
         qsizetype count = 0;
-        for (QStringView field; count <= kMaxFields && walker.next(field); ++count) {
+        for (QStringView field; count <= kMaxFields && fieldWalker.next(field); ++count) {
             if (count < kMaxFields)
                 fields[std::size_t(count)] = field;
         }
         if (count > kMaxFields) {
-            result.refuse(i + 1, ImportRefusalReason::TooManyFields);
+            result.refuse(at, ImportRefusalReason::TooManyFields);
             continue;
         }
         if (count <= lastColumn) {
             if (!line.trimmed().isEmpty())
-                result.refuse(i + 1, ImportRefusalReason::MissingField);
+                result.refuse(at, ImportRefusalReason::MissingField);
             continue;
         }
         const QStringView date = fields[std::size_t(dateColumn)];
         const QStringView item = fields[std::size_t(itemColumn)];
         const QStringView amount = fields[std::size_t(amountColumn)];
         if (qMax(date.size(), qMax(item.size(), amount.size())) > ImportText::kLongestField) {
-            result.refuse(i + 1, ImportRefusalReason::LongField);
+            result.refuse(at, ImportRefusalReason::LongField);
             continue;
         }
         bool changed = false;
         RawRow row;
-        row.position = i + 1;
+        row.position = at;
         row[1] = StringUtils::StripQuotes(date).trimmed();
-        row[2] =
-            ImportText::itemField(StringUtils::StripQuotes(item).trimmed(), titleCase, &changed);
+        // A memo of several lines keeps its line breaks, each one LF.
+        QString itemText = StringUtils::StripQuotes(item).trimmed();
+        if (ofSeveralLines)
+            itemText = ImportText::unifyLineEnds(std::move(itemText));
+        row[2] = ImportText::itemField(itemText, titleCase, &changed);
         row[3] = StringUtils::StripQuotes(amount).trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(row);

@@ -74,7 +74,7 @@ QString decodeEntities(QStringView text)
 // that stands there, taken as written (an end tag in it ends nothing).
 struct TransactionTags
 {
-    enum Tag { Posted, Amount, Name, Memo, CheckNumber, Type, Count };
+    enum Tag { Posted, Amount, Name, Memo, CheckNumber, Type, Trade, Count };
 
     struct Value
     {
@@ -82,14 +82,21 @@ struct TransactionTags
         bool literal = false; // from a CDATA section: no entities to decode
     };
     std::array<std::optional<Value>, Count> values;
+    // The INVTRAN tags met: every trade of an investment statement holds one.
+    qsizetype trades = 0;
+    // Where the walk stopped: at the element's end tag, or the piece's end.
+    qsizetype stop = 0;
 
-    explicit TransactionTags(QStringView piece)
+    explicit TransactionTags(QStringView piece) : stop(piece.size())
     {
         qsizetype at = ImportText::indexOfChar(piece, u'<');
         while (at >= 0) {
-            if (isEndTag(piece.sliced(at)))
+            if (isEndTag(piece.sliced(at))) {
+                stop = at;
                 return;
+            }
             const std::optional<Tag> tag = tagAt(piece.sliced(at));
+            trades += tag == Trade;
             qsizetype next = ImportText::indexOfChar(piece, u'<', at + 1);
             // Past the tag, so that a CDATA section after any tag is stepped over whole.
             qsizetype from = at + 1;
@@ -104,8 +111,8 @@ struct TransactionTags
             if (const qsizetype cdata = cdataAt(piece, from); cdata >= 0) {
                 const qsizetype end = piece.indexOf(u"]]>", cdata);
                 // An unclosed section runs to the element's end.
-                const qsizetype stop = end < 0 ? endTag(piece, cdata) : end;
-                value = {piece.sliced(cdata, stop - cdata).trimmed(), true};
+                const qsizetype last = end < 0 ? endTag(piece, cdata) : end;
+                value = {piece.sliced(cdata, last - cdata).trimmed(), true};
                 next = end < 0 ? -1 : ImportText::indexOfChar(piece, u'<', end + 3);
             } else {
                 value.text = piece.sliced(from, (next < 0 ? piece.size() : next) - from).trimmed();
@@ -158,7 +165,8 @@ private:
     }
 
     static constexpr std::array<QStringView, Count> kTags {
-        u"<DTPOSTED>", u"<TRNAMT>", u"<NAME>", u"<MEMO>", u"<CHECKNUM>", u"<TRNTYPE>"};
+        u"<DTPOSTED>", u"<TRNAMT>",  u"<NAME>",   u"<MEMO>",
+        u"<CHECKNUM>", u"<TRNTYPE>", u"<INVTRAN>"};
 
     // Where the contents of a CDATA section start when one opens at `from`,
     // after blanks; -1 when none does.
@@ -197,6 +205,9 @@ private:
         case u'C':
             tags[0] = CheckNumber;
             break;
+        case u'I':
+            tags[0] = Trade;
+            break;
         default:
             return std::nullopt;
         }
@@ -207,6 +218,52 @@ private:
         return std::nullopt;
     }
 };
+
+// The text without its comments ("<!-- ... -->"), each gone whole with the tags
+// it holds; a CDATA section is passed over as written, comment marks and all.
+// A "<!--" that no "-->" closes is no comment and stays.
+QString withoutComments(const QString &text)
+{
+    constexpr QStringView open = u"<!--";
+    constexpr QStringView close = u"-->";
+    constexpr QStringView cdataOpen = u"<![CDATA[";
+    constexpr QStringView cdataClose = u"]]>";
+    // "!" is rare in a statement and found fast; a "<" is in every tag.
+    const auto nextMark = [&text](qsizetype from) {
+        for (qsizetype at = text.indexOf(u'!', from); at >= 0; at = text.indexOf(u'!', at + 1)) {
+            if (at > 0 && text.at(at - 1) == u'<')
+                return at - 1;
+        }
+        return qsizetype(-1);
+    };
+    qsizetype at = nextMark(0);
+    while (at >= 0 && !QStringView(text).sliced(at).startsWith(open))
+        at = nextMark(at + 2);
+    if (at < 0)
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype from = 0;
+    for (at = nextMark(0); at >= 0; at = nextMark(at)) {
+        const QStringView rest = QStringView(text).sliced(at);
+        if (rest.startsWith(cdataOpen)) {
+            const qsizetype end = text.indexOf(cdataClose, at + cdataOpen.size());
+            if (end < 0)
+                break;
+            at = end + cdataClose.size();
+        } else if (rest.startsWith(open)) {
+            const qsizetype end = text.indexOf(close, at + open.size());
+            if (end < 0)
+                break;
+            kept += QStringView(text).sliced(from, at - from);
+            at = from = end + close.size();
+        } else {
+            at += 2;
+        }
+    }
+    kept += QStringView(text).sliced(from);
+    return kept;
+}
 
 // The date of "20080105120000[-5:EST]": its first eight digits; what follows
 // (time of day, zone) does not move the day.
@@ -230,32 +287,43 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
                                            ProgressReport *progress)
 {
     ImportData result;
-    const QList<QStringView> pieces = ImportText::splitCaseInsensitive(text, u"<STMTTRN>");
+    const QString content = withoutComments(text);
+    const QList<QStringView> pieces = ImportText::splitCaseInsensitive(content, u"<STMTTRN>");
     ReaderProgress steps(progress, pieces.size());
     ImportText::ItemFields names(titleCase);
     ImportDates::IsoTexts dateTexts;
     qsizetype transaction = 0;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        steps.tick(i);
-        const TransactionTags tags(pieces.at(i));
+    // Every trade of an investment statement (a purchase, a sale, a dividend)
+    // holds one INVTRAN, which stands in no STMTTRN: before the first or after
+    // a transaction's end tag. Trades are no entries: they are counted and
+    // left out, in file order after the piece's own transaction.
+    const auto refuseTrades = [&](QStringView piece, const TransactionTags &tags) {
+        qsizetype trades = tags.trades;
+        for (qsizetype at = ImportText::indexOfChar(piece, u'<', tags.stop); at >= 0;
+             at = ImportText::indexOfChar(piece, u'<', at + 1))
+            trades += ImportText::startsWithCaseInsensitive(piece.sliced(at), u"<INVTRAN>");
+        while (trades-- > 0)
+            result.refuse(++transaction, ImportRefusalReason::Investment);
+    };
+    const auto read = [&](const TransactionTags &tags) {
         const QStringView posted = tags.raw(TransactionTags::Posted);
         if (posted.isEmpty())
-            continue;
+            return;
         ++transaction;
         if (tags.longest() > ImportText::kLongestField) {
             result.refuse(transaction, ImportRefusalReason::LongField);
-            continue;
+            return;
         }
         const QDate date = postedDate(posted);
         if (!date.isValid()) {
             result.refuse(transaction, ImportRefusalReason::BadDate);
-            continue;
+            return;
         }
         const auto amount =
             ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ungrouped);
         if (!amount) {
             result.refuse(transaction, ImportRefusalReason::BadAmount);
-            continue;
+            return;
         }
         const QStringView name = tags.raw(TransactionTags::Name);
         const QString memo = tags.text(TransactionTags::Memo);
@@ -281,6 +349,12 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         row.amount = *amount;
         result.cleanedTexts += changed;
         result.RawData.append(row);
+    };
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        steps.tick(i);
+        const TransactionTags tags(pieces.at(i));
+        read(tags);
+        refuseTrades(pieces.at(i), tags);
     }
     return result;
 }

@@ -123,10 +123,10 @@ struct CategoryName
 
 // The fields of one record, read in one pass over its lines: the value of a
 // field is the rest of the first line that begins with its letter (in any
-// letter case). A line "S" opens a split, whose "E" and "$" lines follow it.
-// The record's first line (the rest of the "^" line, or a section's name) is
-// no field. A date line after a split line is the split's own (some programs
-// date each split) and no second date of the record.
+// letter case). A line "S" opens a split, whose own lines ("E", "$", "%" and a
+// "D" of its own, as some programs date each split) follow it up to the next
+// "S" or the record's end. The record's first line (the rest of the "^" line,
+// or a section's name) is no field.
 struct QifRecord
 {
     struct Split
@@ -136,11 +136,21 @@ struct QifRecord
     };
     std::optional<QStringView> date, payee, memo, amount, category;
     QList<Split> splits;
-    // A second date before any split: the record runs on into the next, for
-    // want of its "^".
+    // A second date before any split, or a line of the record's own after its
+    // splits: the record runs on into the next, for want of its "^".
     bool runsOn = false;
     // A field read is longer than ImportText::kLongestField.
     bool longField = false;
+    // The lines the program's own export writes empty: "M" and six "A".
+    bool bareMemo = false;
+    int bareAddresses = 0;
+
+    bool exportForm() const { return bareMemo && bareAddresses == 6; }
+
+    static bool isSplitLine(char16_t code)
+    {
+        return code == u'S' || code == u'E' || code == u'$' || code == u'%' || code == u'D';
+    }
 
     explicit QifRecord(QStringView record)
     {
@@ -157,7 +167,12 @@ struct QifRecord
                     longField = longField || value.size() > ImportText::kLongestField;
                 }
             };
-            switch (line.at(0).toUpper().unicode()) {
+            const char16_t code = line.at(0).toUpper().unicode();
+            if (!splits.isEmpty() && !isSplitLine(code)) {
+                runsOn = true;
+                continue;
+            }
+            switch (code) {
             case u'D':
                 runsOn = runsOn || (date.has_value() && splits.isEmpty());
                 first(date);
@@ -166,7 +181,11 @@ struct QifRecord
                 first(payee);
                 break;
             case u'M':
+                bareMemo = bareMemo || value.isEmpty();
                 first(memo);
+                break;
+            case u'A':
+                bareAddresses += value.isEmpty();
                 break;
             case u'T':
                 first(amount);
@@ -259,13 +278,21 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     // them.
     qsizetype recordCount = 0;
     std::optional<ImportAmount::Style> shown;
+    // The first transaction shows whether the file is the program's own export.
+    std::optional<bool> ownExport;
     for (const TransactionSection &section : std::as_const(sections)) {
         ImportText::Pieces records(section.text, u"^");
-        for (QStringView record; records.next(record); ++recordCount) {
-            if (!shown && !section.investment)
-                shown = shownStyle(QifRecord(record));
+        for (QStringView recordText; records.next(recordText); ++recordCount) {
+            if ((shown && ownExport) || section.investment)
+                continue;
+            const QifRecord record(recordText);
+            if (!shown)
+                shown = shownStyle(record);
+            if (!ownExport && record.date)
+                ownExport = record.exportForm();
         }
     }
+    result.ownExport = ownExport.value_or(false);
     const ImportAmount::Style style = shown.value_or(ImportAmount::Style::Point);
 
     ReaderProgress steps(progress, recordCount);

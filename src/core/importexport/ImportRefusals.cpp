@@ -5,6 +5,10 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace ImportRefusals {
 
 QString reasonText(ImportRefusalReason reason)
@@ -33,6 +37,8 @@ QString reasonText(ImportRefusalReason reason)
     case ImportRefusalReason::TooManyFields:
         return Locales::TextReplace(App_Locales::kImportRefusalTooManyFields(),
                                     QString::number(ImportSettings::kMaxColumns));
+    case ImportRefusalReason::UnclosedQuote:
+        return App_Locales::kImportRefusalUnclosedQuote();
     case ImportRefusalReason::LongField:
         return Locales::TextReplace(App_Locales::kImportRefusalLongField(),
                                     QString::number(ImportText::kLongestField));
@@ -40,31 +46,49 @@ QString reasonText(ImportRefusalReason reason)
     return {};
 }
 
+qsizetype investments(const QList<ImportRefusal> &refusals)
+{
+    return std::count_if(refusals.cbegin(), refusals.cend(), [](const ImportRefusal &refusal) {
+        return refusal.reason == ImportRefusalReason::Investment;
+    });
+}
+
 QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind)
 {
     // A few say where to look; a long list would hide the rest of the alert.
     constexpr qsizetype kShown = 5;
+    QStringList parts;
+    // Trades are no entries: they are counted, not listed as faults.
+    const qsizetype trades = investments(refusals);
+    if (trades > 0)
+        parts += Locales::TextReplace(trades == 1 ? App_Locales::kAlertImportInvestmentInfo()
+                                                  : App_Locales::kAlertImportInvestmentsInfo(),
+                                      QString::number(trades));
+    const qsizetype unread = total - trades;
+    if (unread <= 0)
+        return parts.join(u'\r');
     const bool transactions = kind == ImportKind::QIF || kind == ImportKind::OFX
         || kind == ImportKind::OFC || kind == ImportKind::QFX;
     const QString counted = transactions
-        ? (total == 1 ? App_Locales::kAlertImportSkippedTransactionInfo()
-                      : App_Locales::kAlertImportSkippedTransactionsInfo())
-        : (total == 1 ? App_Locales::kAlertImportSkippedLineInfo()
-                      : App_Locales::kAlertImportSkippedInfo());
-    QString text = Locales::TextReplace(counted, QString::number(total));
+        ? (unread == 1 ? App_Locales::kAlertImportSkippedTransactionInfo()
+                       : App_Locales::kAlertImportSkippedTransactionsInfo())
+        : (unread == 1 ? App_Locales::kAlertImportSkippedLineInfo()
+                       : App_Locales::kAlertImportSkippedInfo());
+    parts += Locales::TextReplace(counted, QString::number(unread));
     const QString where =
         transactions ? App_Locales::kImportRefusalTransaction() : App_Locales::kImportRefusalLine();
-    for (qsizetype i = 0; i < refusals.size() && i < kShown; ++i) {
-        const ImportRefusal &refusal = refusals.at(i);
-        text += u'\r'
-            + Locales::TextReplace(where, QString::number(refusal.position),
-                                   reasonText(refusal.reason));
+    qsizetype listed = 0;
+    for (const ImportRefusal &refusal : refusals) {
+        if (refusal.reason == ImportRefusalReason::Investment)
+            continue;
+        if (listed++ < kShown)
+            parts += Locales::TextReplace(where, QString::number(refusal.position),
+                                          reasonText(refusal.reason));
     }
-    if (refusals.size() > kShown)
-        text += u'\r'
-            + Locales::TextReplace(App_Locales::kImportRefusalMore(),
-                                   QString::number(refusals.size() - kShown));
-    return text;
+    if (listed > kShown)
+        parts += Locales::TextReplace(App_Locales::kImportRefusalMore(),
+                                      QString::number(listed - kShown));
+    return parts.join(u'\r');
 }
 
 } // namespace ImportRefusals

@@ -12,10 +12,15 @@ namespace ImportRefusals {
 // The reason in words, to follow "Line 3: ".
 QString reasonText(ImportRefusalReason reason);
 
-// How many of the file's lines (delimited files, documents) or transactions
-// (QIF, OFX, QFX, OFC) were left out, then the first few refusals, one a
-// line, with their position and reason, and how many more there are. total
-// may exceed the refusals listed (lines left out when stored).
+// How many investment transactions the file holds, which a budget does not
+// import; then how many of the file's lines (delimited files, documents) or
+// transactions (QIF, OFX, QFX, OFC) could not be read, the first few of them,
+// one a line, with their position and reason, and how many more there are.
+// total counts both and may exceed the refusals listed (lines left out when
+// stored).
 QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind);
+
+// The investment transactions among the refusals.
+qsizetype investments(const QList<ImportRefusal> &refusals);
 
 } // namespace ImportRefusals

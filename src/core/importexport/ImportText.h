@@ -31,6 +31,41 @@ constexpr qsizetype kLongestField = 65536;
 QStringList lines(const QString &text);
 // The same lines as views into the text, which must outlive them.
 QList<QStringView> lineViews(QStringView text);
+// The records of a delimited file one at a time. A record ends at the first
+// line end outside double quotes: a field that begins with a double quote may
+// hold line ends up to its closing quote (as banks write memos of several
+// lines), where a quote inside a field ("12\" tyre") spans none. A quoted field
+// that no quote closes, before the text's end or at the end of a field (a
+// quote followed by the separator, a line end or the end), would swallow the
+// lines after it: its record's first line alone is given, as unclosed, and the
+// next record starts on the line after it. Line ends are CR, LF or CRLF; a line
+// end at the very end starts no further record; an empty text gives one
+// empty record. The text must outlive the walker.
+class DelimitedRecords
+{
+public:
+    struct Record
+    {
+        QStringView text; // without the line end that ends it
+        qsizetype line = 0; // the number of its first line, from 1
+        bool unclosed = false;
+        bool ofSeveralLines = false; // a quoted field in it holds a line end
+    };
+
+    DelimitedRecords(QStringView text, QStringView separator);
+
+    // Sets record to the next record; false once the last has been given.
+    bool next(Record &record);
+
+private:
+    QStringView m_text;
+    QStringView m_separator;
+    qsizetype m_lastQuote; // no quote after it: a field it opens never closes
+    qsizetype m_start = 0;
+    qsizetype m_line = 1;
+    bool m_done = false;
+};
+
 // The text with every CRLF and CR made an LF, the one line end the readers of
 // whole texts look for.
 QString unifyLineEnds(QString text);

@@ -1,6 +1,7 @@
 #include "ui/controls/GridPrinting.h"
 
 #include "core/controls/PrintSyleGridModule.h"
+#include "ui/controls/PrinterOutput.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,13 +16,15 @@ bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, Q
     QPrintDialog dialog(&printer, window);
     if (dialog.exec() != QDialog::Accepted)
         return true;
-    return printOn(printer, grid);
+    return printOn(printer, grid, window);
 }
 
-bool printOn(QPrinter &printer, const PrintableGrid &grid)
+bool printOn(QPrinter &printer, const PrintableGrid &grid, QWidget *window)
 {
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return printGrid(printer, grid, printer.fromPage(), printer.toPage(), copies);
+    return PrinterOutput::print(printer, window, [&](QPagedPaintDevice &device) {
+        return printGrid(device, grid, printer.fromPage(), printer.toPage(), copies);
+    });
 }
 
 } // namespace PrintSyleGridModule

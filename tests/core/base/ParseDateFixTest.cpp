@@ -109,6 +109,34 @@ TEST(ParseDateFix, DayFirstLocalesReadDayFirst)
                });
 }
 
+// English month names are read on every desktop, also where the desktop's
+// language spells a weekday the same way ("mar." is Tuesday in French, "mar"
+// Tuesday and March in Spanish); a weekday is never taken for a month.
+TEST(ParseDateFix, MonthNamesThatAreAlsoWeekdaysNameTheirMonth)
+{
+    checkCases("fr_FR",
+               {
+                   {"03 Mar 2024", QDate(2024, 3, 3)},
+                   {"Mar 5, 2024", QDate(2024, 3, 5)},
+                   {"5 mars 2024", QDate(2024, 3, 5)},
+                   {"mar. 5 mars 2024", QDate(2024, 3, 5)}, // Tuesday, 5 March
+                   {"mar. 05/03/2024", QDate(2024, 3, 5)}, // Tuesday before a date of numbers
+                   {"mardi 5 mars 2024", QDate(2024, 3, 5)},
+                   {"Tue 05 Mar 2024", QDate(2024, 3, 5)},
+                   {"mar. 5 2024", QDate(2024, 3, 5)},
+                   {"lun. 5 2024", QDate()}, // a weekday alone names no month
+                   {"5 mars avr. 2024", QDate()},
+               });
+    checkCases("es_ES",
+               {
+                   {"5 mar 2024", QDate(2024, 3, 5)},
+                   {"mar 5/3/2024", QDate(2024, 3, 5)},
+               });
+    for (const char *locale : {"en_US", "en_GB", "de_DE"})
+        checkCases(locale,
+                   {{"03 Mar 2024", QDate(2024, 3, 3)}, {"Mon 3 Mar 2024", QDate(2024, 3, 3)}});
+}
+
 TEST(ParseDateFix, YearFirstLocalesReadYearFirst)
 {
     checkCases("ko_KR",

@@ -3,11 +3,14 @@
 // files cut short or naming what they never list, lines of no known kind.
 #include "DocumentDump.h"
 #include "DocumentTestSupport.h"
+#include "FullDisk.h"
+#include "RefusalAlert.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/document/EntryRecord.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -85,15 +88,8 @@ TEST_P(SaveRefusals, AreToldInAnAlertThatOffersAnotherPlace)
         EXPECT_TRUE(reports.take().isEmpty()) << "no error report";
         ASSERT_EQ(prompter.alerts().size(), 1);
         const AlertRequest &alert = prompter.alerts().front();
-        EXPECT_EQ(alert.message, u"The document cannot be saved"_qs);
-        EXPECT_TRUE(alert.explanation.startsWith(u"\""_qs + QDir::cleanPath(refused)
-                                                 + u"\" cannot be written: "_qs))
-            << alert.explanation.toStdString();
-        EXPECT_TRUE(alert.explanation.contains(QString::fromLatin1(GetParam().reason)))
-            << alert.explanation.toStdString();
-        EXPECT_EQ(alert.actionCaption, u"Choose Another &Place..."_qs);
-        EXPECT_EQ(alert.cancelCaption, u"&Cancel"_qs);
-        EXPECT_TRUE(alert.alternateCaption.isEmpty());
+        expectRefusalAlert(alert, u"The document cannot be saved"_qs, refused,
+                           QString::fromLatin1(GetParam().reason));
         EXPECT_EQ(doc.unsaved(), !choose);
         if (choose) {
             ASSERT_EQ(prompter.fileRequests().size(), 1);
@@ -122,6 +118,44 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "too long"}),
     [](const ::testing::TestParamInfo<Refusal> &param) { return std::string(param.param.name); });
+
+// A save onto a full disk: the document file stays byte for byte, no
+// temporary file is left, and the user is told which file and why. A small
+// document goes to the disk in one piece at the very end, which the disk
+// refuses as surely as the pieces of a large one.
+TEST_F(FileSafety, ASaveOntoAFullDiskLeavesTheFileAsItWas)
+{
+    FullDisk disk;
+    if (disk.ranInChild())
+        return;
+    const QByteArray old = TestFiles::currentDocument();
+    disk.place(u"doc.fdl"_qs, old);
+    const QString path = disk.filePath(u"doc.fdl"_qs);
+    for (const int added : {3000, 0}) {
+        if (added == 0 && !disk.refusesEveryWrite())
+            continue;
+        SCOPED_TRACE(added);
+        Document doc;
+        ASSERT_TRUE(doc.LoadFile(path, {}));
+        for (int i = 0; i < added; ++i)
+            doc.insertEntryByDate(0,
+                                  *EntryRecord::fromFileLine(
+                                      u"EXP,5;11;2009,Food,Bread %1,2.50,,Home,Cash"_qs.arg(i)));
+        doc.removeEntry(0, 0);
+        ScriptedPrompter prompter;
+        prompter.answerAlert(Prompter::CancelButton);
+
+        EXPECT_FALSE(doc.SaveDocument(path));
+
+        EXPECT_TRUE(reports.take().isEmpty()) << "no error report";
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        expectRefusalAlert(prompter.alerts().front(), u"The document cannot be saved"_qs, path,
+                           u": "_qs + disk.reason() + u". "_qs);
+        EXPECT_TRUE(doc.unsaved());
+        EXPECT_EQ(TestFiles::readAll(path), old);
+        EXPECT_EQ(disk.files(), QStringList {u"doc.fdl"_qs});
+    }
+}
 
 // ---- A file another program saved meanwhile ----
 

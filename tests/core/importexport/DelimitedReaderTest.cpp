@@ -1,3 +1,4 @@
+#include "ImportDump.h"
 #include "ReportLog.h"
 
 #include "core/importexport/ImportExportData.h"
@@ -37,7 +38,7 @@ TEST_P(DelimitedLine, GivesItsRow)
 {
     const DelimitedCase &c = GetParam();
     const auto data = ImportExportData::ImportParser_Delimited(
-        {QString::fromUtf8(c.line)}, columns(c.date, c.item, c.amount),
+        QString::fromUtf8(c.line), columns(c.date, c.item, c.amount),
         QString::fromLatin1(c.separator), c.titleCase);
     ASSERT_TRUE(data);
     QStringList got;
@@ -74,11 +75,75 @@ INSTANTIATE_TEST_SUITE_P(
                        "1/2/08|Shop|-1"}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
+// Records of several lines: a quoted field holds line breaks up to its
+// closing quote; rows and refusals name the line a record begins on.
+struct RecordCase
+{
+    const char *label;
+    const char *text;
+    const char *separator;
+    const char *rows; // "line|date|item|amount" joined by "/"
+    const char *refusals; // "line:reason" joined by " "
+};
+
+class DelimitedRecord : public ::testing::TestWithParam<RecordCase>
+{
+};
+
+TEST_P(DelimitedRecord, EndsAtTheFirstLineEndOutsideQuotes)
+{
+    const RecordCase &c = GetParam();
+    const auto data = ImportExportData::ImportParser_Delimited(
+        QString::fromUtf8(c.text), columns(1, 2, 3), QString::fromLatin1(c.separator), false);
+    ASSERT_TRUE(data);
+    QStringList rows;
+    for (const RawRows::Row row : data->RawData)
+        rows << QString::number(row.position()) + u'|' + row.at(1).toString() + u'|'
+                + row.at(2).toString() + u'|' + row.at(3).toString();
+    EXPECT_EQ(rows.join(u'/'), QString::fromUtf8(c.rows));
+    QStringList refusals;
+    for (const ImportRefusal &refusal : data->refusals)
+        refusals << QString::number(refusal.position) + u':'
+                + ImportDump::reasonName(refusal.reason);
+    EXPECT_EQ(refusals.join(u' '), QString::fromUtf8(c.refusals));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delimited, DelimitedRecord,
+    ::testing::Values(
+        RecordCase {"memo_of_two_lines", "1/2/08,\"Corner\nShop\",-1\n1/3/08,Bakery,-2\n", ",",
+                    "1|1/2/08|Corner\nShop|-1/3|1/3/08|Bakery|-2", ""},
+        RecordCase {"crlf_inside_and_between", "1/2/08,\"Corner\r\nShop\",-1\r\n1/3/08,Bakery,-2",
+                    ",", "1|1/2/08|Corner\nShop|-1/3|1/3/08|Bakery|-2", ""},
+        RecordCase {"cr_inside_and_between", "1/2/08,\"a\r\rb\",-1\r1/3/08,c,-2", ",",
+                    "1|1/2/08|a\n\nb|-1/4|1/3/08|c|-2", ""},
+        RecordCase {"doubled_quote_before_the_break", "1/2/08,\"Say \"\"hi\"\"\nthere\",-1", ",",
+                    "1|1/2/08|Say 'hi'\nthere|-1", ""},
+        RecordCase {"separator_and_break_in_one_field", "1/2/08,\"Smith,\nJohn\",-1", ",",
+                    "1|1/2/08|\"Smith,\nJohn\"|-1", ""},
+        RecordCase {"tab_separated", "1/2/08\t\"Corner\nShop\"\t-1\n1/3/08\tc\t-2", "\t",
+                    "1|1/2/08|Corner\nShop|-1/3|1/3/08|c|-2", ""},
+        // A quote inside a field opens no field of several lines.
+        RecordCase {"inch_mark", "1/2/08,12\" tyre,-40\n1/3/08,Bakery,-2\n1/4/08,\"x\",-1", ",",
+                    "2|1/3/08|Bakery|-2/3|1/4/08|x|-1", "1:MissingField"},
+        RecordCase {"unclosed_quote_refuses_its_line_alone",
+                    "1/2/08,\"Corner,-1\n1/3/08,Bakery,-2\n1/4/08,Toys,-3\n", ",",
+                    "2|1/3/08|Bakery|-2/3|1/4/08|Toys|-3", "1:UnclosedQuote"},
+        RecordCase {"unclosed_after_a_record_of_two_lines",
+                    "1/1/08,\"a\nb\",-1\n1/2/08,\"Corner,-1\n1/3/08,Bakery,-2", ",",
+                    "1|1/1/08|a\nb|-1/4|1/3/08|Bakery|-2", "3:UnclosedQuote"},
+        // The quote that would close it opens a field of the next line.
+        RecordCase {"closed_only_by_the_next_lines_field",
+                    "1/2/08,\"Corner,-1\n1/3/08,Refund,\"-2\"\n1/4/08,\"a\nb\"\"\n\",-3", ",",
+                    "2|1/3/08|Refund|-2/3|1/4/08|a\nb'|-3", "1:UnclosedQuote"},
+        RecordCase {"unclosed_on_the_last_line", "1/1/08,a,-1\n1/2/08,\"b", ",", "1|1/1/08|a|-1",
+                    "2:UnclosedQuote"}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
 TEST(DelimitedReader, LinesWithoutTheColumnsAreCountedBlankLinesAreNot)
 {
     const auto data = ImportExportData::ImportParser_Delimited(
-        {u"1/2/08,a,1"_s, u""_s, u"1/2/08,b"_s, u"   "_s, u"1/3/08,c,2"_s}, columns(1, 2, 3),
-        u","_s, false);
+        u"1/2/08,a,1\n\n1/2/08,b\n   \n1/3/08,c,2"_s, columns(1, 2, 3), u","_s, false);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->RawData.size(), 2);
     EXPECT_EQ(data->RawData.at(1).position(), 5);
@@ -108,11 +173,8 @@ TEST(DelimitedReader, OverlongLinesAndFieldsAreRefusedWithTheirReason)
         u"1/2/08,item,-1,"_s + QString(longest * 4, u'x'),
         QString(longest + 1, u'1') + u",item,-1"_s,
     };
-    QList<QStringView> views;
-    for (const QString &line : lines)
-        views.append(line);
-    const auto data =
-        ImportExportData::ImportParser_Delimited(views, columns(1, 2, 3), u","_s, false);
+    const auto data = ImportExportData::ImportParser_Delimited(lines.join(u'\n'), columns(1, 2, 3),
+                                                               u","_s, false);
     ASSERT_TRUE(data);
     QList<qsizetype> kept;
     for (const RawRows::Row row : data->RawData)
@@ -138,7 +200,7 @@ TEST(DelimitedReader, ColumnChoicesThatNameNoColumnEndTheRead)
     ImportSettings settings = columns(1, 2, 3);
     settings.setText(ImportSettings::AmountColumn, QString());
     EXPECT_FALSE(
-        ImportExportData::ImportParser_Delimited({u"1/2/08,a,1"_s}, settings, u","_s, false));
+        ImportExportData::ImportParser_Delimited(u"1/2/08,a,1"_s, settings, u","_s, false));
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.first().where, u"ImportParser_Delimited Method"_s);

@@ -450,6 +450,12 @@ TEST_F(ImportInto, TheCountsOfTheCompletionAlertSaySingularForOne)
          "!Type:Bank\nD12/02/2008\nPShop\nT-1\n^\n!Type:Invst\nD12/03/2008\nNBuy\n"
          "T3.00\n^\n",
          {u"1 entry was imported from the file \"refused.qif\""_s,
+          u"1 investment transaction of the file was left out: a budget does not import the "
+          "trades of an investment account."_s}},
+        {"refused.ofx",
+         "<STMTTRN><DTPOSTED>20081202<TRNAMT>-1<NAME>Shop</STMTTRN>"
+         "<STMTTRN><DTPOSTED>2008XX03<TRNAMT>-1<NAME>Bad</STMTTRN>",
+         {u"1 entry was imported from the file \"refused.ofx\""_s,
           u"1 transaction of the file could not be read and was left out."_s}},
         {"one.fdl",
          "FB_VERSION,1.8.0\nEXP,2;12;2008,Food,Lunch,12.50,,Home,Cash,,,,\n"
@@ -499,10 +505,52 @@ TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
     EXPECT_EQ(prompter.alerts().at(0).message, u"Error in QIF file import"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
               u"The file \"statement.qif\" contained errors and could not be imported.\r"
-              "2 transactions of the file could not be read and were left out.\r"
-              "Transaction 1: no \"^\" line ends it, so it runs on into the next\r"
-              "Transaction 2: a transaction of an investment account, which gives no entry"_s);
+              "1 investment transaction of the file was left out: a budget does not import the "
+              "trades of an investment account.\r"
+              "1 transaction of the file could not be read and was left out.\r"
+              "Transaction 1: no \"^\" line ends it, so it runs on into the next"_s);
     expectSame(snapshot(doc), before);
+}
+
+// A statement of an investment account holds trades, no entries: the alert
+// says so, whether the file holds trades alone or beside bank transactions.
+TEST_F(ImportInto, InvestmentTransactionsAreNamedAndCounted)
+{
+    const QByteArray trade = "<BUYSTOCK><INVBUY><INVTRAN><FITID>1<DTTRADE>20240105"
+                             "</INVTRAN><TOTAL>-350.00</INVBUY></BUYSTOCK>";
+    const QByteArray income = "<INCOME><INVTRAN><FITID>2<DTTRADE>20240115"
+                              "</INVTRAN><TOTAL>4.20</INCOME>";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        Outcome::End end;
+        const char *explanation;
+    } cases[] = {
+        {"trades.ofx", "<OFX><INVTRANLIST>" + trade + income + "</INVTRANLIST></OFX>",
+         Outcome::End::NoEntries,
+         "The file \"trades.ofx\" holds only investment transactions, which a budget does not "
+         "import."},
+        {"trades.qfx",
+         "<OFX><BANKTRANLIST><STMTTRN><DTPOSTED>20240103<TRNAMT>-12.50<NAME>Shop</STMTTRN>"
+         "</BANKTRANLIST><INVTRANLIST>"
+             + trade + "</INVTRANLIST></OFX>",
+         Outcome::End::Imported,
+         "1 entry was imported from the file \"trades.qfx\"\r1 investment transaction of the file "
+         "was left out: a budget does not import the trades of an investment account."},
+        {"trades.qif", "!Type:Invst\nD01/05/2024\nNBuy\nT350.00\n^\n", Outcome::End::NoEntries,
+         "The file \"trades.qif\" holds only investment transactions, which a budget does not "
+         "import."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromLatin1(c.name), c.bytes);
+        ScriptedPrompter prompter;
+        prompter.answerImportOptions(importIntoBankAccount).answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, c.end);
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        EXPECT_EQ(prompter.alerts().at(0).explanation, QString::fromUtf8(c.explanation));
+    }
 }
 
 // A CSV whose header names 200,000 columns (1.3 MB): the options offer the
@@ -739,10 +787,15 @@ TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
 
 TEST_F(ImportInto, PreviewLinesAreTheFirstFourPaddedWithEmptyLines)
 {
-    EXPECT_EQ(DocumentImport::previewLines(u"a,b\r\nc\rd\ne\nf"_s),
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\r\nc\rd\ne\nf"_s, u","_s),
               (QStringList {u"a,b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    EXPECT_EQ(DocumentImport::previewLines(u"a,b\n1,2\n"_s),
+    EXPECT_EQ(DocumentImport::previewLines(u"a,b\n1,2\n"_s, u","_s),
               (QStringList {u"a,b"_s, u"1,2"_s, QString(), QString()}));
+    // A quoted field's line break stays in its record.
+    EXPECT_EQ(DocumentImport::previewLines(u"d,\"two\nlines\",1\nx\ty\n"_s, u","_s),
+              (QStringList {u"d,\"two\nlines\",1"_s, u"x\ty"_s, QString(), QString()}));
+    EXPECT_EQ(DocumentImport::previewLines(u"d\t\"a\r\nb\"\t1\n"_s, u"\t"_s),
+              (QStringList {u"d\t\"a\r\nb\"\t1"_s, QString(), QString(), QString()}));
 }
 
 // Storing many entries at once gives what storing them one by one gives.

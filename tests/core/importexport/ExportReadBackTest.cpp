@@ -18,6 +18,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -132,46 +136,35 @@ INSTANTIATE_TEST_SUITE_P(Export, ExportRoundTrip,
                                            RoundTrip {"a.tsv", false, false}),
                          [](const auto &testCase) { return std::string(testCase.param.file + 2); });
 
-// Amounts with three decimals or a leading zero, and dates whose two-digit
-// years would fall on the wrong side of the century window, written in each
-// locale by each kind and read back in that locale.
-struct LocaleKind
+// What an export of each kind, written in the locale, gives back when read
+// in that locale into bank accounts: every entry's date, item and amount
+// (money going out negated, except in the delimited files, which carry each
+// amount as held). lines: document entry lines.
+void expectReadBack(const char *localeName, const char *fileName, const QStringList &lines)
 {
-    const char *locale;
-    const char *file;
-};
-
-class LocaleRoundTrip : public ::testing::TestWithParam<LocaleKind>
-{
-};
-
-TEST_P(LocaleRoundTrip, GivesBackEveryDateAndAmount)
-{
-    const LocaleScope scope(QLocale(QString::fromLatin1(GetParam().locale)));
-    const QString file = QString::fromLatin1(GetParam().file);
+    const LocaleScope scope(QLocale(QString::fromLatin1(localeName)));
+    const QString file = QString::fromLatin1(fileName);
     const ExportKind kind = ExportKinds::ofFile(file);
     const bool delimited = kind == ExportKind::CSV || kind == ExportKind::Tab;
+    const bool bankKept = delimited; // only the delimited kinds write bank entries
     DocumentProperties doc;
-    QList<std::pair<QDate, qint64>> written;
-    int n = 0;
-    for (const char *date : {"31;12;1979", "29;2;2000", "1;1;2081"}) {
-        for (const char *amount : {"7.125", "0.125", "-5", "1234.5"}) {
-            for (const char *tag : {"EXP", "INC"}) {
-                const QString line = QString::fromLatin1("%1,%2,Food,Item %3,%4,,Home,Cash,,,,")
-                                         .arg(QLatin1StringView(tag), QLatin1StringView(date))
-                                         .arg(++n)
-                                         .arg(QLatin1StringView(amount));
-                const auto entry = EntryRecord::fromFileLine(line);
-                ASSERT_TRUE(entry) << line.toStdString();
-                (entry->tag == u"EXP" ? doc.ArrExpenses : doc.ArrIncome).append(*entry);
-                // Money going out is negated, except in the delimited files,
-                // which carry each amount as held.
-                const qint64 value = entry->amount.value();
-                written.append({entry->date, !delimited && entry->tag == u"EXP" ? -value : value});
-            }
-        }
+    QList<Back> written;
+    for (const QString &line : lines) {
+        const auto entry = EntryRecord::fromFileLine(line);
+        ASSERT_TRUE(entry) << line.toStdString();
+        (entry->tag == u"EXP"       ? doc.ArrExpenses
+             : entry->tag == u"INC" ? doc.ArrIncome
+                                    : doc.ArrBank)
+            .append(*entry);
+        const qint64 value = entry->amount.value();
+        if (entry->tag != u"BANK" || bankKept)
+            written.append({u"BANK"_s, entry->date, entry->item,
+                            !delimited && entry->tag == u"EXP" ? -value : value});
     }
-    std::sort(written.begin(), written.end());
+    const auto byDate = [](const Back &a, const Back &b) {
+        return std::tie(a.date, a.item, a.amount) < std::tie(b.date, b.item, b.amount);
+    };
+    std::sort(written.begin(), written.end(), byDate);
 
     TempFolder folder;
     const QString path = folder.filePath(file);
@@ -185,29 +178,107 @@ TEST_P(LocaleRoundTrip, GivesBackEveryDateAndAmount)
         ImportExportData::ImportParser(file, TestFiles::readAll(path), settings, 0.1);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->refusals.isEmpty());
-    QList<std::pair<QDate, qint64>> back;
+    QList<Back> back;
     for (const QString &line : result->DataArray) {
         const QStringList fields = StringUtils::SplitQuoted(line, u","_s, true);
         QDate date;
         EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
-        back.append({date, Money::fromText(fields.value(4)).value()});
+        back.append(
+            {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
     }
-    std::sort(back.begin(), back.end());
+    std::sort(back.begin(), back.end(), byDate);
     EXPECT_EQ(back, written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Export, LocaleRoundTrip, ::testing::ValuesIn([] {
-        std::vector<LocaleKind> cases;
-        for (const char *locale : {"en_US", "de_DE", "fr_FR"}) {
-            for (const char *file : {"a.qif", "a.csv", "a.tsv", "a.ofx", "a.ofc"})
-                cases.push_back({locale, file});
+struct LocaleKind
+{
+    const char *locale;
+    const char *file;
+};
+
+std::vector<LocaleKind> everyLocaleAndKind()
+{
+    std::vector<LocaleKind> cases;
+    for (const char *locale : {"en_US", "en_GB", "de_DE", "fr_FR"}) {
+        for (const char *file : {"a.qif", "a.csv", "a.tsv", "a.ofx", "a.ofc"})
+            cases.push_back({locale, file});
+    }
+    return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<LocaleKind> &info)
+{
+    return std::string(info.param.locale) + "_" + (info.param.file + 2);
+}
+
+// Amounts with three decimals or a leading zero, and dates whose two-digit
+// years would fall on the wrong side of the century window.
+class LocaleRoundTrip : public ::testing::TestWithParam<LocaleKind>
+{
+};
+
+TEST_P(LocaleRoundTrip, GivesBackEveryDateAndAmount)
+{
+    QStringList lines;
+    int n = 0;
+    for (const char *date : {"31;12;1979", "29;2;2000", "1;1;2081"}) {
+        for (const char *amount : {"7.125", "0.125", "-5", "1234.5"}) {
+            for (const char *tag : {"EXP", "INC"}) {
+                lines << QString::fromLatin1("%1,%2,Food,Item %3,%4,,Home,Cash,,,,")
+                             .arg(QLatin1StringView(tag), QLatin1StringView(date))
+                             .arg(++n)
+                             .arg(QLatin1StringView(amount));
+            }
         }
-        return cases;
-    }()),
-    [](const auto &testCase) {
-        return std::string(testCase.param.locale) + "_" + (testCase.param.file + 2);
-    });
+    }
+    expectReadBack(GetParam().locale, GetParam().file, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, LocaleRoundTrip, ::testing::ValuesIn(everyLocaleAndKind()),
+                         caseName);
+
+// Entries whose days are all 12 or less, so that no date says whether the day
+// or the month comes first, each list written after the other as the export
+// writes them.
+class SparseRoundTrip : public ::testing::TestWithParam<LocaleKind>
+{
+protected:
+    // Rent on the 1st, pay on the 5th and a transfer on the 10th of January
+    // to June: read the other way round, such an export runs steadily (1-6
+    // January, then 5-10 May), where its own order starts again at each list.
+    static QStringList listsOnOneDayOfEachMonth()
+    {
+        QStringList lines;
+        for (int month = 1; month <= 6; ++month) {
+            lines << QString::fromLatin1("EXP,1;%1;2024,Housing,Rent,650.00,,Home,Transfer,,,,")
+                         .arg(month);
+            lines << QString::fromLatin1("INC,5;%1;2024,Salary,Pay,2100.00,,Home,Transfer,,,,")
+                         .arg(month);
+            lines << QString::fromLatin1("BANK,10;%1;2024,Savings,Standing order,200,,Home,,,,,")
+                         .arg(month);
+        }
+        return lines;
+    }
+};
+
+TEST_P(SparseRoundTrip, GivesBackListsOnOneDayOfEachMonth)
+{
+    expectReadBack(GetParam().locale, GetParam().file, listsOnOneDayOfEachMonth());
+}
+
+TEST_P(SparseRoundTrip, GivesBackEveryEntryOnItsDay)
+{
+    QStringList lines = listsOnOneDayOfEachMonth();
+    for (const char *line : {"EXP,3;2;2024,Food,Bakery,4.20,,Home,Cash,,,,",
+                             "EXP,12;3;2024,Food,Grocer,31.75,,Home,Cash,,,,",
+                             "INC,7;4;2024,Gifts,Birthday,50,,Home,Cash,,,,",
+                             "BANK,2;11;2024,Savings,Interest,1.25,,Home,,,,,"})
+        lines << QString::fromLatin1(line);
+    expectReadBack(GetParam().locale, GetParam().file, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, SparseRoundTrip, ::testing::ValuesIn(everyLocaleAndKind()),
+                         caseName);
 
 #ifndef FUNDLARK_PYTHON3
 #define FUNDLARK_PYTHON3 ""

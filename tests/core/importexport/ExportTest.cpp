@@ -1,4 +1,5 @@
 #include "ExportFixture.h"
+#include "RefusalAlert.h"
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -406,18 +408,63 @@ TEST_F(ExportCommand, ABareNameTakesTheChosenKindsExtension)
     EXPECT_FALSE(QFile::exists(folder.filePath(u"bare"_s)));
 }
 
-TEST_F(ExportCommand, AFileThatCannotBeWrittenIsReportedNotAnnounced)
+// A place the system refuses is the machine's doing, not the program's: the
+// ordinary alert naming the file and the reason, no error report, no
+// completion alert and no file.
+TEST_F(ExportCommand, APlaceThatCannotBeWrittenIsToldAsTheMachinesRefusal)
 {
-    ReportLog log;
-    const QString path = folder.filePath(u"missing/folder/out.ofx"_s);
-    prompter.answerSaveFile(path).answerDateSelector(ok());
-    EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
-    EXPECT_TRUE(prompter.alerts().isEmpty());
-    const auto reports = log.take();
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports.first().where, u"ExportData Method"_s);
-    EXPECT_TRUE(reports.first().error.contains(path)) << reports.first().error.toStdString();
-    EXPECT_FALSE(QFile::exists(path));
+    const struct
+    {
+        const char *place;
+        const char *reason;
+    } cases[] = {{"missing/folder/out.ofx", "No such file or directory"},
+                 {"taken.csv", "directory"}};
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"taken.csv"_s)));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.place);
+        ReportLog log;
+        ScriptedPrompter script;
+        const QString path = folder.filePath(QString::fromLatin1(c.place));
+        script.answerSaveFile(path).answerDateSelector(ok()).answerAlert(Prompter::CancelButton);
+        EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
+        EXPECT_TRUE(log.take().isEmpty()) << "no error report";
+        ASSERT_EQ(script.alerts().size(), 1);
+        expectRefusalAlert(script.alerts().first(), u"The entries cannot be exported"_s, path,
+                           QString::fromLatin1(c.reason));
+        EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// Choose Another Place asks for a file of the same kind, saying why, and
+// writes the same export there.
+TEST_F(ExportCommand, ARefusedExportGoesToAnotherPlaceOfTheSameKind)
+{
+    const QString refused = folder.filePath(u"gone/out.qif"_s);
+    const QString elsewhere = folder.filePath(u"elsewhere.qif"_s);
+    prompter.answerSaveFile(refused)
+        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+            dialog.setTicked(true);
+            dialog.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton)
+        .answerSaveFile(elsewhere)
+        .answerAlert(Prompter::ActionButton);
+    EXPECT_TRUE(DocumentExport::ExportData(doc, nullptr, kToday));
+    ASSERT_EQ(prompter.fileRequests().size(), 2);
+    const FileRequest &again = prompter.fileRequests().at(1);
+    EXPECT_EQ(again.filters, QStringList {FileTypes::QuickenFiles().filter()});
+    EXPECT_EQ(again.suggestedName, u"out.qif"_s);
+    EXPECT_EQ(again.defaultExtension, u".qif"_s);
+    EXPECT_EQ(again.folder, QDir::cleanPath(folder.path())) << "the nearest folder still there";
+    EXPECT_EQ(again.explanation, prompter.alerts().first().explanation);
+    ASSERT_EQ(prompter.alerts().size(), 2);
+    EXPECT_EQ(prompter.alerts().at(1).message, u"Export Complete"_s);
+    EXPECT_EQ(prompter.alerts().at(1).explanation,
+              u"6 entries were exported to the file \"elsewhere.qif\""_s);
+    EXPECT_TRUE(TestFiles::readAll(elsewhere).startsWith("!Type:Bank\nD1/3/2024\n"));
+    EXPECT_TRUE(TestFiles::readAll(elsewhere).contains("\nL"))
+        << "the options chosen first hold for the other place";
 }
 
 TEST_F(ExportCommand, AnnouncesEntriesLeftOutForWantOfADate)

@@ -71,6 +71,8 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("TooManyFields");
     case ImportRefusalReason::LongField:
         return QStringLiteral("LongField");
+    case ImportRefusalReason::UnclosedQuote:
+        return QStringLiteral("UnclosedQuote");
     }
     return QStringLiteral("?");
 }

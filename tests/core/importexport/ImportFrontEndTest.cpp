@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -19,15 +21,20 @@ namespace {
 // Golden cases: tests/data/importexport/<case>/input.<kind>, settings.txt (if
 // any) and expected.txt (the dump of the front end's result); locale.txt (if
 // any) names the user's locale to read in, and refusals.txt (if any) holds
-// the words the completion alert gives for what was left out.
+// the words the completion alert gives for what was left out. A case read in
+// several locales is named "<case>@<locale>" and takes expected.<locale>.txt
+// where the locales' results differ.
 class GoldenImport : public ::testing::TestWithParam<QString>
 {
 };
 
 TEST_P(GoldenImport, GivesTheExpectedBatch)
 {
-    const QDir folder(TestFiles::dataPath(u"importexport/"_s + GetParam()));
-    const QString localeName = folder.exists(u"locale.txt"_s)
+    const QString caseName = GetParam().section(u'@', 0, 0);
+    const QString namedLocale = GetParam().section(u'@', 1, 1);
+    const QDir folder(TestFiles::dataPath(u"importexport/"_s + caseName));
+    const QString localeName = !namedLocale.isEmpty() ? namedLocale
+        : folder.exists(u"locale.txt"_s)
         ? QString::fromUtf8(TestFiles::readAll(folder.filePath(u"locale.txt"_s))).trimmed()
         : u"en_US"_s;
     const LocaleScope locale {QLocale(localeName)};
@@ -43,8 +50,9 @@ TEST_P(GoldenImport, GivesTheExpectedBatch)
         inputs.first(), TestFiles::readAll(folder.filePath(inputs.first())), settings, taxRate);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->RawData.isEmpty());
-    const QString expected =
-        QString::fromUtf8(TestFiles::readAll(folder.filePath(u"expected.txt"_s)));
+    const QString ownExpected = u"expected."_s + namedLocale + u".txt"_s;
+    const QString expected = QString::fromUtf8(TestFiles::readAll(folder.filePath(
+        !namedLocale.isEmpty() && folder.exists(ownExpected) ? ownExpected : u"expected.txt"_s)));
     EXPECT_EQ(ImportDump::dump(*result), expected);
     if (folder.exists(u"refusals.txt"_s)) {
         const QString words =
@@ -65,8 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
                       u"fx_csv_comma_decimals"_s, u"fx_ofx_far_dates"_s, u"fx_ofx_cdata"_s,
                       u"fx_ofx_check_number"_s, u"fx_ofx_own_element"_s, u"fx_qif_investment"_s,
                       u"fx_qif_category_lists"_s, u"fx_csv_header"_s,
-                      u"fx_qif_without_record_ends"_s, u"fx_qif_split_dates"_s),
+                      u"fx_qif_without_record_ends"_s, u"fx_qif_split_dates"_s,
+                      u"fx_qif_split_without_record_end"_s, u"fx_ofx_comments"_s,
+                      u"fx_ofx_investment_only"_s, u"fx_ofx_investment_mixed"_s,
+                      u"fx_csv_memo_of_several_lines"_s),
     [](const auto &testCase) { return testCase.param.toStdString(); });
+
+// Statements whose every day is 12 or less, and dates with English month
+// names, read on each of the desktops the program is tried on.
+INSTANTIATE_TEST_SUITE_P(
+    EveryLocale, GoldenImport, ::testing::ValuesIn([] {
+        std::vector<QString> cases;
+        for (const QString &name :
+             {u"fx_qif_sparse_monthly_interest"_s, u"fx_csv_sparse_mortgage"_s,
+              u"fx_tsv_sparse_standing_order"_s, u"fx_csv_english_month_names"_s}) {
+            for (const QString &locale : {u"en_US"_s, u"en_GB"_s, u"de_DE"_s, u"fr_FR"_s})
+                cases.push_back(name + u'@' + locale);
+        }
+        return cases;
+    }()),
+    [](const auto &testCase) { return QString(testCase.param).replace(u'@', u'_').toStdString(); });
 
 TEST(ImportFrontEnd, SgmlAndXmlFormsOfOneStatementGiveTheSameLines)
 {

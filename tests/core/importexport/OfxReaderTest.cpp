@@ -75,7 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "<DTPOSTED>20080105<TRNAMT>-1<MEMO><![CDATA[a </stmttrn> b]]><NAME>Shop", 4,
                  "a </stmttrn> b"},
         // An unclosed section runs to the transaction's end tag, not past it.
-        OfxCase {"cdata_unclosed", "<DTPOSTED>20080105<TRNAMT>-1<NAME><![CDATA[ Shop ", 2, "Shop"}),
+        OfxCase {"cdata_unclosed", "<DTPOSTED>20080105<TRNAMT>-1<NAME><![CDATA[ Shop ", 2, "Shop"},
+        // Comments go whole, the tags in them too; in a CDATA section they are text.
+        OfxCase {"comment_with_a_tag",
+                 "<DTPOSTED>20080105<TRNAMT>-1<!-- <NAME></NAME> --><NAME>Shop", 2, "Shop"},
+        OfxCase {"comment_inside_a_value",
+                 "<DTPOSTED>20080105<TRNAMT>-1<NAME>Corner<!-- <MEMO>x --> Shop", 2, "Corner Shop"},
+        OfxCase {"comment_holding_an_end_tag",
+                 "<DTPOSTED>20080105<TRNAMT>-1<!-- </STMTTRN> --><NAME>Shop", 2, "Shop"},
+        OfxCase {"comment_in_cdata",
+                 "<DTPOSTED>20080105<TRNAMT>-1<NAME>x<MEMO><![CDATA[a <!-- b --> c]]>", 4,
+                 "a <!-- b --> c"},
+        OfxCase {"cdata_in_comment",
+                 "<DTPOSTED>20080105<TRNAMT>-1<!-- <![CDATA[ --><NAME>Shop<!-- ]]> -->", 2, "Shop"},
+        // A comment that never closes is none: what follows is read.
+        OfxCase {"unclosed_comment", "<DTPOSTED>20080105<TRNAMT>-1<!-- <NAME>Shop", 2, "Shop"}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(OfxReader, ATimeAndZoneAfterTheDateDoNotMoveTheDay)
@@ -116,6 +130,21 @@ TEST(OfxReader, BadDatesAndAmountsAreRefusedAndCounted)
                                      {2, ImportRefusalReason::BadDate},
                                      {3, ImportRefusalReason::BadAmount},
                                      {4, ImportRefusalReason::BadAmount}}));
+}
+
+// A commented-out transaction is no transaction, and is not counted.
+TEST(OfxReader, TransactionsInCommentsAreNotRead)
+{
+    const auto data = ImportExportData::ImportParser_OFX(
+        u"<BANKTRANLIST><!-- <STMTTRN><DTPOSTED>20080104<TRNAMT>-9<NAME>Gone</STMTTRN>\n"
+        "<STMTTRN><DTPOSTED>20080104<TRNAMT>x<NAME>Gone too</STMTTRN> -->"
+        "<STMTTRN><DTPOSTED>20080105<TRNAMT>-1<NAME>Kept</STMTTRN></BANKTRANLIST>"_s,
+        false);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->RawData.size(), 1);
+    EXPECT_EQ(data->RawData.first().at(2), u"Kept"_s);
+    EXPECT_EQ(data->RawData.first().position(), 1);
+    EXPECT_TRUE(data->refusals.isEmpty());
 }
 
 TEST(OfxReader, AStatementWithoutTransactionsGivesNoRows)

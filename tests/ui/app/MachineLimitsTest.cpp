@@ -2,13 +2,13 @@
 // this test process): a file size limit (ulimit -f) during a save, and a file
 // the user may not read. The program tells them as it tells a full disk or a
 // refused file, and goes on.
+#include "LimitedChild.h"
 #include "TestFiles.h"
 
 #include "core/prefs/PrefsClass.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -37,26 +37,14 @@ void readOnlyWhatModesAllow()
         _exit(3);
 }
 
-struct HelperRun
-{
-    QProcess::ExitStatus status;
-    int code;
-    QString output;
-};
-
 // The helper program run with limits set in the child before it starts.
-HelperRun runHelper(const QStringList &arguments, const std::function<void()> &limits)
+LimitedChild::Run runHelper(const QStringList &arguments, const std::function<void()> &limits)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The leak check cannot follow a process that changed its user.
     environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0"_qs);
-    process.setProcessEnvironment(environment);
-    process.setChildProcessModifier(limits);
-    process.start(QStringLiteral(FUNDLARK_FILE_LIMITS_HELPER), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitStatus(), process.exitCode(),
-            QString::fromUtf8(process.readAllStandardOutput())};
+    return LimitedChild::run(QStringLiteral(FUNDLARK_FILE_LIMITS_HELPER), arguments, limits,
+                             environment);
 }
 
 // A save that would write past the file size limit killed the program with
@@ -69,7 +57,7 @@ TEST(MachineLimits, ASaveOverTheFileSizeLimitIsToldAndTheProgramGoesOn)
     const QByteArray old = "FB_VERSION,1.8.0\n";
     TestFiles::write(path, old);
 
-    const HelperRun run = runHelper({u"save"_qs, path, u"5000"_qs}, [] {
+    const LimitedChild::Run run = runHelper({u"save"_qs, path, u"5000"_qs}, [] {
         const rlimit limit {64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
@@ -94,7 +82,7 @@ TEST(MachineLimits, AFileTheUserMayNotReadIsRefusedNamingItAndWhy)
     TestFiles::write(path, "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
 
-    const HelperRun run = runHelper({u"open"_qs, path}, readOnlyWhatModesAllow);
+    const LimitedChild::Run run = runHelper({u"open"_qs, path}, readOnlyWhatModesAllow);
 
     ASSERT_EQ(run.status, QProcess::NormalExit);
     ASSERT_EQ(run.code, 0) << run.output.toStdString();
@@ -136,7 +124,7 @@ TEST(MachineLimits, APreferencesFolderTheUserMayNotWriteIsToldOnceAndTheProgramG
         const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
         ASSERT_TRUE(QFile::setPermissions(preferences, readOnly));
 
-        const HelperRun run =
+        const LimitedChild::Run run =
             runHelper({u"prefs"_qs, preferences, document}, readOnlyWhatModesAllow);
         QFile::setPermissions(preferences, readOnly | QFileDevice::WriteOwner);
 

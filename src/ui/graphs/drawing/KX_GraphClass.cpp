@@ -1,6 +1,7 @@
 #include "ui/graphs/drawing/KX_GraphClass.h"
 
 #include "core/graphs/drawing/ChartFailures.h"
+#include "ui/controls/PrinterOutput.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -34,13 +35,15 @@ void KX_GraphClass::Print(const std::optional<QPageLayout> &setup, QWidget *wind
         QPrintDialog dialog(&printer, window);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (!printOn(printer))
+        if (!printOn(printer, window))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
 }
 
-bool KX_GraphClass::printOn(QPrinter &printer)
+bool KX_GraphClass::printOn(QPrinter &printer, QWidget *window)
 {
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return m_chart->printOn(printer, copies);
+    return PrinterOutput::print(printer, window, [&](QPagedPaintDevice &device) {
+        return m_chart->printOn(device, copies);
+    });
 }

@@ -29,8 +29,9 @@ public:
     void Print(const std::optional<QPageLayout> &setup, QWidget *window);
     // Prints on the printer: one chart laid out for its printable area, as
     // many sheets as copies the printer does not make itself. False when the
-    // printer could not be painted on.
-    bool printOn(QPrinter &printer);
+    // printer could not be painted on. A file printed to is written whole or
+    // not at all (PrinterOutput), a refusal told on window.
+    bool printOn(QPrinter &printer, QWidget *window = nullptr);
 
 signals:
     void ExceptionHandler(const QString &where, const QString &error, const QString &extra);
