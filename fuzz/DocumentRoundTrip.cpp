@@ -50,10 +50,12 @@ QString documentRoundTripFailure(const QByteArray &input, const DocumentSettings
         return QString();
     const QByteArray saved = save(*doc);
     const QString savedText = QString::fromUtf8(saved);
+    // Its bytes, not its text: the bytes of a character cut in two, or of
+    // text that is not UTF-8, are written back as they were.
     for (const UnreadLine &line : doc->UnreadLines) {
-        if (!savedText.contains(line.text))
+        if (!saved.contains(line.bytes))
             return QStringLiteral("a line kept unread is missing from the saved file:\n%1\n")
-                .arg(line.text);
+                .arg(QString::fromUtf8(line.bytes.toHex(' ')));
     }
     const auto again = load(saved, settings, blockSize);
     if (!again)

@@ -30,19 +30,6 @@
 
 namespace {
 
-// The record's type stores the English label; a record written while the
-// program ran in another language holds that language's label.
-int listOfType(const QString &type)
-{
-    static const char16_t *const stored[] = {u"Expenses", u"Income", u"Bank Account"};
-    for (int list = 0; list < 3; ++list) {
-        if (type.compare(QStringView(stored[list]), Qt::CaseInsensitive) == 0
-            || type.compare(UndoNames::listLabel(list), Qt::CaseInsensitive) == 0)
-            return list;
-    }
-    return -1;
-}
-
 const QString kTags[] = {QStringLiteral("EXP"), QStringLiteral("INC"), QStringLiteral("BANK")};
 
 // The item's fields (after its tag) as it falls due: the schedule's words stay
@@ -195,7 +182,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     continue;
                 if (!item.typeChecked) {
                     item.typeChecked = true;
-                    item.list = listOfType(record.field(1));
+                    item.list = record.list();
                     if (item.list < 0 && isFirstReport(record))
                         Failures::report(
                             QStringLiteral("InsertAutoItems Method"),

@@ -52,27 +52,29 @@ DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
       m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)")),
       m_insertLabels(FLK_Query::groupTotalLabelsInsert(db))
 {
-    m_groups.append({TotalLabels::totalsGroup(), true, {}});
+    m_groups.append({TotalLabels::totalsGroup(), true, {}, true});
     m_groupNames.insert(TotalLabels::totalsGroup());
 }
 
-void DatabaseLinesReader::readGroup(const QStringList &fields)
+bool DatabaseLinesReader::readGroup(const QStringList &fields)
 {
     if (fields.size() < 2)
         damaged("the group line has no name");
     const QString &name = fields.at(1);
-    const bool live = !m_groupNames.contains(name)
+    const bool held = canHold(name);
+    const bool live = held && !m_groupNames.contains(name)
         && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) != 0;
-    m_groups.append({name, live, {}});
+    m_groups.append({name, live, {}, held});
     if (!live)
-        return;
+        return held;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
     reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
                    [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, name); });
+    return true;
 }
 
-void DatabaseLinesReader::readCategory(const QStringList &fields)
+bool DatabaseLinesReader::readCategory(const QStringList &fields)
 {
     if (fields.size() < 4)
         damaged("the category line needs a group number, a type and a name");
@@ -93,26 +95,30 @@ void DatabaseLinesReader::readCategory(const QStringList &fields)
         priority = 11;
     }
     const QString &name = fields.at(3);
+    const bool held = group.held && canHold(name);
     const QString key = key3(group.name, type, name);
-    const bool live = group.live && !m_categoryKeys.contains(key);
+    const bool live = held && group.live && !m_categoryKeys.contains(key);
     group.categories.append({name, type, live});
     if (!live)
-        return;
+        return held;
     m_categoryKeys.insert(key);
     m_insertCategory.exec({group.name, type, name, priority});
+    return true;
 }
 
-void DatabaseLinesReader::readPayment(const QStringList &fields)
+bool DatabaseLinesReader::readPayment(const QStringList &fields)
 {
     if (fields.size() < 2)
         damaged("the payment line has no name");
     const QString &name = fields.at(1);
-    const bool live = !m_paymentNames.contains(name);
+    const bool held = canHold(name);
+    const bool live = held && !m_paymentNames.contains(name);
     m_payments.append({name, QStringLiteral("Payment"), live});
     if (!live)
-        return;
+        return held;
     m_paymentNames.insert(name);
     m_insertPayment.exec({name});
+    return true;
 }
 
 std::optional<DatabaseLinesReader::Row> DatabaseLinesReader::resolve(const QString &first,
@@ -221,6 +227,7 @@ void DatabaseLinesReader::finish()
 }
 
 void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3> &lists,
+                                          const QList<ScheduledRecord> &scheduled,
                                           LoadFindings &findings)
 {
     // Folded name -> the name as stored.
@@ -244,44 +251,52 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
     const QString quote = QStringLiteral("\"");
     static const char *const kTypes[] = {"Expenses", "Income", "Accounts"};
     static const int kPriorities[] = {10, 11, 12};
+    // The names of one entry or scheduled item of list l (-1: of no list).
+    const auto add = [&](int l, const QString &group, const QString &category,
+                         const QString &payment) {
+        if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
+            payments.insert(payment.toCaseFolded());
+            m_paymentNames.insert(payment);
+            m_insertPayment.exec({payment});
+            findings.missingPayments.append(quote + payment + quote);
+        }
+        if (group.isEmpty() || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
+            return;
+        const QString foldedGroup = group.toCaseFolded();
+        auto stored = groups.constFind(foldedGroup);
+        if (stored == groups.cend()) {
+            stored = groups.insert(foldedGroup, group);
+            m_groupNames.insert(group);
+            m_insertGroup.exec({group});
+            reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
+                           [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
+            findings.missingGroups.append(quote + group + quote);
+        }
+        if (l < 0 || category.isEmpty())
+            return;
+        const QString type = QString::fromLatin1(kTypes[l]);
+        const QString key = key3(foldedGroup, type, category.toCaseFolded());
+        if (categories.contains(key))
+            return;
+        categories.insert(key);
+        m_categoryKeys.insert(key3(*stored, type, category));
+        m_insertCategory.exec({*stored, type, category, kPriorities[l]});
+        findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ") + quote
+                                          + *stored + quote);
+    };
     // Entries share their names' texts: each set of names is looked at once.
     std::set<std::tuple<const QString *, const QString *, const QString *, int>> seen;
     for (int l = 0; l < 3; ++l) {
         const EntryList &list = *lists[std::size_t(l)];
-        const QString type = QString::fromLatin1(kTypes[l]);
         for (qsizetype i = 0; i < list.size(); ++i) {
             const QString &group = list.text(i, 6);
             const QString &category = list.text(i, 2);
             const QString &payment = list.text(i, 7);
-            if (!seen.insert({&group, &category, &payment, l}).second)
-                continue;
-            if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
-                payments.insert(payment.toCaseFolded());
-                m_paymentNames.insert(payment);
-                m_insertPayment.exec({payment});
-                findings.missingPayments.append(quote + payment + quote);
-            }
-            if (group.isEmpty()
-                || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
-                continue;
-            const QString foldedGroup = group.toCaseFolded();
-            auto stored = groups.constFind(foldedGroup);
-            if (stored == groups.cend()) {
-                stored = groups.insert(foldedGroup, group);
-                m_groupNames.insert(group);
-                m_insertGroup.exec({group});
-                reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
-                               [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
-                findings.missingGroups.append(quote + group + quote);
-            }
-            const QString key = key3(foldedGroup, type, category.toCaseFolded());
-            if (category.isEmpty() || categories.contains(key))
-                continue;
-            categories.insert(key);
-            m_categoryKeys.insert(key3(*stored, type, category));
-            m_insertCategory.exec({*stored, type, category, kPriorities[l]});
-            findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ")
-                                              + quote + *stored + quote);
+            if (seen.insert({&group, &category, &payment, l}).second)
+                add(l, group, category, payment);
         }
+    }
+    for (const ScheduledRecord &item : scheduled) {
+        add(item.list(), item.field(7), item.field(3), item.field(8));
     }
 }

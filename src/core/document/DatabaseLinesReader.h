@@ -2,6 +2,7 @@
 
 #include "core/document/EntryList.h"
 #include "core/document/LoadFindings.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/document/SqlStatement.h"
 
 #include <QHash>
@@ -42,18 +43,28 @@ public:
     // The number of total labels that open each group's rows (4 or 5).
     void setTotalLabelCount(int count) { m_labelCount = count; }
 
-    void readGroup(const QStringList &fields);
-    void readCategory(const QStringList &fields);
-    void readPayment(const QStringList &fields);
+    // False, the line's place in the numbering kept but nothing added, for a
+    // name holding ";" (canHold), or a category of a group refused so, which
+    // the caller keeps unread.
+    bool readGroup(const QStringList &fields);
+    bool readCategory(const QStringList &fields);
+    bool readPayment(const QStringList &fields);
+    // Whether a group, category or payment name reads back as itself from
+    // every line that names it: no "," (the GROUP, CAT1 and PAYMENT lines
+    // are cut at each one) and no ";" (nor are scheduled items' lines at ";").
+    static bool canHold(QStringView name) { return !name.contains(u',') && !name.contains(u';'); }
     // The whole line, unsplit.
     void readSummary(QStringView line);
     // Writes the yearly-summary rows read; after the last line.
     void finish();
-    // Adds the names the entry lists (expenses, income, bank accounts) use
-    // that no GROUP, CAT1 or PAYMENT line listed, letter case ignored, as
-    // those lines add them, and notes them in findings. Empty names and
-    // names under "Totals" are passed over.
-    void addMissingNames(const std::array<const EntryList *, 3> &lists, LoadFindings &findings);
+    // Adds the names the entry lists (expenses, income, bank accounts) and
+    // the scheduled items (their group, category and payment, the names
+    // their entries take) use that no GROUP, CAT1 or PAYMENT line listed,
+    // letter case ignored, as those lines add them, and notes them in
+    // findings. Empty names and names under "Totals" are passed over; so is
+    // the category of a scheduled item whose type names no list.
+    void addMissingNames(const std::array<const EntryList *, 3> &lists,
+                         const QList<ScheduledRecord> &scheduled, LoadFindings &findings);
     // The years the rows read hold (the last one may be cut short), of the
     // rows a save writes back: a category filed under "Totals" and a payment
     // without a name are read, but never saved, so a summary of them alone
@@ -72,6 +83,7 @@ private:
         QString name;
         bool live = true;
         QList<Slot> categories;
+        bool held = true; // false: its name cannot be held, nor can its categories' lines
     };
     struct Row
     {

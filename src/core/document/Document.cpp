@@ -365,17 +365,15 @@ QList<QByteArray> readDocumentFile(const QString &path)
     return blocks;
 }
 
-// "lines 3, 5, 9" of a long list: the first tell where to look, and a long
-// list would hide the rest of the text.
-QString lineNumbers(const QList<qsizetype> &lines)
+// The first few of a long list and how many more there are: the first tell
+// where to look, and a long list would hide the rest of the text.
+QString firstFew(const QStringList &items, qsizetype shown)
 {
-    constexpr qsizetype kShown = 20;
-    QStringList numbers;
-    for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
-        numbers.append(QString::number(lines.at(i)));
-    if (lines.size() > kShown)
-        numbers.append(QStringLiteral("…"));
-    return numbers.join(QStringLiteral(", "));
+    const QString listed = items.first(qMin(shown, items.size())).join(QStringLiteral(", "));
+    if (items.size() <= shown)
+        return listed;
+    return Locales::TextReplace(App_Locales::kAlertAndMore(), listed,
+                                QString::number(items.size() - shown));
 }
 
 // One paragraph for the lines of one reason: the first text for one line,
@@ -387,50 +385,54 @@ QString linesParagraph(const QList<qsizetype> &lines, const QString &file, const
         return {};
     if (lines.size() == 1)
         return Locales::TextReplace(one, QString::number(lines.front()), file);
-    return Locales::TextReplace(several, QString::number(lines.size()), file, lineNumbers(lines));
+    QStringList numbers;
+    numbers.reserve(lines.size());
+    for (const qsizetype line : lines)
+        numbers.append(QString::number(line));
+    return Locales::TextReplace(several, QString::number(lines.size()), file,
+                                firstFew(numbers, 20));
 }
 
 void tellFindings(const LoadFindings &findings, const QString &path)
 {
     const QString file = DocumentNames::absolutePath(path);
-    QStringList unread;
-    for (const QString &paragraph :
-         {linesParagraph(findings.undatedLines, file, App_Locales::kAlertUnreadLineInfo(),
-                         App_Locales::kAlertUnreadLinesInfo()),
-          linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
-                         App_Locales::kAlertUnknownLinesInfo())}) {
-        if (!paragraph.isEmpty())
-            unread.append(paragraph);
-    }
-    if (!unread.isEmpty())
-        Alerts::StandardAlert({.icon = 1,
-                               .message = App_Locales::kAlertUnreadLinesTitle(),
-                               .explanation = unread.join(QStringLiteral("\n\n")),
-                               .actionCaption = Locales::kButtonOKCaption()});
+    const auto alert = [](const QString &message, QStringList paragraphs) {
+        paragraphs.removeAll(QString());
+        if (!paragraphs.isEmpty())
+            Alerts::StandardAlert({.icon = 1,
+                                   .message = message,
+                                   .explanation = paragraphs.join(QStringLiteral("\n\n")),
+                                   .actionCaption = Locales::kButtonOKCaption()});
+    };
+    alert(App_Locales::kAlertUnreadLinesTitle(),
+          {linesParagraph(findings.undatedLines, file, App_Locales::kAlertUnreadLineInfo(),
+                          App_Locales::kAlertUnreadLinesInfo()),
+           linesParagraph(findings.refusedNameLines, file, App_Locales::kAlertRefusedNameLineInfo(),
+                          App_Locales::kAlertRefusedNameLinesInfo()),
+           linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
+                          App_Locales::kAlertUnknownLinesInfo())});
     QStringList damage;
     if (findings.cutLine > 0)
         damage.append(Locales::TextReplace(App_Locales::kAlertCutShortInfo(), file,
                                            QString::number(findings.cutLine)));
     if (findings.namesMissing()) {
+        // A file that lost its lists may name hundreds.
+        constexpr qsizetype kShownNames = 10;
         QStringList kinds;
-        const QString comma = QStringLiteral(", ");
-        if (!findings.missingGroups.isEmpty())
-            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingGroups(),
-                                              findings.missingGroups.join(comma)));
-        if (!findings.missingCategories.isEmpty())
-            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingCategories(),
-                                              findings.missingCategories.join(comma)));
-        if (!findings.missingPayments.isEmpty())
-            kinds.append(Locales::TextReplace(App_Locales::kAlertMissingPayments(),
-                                              findings.missingPayments.join(comma)));
+        const auto kind = [&](const QString &text, const QStringList &names) {
+            if (!names.isEmpty())
+                kinds.append(Locales::TextReplace(text, firstFew(names, kShownNames)));
+        };
+        kind(App_Locales::kAlertMissingGroups(), findings.missingGroups);
+        kind(App_Locales::kAlertMissingCategories(), findings.missingCategories);
+        kind(App_Locales::kAlertMissingPayments(), findings.missingPayments);
         damage.append(Locales::TextReplace(App_Locales::kAlertMissingNamesInfo(), file,
                                            kinds.join(QStringLiteral("; "))));
     }
-    if (!damage.isEmpty())
-        Alerts::StandardAlert({.icon = 1,
-                               .message = App_Locales::kAlertDamagedFileTitle(),
-                               .explanation = damage.join(QStringLiteral("\n\n")),
-                               .actionCaption = Locales::kButtonOKCaption()});
+    damage.append(linesParagraph(findings.unreadReportLines, file,
+                                 App_Locales::kAlertUnreadReportLineInfo(),
+                                 App_Locales::kAlertUnreadReportLinesInfo()));
+    alert(App_Locales::kAlertDamagedFileTitle(), damage);
 }
 
 } // namespace
@@ -498,17 +500,6 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
              .actionCaption = Locales::kButtonOKCaption()});
     if (loaded)
         tellFindings(findings, path);
-    // Graph reports that could not be read are left out and reported once.
-    if (loaded && !findings.unreadReportLines.isEmpty()) {
-        QStringList numbers;
-        for (const qsizetype line : std::as_const(findings.unreadReportLines))
-            numbers.append(QString::number(line));
-        Failures::report(
-            QStringLiteral("Graph_StringToGraphReport Method"),
-            QStringLiteral("Graph reports that could not be read were left out (lines %1 of %2).")
-                .arg(numbers.join(QStringLiteral(", ")), path),
-            QString(), 1);
-    }
     return loaded;
 }
 

@@ -42,6 +42,17 @@ bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults
     return true;
 }
 
+bool canHoldAll(std::initializer_list<QStringView> names)
+{
+    return std::all_of(names.begin(), names.end(), DatabaseLinesReader::canHold);
+}
+
+qsizetype customReportCount(const QList<GraphReports> &reports)
+{
+    return std::count_if(reports.cbegin(), reports.cend(),
+                         [](const GraphReports &report) { return !report.BuiltIn; });
+}
+
 } // namespace
 
 void DocumentFileReader::read(QList<QByteArray> blocks)
@@ -95,25 +106,28 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     const auto entryList = [this](int number) -> EntryList & {
         return number == 0 ? m_doc.ArrExpenses : number == 1 ? m_doc.ArrIncome : m_doc.ArrBank;
     };
-    const auto keepUnknown = [&](qsizetype n, QStringView text) {
-        m_doc.UnreadLines.append({amongEntries ? lastList : UnreadLine::kAfterAll,
-                                  amongEntries ? entryList(lastList).size() : 0, text.toString()});
-        m_findings.unknownLines.append(n + 1);
-    };
     // Each block is let go once read: the file is not held beside all its entries.
     DocumentFileFormat::LineWalker lines(blocks, true);
     QByteArrayView bytesOfLine;
+    // Kept as the bytes the file holds, to be written back in its place.
+    const auto keep = [&](int list, qsizetype position) {
+        m_doc.UnreadLines.append({list, position, bytesOfLine.toByteArray()});
+    };
+    const auto keepUnknown = [&](qsizetype n) {
+        keep(amongEntries ? lastList : UnreadLine::kAfterAll,
+             amongEntries ? entryList(lastList).size() : 0);
+        m_findings.unknownLines.append(n + 1);
+    };
     for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
         QStringView line = decoder.decode(bytesOfLine);
         if (line.isEmpty())
             continue;
         ++written;
-        const QStringView asRead = line;
         if (endsInsideLine && n == lineCount - 1) {
             const qsizetype comma = line.indexOf(u',');
             if (line.first(comma < 0 ? line.size() : comma).compare(u"TAXRATE", Qt::CaseInsensitive)
                 != 0) {
-                m_doc.UnreadLines.append({UnreadLine::kCutShort, 0, line.toString()});
+                keep(UnreadLine::kCutShort, 0);
                 m_findings.cutLine = n + 1;
                 continue;
             }
@@ -127,8 +141,14 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
         if (line.first(semicolon < 0 ? line.size() : semicolon)
                 .compare(u"AUTO", Qt::CaseInsensitive)
             == 0) {
-            m_doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(line.toString()));
             amongEntries = false;
+            ScheduledRecord item = ScheduledRecord::fromFileLine(line.toString());
+            if (!canHoldAll({item.field(3), item.field(7), item.field(8)})) {
+                keep(UnreadLine::kScheduled, m_doc.ArrAutoItems.size());
+                m_findings.refusedNameLines.append(n + 1);
+                continue;
+            }
+            m_doc.ArrAutoItems.append(std::move(item));
             ++read;
             continue;
         }
@@ -143,10 +163,16 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             EntryList &list = entryList(number);
             lastList = number;
             amongEntries = true;
-            if (!list.appendFileLine(line)) {
-                // Kept as the file holds it, to be written back in its place.
-                m_doc.UnreadLines.append({number, list.size(), asRead.toString()});
+            bool refusedName = false;
+            if (!list.appendFileLine(line, nullptr, &refusedName)) {
+                keep(number, list.size());
                 m_findings.undatedLines.append(n + 1);
+                continue;
+            }
+            if (refusedName) {
+                list.removeAt(list.size() - 1);
+                keep(number, list.size());
+                m_findings.refusedNameLines.append(n + 1);
                 continue;
             }
             ++read;
@@ -160,10 +186,12 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
         if (is("TYPE") || is("CAT") || is("WISH"))
             continue;
         if (is("GRAPH_REPORTS") || is("GRAPH_DEFAULTS")) {
-            if (!readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS")))
-                m_findings.unreadReportLines.append(n + 1);
-            else
+            if (readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS"))) {
                 ++read;
+                continue;
+            }
+            keep(UnreadLine::kGraphReports, customReportCount(m_doc.ArrGraphReports));
+            m_findings.unreadReportLines.append(n + 1);
             continue;
         }
         if (is("GRAPH_FONTSTYLES")) {
@@ -181,19 +209,22 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 database.setTotalLabelCount(m_version.isBelow(1, 8) ? TotalLabels::kCountBefore18
                                                                     : TotalLabels::kCount);
                 view.setVersion(m_version);
-            } else if (is("GROUP")) {
-                database.readGroup(fields(2));
-            } else if (is("CAT1")) {
-                database.readCategory(fields(4));
-            } else if (is("PAYMENT")) {
-                database.readPayment(fields(2));
+            } else if (is("GROUP") || is("CAT1") || is("PAYMENT")) {
+                const bool held = is("GROUP") ? database.readGroup(fields(2))
+                    : is("CAT1")              ? database.readCategory(fields(4))
+                                              : database.readPayment(fields(2));
+                if (!held) {
+                    keep(UnreadLine::kAfterAll, 0);
+                    m_findings.refusedNameLines.append(n + 1);
+                    continue;
+                }
             } else if (is("YRSUM")) {
                 database.readSummary(line);
             } else if (!view.read(key, line)) {
                 // A line the reader cannot place (a damaged key, a line of
                 // another program) is kept as the file holds it.
                 amongEntries = entriesBefore;
-                keepUnknown(n, asRead);
+                keepUnknown(n);
                 continue;
             }
             ++read;
@@ -204,7 +235,9 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     // A file cut short, or damaged otherwise, lost lines that list names its
     // entries use; they are added, so the entries stand in the document like
     // any other and a save writes a whole file.
-    database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank}, m_findings);
+    // The scheduled items too: the fill-in at open makes entries of them.
+    database.addMissingNames({&m_doc.ArrExpenses, &m_doc.ArrIncome, &m_doc.ArrBank},
+                             m_doc.ArrAutoItems, m_findings);
     database.finish();
     m_summaryYears = database.summaryYears();
     m_findings.positionMissing = !view.positionRead();

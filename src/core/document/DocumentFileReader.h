@@ -18,13 +18,16 @@ struct DocumentProperties;
 //
 // A line the load cannot go on from throws DocumentFileError naming the line;
 // the properties are then half filled and must be thrown away. Kept unread in
-// UnreadLines, their numbers noted: an entry line whose date names no calendar
-// date, a line of no known kind (a damaged key), and the line a file ends
-// inside (it was cut short), unless that is its TAXRATE line. Names the
-// entries use that the file does not list are added and noted. A GRAPH_REPORTS line
-// adds a custom report; GRAPH_DEFAULTS replaces the default look and GRAPH_FONTSTYLES changes its
-// styles, both then giving the look to every built-in report; a report line from which no report
-// can be read is left out and its number kept. A file with lines of which none could be read
+// UnreadLines as their bytes, their numbers noted: an entry line whose date
+// names no calendar date, a GROUP, CAT1 or PAYMENT line, or an entry or
+// scheduled-item line, naming a group, category or payment that holds "," or
+// ";" (DatabaseLinesReader::canHold), a graph report line from which no report
+// can be read, a line of no known kind (a damaged key), and the line a file
+// ends inside (it was cut short), unless that is its TAXRATE line. Names the
+// entries and scheduled items use that the file does not list are added and
+// noted. A GRAPH_REPORTS line adds a custom report; GRAPH_DEFAULTS replaces
+// the default look and GRAPH_FONTSTYLES changes its styles, both then giving
+// the look to every built-in report. A file with lines of which none could be read
 // (another program's file, a picture) is no document: DocumentFileError::notADocument.
 class DocumentFileReader
 {
@@ -36,8 +39,8 @@ public:
     void read(QList<QByteArray> blocks);
 
     const FileVersion &version() const { return m_version; }
-    // What the user is told of: the lines kept unread, names the file does
-    // not list, graph report lines left out.
+    // What the user is told of: the lines kept unread and names the file
+    // does not list.
     const LoadFindings &findings() const { return m_findings; }
     // The years of yearly summary the file's lines stored.
     int summaryYears() const { return m_summaryYears; }

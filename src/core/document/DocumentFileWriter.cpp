@@ -16,27 +16,48 @@ namespace DocumentFileWriter {
 
 namespace {
 
-// The list's entries, each line the load could not read back in its place
-// (or last, when the list has since become shorter).
+// The lines the load kept unread among the items of one list, each written
+// back as its bytes before the item it preceded (or last, when the list has
+// since become shorter).
+class KeptLines
+{
+public:
+    KeptLines(const QList<UnreadLine> &unread, int list, DocumentLineWriter &out)
+        : m_next(unread.cbegin()), m_end(unread.cend()), m_list(list), m_out(out)
+    {
+    }
+    // Those kept after the first `position` items.
+    void upTo(qsizetype position)
+    {
+        for (; m_next != m_end; ++m_next) {
+            if (m_next->list != m_list)
+                continue;
+            if (m_next->position > position)
+                break;
+            m_out.appendBytes(m_next->bytes);
+            m_out.endLine();
+        }
+    }
+    void rest() { upTo(std::numeric_limits<qsizetype>::max()); }
+
+private:
+    QList<UnreadLine>::const_iterator m_next;
+    QList<UnreadLine>::const_iterator m_end;
+    int m_list;
+    DocumentLineWriter &m_out;
+};
+
 void writeEntries(const EntryList &list, int number, const QList<UnreadLine> &unread,
                   const QString &key, DocumentLineWriter &out)
 {
-    auto next = unread.cbegin();
-    const auto writeUnread = [&](qsizetype position) {
-        for (; next != unread.cend(); ++next) {
-            if (next->list == number && next->position <= position)
-                out.writeLine(next->text);
-            else if (next->list == number)
-                break;
-        }
-    };
+    KeptLines kept(unread, number, out);
     for (qsizetype i = 0; i < list.size(); ++i) {
-        writeUnread(i);
+        kept.upTo(i);
         // Written straight into the encoded buffer: no text per entry line.
         list.writeFileLine(i, out, key);
         out.endLine();
     }
-    writeUnread(std::numeric_limits<qsizetype>::max());
+    kept.rest();
 }
 
 // key + "," + each field (fields from position 1 on), as the line was read.
@@ -104,8 +125,12 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     writeEntries(doc.ArrIncome, 1, doc.UnreadLines, QStringLiteral("INC"), out);
     writeEntries(doc.ArrBank, 2, doc.UnreadLines, QStringLiteral("BANK"), out);
     writeEntries(doc.ArrWish, -1, {}, QStringLiteral("WISH"), out);
-    for (const ScheduledRecord &item : doc.ArrAutoItems)
-        out.writeLine(item.toFileLine());
+    KeptLines keptScheduled(doc.UnreadLines, UnreadLine::kScheduled, out);
+    for (qsizetype i = 0; i < doc.ArrAutoItems.size(); ++i) {
+        keptScheduled.upTo(i);
+        out.writeLine(doc.ArrAutoItems.at(i).toFileLine());
+    }
+    keptScheduled.rest();
 
     FLK_Query::exportWorkingDatabase(doc.db->database(), out);
 
@@ -144,7 +169,10 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     const QStringList graphTab = doc.Graph_Sett.size() >= 2 ? doc.Graph_Sett : newGraphTab(doc);
     out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(graphTab.at(1))
                   + fieldsLine(QString(), graphTab.mid(1)));
-    GraphReportText::SaveCustomReports(doc.ArrGraphReports, out);
+    KeptLines keptReports(doc.UnreadLines, UnreadLine::kGraphReports, out);
+    GraphReportText::SaveCustomReports(doc.ArrGraphReports, out,
+                                       [&](qsizetype i) { keptReports.upTo(i); });
+    keptReports.rest();
     out.writeLine(QStringLiteral("GRAPH_DEFAULTS,")
                   + GraphReportText::Graph_GraphReportToString(doc.DefaultGraphReport));
 
@@ -160,13 +188,10 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     // Lines of no known kind read after the entry lines, then the line a
     // file cut short ended inside, still without its end, so that the next
     // load keeps it unread too.
-    for (const UnreadLine &line : doc.UnreadLines) {
-        if (line.list == UnreadLine::kAfterAll)
-            out.writeLine(line.text);
-    }
+    KeptLines(doc.UnreadLines, UnreadLine::kAfterAll, out).rest();
     for (const UnreadLine &line : doc.UnreadLines) {
         if (line.list == UnreadLine::kCutShort)
-            out.append(line.text);
+            out.appendBytes(line.bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -33,6 +34,13 @@ public:
     {
         room(1);
         m_buffer[m_used++] = ascii;
+    }
+    // Bytes a file held, copied as they are: they must hold no line break.
+    void appendBytes(QByteArrayView bytes)
+    {
+        room(bytes.size());
+        std::copy(bytes.cbegin(), bytes.cend(), m_buffer.data() + m_used);
+        m_used += bytes.size();
     }
     void appendNumber(int number);
     // A fixed-point value with four decimals, as NumberText writes it.

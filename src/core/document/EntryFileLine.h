@@ -20,12 +20,14 @@ struct RawField
     QStringView text;
     qsizetype next = -1;
     bool bareQuote = false; // a double quote inside a field that does not begin with one
+    bool separator = false; // a "," (inside quotes) or a ";" in the field
 };
 
 inline RawField rawField(QStringView line, qsizetype start)
 {
     qsizetype end = start;
     bool bareQuote = false;
+    bool separator = false;
     if (start < line.size() && line[start] == u'"') {
         bool quoted = false;
         for (; end < line.size(); ++end) {
@@ -33,13 +35,18 @@ inline RawField rawField(QStringView line, qsizetype start)
                 quoted = !quoted;
             else if (line[end] == u',' && !quoted)
                 break;
+            else
+                separator = separator || line[end] == u',' || line[end] == u';';
         }
     } else {
-        // One pass over the (short) field finds its end and any quote in it.
-        for (; end < line.size() && line[end] != u','; ++end)
+        // One pass over the (short) field finds its end and any quote or ";" in it.
+        for (; end < line.size() && line[end] != u','; ++end) {
             bareQuote = bareQuote || line[end] == u'"';
+            separator = separator || line[end] == u';';
+        }
     }
-    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1, bareQuote};
+    return {line.sliced(start, end - start), end < line.size() ? end + 1 : -1, bareQuote,
+            separator};
 }
 
 // The fields of an unsplit text of file fields, quotes taken off.
@@ -55,6 +62,9 @@ struct Shape
     QDate date;
     int fieldCount = 0;
     bool bareQuotes = false;
+    // The category, group or payment holds a "," or a ";" (a name
+    // DatabaseLinesReader::canHold refuses).
+    bool separatorInName = false;
     QStringView extraText; // the fields after the twelfth, unsplit; empty when none
 };
 
@@ -84,6 +94,8 @@ std::optional<Shape> read(QStringView line, const char **reason, Field &&field)
     for (; at >= 0 && count < kNamedFields; ++count) {
         const RawField raw = rawField(line, at);
         shape.bareQuotes = shape.bareQuotes || raw.bareQuote;
+        shape.separatorInName =
+            shape.separatorInName || (raw.separator && (count == 2 || count == 6 || count == 7));
         field(count, raw.text);
         at = raw.next;
     }

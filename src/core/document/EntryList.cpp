@@ -163,7 +163,7 @@ Stored EntryList::store(const EntryRecord &entry)
     return stored;
 }
 
-bool EntryList::appendFileLine(QStringView line, QString *error)
+bool EntryList::appendFileLine(QStringView line, QString *error, bool *separatorInName)
 {
     Stored stored;
     Extras extras;
@@ -218,6 +218,8 @@ bool EntryList::appendFileLine(QStringView line, QString *error)
             *error = QString::fromLatin1(reason);
         return false;
     }
+    if (separatorInName)
+        *separatorInName = shape->separatorInName;
     stored.day = dayOf(shape->date);
     stored.bareQuotes = shape->bareQuotes;
     extras.extraText = shape->extraText.toString();

@@ -114,8 +114,10 @@ public:
 
     // Reads a document file's entry line as EntryRecord::fromFileLine does and
     // appends the entry; false, with the reason in *error, when the line holds
-    // no entry or one dated outside the budget's years.
-    bool appendFileLine(QStringView line, QString *error = nullptr);
+    // no entry or one dated outside the budget's years. *separatorInName
+    // tells whether its category, group or payment holds "," or ";".
+    bool appendFileLine(QStringView line, QString *error = nullptr,
+                        bool *separatorInName = nullptr);
     void append(const EntryRecord &entry);
     void insert(qsizetype i, const EntryRecord &entry);
     // Inserts after every entry of the same or an earlier date; returns its index.

@@ -241,11 +241,17 @@ QString Graph_GraphReportToString(const GraphReports &report)
     return text;
 }
 
-void SaveCustomReports(const QList<GraphReports> &reports, DocumentLineWriter &out)
+void SaveCustomReports(const QList<GraphReports> &reports, DocumentLineWriter &out,
+                       const std::function<void(qsizetype)> &before)
 {
+    qsizetype written = 0;
     for (const GraphReports &report : reports) {
-        if (!report.BuiltIn)
-            out.writeLine(QStringLiteral("GRAPH_REPORTS,") + Graph_GraphReportToString(report));
+        if (report.BuiltIn)
+            continue;
+        if (before)
+            before(written);
+        out.writeLine(QStringLiteral("GRAPH_REPORTS,") + Graph_GraphReportToString(report));
+        ++written;
     }
 }
 

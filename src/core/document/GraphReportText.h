@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DocumentLineWriter;
@@ -39,8 +40,10 @@ QString StyleRunToString(const StyleRun &style, const QString &separator);
 QString ColorToString(const QColor &colour, const QString &separator);
 
 // "GRAPH_REPORTS," and the text of each report that is not built in, one line
-// each, in the list's order.
-void SaveCustomReports(const QList<GraphReports> &reports, DocumentLineWriter &out);
+// each, in the list's order; before(i), when given, is called before the
+// line of the custom report i (counted from 0) is written.
+void SaveCustomReports(const QList<GraphReports> &reports, DocumentLineWriter &out,
+                       const std::function<void(qsizetype)> &before = {});
 
 // The report of a text as the writer makes it, with or without a file line's
 // tag in front; BuiltIn is builtIn. Records are cut at ";GRAPH_REPORT"; a

@@ -12,14 +12,18 @@ struct LoadFindings
     // both kept unread (UnreadLine).
     QList<qsizetype> undatedLines;
     QList<qsizetype> unknownLines;
+    // Lines kept unread because a group, category or payment they name or
+    // list holds "," or ";": a line naming it would read back another name.
+    QList<qsizetype> refusedNameLines;
     // The line the file ends inside, kept unread; 0 when the file ends whole.
     qsizetype cutLine = 0;
-    // Names the entries use that the file does not list, which the load
-    // added: groups, categories ("Food" in "Home"), payments, as shown.
+    // Names the entries and scheduled items use that the file does not list,
+    // which the load added: groups, categories ("Food" in "Home"), payments,
+    // as shown.
     QStringList missingGroups;
     QStringList missingCategories;
     QStringList missingPayments;
-    // Graph report lines left out because no report could be read from them.
+    // Graph report lines no report could be read from, kept unread.
     QList<qsizetype> unreadReportLines;
 
     // No CURRENTREC line was read: the load chose the month to open on.

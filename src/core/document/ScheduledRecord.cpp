@@ -1,5 +1,7 @@
 #include "core/document/ScheduledRecord.h"
 
+#include "core/texts/App_Locales.h"
+
 namespace {
 
 QString joined(QString head, const QStringList &fields)
@@ -36,6 +38,20 @@ ScheduledRecord afterTag(QStringView text)
 }
 
 } // namespace
+
+int ScheduledRecord::list() const
+{
+    static const char16_t *const stored[] = {u"Expenses", u"Income", u"Bank Account"};
+    const QString shown[] = {App_Locales::kLabelExpenses(), App_Locales::kLabelIncome(),
+                             App_Locales::kLabelBank()};
+    const QString type = field(1);
+    for (int list = 0; list < 3; ++list) {
+        if (type.compare(QStringView(stored[list]), Qt::CaseInsensitive) == 0
+            || type.compare(shown[list], Qt::CaseInsensitive) == 0)
+            return list;
+    }
+    return -1;
+}
 
 QStringList ScheduledRecord::split() const
 {

@@ -22,6 +22,12 @@ struct ScheduledRecord
     // Position 1 to 17 (position 0 is the tag); empty when absent.
     QString field(int position) const { return fields.value(position - 1); }
 
+    // The entry list its type names: 0 expenses, 1 income, 2 bank accounts,
+    // -1 none. The type stores the English label ("Expenses", "Income",
+    // "Bank Account"); a record written while the program ran in another
+    // language holds that language's label. Letter case is ignored.
+    int list() const;
+
     // The record split at every ";": "#AUTO", the fields, and the empty text
     // after the last ";" — the 19 texts FLK_ScheduledEntry reads.
     QStringList split() const;

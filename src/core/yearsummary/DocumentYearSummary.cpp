@@ -145,7 +145,7 @@ bool Document::needsRecalculation(const DocumentProperties &staged, const FileVe
     // be entries the file's summary counts.
     const bool unreadEntries =
         std::any_of(staged.UnreadLines.cbegin(), staged.UnreadLines.cend(),
-                    [](const UnreadLine &line) { return line.list != UnreadLine::kAfterAll; });
+                    [](const UnreadLine &line) { return line.mayBeEntry(); });
     return version.isBelow(1, 2) || unreadEntries || (hasEntries && summaryYears < entryYears());
 }
 

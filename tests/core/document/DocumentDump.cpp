@@ -59,8 +59,9 @@ QString dumpDocument(const Document &doc)
     entries(out, "expense", doc.ArrExpenses);
     entries(out, "income", doc.ArrIncome);
     for (const UnreadLine &line : doc.UnreadLines)
-        out.append(
-            u"unread list %1 after %2: %3"_qs.arg(line.list).arg(line.position).arg(line.text));
+        out.append(u"unread list %1 after %2: %3"_qs.arg(line.list)
+                       .arg(line.position)
+                       .arg(QString::fromUtf8(line.bytes)));
     entries(out, "bank", doc.ArrBank);
     entries(out, "wish", doc.ArrWish);
     for (const ScheduledRecord &item : doc.ArrAutoItems)

@@ -6,6 +6,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/UnreadLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,11 +25,15 @@ QString dataDir(const QString &name)
 // expected.txt, the document's contents after loading it (see dumpDocument).
 // FUNDLARK_UPDATE_GOLDEN=1 writes expected.txt afresh, to be read over before
 // it is committed. Files below 1.2 get their yearly summary recalculated and
-// say so.
+// say so. A damaged file tells what it found: told alerts at its open, and
+// toldAgain at the open of its saved copy (what it keeps unread is told at
+// every open; what a save mends, never again).
 struct GoldenFile
 {
     const char *folder;
     bool summaryRefreshed;
+    QStringList told = {};
+    int toldAgain = 0;
 };
 
 void PrintTo(const GoldenFile &file, std::ostream *out)
@@ -38,37 +43,133 @@ void PrintTo(const GoldenFile &file, std::ostream *out)
 
 class DocumentFiles : public ::testing::TestWithParam<GoldenFile>
 {
+protected:
+    // Loads the file answering every alert it is expected to show.
+    static void load(Document &doc, ScriptedPrompter &prompter, const QString &path, int alerts)
+    {
+        for (int i = 0; i < alerts; ++i)
+            prompter.answerAlert(1);
+        ASSERT_TRUE(doc.LoadFile(path, {.DefaultTaxRate = 0.2}));
+        EXPECT_TRUE(prompter.finished());
+        EXPECT_EQ(prompter.alerts().size(), alerts);
+    }
 };
 
 TEST_P(DocumentFiles, LoadToTheExpectedContents)
 {
     const QString folder = dataDir(QString::fromLatin1(GetParam().folder));
     ScriptedPrompter prompter;
-    if (GetParam().summaryRefreshed)
-        prompter.answerAlert(1);
     Document doc;
-    ASSERT_TRUE(doc.LoadFile(folder + u"/input.fdl"_qs, {.DefaultTaxRate = 0.2}));
+    load(doc, prompter, folder + u"/input.fdl"_qs,
+         int(GetParam().summaryRefreshed) + int(GetParam().told.size()));
     EXPECT_EQ(doc.file(), folder + u"/input.fdl"_qs);
-    EXPECT_TRUE(prompter.finished());
     if (GetParam().summaryRefreshed) {
-        ASSERT_EQ(prompter.alerts().size(), 1);
+        ASSERT_FALSE(prompter.alerts().isEmpty());
         EXPECT_EQ(prompter.alerts().front().message, u"Yearly Summary refreshed"_s);
         EXPECT_EQ(prompter.alerts().front().explanation,
                   u"This is the first time you have opened the file \"input.fdl\" and due to "
                   u"changes in Fundlark v1.2 the Yearly Summary has been refreshed."_s);
         EXPECT_TRUE(doc.unsaved());
     }
+    // Each alert's text, the file's path shown as "<file>".
+    QStringList told;
+    for (const auto &alert : prompter.alerts().sliced(int(GetParam().summaryRefreshed)))
+        told.append(alert.message + u": "_s
+                    + QString(alert.explanation)
+                          .replace(QDir::cleanPath(folder + u"/input.fdl"_qs), u"<file>"_s));
+    EXPECT_EQ(told, GetParam().told);
     const QString dump = dumpDocument(doc);
     if (qEnvironmentVariableIsSet("FUNDLARK_UPDATE_GOLDEN"))
         TestFiles::write(folder + u"/expected.txt"_qs, dump.toUtf8());
     EXPECT_EQ(dump, QString::fromUtf8(TestFiles::readAll(folder + u"/expected.txt"_qs)));
 }
 
+// Open, save, open, save: the second save writes the bytes of the first, the
+// lines kept unread are in it as the bytes they were read from, and what the
+// first save mended is not told again.
+TEST_P(DocumentFiles, ASavedFileOpensAgainAndSavesTheSameBytes)
+{
+    const QString input = dataDir(QString::fromLatin1(GetParam().folder)) + u"/input.fdl"_qs;
+    TempFolder folder;
+    const QString first = folder.filePath(u"first.fdl"_qs);
+    const QString second = folder.filePath(u"second.fdl"_qs);
+    {
+        ScriptedPrompter prompter;
+        Document doc;
+        load(doc, prompter, input, int(GetParam().summaryRefreshed) + int(GetParam().told.size()));
+        ASSERT_TRUE(doc.SaveDocument(first));
+        const QByteArray saved = TestFiles::readAll(first);
+        for (const UnreadLine &line : doc.UnreadLines)
+            EXPECT_TRUE(saved.contains(line.bytes)) << line.bytes.toHex(' ').toStdString();
+    }
+    ScriptedPrompter prompter;
+    Document doc;
+    load(doc, prompter, first, GetParam().toldAgain);
+    ASSERT_TRUE(doc.SaveDocument(second));
+    EXPECT_EQ(TestFiles::readAll(second), TestFiles::readAll(first));
+}
+
+const QString kDamaged = u"The file is damaged: "_s;
+const QString kUnread = u"Some lines could not be read: "_s;
+
 INSTANTIATE_TEST_SUITE_P(EveryVersionBranch, DocumentFiles,
                          ::testing::Values(GoldenFile {"no_version", true},
                                            GoldenFile {"v1_1", true}, GoldenFile {"v1_3", false},
                                            GoldenFile {"v1_7_1", false}, GoldenFile {"v1_8", false},
                                            GoldenFile {"v1_10", false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, DocumentFiles,
+    ::testing::Values(
+        // The fill-in at open makes entries of them: they are listed before it.
+        GoldenFile {"unlisted_scheduled_names",
+                    false,
+                    {kDamaged
+                     + u"The entries or scheduled entries of \"<file>\" use names the file does "
+                       u"not list, so the file is damaged. They have been added to the document: "
+                       u"groups \"Garden\"; categories \"Seeds\" in \"Garden\", \"Bonus\" in "
+                       u"\"Home\"; payments \"Cheque\"."_s}},
+        // No GROUP, CAT1 or PAYMENT line can hold a ",", no scheduled item's a ";".
+        GoldenFile {"refused_names",
+                    false,
+                    {kUnread
+                     + u"6 lines of \"<file>\" name groups, categories or payments holding \",\" "
+                       u"or \";\", which no name in a Fundlark document may hold (lines 5, 6, 10, "
+                       u"15, 24, 27). The lines are not read and are kept as they are: saving the "
+                       u"document writes them back in their place. The Yearly Summary counts only "
+                       u"the entries shown."_s},
+                    1},
+        // A file that lost its lists: the first few names of each kind.
+        GoldenFile {"many_unlisted_names",
+                    false,
+                    {kDamaged
+                     + u"The entries or scheduled entries of \"<file>\" use names the file does "
+                       u"not list, so the file is damaged. They have been added to the document: "
+                       u"groups \"G02\", \"G03\", \"G04\", \"G05\", \"G06\", \"G07\", "
+                       u"\"G08\", \"G09\", \"G10\", \"G11\" and 1 more; categories \"Cat01\" "
+                       u"in \"G01\", \"Cat02\" in \"G02\", \"Cat03\" in \"G03\", \"Cat04\" in "
+                       u"\"G04\", \"Cat05\" in \"G05\", \"Cat06\" in \"G06\", \"Cat07\" in "
+                       u"\"G07\", \"Cat08\" in \"G08\", \"Cat09\" in \"G09\", \"Cat10\" in "
+                       u"\"G10\" and 20 more."_s}},
+        // Its last byte opens a character: the bytes come back as they were.
+        GoldenFile {"cut_in_character",
+                    false,
+                    {kDamaged
+                     + u"\"<file>\" ends in the middle of line 5: the file was cut short, and "
+                       u"whatever followed is lost. The cut line is not read and is kept as it "
+                       u"is: saving the document writes it back at the end.\n\nThe entries or "
+                       u"scheduled entries of \"<file>\" use names the file does not list, so the "
+                       u"file is damaged. They have been added to the document: groups \"Home\", "
+                       u"\"Car\"; categories \"Food\" in \"Home\", \"Fuel\" in \"Car\"; payments "
+                       u"\"Cash\", \"Card\"."_s},
+                    1},
+        GoldenFile {"unreadable_graph_report",
+                    false,
+                    {kDamaged
+                     + u"Line 68 of \"<file>\" holds a graph report that could not be read, so "
+                       u"the file is damaged. The report is not shown and is kept as it is: "
+                       u"saving the document writes it back in its place."_s},
+                    1}));
 
 TEST(DocumentFile, ACurrentFileIsWrittenBackByteForByte)
 {

@@ -7,6 +7,8 @@
 #include "core/document/DatabaseLinesReader.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
+#include "core/document/DocumentFileWriter.h"
+#include "core/document/DocumentLineWriter.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/FileVersion.h"
 
@@ -41,6 +43,17 @@ protected:
         return rows(doc.db->database(),
                     u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum WHERE "_qs + where
                         + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
+    }
+
+    // Each line kept unread: "<list> after <position>: <text>".
+    QStringList keptLines() const
+    {
+        QStringList kept;
+        for (const UnreadLine &line : doc.UnreadLines)
+            kept.append(u"%1 after %2: %3"_qs.arg(line.list)
+                            .arg(line.position)
+                            .arg(QString::fromUtf8(line.bytes)));
+        return kept;
     }
 
     QList<int> sortColumns() const
@@ -94,9 +107,9 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 7, 8)"_qs))
         << prompter.alerts().front().explanation.toStdString();
     EXPECT_EQ(doc.UnreadLines,
-              (QList<UnreadLine> {
-                  {UnreadLine::kAfterAll, 0, u" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash"_qs},
-                  {UnreadLine::kAfterAll, 0, u"SOMETHING,else"_qs}}))
+              (QList<UnreadLine> {{UnreadLine::kAfterAll, 0,
+                                   QByteArray(" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash")},
+                                  {UnreadLine::kAfterAll, 0, QByteArray("SOMETHING,else")}}))
         << "after the CAT line, which the writer puts after the entry lines";
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),
@@ -114,16 +127,16 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
 // and every field still reads and writes back as it was.
 TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
 {
-    // A category holding a comma cannot be listed: the file is told as naming it unlisted.
+    // A quoted category reads as the same text; the file does not list it.
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "EXP,1;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,",
                       "EXP,2;1;2007,\"Food\",Bread,2.50,0,Home,Cash,2,,,",
-                      "INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,", "GROUP,Home,",
+                      "INC,3;1;2007,\"Pay \"\"May\"\"\",Bread,2.50,0,Home,Cash,2,,,", "GROUP,Home,",
                       "CAT1,1,EXP,Food,", "PAYMENT,Cash,"}));
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.endsWith(
-        u"They have been added to the document: categories \"Pay, May\" in \"Home\"."_qs))
+        u"They have been added to the document: categories \"Pay \"May\"\" in \"Home\"."_qs))
         << prompter.alerts().front().explanation.toStdString();
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     ASSERT_EQ(doc.ArrIncome.size(), 1);
@@ -143,10 +156,11 @@ TEST_F(Reading, EntriesShareTheTextsTheyRepeat)
         EXPECT_TRUE(shared(a.payment, other->payment));
         EXPECT_TRUE(shared(a.sourceCode, other->sourceCode));
     }
-    EXPECT_EQ(c.category, u"Pay, May"_qs);
+    EXPECT_EQ(c.category, u"Pay \"May\""_qs);
     EXPECT_EQ(c.amount.value(), 25000);
     EXPECT_EQ(b.toFileLine(u"EXP"_qs), u"EXP,2;1;2007,Food,Bread,2.50,0,Home,Cash,2,,,"_qs);
-    EXPECT_EQ(c.toFileLine(u"INC"_qs), u"INC,3;1;2007,\"Pay, May\",Bread,2.50,0,Home,Cash,2,,,"_qs);
+    EXPECT_EQ(c.toFileLine(u"INC"_qs),
+              u"INC,3;1;2007,\"Pay \"\"May\"\"\",Bread,2.50,0,Home,Cash,2,,,"_qs);
 }
 
 TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
@@ -164,9 +178,7 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 6)"_qs))
         << prompter.alerts().front().explanation.toStdString();
-    QStringList kept;
-    for (const UnreadLine &line : doc.UnreadLines)
-        kept.append(u"%1 after %2: %3"_qs.arg(line.list).arg(line.position).arg(line.text));
+    const QStringList kept = keptLines();
     EXPECT_EQ(
         kept,
         (QStringList {u"0 after 0: EXP,31;2;2009,Food,Bad,1,,Home,Cash"_qs,
@@ -174,25 +186,33 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
                       u"0 after 1: EXP,x;y;z,Food,Worse,1,,Home,Cash"_qs}));
 }
 
-// A graph report line from which no report can be read is left out and the
-// lines are reported once; the reports after it are read, and the default
-// look stays the new document's when it is the defaults line.
-TEST_F(Reading, GraphReportsThatCannotBeReadAreLeftOutAndReportedOnce)
+// A graph report line from which no report can be read is kept unread and
+// told as damage, never as a fault of the program; the reports after it are
+// read, and the default look stays the new document's when it is the
+// defaults line. A save writes each kept line back among the reports.
+TEST_F(Reading, GraphReportsThatCannotBeReadAreKeptUnreadAndToldAsDamage)
 {
     const char *good = "GRAPH_REPORT;Settings;%1;;;0;;;;false;;;false;0,0,0;0;;;0;0;0,0,0;false;"
                        "false;false;;GRAPH_REPORT;Series;%1;Bar;;-2;-1;-1;-1;-2;";
     const QByteArray first = QString::fromLatin1(good).arg(u"First"_qs).toUtf8();
     const QByteArray second = QString::fromLatin1(good).arg(u"Second"_qs).toUtf8();
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(load("FB_VERSION,1.8.0\nGRAPH_REPORTS,My report;1;Bar;Home\nGRAPH_REPORTS," + first
                      + "\nGRAPH_DEFAULTS,Default;look\nGRAPH_REPORTS,\nGRAPH_REPORTS," + second
                      + "\n"));
-    const auto taken = reports.take();
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.at(0).where, u"Graph_StringToGraphReport Method"_qs);
-    EXPECT_TRUE(taken.at(0).error.contains(u"lines 2, 4, 5 of"_qs))
-        << taken.at(0).error.toStdString();
-    EXPECT_EQ(taken.at(0).severity, 1);
-    ASSERT_EQ(doc.ArrGraphReports.size(), 14);
+    EXPECT_TRUE(reports.take().isEmpty()) << "told in an alert, not reported";
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"The file is damaged"_qs);
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(
+        u"3 lines of \""_qs + folder.filePath(u"doc.fdl"_qs)
+        + u"\" hold graph reports that could not be read (lines 2, 4, 5)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    const QStringList kept = keptLines();
+    EXPECT_EQ(kept,
+              (QStringList {u"6 after 0: GRAPH_REPORTS,My report;1;Bar;Home"_qs,
+                            u"6 after 1: GRAPH_DEFAULTS,Default;look"_qs,
+                            u"6 after 1: GRAPH_REPORTS,"_qs}));
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, u"First"_qs);
     EXPECT_EQ(doc.ArrGraphReports.at(13).Name, u"Second"_qs);
     EXPECT_FALSE(doc.ArrGraphReports.at(13).ArrGraph.at(0).GraphColor.has_value());
@@ -200,6 +220,21 @@ TEST_F(Reading, GraphReportsThatCannotBeReadAreLeftOutAndReportedOnce)
     fresh.InitDocument({});
     EXPECT_EQ(doc.DefaultGraphReport, fresh.DefaultGraphReport);
     EXPECT_EQ(doc.ArrGraphReports.first(12), fresh.ArrGraphReports);
+
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    DocumentLineWriter out(saved);
+    DocumentFileWriter::write(doc, out);
+    out.flush();
+    QList<QByteArray> reportLines;
+    for (const QByteArray &line : saved.data().split('\n')) {
+        if (line.startsWith("GRAPH_REPORTS") || line.startsWith("GRAPH_DEFAULTS"))
+            reportLines.append(line.first(line.indexOf(';') < 0 ? line.size() : line.indexOf(';')));
+    }
+    EXPECT_EQ(reportLines,
+              (QList<QByteArray> {"GRAPH_REPORTS,My report", "GRAPH_REPORTS,GRAPH_REPORT",
+                                  "GRAPH_DEFAULTS,Default", "GRAPH_REPORTS,",
+                                  "GRAPH_REPORTS,GRAPH_REPORT", "GRAPH_DEFAULTS,GRAPH_REPORT"}));
 }
 
 // The example of the file format: GROUP lines Home then Car, categories Food
@@ -239,6 +274,27 @@ TEST_F(Reading, GroupsWithoutCategoriesKeepTheirNumbers)
         summary(),
         (QStringList {u"B|Total Balance|Totals|0|1|2"_qs, u"C|Fuel|Expenses|0|1|3"_qs,
                       u"D|Total Expenses|Totals|0|1|4"_qs, u"Payment|Cash|Payment|0|1|5"_qs}));
+}
+
+// A group, category or payment holding ";" is refused, but keeps its number:
+// the rows of the names after it are still theirs, and its own rows name
+// nothing.
+TEST_F(Reading, NamesRefusedKeepTheirNumbers)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,A;B,", "GROUP,Car,", "CAT1,1,EXP,Food,",
+                      "CAT1,2,EXP,Fu;el,", "CAT1,2,EXP,Fuel,", "PAYMENT,Ca;sh,", "PAYMENT,Card,",
+                      "YRSUM,GROUP1;CAT5,1", "YRSUM,GROUP2;CAT5,2", "YRSUM,GROUP2;CAT6,3",
+                      "YRSUM,PAY_1;PAY0,4", "YRSUM,PAY_1;PAY1,5"}));
+    EXPECT_EQ(summary(),
+              (QStringList {u"Car|Fuel|Expenses|0|1|3"_qs, u"Payment|Card|Payment|0|1|5"_qs}));
+    EXPECT_EQ(keptLines(),
+              (QStringList {u"3 after 0: GROUP,A;B,"_qs, u"3 after 0: CAT1,1,EXP,Food,"_qs,
+                            u"3 after 0: CAT1,2,EXP,Fu;el,"_qs, u"3 after 0: PAYMENT,Ca;sh,"_qs}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 7)"_qs))
+        << prompter.alerts().front().explanation.toStdString();
 }
 
 TEST_F(Reading, CategoryGroupNumbersOutsideTheGroupsFallBackAsTheFileFormatSays)

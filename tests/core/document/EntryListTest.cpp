@@ -34,6 +34,34 @@ bool ordered(const EntryList &list)
     return true;
 }
 
+// A file line tells whether its category, group or payment holds a "," (only
+// inside quotes) or a ";", which no name of a document may hold; the other
+// fields may hold them.
+TEST(EntryList, AFileLineTellsANameHoldingASeparator)
+{
+    const struct
+    {
+        const char16_t *line;
+        bool separator;
+    } cases[] = {
+        {u"EXP,1;1;2020,Food,Tea,1,,Home,Cash", false},
+        {u"EXP,1;1;2020,\"Food, hot\",Tea,1,,Home,Cash", true},
+        {u"EXP,1;1;2020,Food,Tea,1,,\"Home, away\",Cash", true},
+        {u"EXP,1;1;2020,Food,Tea,1,,Home,Ca;sh", true},
+        {u"EXP,1;1;2020,Fo;od,Tea,1,,Home,Cash", true},
+        {u"EXP,1;1;2020,\"Fo;od\",Tea,1,,Home,Cash", true},
+        {u"EXP,\"1;1;2020\",\"Food\",\"Tea, hot; sweet\",1,,Home,Cash,,a;b,\"c, d\"", false},
+        {u"EXP,1;1;2020,\"Fo\"\"od\",Tea,1,,Home,Cash,x;y", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringView(c.line).toString().toStdString());
+        EntryList list;
+        bool separator = !c.separator;
+        ASSERT_TRUE(list.appendFileLine(c.line, nullptr, &separator));
+        EXPECT_EQ(separator, c.separator);
+    }
+}
+
 TEST(EntryList, FindsAMonthAndInsertsAfterTheSameDate)
 {
     EntryList list;

@@ -304,7 +304,7 @@ TEST_F(FileSafety, ADocumentCutShortIsToldAsDamagedAndLosesNothing)
                   + u"\" ends in the middle of line %1: the file was cut short, and "
                     u"whatever followed is lost. The cut line is not read and is "
                     u"kept as it is: saving the document writes it back at the end."
-                    u"\n\nThe entries of \""_qs.arg(complete.size() + 1)
+                    u"\n\nThe entries or scheduled entries of \""_qs.arg(complete.size() + 1)
                   + file
                   + u"\" use names the file does not list, so the file is damaged. They have "
                     u"been added to the document: groups \"Home\", \"Car\"; categories \"Food\" "
@@ -362,7 +362,7 @@ TEST_F(FileSafety, NamesTheEntriesUseButTheFileNeverListsAreToldAndAdded)
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message, u"The file is damaged"_qs);
     EXPECT_EQ(alert->explanation,
-              u"The entries of \""_qs + QDir::cleanPath(path)
+              u"The entries or scheduled entries of \""_qs + QDir::cleanPath(path)
                   + u"\" use names the file does not list, so the file is damaged. They have been "
                     u"added to the document: groups \"Car\"; categories \"Fuel\" in \"Car\", "
                     u"\"Salary\" in \"Home\"; payments \"Card\"."_qs);
@@ -381,6 +381,49 @@ TEST_F(FileSafety, NamesTheEntriesUseButTheFileNeverListsAreToldAndAdded)
     ScriptedPrompter nothingAsked;
     Document again;
     ASSERT_TRUE(again.LoadFile(copy, {}));
+}
+
+// Names only a scheduled item uses are listed before the fill-in at open
+// makes entries of it: the entries it fills in stand in the yearly summary
+// under their own rows, the group rows add up to the totals, and the saved
+// file opens again without a word.
+TEST_F(FileSafety, NamesOnlyAScheduledItemUsesAreListedBeforeItIsFilledIn)
+{
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QByteArray day = QByteArray::number(yesterday.day()) + ';'
+        + QByteArray::number(yesterday.month()) + ';' + QByteArray::number(yesterday.year());
+    const QString path = write(u"scheduled.fdl"_qs,
+                               "FB_VERSION,1.8.0\n"
+                               "EXP,"
+                                   + day
+                                   + ",Food,Tea,1,,Home,Cash\n"
+                                     "AUTO;Expenses;Every day;Seeds;Tulips;3;;Garden;Cheque;0;"
+                                     "true;true;true;true;true;true;true;;\n"
+                                     "GROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n");
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(path, {.FillInAutoItems = true}));
+    EXPECT_TRUE(reports.take().isEmpty());
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.endsWith(
+        u"groups \"Garden\"; categories \"Seeds\" in \"Garden\"; payments \"Cheque\"."_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    ASSERT_EQ(doc.ArrExpenses.size(), 2) << "today's entry filled in";
+    EXPECT_EQ(doc.ArrExpenses.at(1).group, u"Garden"_qs);
+
+    const QString copy = folder.filePath(u"copy.fdl"_qs);
+    ASSERT_TRUE(doc.SaveDocument(copy));
+    ScriptedPrompter nothingAsked;
+    Document again;
+    ASSERT_TRUE(again.LoadFile(copy, {}));
+    EXPECT_TRUE(reports.take().isEmpty());
+    const QString expenses =
+        u"SELECT Grp, Cat, SUM(Tot) FROM YrSum WHERE Type IN ('Expenses', 'Totals') AND Cat IN "
+        u"('Seeds', 'Food', 'Total Expenses') AND Tot <> 0 GROUP BY Grp, Cat ORDER BY Grp, Cat"_qs;
+    EXPECT_EQ(rows(again.db->database(), expenses),
+              (QStringList {u"Garden|Seeds|3"_qs, u"Garden|Total Expenses|3"_qs, u"Home|Food|1"_qs,
+                            u"Home|Total Expenses|1"_qs, u"Totals|Total Expenses|4"_qs}));
 }
 
 // A file that lists everything its entries use and ends with a line break, or
