@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -43,7 +42,7 @@ void BM_EditEntryWithLongName(benchmark::State &state)
     QTemporaryDir folder;
     PrefsClass prefs(folder.path());
     const QStringList record {QStringLiteral("#EXP"),
-                              QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+                              EntryRecordText::fileDate(QDate(2009, 3, 5)),
                               QStringLiteral("Food"),
                               QString(length, u'x'),
                               QStringLiteral("12.00"),

@@ -8,6 +8,7 @@
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
+#include "core/document/EntryRecord.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
@@ -65,7 +66,7 @@ BENCHMARK(BM_DeleteEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)
 QStringList editorFields(const QString &amount)
 {
     return {QStringLiteral("Expenses"),
-            QLocale().toString(QDate(kYear, kMonth, 15), QLocale::ShortFormat),
+            EntryRecordText::fileDate(QDate(kYear, kMonth, 15)),
             QStringLiteral("Food"),
             QStringLiteral("Market"),
             amount,
@@ -108,7 +109,7 @@ void BM_EditEntry(benchmark::State &state)
         shown.grid.selectRow(1);
         const qsizetype index = shown.grid.row(1).tag;
         QStringList edited = fields;
-        edited[1] = QLocale().toString(shown.doc.ArrExpenses.at(index).date, QLocale::ShortFormat);
+        edited[1] = EntryRecordText::fileDate(shown.doc.ArrExpenses.at(index).date);
         state.ResumeTiming();
         shown.doc.openUndoGroup(title);
         shown.commands.EntryAddEdit(title, edited, index, 0, false, false);

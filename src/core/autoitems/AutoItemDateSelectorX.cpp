@@ -1,5 +1,6 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 
+#include "core/base/ShortDate.h"
 #include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -203,5 +204,5 @@ void AutoItemDateSelectorX::pressCancel()
 
 QString AutoItemDateSelectorX::shortDateText(const QDate &date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return ShortDate::of(date);
 }

@@ -199,10 +199,10 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     ++count;
                     continue;
                 }
-                due[1] = QLocale().toString(day, QLocale::ShortFormat);
                 // Declined: only this item on this day is skipped.
-                const QStringList answer =
-                    EditCreateAutoItem::Setup(confirmTitle(item.list), due, window, *this);
+                const QStringList answer = EditCreateAutoItem::Setup(
+                    confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
+                    *this);
                 const std::optional<EntryResult> result = EntryResult::fromArray(answer);
                 if (!result)
                     continue;

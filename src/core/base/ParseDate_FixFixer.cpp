@@ -219,7 +219,8 @@ int windowedYear(const Number &year)
 {
     if (year.digits > 2)
         return year.value;
-    return year.value <= 80 ? 2000 + year.value : 1900 + year.value;
+    const int inFirstCentury = kTwoDigitYearsFrom / 100 * 100 + year.value;
+    return inFirstCentury < kTwoDigitYearsFrom ? inFirstCentury + 100 : inFirstCentury;
 }
 
 bool store(int year, int month, int day, QDate &date)

@@ -25,6 +25,10 @@
 // date in one of these forms.
 namespace ParseDate_FixFixer {
 
+// The years a two-digit year is read as.
+constexpr int kTwoDigitYearsFrom = 1981;
+constexpr int kTwoDigitYearsTo = 2080;
+
 bool ParseDate_Fix(const QString &text, QDate &date);
 
 // Reads many date texts as ParseDate_Fix does, for the default locale at the

@@ -175,6 +175,7 @@ public:
     int YearSearch(int month, const PopupRows &popup) const;
     int FindYrSumIndex(int month, int year, const PopupRows &popup) const;
     qsizetype LocateDate(const QString &date, const EntryList &list) const;
+    qsizetype LocateDate(const QDate &date, const EntryList &list) const;
     qsizetype FindMonthStart(const QString &type, int month, int year) const;
     QDate GetFirstDate() const;
     QDate GetLastDate() const;

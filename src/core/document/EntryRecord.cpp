@@ -1,11 +1,10 @@
 #include "core/document/EntryRecord.h"
 
 #include "core/base/ParseDate_FixFixer.h"
+#include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/EntryFileLine.h"
 #include "core/document/TextPool.h"
-
-#include <QLocale>
 
 #include <tuple>
 
@@ -124,7 +123,7 @@ QString EntryRecordText::field(int i, const QString &tag, const QDate &date, int
     case 0:
         return u'#' + tag;
     case 1:
-        return QLocale().toString(date, QLocale::ShortFormat);
+        return ShortDate::of(date);
     default:
         // The fields to the payment are always the entry's own (empty when
         // its line ended before them); those after it only when it reaches them.
@@ -144,15 +143,34 @@ QString EntryRecord::field(int i) const
 
 QString EntryRecord::toRecordText() const
 {
+    return toRecordText(ShortDate::of(date));
+}
+
+QString EntryRecord::toRecordText(const QString &dateText) const
+{
     // Record texts are read by SplitQuoted, to which every double quote is a quote.
     const QString extras = fieldCount > kNamedFields
         ? StringUtils::JoinQuoted(EntryFileLine::splitRaw(extraText), kComma)
         : QString();
-    QString text = u'#' + tag + u',' + QLocale().toString(date, QLocale::ShortFormat);
+    QString text = u'#' + tag + u',' + dateText;
     TextOut out {text};
     EntryRecordText::appendTail(out, fieldCount, false, extras,
                                 [this](int i) { return QStringView(namedField(i)); });
     return text;
+}
+
+QString EntryRecordText::fileDate(const QDate &date)
+{
+    QString text;
+    TextOut out {text};
+    appendDate(out, date);
+    return text;
+}
+
+std::optional<QDate> EntryRecordText::fromFileDate(QStringView text)
+{
+    const char *reason = nullptr;
+    return EntryFileLine::date(text, &reason);
 }
 
 QString EntryRecord::toFileLine(const QString &key) const

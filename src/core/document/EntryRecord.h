@@ -17,7 +17,8 @@ class TextPool;
 // nowhere else:
 //   record text  "#EXP,<short date>,category,item,amount,tax,group,payment,
 //                 source,status,custom 1,custom 2" (short date in the user's
-//                 locale: the form the program's operations speak of);
+//                 locale as ShortDate writes it, so it reads back as the
+//                 same date: the form the program's operations speak of);
 //   file line    "EXP,<day>;<month>;<year>,category,…" (the document file).
 // The fields after the date are quoted as StringUtils::JoinQuoted quotes them,
 // so a text holding "," or a double quote reads back exactly. In a file line a
@@ -58,6 +59,8 @@ struct EntryRecord
     QString field(int i) const;
 
     QString toRecordText() const;
+    // The record text with dateText in the date's place.
+    QString toRecordText(const QString &dateText) const;
     // key: the list's file key ("EXP", "INC", "BANK", "WISH").
     QString toFileLine(const QString &key) const;
     // The file line handed to out piece by piece, so a writer can encode it
@@ -144,20 +147,33 @@ void appendTail(Out &out, int fieldCount, bool bareQuotes, QStringView extras, F
     }
 }
 
-// A whole file line: key, date, then the tail as appendTail writes it.
-template<typename Out, typename Field>
-void appendFileLine(Out &out, QStringView key, const QDate &date, int fieldCount, bool bareQuotes,
-                    QStringView extras, Field &&field)
+// The date as a file line writes it: day;month;year.
+template<typename Out> void appendDate(Out &out, const QDate &date)
 {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
-    out.append(key);
-    out.append(',');
     out.appendNumber(day);
     out.append(';');
     out.appendNumber(month);
     out.append(';');
     out.appendNumber(year);
+}
+
+// The date in a file line's form, day;month;year: the form in which the
+// program's own field arrays (the entry editor's) carry a date, so no
+// locale and no two-digit year stands between one date and the next.
+QString fileDate(const QDate &date);
+// nullopt unless text is a date so written.
+std::optional<QDate> fromFileDate(QStringView text);
+
+// A whole file line: key, date, then the tail as appendTail writes it.
+template<typename Out, typename Field>
+void appendFileLine(Out &out, QStringView key, const QDate &date, int fieldCount, bool bareQuotes,
+                    QStringView extras, Field &&field)
+{
+    out.append(key);
+    out.append(',');
+    appendDate(out, date);
     appendTail(out, fieldCount, bareQuotes, extras, field);
 }
 

@@ -1,9 +1,6 @@
 #include "core/document/FLK_Entry.h"
 
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/EntryRecord.h"
-
-#include <QLocale>
 
 #include <stdexcept>
 
@@ -11,9 +8,8 @@ FLK_Entry::FLK_Entry(const QStringList &fields)
 {
     if (fields.size() < 8)
         throw std::out_of_range("an entry needs at least eight fields");
-    QDate date;
-    if (ParseDate_FixFixer::ParseDate_Fix(fields.at(1), date))
-        EntryDate = date;
+    if (const std::optional<QDate> date = EntryRecordText::fromFileDate(fields.at(1)))
+        EntryDate = *date;
     Status = fields.value(9);
     Custom1 = fields.value(10);
     Custom2 = fields.value(11);
@@ -40,7 +36,7 @@ std::optional<QStringList> FLK_Entry::GetArray() const
     if (!EntryDate.isValid())
         throw std::invalid_argument("the entry has no date");
     return QStringList {Type,
-                        QLocale().toString(EntryDate, QLocale::ShortFormat),
+                        EntryRecordText::fileDate(EntryDate),
                         Category,
                         Name,
                         localeNumber(Amount),

@@ -11,9 +11,10 @@ struct EntryRecord;
 class FLK_Entry : public EntryCore
 {
 public:
-    // From an array in entry layout: a record split into fields, or the
-    // editor's array of at least eight texts. The date (position 1) is read
-    // with ParseDate_Fix; a text that is no date leaves EntryDate null.
+    // From an array in entry layout: the editor's array of at least eight
+    // texts. The date (position 1) is day;month;year
+    // (EntryRecordText::fileDate), never a locale's text, whose two-digit
+    // year would name another century; any other text leaves EntryDate null.
     // Positions 9 to 11, where present, give Status, Custom1 and Custom2.
     // Throws std::out_of_range for fewer than eight texts.
     explicit FLK_Entry(const QStringList &fields);
@@ -27,7 +28,7 @@ public:
 
 protected:
     FLK_Entry *GetFLKEntry() override { return this; }
-    // Twelve texts: type, short date, category, item (unquoted), amount and
+    // Twelve texts: type, date as day;month;year, category, item (unquoted), amount and
     // tax in the locale's number form, group, payment, "" (no source code),
     // status, custom 1, custom 2. Throws std::invalid_argument when the entry
     // has no date.

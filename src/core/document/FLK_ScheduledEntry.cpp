@@ -1,6 +1,7 @@
 #include "core/document/FLK_ScheduledEntry.h"
 
 #include "core/base/Shared_Methods.h"
+#include "core/base/ShortDate.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
 #include "core/platform/ReportFailures.h"
@@ -134,8 +135,7 @@ QString FLK_ScheduledEntry::buildDetails()
         if (Period <= 1)
             return QString();
         return every + space + QString::number(Period) + space + App_Locales::kLabelWeeks() + space
-            + App_Locales::kLabelStartingOn() + space
-            + locale.toString(StartDate, QLocale::ShortFormat);
+            + App_Locales::kLabelStartingOn() + space + ShortDate(locale).text(StartDate);
     default:
         return QString();
     }

@@ -20,7 +20,8 @@ QStringList EditCreateAutoItem::Setup(const QString &label, const QStringList &f
     return reportFailures(place("Setup"), 1, QStringList(), [&] {
         EditCreateAutoItem editor(label, fields, doc, ProgramPrefs::current(), parentWindow);
         Prompter::current().runEntryEditor(editor);
-        return editor.ReturnArray();
+        // An edit that changes nothing stores nothing, as if cancelled.
+        return editor.changedNothing() ? QStringList() : editor.ReturnArray();
     });
 }
 
@@ -86,6 +87,8 @@ EditCreateAutoItem::EditCreateAutoItem(const QString &label, const QStringList &
         m_c.cancelCaption = App_Locales::kButtonDecline();
     }
     m_c.title = label;
+    if (m_mode.editsRecord())
+        m_openedWith = resultArray();
 }
 
 EditCreateAutoItem::~EditCreateAutoItem() = default;

@@ -101,8 +101,10 @@ class EditCreateAutoItem
 public:
     // Sets a fresh editor up, shows it through the installed prompter and
     // returns its result once it has closed: empty when cancelled, declined
-    // or after a failure, which is reported. parentWindow: the document
-    // window the ui places it over.
+    // or after a failure, which is reported, and when OK left the entry or
+    // scheduled item edited as it was opened (changedNothing()), so an
+    // unchanged edit changes nothing. parentWindow: the document window the
+    // ui places it over.
     static QStringList Setup(const QString &label, const QStringList &fields, QObject *parentWindow,
                              const Document &doc);
 
@@ -123,6 +125,9 @@ public:
     bool isClosed() const { return m_closed; }
     // Empty unless OK closed the editor.
     const QStringList &ReturnArray() const { return m_returnArray; }
+    // OK closed an Edit Entry or Edit Scheduled Entry editor with the result
+    // it opened with: the record would be stored as it is.
+    bool changedNothing() const;
 
     // The user's acts (EditCreateAutoItemSetters.cpp; amount and tax in
     // EditCreateAutoItemTax.cpp, OK and Cancel in EditCreateAutoItemResult.cpp).
@@ -254,4 +259,5 @@ private:
     std::unique_ptr<FLK_Entry> m_entryInfo;
     std::unique_ptr<FLK_ScheduledEntry> m_schedItem;
     QStringList m_returnArray;
+    QStringList m_openedWith; // the result of an edit as it opened
 };

@@ -7,8 +7,6 @@
 #include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
 
-#include <QLocale>
-
 bool EditCreateAutoItem::pressOk()
 {
     if (m_closed)
@@ -24,6 +22,11 @@ bool EditCreateAutoItem::pressOk()
     }
     m_closed = true;
     return true;
+}
+
+bool EditCreateAutoItem::changedNothing() const
+{
+    return m_mode.editsRecord() && !m_returnArray.isEmpty() && m_returnArray == m_openedWith;
 }
 
 void EditCreateAutoItem::pressCancel()
@@ -52,7 +55,7 @@ QStringList EditCreateAutoItem::resultArray() const
     if (m_mode.entry()) {
         EntryResult result;
         result.typeWord = EditorType::entryWord(m_c.TypeMenu.chosen);
-        result.date = QLocale().toString(m_c.date, QLocale::ShortFormat);
+        result.date = m_c.date;
         common(result);
         if (m_c.TypeMenu.chosen != 2)
             result.optionalItems = {m_c.StatusPopupMenu.text(), m_c.custom1, m_c.custom2};

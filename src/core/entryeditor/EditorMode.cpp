@@ -63,3 +63,8 @@ bool EditorMode::opensRecord() const
 {
     return has(editEntry()) || has(editScheduled()) || has(makeScheduled());
 }
+
+bool EditorMode::editsRecord() const
+{
+    return has(editEntry()) || has(editScheduled());
+}

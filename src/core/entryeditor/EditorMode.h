@@ -27,6 +27,8 @@ public:
     // The title names a command that opens a stored record: Edit Entry, Edit
     // Scheduled Entry, Make Scheduled Entry.
     bool opensRecord() const;
+    // The title names Edit Entry or Edit Scheduled Entry.
+    bool editsRecord() const;
 
 private:
     QString m_label;

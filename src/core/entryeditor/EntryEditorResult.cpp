@@ -1,7 +1,10 @@
 #include "core/entryeditor/EntryEditorResult.h"
 
 #include "core/base/Shared_Methods.h"
+#include "core/document/EntryRecord.h"
 #include "core/document/NumberText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,7 @@ QStringList EntryResult::toArray() const
 {
     QStringList array(optionalItems ? 15 : 12);
     array[0] = typeWord;
-    array[1] = date;
+    array[1] = EntryRecordText::fileDate(date);
     array[2] = category;
     array[3] = item;
     array[4] = amount;
@@ -60,7 +63,7 @@ std::optional<EntryResult> EntryResult::fromArray(const QStringList &array)
         return std::nullopt;
     EntryResult result;
     result.typeWord = array.at(0);
-    result.date = array.at(1);
+    result.date = EntryRecordText::fromFileDate(array.at(1)).value_or(QDate());
     result.category = array.at(2);
     result.item = array.at(3);
     result.amount = array.at(4);
@@ -161,3 +164,29 @@ std::optional<ScheduledResult> ScheduledResult::fromArray(const QStringList &arr
     result.newNames = takeNames(array, 17);
     return result;
 }
+
+namespace EditorFields {
+
+QStringList forAdd(const QDate &proposed)
+{
+    QStringList fields(8);
+    fields[1] = EntryRecordText::fileDate(proposed);
+    return fields;
+}
+
+QStringList ofEntry(const EntryRecord &entry)
+{
+    // As many as the entry's record text holds.
+    QStringList fields = entry.fields();
+    fields.resize(std::max(entry.fieldCount, 9));
+    fields[1] = EntryRecordText::fileDate(entry.date);
+    return fields;
+}
+
+QStringList forConfirm(QStringList due, const QDate &day)
+{
+    due[1] = EntryRecordText::fileDate(day);
+    return due;
+}
+
+} // namespace EditorFields

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
+
+struct EntryRecord;
 
 // What the entry editor hands back, and the one place its string arrays are
 // built and read. The caller creates each non-empty new name before it
@@ -22,14 +25,16 @@ struct EditorNewNames
 };
 
 // The entry result: 15 strings for expenses and income, 12 for bank accounts.
-//   0 type word ("Expenses", "Income", "Accounts"), 1 short date, 2 category,
+//   0 type word ("Expenses", "Income", "Accounts"), 1 date as day;month;year
+//   (EntryRecordText::fileDate: a locale's short date with a two-digit year
+//   would be read back in another century), 2 category,
 //   3 item, 4 amount ("." decimal point), 5 tax (empty unless expenses),
 //   6 group, 7 payment, 8-11 new category, its group, new group, new payment,
 //   12 status, 13 custom 1, 14 custom 2.
 struct EntryResult
 {
     QString typeWord;
-    QString date;
+    QDate date;
     QString category;
     QString item;
     QString amount;
@@ -45,11 +50,26 @@ struct EntryResult
     int list() const;
 
     QStringList toArray() const;
-    // nullopt unless the array holds exactly 12 or 15 strings.
+    // nullopt unless the array holds exactly 12 or 15 strings; a date
+    // written otherwise than day;month;year is read as no date.
     static std::optional<EntryResult> fromArray(const QStringList &array);
 
     friend bool operator==(const EntryResult &, const EntryResult &) = default;
 };
+
+// The entry-layout arrays the commands open the editor with, their dates
+// as day;month;year.
+namespace EditorFields {
+
+// Add Entry: eight texts, all empty but the proposed date.
+QStringList forAdd(const QDate &proposed);
+// Edit Entry and Make Scheduled Entry: the entry's fields, at least nine.
+QStringList ofEntry(const EntryRecord &entry);
+// Confirm Scheduled Entry: a scheduled item's fields after its tag, the day
+// it falls due on in place of its schedule's words.
+QStringList forConfirm(QStringList due, const QDate &day);
+
+} // namespace EditorFields
 
 // The scheduled result: always 21 strings. 0 to 16 are the scheduled-item
 // record's fields after its tag (type, description, category, item, amount,

@@ -1,5 +1,6 @@
 #include "core/importexport/ExportWriters.h"
 
+#include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/EntryFileLine.h"
 #include "core/document/NumberText.h"
@@ -17,26 +18,6 @@ QString oneLine(QString text)
     for (const char16_t lineBreak : {u'\r', u'\n', u'\u2028', u'\u2029'})
         text.replace(QChar(lineBreak), u' ');
     return text;
-}
-
-QString yearInFourDigits(const QString &format)
-{
-    QString result;
-    result.reserve(format.size() + 2);
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u'y') {
-            result += c;
-            continue;
-        }
-        while (i + 1 < format.size() && format.at(i + 1) == u'y')
-            ++i;
-        result += QStringLiteral("yyyy");
-    }
-    return result;
 }
 
 QString signedAmount(const ExportedEntry &entry)
@@ -117,7 +98,8 @@ void appendRow(QString &row, QStringView tag, const QString &date, int fieldCoun
 QString exportDate(const QDate &date)
 {
     const QLocale locale;
-    return locale.toString(date, yearInFourDigits(locale.dateFormat(QLocale::ShortFormat)));
+    return locale.toString(date,
+                           ShortDate::fourDigitFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 ExportedEntry ExportedEntry::of(const EntryRecord &entry)

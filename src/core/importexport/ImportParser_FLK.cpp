@@ -9,7 +9,6 @@
 #include "core/document/NumberText.h"
 #include "core/document/ScheduledRecord.h"
 
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -131,14 +130,9 @@ void DocumentReader::readEntry(qsizetype lineNumber, const QString &line)
     if (entry->sourceCode.isEmpty())
         entry->sourceCode = QStringLiteral("1");
     entry->fieldCount = std::max(entry->fieldCount, 9);
-    // The date goes on as yyyy-MM-dd, as the statement readers' do: the
-    // locale's short date may carry a two-digit year, which would move the
-    // entry into another century when read back.
-    QString importLine = entry->toRecordText().mid(1);
-    importLine.replace(entry->tag.size() + 1,
-                       QLocale().toString(entry->date, QLocale::ShortFormat).size(),
-                       entry->date.toString(Qt::ISODate));
-    m_result.DataArray.append(importLine);
+    // The date goes on as yyyy-MM-dd, as the statement readers' do, which
+    // no locale reads as another date.
+    m_result.DataArray.append(entry->toRecordText(entry->date.toString(Qt::ISODate)).mid(1));
 }
 
 void DocumentReader::readScheduledItem(qsizetype lineNumber, const QString &line)

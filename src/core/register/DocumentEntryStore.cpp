@@ -1,6 +1,5 @@
 // Document's storing of what the entry editor gives back: the names made in
 // it and the entry itself.
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
@@ -65,9 +64,9 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
     const std::optional<EntryResult> result = EntryResult::fromArray(fields);
     if (!result)
         return std::nullopt;
-    QDate date;
+    const QDate date = result->date;
     // Checked before anything changes, so a bad date leaves no new name behind.
-    if (!ParseDate_FixFixer::ParseDate_Fix(result->date, date) || !BudgetDates::holds(date))
+    if (!BudgetDates::holds(date))
         throw std::invalid_argument("the entry's date cannot be read");
     addEditorNames(result->newNames, result->typeWord);
     const EntryRecord entry = entryOf(*result, date, isFill);
@@ -75,7 +74,7 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
 
     if (isAdd || isFill) {
         const qsizetype position =
-            InsertEntry(entry, LocateDate(result->date, entryList(target)), title, true);
+            InsertEntry(entry, LocateDate(date, entryList(target)), title, true);
         if (position < 0)
             return std::nullopt;
         return StoredEntry {target, position, date};

@@ -1,6 +1,5 @@
 // The register's Add and Edit commands and the store of the entry editor's
 // result.
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
@@ -12,8 +11,6 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
-
-#include <QLocale>
 
 #include <memory>
 #include <stdexcept>
@@ -52,8 +49,7 @@ bool RegisterCommands::EntryAdd(DocumentTab tab)
     reportFailures(QStringLiteral("EntryAdd Method"), 1, [&] {
         const int list = shownList();
         const QString title = UndoNames::entryTask(UndoNames::EntryChange::Add, list);
-        QStringList fields(8);
-        fields[1] = QLocale().toString(proposedDate(QDate::currentDate()), QLocale::ShortFormat);
+        const QStringList fields = EditorFields::forAdd(proposedDate(QDate::currentDate()));
         const QStringList result = EditCreateAutoItem::Setup(Locales::RemoveSpecialChars(title),
                                                              fields, m_view.parentWindow(), m_doc);
         if (result.size() >= 12)
@@ -78,8 +74,7 @@ bool RegisterCommands::EntryEdit(DocumentTab tab)
         const QString title = UndoNames::entryTask(UndoNames::EntryChange::Edit, list);
         // With several rows selected only the first is edited.
         const qsizetype index = selectedEntries().constFirst();
-        const QStringList fields =
-            Document::SplitIntoArray(m_doc.entryList(list).at(index).toRecordText(), 8);
+        const QStringList fields = EditorFields::ofEntry(m_doc.entryList(list).at(index));
         const QStringList result = EditCreateAutoItem::Setup(Locales::RemoveSpecialChars(title),
                                                              fields, m_view.parentWindow(), m_doc);
         if (result.size() >= 12)
@@ -113,8 +108,7 @@ void RegisterCommands::EntryMakeAutoItem()
             return;
         const qsizetype index = selectedEntries().constFirst();
         const QString title = UndoNames::commandName(UndoNames::Command::MakeScheduledEntry);
-        const QStringList fields =
-            Document::SplitIntoArray(m_doc.entryList(shownList()).at(index).toRecordText(), 8);
+        const QStringList fields = EditorFields::ofEntry(m_doc.entryList(shownList()).at(index));
         m_doc.EntryAddEditMakeAutoItem(
             title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), index);
     });

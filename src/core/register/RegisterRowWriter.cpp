@@ -1,5 +1,6 @@
 #include "core/register/RegisterRowWriter.h"
 
+#include "core/base/ShortDate.h"
 #include "core/document/EntryView.h"
 
 #include <algorithm>
@@ -21,11 +22,11 @@ QString RegisterRowWriter::dateText(const QDate &date, int dateType, const QLoca
     case 1:
         return locale.toString(date, QLocale::LongFormat);
     case 2:
-        return locale.toString(date, QLocale::ShortFormat);
+        return ShortDate(locale).text(date);
     case 3: {
         const QString longDate = locale.toString(date, QLocale::LongFormat);
         return longDate.section(QLatin1Char(','), 0, 0) + QStringLiteral(", ")
-            + locale.toString(date, QLocale::ShortFormat);
+            + ShortDate(locale).text(date);
     }
     default:
         return {};

@@ -66,6 +66,11 @@ qsizetype Document::LocateDate(const QString &date, const EntryList &list) const
     return DateLookups::LocateDate(date, list, QDate::currentDate());
 }
 
+qsizetype Document::LocateDate(const QDate &date, const EntryList &list) const
+{
+    return DateLookups::LocateDate(date, list, QDate::currentDate());
+}
+
 qsizetype Document::FindMonthStart(const QString &type, int month, int year) const
 {
     return DateLookups::FindMonthStart(*this, type, month, year, QDate::currentDate());

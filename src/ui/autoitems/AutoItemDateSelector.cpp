@@ -1,6 +1,7 @@
 #include "ui/autoitems/AutoItemDateSelector.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/base/ShortDate.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/controls/DateControl.h"
@@ -27,10 +28,7 @@ DateControl *dateField(const QDate &date, const char *name, QWidget *parent)
     field->setObjectName(QLatin1StringView(name));
     // The locale's short form, but with the whole year, which a range's ends
     // are easier to check by.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    field->setDisplayFormat(format);
+    field->setDisplayFormat(ShortDate::fourDigitFormat(QLocale().dateFormat(QLocale::ShortFormat)));
     return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/base/ParseDate_FixFixer.h"
+#include "core/base/ShortDate.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -129,8 +130,9 @@ void DateControl::stepBy(int steps)
 QSize DateControl::sizeHint() const
 {
     ensurePolished();
-    // The widest date the format writes, with room for the cursor.
-    const int width = fontMetrics().horizontalAdvance(shownText(QDate(2088, 12, 28)) + u' ') + 2;
+    // The widest date the format writes (its year in four digits), with room
+    // for the cursor.
+    const int width = fontMetrics().horizontalAdvance(shownText(QDate(2188, 12, 28)) + u' ') + 2;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option,
@@ -174,5 +176,5 @@ void DateControl::showDate()
 
 QString DateControl::shownText(const QDate &date) const
 {
-    return QLocale().toString(date, m_format);
+    return ShortDate(QLocale(), m_format).text(date);
 }

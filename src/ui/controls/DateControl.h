@@ -10,7 +10,8 @@
 // field shows its last good date again; Return is then kept from the window's
 // default button. Up and Down (and the spin buttons) step the day, month or
 // year the cursor stands in; Page Up and Page Down step ten. The field shows
-// its date in the display format, by default the locale's short date.
+// its date in the display format, by default the locale's short date, with
+// the year in four digits where two would read back as another century.
 class DateControl final : public QAbstractSpinBox
 {
     Q_OBJECT

@@ -312,7 +312,7 @@ QString DocumentWalk::addEntry()
     const int list = pick(3);
     EntryResult result;
     result.typeWord = kTypes[list];
-    result.date = isoDate(randomDate());
+    result.date = randomDate();
     result.item = randomItem();
     result.amount = randomAmount();
     result.tax = list == 0 && chance(30) ? u"1.50"_s : QString();
@@ -370,7 +370,7 @@ QString DocumentWalk::editEntry()
         break;
     }
     result.typeWord = kTypes[target];
-    result.date = isoDate(date);
+    result.date = date;
     result.item = chance(50) ? old.item : randomItem();
     result.amount = chance(50) ? old.amount.text() : randomAmount();
     result.tax = target == 0 ? old.tax.text() : QString();
@@ -502,17 +502,25 @@ QString DocumentWalk::editScheduledItem()
     return u"edit scheduled item %1 to "_s.arg(index) + fields.join(u'|');
 }
 
-QString DocumentWalk::deleteScheduledItem()
+qsizetype DocumentWalk::selectScheduledRow()
 {
     if (m_doc->ArrAutoItems.isEmpty())
-        return {};
+        return -1;
     m_view->scheduled.AddDataToTable();
     const int rows = m_view->scheduled.Rows();
     if (rows < 1)
-        return {};
+        return -1;
     const int row = pick(rows) + 1;
-    const QString record = m_doc->ArrAutoItems.value(m_view->scheduled.row(row).tag).toRecordText();
     m_view->scheduled.setSelectedRows({row});
+    return m_view->scheduled.row(row).tag;
+}
+
+QString DocumentWalk::deleteScheduledItem()
+{
+    const qsizetype index = selectScheduledRow();
+    if (index < 0)
+        return {};
+    const QString record = m_doc->ArrAutoItems.value(index).toRecordText();
     m_commands->EntryDelete(DocumentTab::ScheduledEntries);
     return u"delete scheduled item "_s + record;
 }
@@ -1069,6 +1077,7 @@ QStringList DocumentWalk::check(bool full)
         broken << u"failure reported by %1: %2 (%3)"_s.arg(report.where, report.error, report.data);
     if (m_prompter.pending() > 0)
         broken << u"a dialog the step expected was not shown"_s;
+    broken << std::exchange(m_stepBroken, {});
     broken << checkNames();
     if (!full)
         return broken;
@@ -1164,7 +1173,7 @@ bool DocumentWalk::run(int steps)
 {
     using Operation = QString (DocumentWalk::*)();
     // Weights: entries and undo most often.
-    static const std::vector<std::pair<Operation, int>> operations = {
+    std::vector<std::pair<Operation, int>> operations = {
         {&DocumentWalk::addEntry, 12},
         {&DocumentWalk::editEntry, 10},
         {&DocumentWalk::deleteEntries, 8},
@@ -1198,6 +1207,9 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::redo, 6},
         {&DocumentWalk::saveAndReload, 1},
     };
+    // The walk of 2024 and 2025 keeps the steps its seeds were found with.
+    if (m_dates == Dates::Wide)
+        operations.emplace_back(&DocumentWalk::throughEditor, 6);
     int total = 0;
     for (const auto &operation : operations)
         total += operation.second;

@@ -85,6 +85,12 @@ public:
     QString modifyEntries();
     QString changeGraphReport();
     QString changeYearStart();
+    // Through the entry editor as its user goes (DocumentWalkEditor.cpp):
+    // Add and Edit Entry, Add and Edit Scheduled Entry (every few weeks
+    // from a date), and Fill In's Confirm, each checking that the date set
+    // in the editor is the date stored and that an unchanged edit changes
+    // nothing.
+    QString throughEditor();
     QString replay(bool undo);
     QString undo();
     QString redo();
@@ -102,6 +108,9 @@ private:
         QList<int> rows;
     };
     Rows someRows();
+    // A scheduled item's row of the scheduled-items grid chosen; its index,
+    // -1 when there is none.
+    qsizetype selectScheduledRow();
     Names names() const;
     int pick(int count);
     // One element of a list that is not empty.
@@ -149,6 +158,12 @@ private:
     // year, month) another stored cell has too.
     static QStringList duplicateCells(const Document &doc);
     bool fail(const QString &what);
+    // The editor's roads (DocumentWalkEditor.cpp).
+    QString editorAddEntry();
+    QString editorEditEntry();
+    QString editorAddScheduled();
+    QString editorEditScheduled();
+    QString editorConfirm();
 
     unsigned m_seed;
     std::mt19937 m_random;
@@ -171,6 +186,8 @@ private:
     QByteArray m_firstBytes;
     QStringList m_steps;
     int m_nameCount = 0;
+    // What the last step broke of its own rules, for the next check.
+    QStringList m_stepBroken;
     // Steps between the full checks (FUNDLARK_WALK_CHECK_EVERY; 1: every step).
     int m_checkEvery = 1;
 };

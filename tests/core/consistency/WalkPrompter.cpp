@@ -1,5 +1,6 @@
 #include "WalkPrompter.h"
 
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
@@ -21,6 +22,7 @@ QStringList WalkPrompter::takeLog()
     m_import.clear();
     m_openFiles.clear();
     m_graph.clear();
+    m_editor.clear();
     return std::exchange(m_log, {});
 }
 
@@ -92,4 +94,16 @@ void WalkPrompter::runGraphCustomise(GraphCustomise &dialog)
     }
     if (!dialog.isClosed())
         dialog.pressCancel();
+}
+
+void WalkPrompter::runEntryEditor(EditCreateAutoItem &editor)
+{
+    m_log.append(QStringLiteral("dialog: ") + editor.controls().title);
+    if (!m_editor.empty()) {
+        const EditorActs acts = std::move(m_editor.front());
+        m_editor.pop_front();
+        acts(editor);
+    }
+    if (!editor.isClosed())
+        editor.pressCancel();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class AddEditCGP_Window;
+class EditCreateAutoItem;
 class FindReplaceWindow;
 class GraphCustomise;
 class ImportSetup;
@@ -29,12 +30,14 @@ public:
     using FindActs = std::function<void(FindReplaceWindow &)>;
     using ImportActs = std::function<void(ImportSetup &)>;
     using GraphActs = std::function<void(GraphCustomise &)>;
+    using EditorActs = std::function<void(EditCreateAutoItem &)>;
 
     void answerCGPDialog(CGPActs acts) { m_cgp.push_back(std::move(acts)); }
     void answerFindReplace(FindActs acts) { m_find.push_back(std::move(acts)); }
     void answerImportOptions(ImportActs acts) { m_import.push_back(std::move(acts)); }
     void answerOpenFile(const QString &path) { m_openFiles.push_back(path); }
     void answerGraphCustomise(GraphActs acts) { m_graph.push_back(std::move(acts)); }
+    void answerEntryEditor(EditorActs acts) { m_editor.push_back(std::move(acts)); }
 
     // The questions asked since the last call, and the scripted answers left
     // unused are dropped.
@@ -42,7 +45,7 @@ public:
     int pending() const
     {
         return int(m_cgp.size() + m_find.size() + m_import.size() + m_openFiles.size()
-                   + m_graph.size());
+                   + m_graph.size() + m_editor.size());
     }
 
     int standardAlert(const AlertRequest &request) override;
@@ -52,6 +55,7 @@ public:
     void runFindReplace(FindReplaceWindow &dialog) override;
     void runImportOptions(ImportSetup &dialog) override;
     void runGraphCustomise(GraphCustomise &dialog) override;
+    void runEntryEditor(EditCreateAutoItem &editor) override;
 
 private:
     std::deque<CGPActs> m_cgp;
@@ -59,6 +63,7 @@ private:
     std::deque<ImportActs> m_import;
     std::deque<QString> m_openFiles;
     std::deque<GraphActs> m_graph;
+    std::deque<EditorActs> m_editor;
     QStringList m_log;
     Prompter *m_previous = nullptr;
 };

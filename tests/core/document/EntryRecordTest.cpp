@@ -1,5 +1,6 @@
 #include "DocumentTestSupport.h"
 
+#include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryList.h"
@@ -228,10 +229,31 @@ TEST(EntryRecord, RecordTextUsesTheShortDateAndReadsBack)
     EXPECT_EQ(fields.mid(8), QStringList(4)); // missing fields read as empty
 }
 
+// The record text's date reads back as itself over the dates a budget holds,
+// in a locale whose short form has a two-digit year.
+TEST(EntryRecord, RecordTextReadsBackInEveryCentury)
+{
+    for (const char *name : {"en_US", "de_DE"}) {
+        const LocaleScope locale {QLocale(QString::fromLatin1(name))};
+        for (const QDate &date : {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2024, 3, 5),
+                                  QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " " << date.toString(Qt::ISODate).toStdString());
+            const EntryRecord entry = EntryRecord::fromFields(
+                {u"#EXP"_qs, {}, u"Food"_qs, u"Tea"_qs, u"1"_qs, {}, u"Home"_qs, u"Cash"_qs}, date);
+            const std::optional<EntryRecord> read =
+                EntryRecord::fromRecordText(entry.toRecordText());
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->date, date);
+            EXPECT_EQ(entry.field(1), ShortDate::of(date));
+        }
+    }
+}
+
 TEST(FLK_Entry, ReadsTheFieldsItIsGiven)
 {
-    const QStringList eight = {u"#EXP"_qs, u"3/5/08"_qs, u"Food"_qs, u"Tea"_qs,
-                               u"2.5"_qs,  u""_qs,       u"Home"_qs, u"Cash"_qs};
+    const QStringList eight = {u"#EXP"_qs, u"5;3;2008"_qs, u"Food"_qs, u"Tea"_qs,
+                               u"2.5"_qs,  u""_qs,         u"Home"_qs, u"Cash"_qs};
     const FLK_Entry short8(eight);
     EXPECT_EQ(short8.EntryDate, QDate(2008, 3, 5));
     EXPECT_TRUE(short8.Status.isEmpty() && short8.Custom1.isEmpty() && short8.Custom2.isEmpty());
@@ -247,18 +269,28 @@ TEST(FLK_Entry, ReadsTheFieldsItIsGiven)
     EXPECT_THROW(FLK_Entry(eight.mid(0, 7)), std::out_of_range);
 }
 
-TEST(FLK_Entry, TwoDigitYearsFollowTheProgramsWindow)
+// The editor's array carries its date as day;month;year: every date a budget
+// holds comes through as itself, and a locale's short date, whose two-digit
+// year names two centuries, is no date there.
+TEST(FLK_Entry, ReadsItsDateAsDayMonthYearOnly)
 {
     QStringList fields = {u"#EXP"_qs, u""_qs, u"Food"_qs, u"Tea"_qs,
                           u"1"_qs,    u""_qs, u"Home"_qs, u"Cash"_qs};
-    fields[1] = u"1/5/07"_qs;
-    EXPECT_EQ(FLK_Entry(fields).EntryDate, QDate(2007, 1, 5));
-    fields[1] = u"1/5/85"_qs;
-    EXPECT_EQ(FLK_Entry(fields).EntryDate, QDate(1985, 1, 5));
-    fields[1] = u"not a date"_qs;
-    const FLK_Entry undated(fields);
-    EXPECT_TRUE(undated.EntryDate.isNull());
-    EXPECT_THROW((void)undated.Get_Array(), std::invalid_argument);
+    for (const QDate &date : {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2007, 1, 5),
+                              QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+        fields[1] = EntryRecordText::fileDate(date);
+        const FLK_Entry entry(fields);
+        EXPECT_EQ(entry.EntryDate, date) << fields.at(1).toStdString();
+        EXPECT_EQ(entry.Get_Array()->at(1), fields.at(1));
+    }
+    EXPECT_EQ(EntryRecordText::fileDate(QDate(1975, 6, 30)), u"30;6;1975"_qs);
+    for (const QString &text :
+         {u"1/5/07"_qs, u"2007-01-05"_qs, u"not a date"_qs, u"31;2;2024"_qs}) {
+        fields[1] = text;
+        const FLK_Entry undated(fields);
+        EXPECT_TRUE(undated.EntryDate.isNull()) << text.toStdString();
+        EXPECT_THROW((void)undated.Get_Array(), std::invalid_argument);
+    }
 }
 
 TEST(FLK_Entry, AHeldEntryKeepsItsDateWhateverTheShortForm)
@@ -273,7 +305,7 @@ TEST(FLK_Entry, AHeldEntryKeepsItsDateWhateverTheShortForm)
 TEST(FLK_Entry, AnswersAsAnEntryAndGivesItsArrayInTheLocalesNumberForm)
 {
     LocaleScope german {QLocale(QLocale::German, QLocale::Germany)};
-    const QStringList fields = {u"#EXP"_qs,  u"05.03.08"_qs, u"Food"_qs, u"Bread, white"_qs,
+    const QStringList fields = {u"#EXP"_qs,  u"5;3;2008"_qs, u"Food"_qs, u"Bread, white"_qs,
                                 u"12.50"_qs, u"1.25"_qs,     u"Home"_qs, u"Cash"_qs,
                                 u"3"_qs,     u"Cleared"_qs,  u"one"_qs,  u"two"_qs};
     FLK_Entry entry(fields);
@@ -283,9 +315,9 @@ TEST(FLK_Entry, AnswersAsAnEntryAndGivesItsArrayInTheLocalesNumberForm)
     const auto array = entry.Get_Array();
     ASSERT_TRUE(array.has_value());
     ASSERT_EQ(array->size(), 12);
-    for (const int i : {0, 2, 3, 6, 7, 9, 10, 11})
+    for (const int i : {0, 1, 2, 3, 6, 7, 9, 10, 11})
         EXPECT_EQ(array->at(i), fields.at(i)) << i;
-    EXPECT_EQ(array->at(1), QLocale().toString(QDate(2008, 3, 5), QLocale::ShortFormat));
+    EXPECT_EQ(entry.EntryDate, QDate(2008, 3, 5));
     EXPECT_EQ(array->at(4), u"12,5"_qs);
     EXPECT_EQ(array->at(5), u"1,25"_qs);
     EXPECT_TRUE(array->at(8).isEmpty());

@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "SettledDay.h"
 
+#include "core/base/ShortDate.h"
 #include "core/document/FLK_ScheduledEntry.h"
 
 namespace {
@@ -65,6 +66,11 @@ TEST(ScheduleDescription, TheWorkedExamples)
          "Every 2 weeks starting on 3/15/10"},
         {{.code = 4, .period = 4, .start = QDate(2010, 3, 15)},
          "Every 4 weeks starting on 3/15/10"},
+        // Two digits would read back as 2075 and 1999.
+        {{.code = 4, .period = 2, .start = QDate(1975, 6, 30)},
+         "Every 2 weeks starting on 6/30/1975"},
+        {{.code = 4, .period = 3, .start = QDate(2199, 12, 31)},
+         "Every 3 weeks starting on 12/31/2199"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected);
@@ -112,8 +118,7 @@ TEST(ScheduleDescription, AnItemWithoutStartDateStartsTodayAndKeepsIt)
     FLK_ScheduledEntry weeks = item({.code = 4, .period = 3});
     const QString text = weeks.CreateDetails();
     EXPECT_EQ(weeks.StartDate, today);
-    EXPECT_EQ(text,
-              u"Every 3 weeks starting on "_qs + QLocale().toString(today, QLocale::ShortFormat));
+    EXPECT_EQ(text, u"Every 3 weeks starting on "_qs + ShortDate::of(today));
     FLK_ScheduledEntry weekly = item({.code = 0, .weekdays = {1}});
     weekly.CreateDetails();
     EXPECT_EQ(weekly.StartDate, today);

@@ -1,6 +1,7 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/controls/MathEvaluator.h"
+#include "core/document/EntryRecord.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/prefs/PrefsClass.h"
@@ -55,7 +56,7 @@ QString editScheduled()
 QStringList addFields()
 {
     QStringList fields(8);
-    fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
+    fields[1] = EntryRecordText::fileDate(QDate(2009, 3, 5));
     return fields;
 }
 
@@ -301,7 +302,7 @@ TEST_F(EditorTest, BankAndIncomeResultsLeaveOutWhatTheyDoNotHave)
 
 QStringList entryRecord(const QString &tax)
 {
-    return {u"#EXP"_s,  QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+    return {u"#EXP"_s,  EntryRecordText::fileDate(QDate(2009, 3, 5)),
             u"Food"_s,  u"Bread"_s,
             u"10.00"_s, tax,
             u"Home"_s,  u"Cash"_s,
@@ -344,7 +345,7 @@ TEST_F(EditorTest, AStoredTaxOtherThanTheCalculatedOneIsTyped)
 
 TEST_F(EditorTest, ConfirmIsEntryModeWithItsOwnCaptionsAndNoAlert)
 {
-    QStringList fields {u"Income"_s, QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
+    QStringList fields {u"Income"_s, EntryRecordText::fileDate(QDate(2009, 3, 5)),
                         u"Salary"_s, u"Pay"_s,
                         u"100.00"_s, u""_s,
                         u"Gone"_s,   u"Nowhere"_s,
@@ -785,6 +786,63 @@ TEST_F(EditorTest, SetupShowsTheEditorThroughThePrompter)
     EXPECT_EQ(added.at(3), u"Tea"_s);
     EXPECT_TRUE(EditCreateAutoItem::Setup(addEntry(), addFields(), nullptr, doc).isEmpty());
     EXPECT_EQ(prompter.entryEditorTitles(), (QStringList {addEntry(), addEntry()}));
+}
+
+// What the editor was opened with is what it gives back, its date as the
+// date itself; OK on an Edit left as it opened changes nothing, so Setup
+// answers as for Cancel; any change, and every other purpose, is stored.
+TEST_F(EditorTest, AnEditLeftAsItOpenedGivesNothingToStore)
+{
+    const QStringList scheduled {u"#AUTO"_s,     u"Expenses"_s, u""_s,     u"Food"_s, u"Rent"_s,
+                                 u"500.00"_s,    u""_s,         u"Home"_s, u"Cash"_s, u"4"_s,
+                                 u""_s,          u""_s,         u""_s,     u""_s,     u""_s,
+                                 u"30,6,1975"_s, u"2"_s,        u""_s,     u""_s};
+    for (const QDate &date :
+         {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        QStringList fields = entryRecord(u".91"_s);
+        fields[1] = EntryRecordText::fileDate(date);
+        const struct
+        {
+            QString label;
+            QStringList fields;
+            std::function<void(EditCreateAutoItem &)> change; // none: left as opened
+            bool storesNothing;
+        } cases[] = {
+            {editEntry(), fields, nullptr, true},
+            {editEntry(), fields, [](EditCreateAutoItem &e) { e.setAmount(u"11"_s); }, false},
+            {editEntry(), fields, [](EditCreateAutoItem &e) { e.setDate(QDate(2000, 1, 1)); },
+             false},
+            {editScheduled(), scheduled, nullptr, true},
+            {editScheduled(), scheduled, [&date](EditCreateAutoItem &e) { e.setDate(date); },
+             date == QDate(1975, 6, 30)},
+            {addEntry(), fields, [](EditCreateAutoItem &e) { fillExpense(e); }, false},
+            {withList(App_Locales::kLabelConfirmAutoItem(), App_Locales::kLabelExpenses()), fields,
+             nullptr, false},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.label.toStdString());
+            ScriptedPrompter prompter;
+            QDate opened;
+            prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+                opened = e.controls().date;
+                if (c.change)
+                    c.change(e);
+                ASSERT_TRUE(e.pressOk());
+                EXPECT_EQ(e.changedNothing(), c.storesNothing);
+            });
+            const QStringList answer = EditCreateAutoItem::Setup(c.label, c.fields, nullptr, doc);
+            EXPECT_EQ(answer.isEmpty(), c.storesNothing);
+            if (c.label == editScheduled()) {
+                EXPECT_EQ(opened, QDate(1975, 6, 30));
+                continue;
+            }
+            EXPECT_EQ(opened, date);
+            if (!answer.isEmpty() && !c.change) {
+                EXPECT_EQ(answer.at(1), fields.at(1));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 TEST(EntryResult, LaysOutFifteenOrTwelveStrings)
 {
     EntryResult result {u"Expenses"_s,
-                        u"3/5/09"_s,
+                        QDate(2009, 3, 5),
                         u"Food"_s,
                         u"Bread"_s,
                         u"2.50"_s,
@@ -21,14 +21,33 @@ TEST(EntryResult, LaysOutFifteenOrTwelveStrings)
                         std::array<QString, 3> {u"Paid"_s, u"c1"_s, u"c2"_s}};
     const QStringList array = result.toArray();
     EXPECT_EQ(array,
-              (QStringList {u"Expenses"_s, u"3/5/09"_s, u"Food"_s, u"Bread"_s, u"2.50"_s, u".23"_s,
-                            u"Home"_s, u"Cash"_s, u"Tea"_s, u""_s, u"Work"_s, u"Card"_s, u"Paid"_s,
-                            u"c1"_s, u"c2"_s}));
+              (QStringList {u"Expenses"_s, u"5;3;2009"_s, u"Food"_s, u"Bread"_s, u"2.50"_s,
+                            u".23"_s, u"Home"_s, u"Cash"_s, u"Tea"_s, u""_s, u"Work"_s, u"Card"_s,
+                            u"Paid"_s, u"c1"_s, u"c2"_s}));
     EXPECT_EQ(EntryResult::fromArray(array), result);
 
     result.optionalItems.reset();
     EXPECT_EQ(result.toArray().size(), 12);
     EXPECT_EQ(EntryResult::fromArray(result.toArray()), result);
+}
+
+// The date goes into the array and back as itself over the dates a budget
+// holds, whatever the locale; a locale's short date is no date there.
+TEST(EntryResult, CarriesItsDateAsDayMonthYear)
+{
+    EntryResult result;
+    result.typeWord = u"Accounts"_s;
+    for (const QDate &date :
+         {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
+        result.date = date;
+        const std::optional<EntryResult> read = EntryResult::fromArray(result.toArray());
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->date, date);
+    }
+    QStringList array = result.toArray();
+    array[1] = QLocale(QLocale::English, QLocale::UnitedStates)
+                   .toString(QDate(2199, 12, 31), QLocale::ShortFormat);
+    EXPECT_FALSE(EntryResult::fromArray(array)->date.isValid());
 }
 
 TEST(EntryResult, OnlyTwelveOrFifteenStringsRead)

@@ -3,6 +3,7 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/EntryRecord.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoHistory.h"
@@ -16,9 +17,9 @@ namespace {
 
 using UndoNames::EntryChange;
 
-QString shortDate(const QDate &date)
+QString arrayDate(const QDate &date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return EntryRecordText::fileDate(date);
 }
 
 // The editor's result for an expense or income entry (15 texts) or a bank
@@ -28,7 +29,7 @@ QStringList result(const QString &typeWord, const QDate &date, const QString &it
                    const QStringList &newNames = QStringList(4), const QString &group = u"Home"_s,
                    const QString &payment = u"Card"_s)
 {
-    QStringList fields {typeWord, shortDate(date), category, item,
+    QStringList fields {typeWord, arrayDate(date), category, item,
                         amount,   QString(),       group,    payment};
     fields << newNames;
     if (typeWord != u"Accounts"_s)

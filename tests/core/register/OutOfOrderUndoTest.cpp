@@ -74,7 +74,7 @@ protected:
     {
         EntryResult result;
         result.typeWord = type;
-        result.date = date;
+        result.date = QDate::fromString(date, Qt::ISODate);
         result.category = type == u"Income" ? u"Salary"_s : u"Food"_s;
         result.item = item;
         result.amount = u"7"_s;

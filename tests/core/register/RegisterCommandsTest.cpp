@@ -167,7 +167,7 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
     // x, the first of the 2nd of May, edited to the 20th and back by undo.
     EntryResult moved;
     moved.typeWord = u"Expenses"_s;
-    moved.date = u"2024-05-20"_s;
+    moved.date = QDate(2024, 5, 20);
     moved.category = u"Food"_s;
     moved.item = u"x"_s;
     moved.amount = u"2.25"_s;

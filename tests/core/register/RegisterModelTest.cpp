@@ -227,6 +227,10 @@ TEST(RegisterDates, PreferredForms)
     };
     for (const auto &[type, text] : forms)
         EXPECT_EQ(RegisterRowWriter::dateText(date, type, english), text) << type;
+    // The short forms show the century where two digits would name another.
+    EXPECT_EQ(RegisterRowWriter::dateText(QDate(1900, 1, 1), 2, english), u"1/1/1900"_qs);
+    EXPECT_EQ(RegisterRowWriter::dateText(QDate(2199, 12, 31), 3, english),
+              u"Tuesday, 12/31/2199"_qs);
 }
 
 TEST_F(Register, SourceMarksArePicturesInFrontOfTheItem)

@@ -1,3 +1,4 @@
+#include "DateTyping.h"
 #include "LocaleScope.h"
 #include "ModalScript.h"
 #include "NamesDocument.h"
@@ -219,14 +220,6 @@ TEST(DateSelectorDialog, TabGoesFromStartToEnd)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), start) << title.toStdString();
     }
-}
-
-// The user types over a date field's text and leaves it.
-void typeDate(DateControl *field, const QString &typed)
-{
-    field->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(field, typed);
-    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 // Tools > Fill In with the dates typed into the real dialog: a short date

@@ -2,20 +2,30 @@
 // editor driven by the keyboard, saved, and opened again: the register and
 // the yearly summary show them.
 #include "../app/DesktopFixture.h"
+#include "DateTyping.h"
 #include "DialogDriver.h"
+#include "LocaleScope.h"
+#include "ModalScript.h"
+#include "PopupChoice.h"
 #include "SettledDay.h"
 
 #include "core/base/FinancialYears.h"
+#include "core/base/ShortDate.h"
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/platform/Prompter.h"
+#include "core/texts/App_Locales.h"
+#include "core/undo/UndoHistory.h"
+#include "ui/controls/DateControl.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -53,6 +63,18 @@ void typeEntry(QDialog &dialog, const QString &item, const QString &amount)
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// The names the entries use, made by the document's name operation: the
+// group Home, its expense category Food, the payment Cash.
+void addNames(Document &doc)
+{
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+}
+
 std::optional<qint64> summaryCell(const Document &doc, const QDate &date)
 {
     const auto [year, month] =
@@ -77,13 +99,7 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
     DocumentWindow *window = run.newDocument();
     ASSERT_NE(window, nullptr);
     Document &doc = *window->MyDocRef();
-    // The names the entries use, made by the document's name operation.
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+    addNames(doc);
 
     const QList<std::pair<QString, QString>> typed {
         {u"Bread"_s, u"2.50"_s}, {u"Milk"_s, u"1.20"_s}, {u"Cheese"_s, u"7.30"_s}};
@@ -127,5 +143,162 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
     EXPECT_EQ(shown, (QStringList {u"Bread"_s, u"Cheese"_s, u"Milk"_s}));
     EXPECT_EQ(summaryCell(loaded, today), 110000);
 }
+
+template<typename T> T *child(QWidget &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void clickOk(QWidget &dialog)
+{
+    auto *ok = child<QPushButton>(dialog, "OKbutton");
+    ASSERT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// A command of the window's table, as its menu item runs it.
+void runCommand(DocumentWindow *window, const char *name)
+{
+    const DocumentWindow::Command *command = DocumentWindow::findCommand(QLatin1String(name));
+    ASSERT_NE(command, nullptr);
+    (window->*command->handler)();
+}
+
+QByteArray savedBytes(Document &doc, const QString &path)
+{
+    EXPECT_TRUE(doc.SaveDocument(path));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+struct TypedDay
+{
+    const char *locale;
+    const char *typed;
+    QDate date;
+};
+
+void PrintTo(const TypedDay &c, std::ostream *out)
+{
+    *out << c.locale << " " << c.typed;
+}
+
+class DatesTypedInTheEditor : public testing::TestWithParam<TypedDay>
+{
+};
+
+// The date typed into the real editor's date field, or held by the entry it
+// edits, is the date stored, on every road from the editor to the document:
+// Add, an Edit left unchanged (which changes nothing), an Edit of the amount,
+// Make Scheduled Entry's every-2-weeks start, and Fill In's Confirm. The date
+// field shows the year in four digits where two would name another century.
+TEST_P(DatesTypedInTheEditor, AreStoredAsTheDatesTyped)
+{
+    const TypedDay &c = GetParam();
+    const LocaleScope locale {QLocale(QString::fromLatin1(c.locale))};
+    const QString typed = QString::fromLatin1(c.typed);
+    Desktop run;
+    RealDialogs dialogs;
+    DocumentWindow *window = run.newDocument();
+    ASSERT_NE(window, nullptr);
+    Document &doc = *window->MyDocRef();
+    addNames(doc);
+    const auto expectShown = [&c](QWidget &dialog) {
+        EXPECT_EQ(child<DateControl>(dialog, "DateControl1")->text(), ShortDate::of(c.date));
+    };
+
+    {
+        SCOPED_TRACE("Add Entry");
+        ModalScript script({[&](QWidget &dialog) {
+            typeDate(child<DateControl>(dialog, "DateControl1"), typed);
+            expectShown(dialog);
+            typeEntry(*qobject_cast<QDialog *>(&dialog), u"Bread"_s, u"3"_s);
+        }});
+        runCommand(window, "EditAddEntryMenu");
+        EXPECT_TRUE(script.allActed());
+        ASSERT_EQ(doc.ArrExpenses.size(), 1);
+        EXPECT_EQ(doc.ArrExpenses.at(0).date, c.date);
+    }
+    {
+        SCOPED_TRACE("Edit Entry, nothing changed");
+        const QByteArray before = savedBytes(doc, run.files.filePath(u"before.fdl"_s));
+        const std::size_t groups = doc.undoHistory().UndoItems().size();
+        ModalScript script({[&](QWidget &dialog) {
+            expectShown(dialog);
+            clickOk(dialog);
+        }});
+        runCommand(window, "EditEditEntryMenu");
+        EXPECT_TRUE(script.allActed());
+        EXPECT_EQ(doc.undoHistory().UndoItems().size(), groups);
+        EXPECT_FALSE(doc.unsaved());
+        EXPECT_EQ(savedBytes(doc, run.files.filePath(u"after.fdl"_s)), before);
+    }
+    {
+        SCOPED_TRACE("Edit Entry, a new amount");
+        ModalScript script({[&](QWidget &dialog) {
+            expectShown(dialog);
+            auto *amount = child<QLineEdit>(dialog, "AmountField");
+            amount->setFocus();
+            amount->selectAll();
+            QTest::keyClicks(amount, u"4"_s);
+            clickOk(dialog);
+        }});
+        runCommand(window, "EditEditEntryMenu");
+        EXPECT_TRUE(script.allActed());
+        ASSERT_EQ(doc.ArrExpenses.size(), 1);
+        EXPECT_EQ(doc.ArrExpenses.at(0).date, c.date);
+        EXPECT_EQ(doc.ArrExpenses.at(0).amount.value(), 40000);
+    }
+    {
+        SCOPED_TRACE("Make Scheduled Entry, every 2 weeks from the date typed");
+        ModalScript script({[&](QWidget &dialog) {
+            choose(child<QComboBox>(dialog, "FrequencyMenu"), App_Locales::kPopupMenuFrequency5());
+            auto *weeks = child<QComboBox>(dialog, "PeriodWeekPopupMenu");
+            choose(weeks, weeks->itemText(0));
+            typeDate(child<DateControl>(dialog, "DateControl1"), typed);
+            expectShown(dialog);
+            clickOk(dialog);
+        }});
+        runCommand(window, "ToolsMakeAutoItem");
+        EXPECT_TRUE(script.allActed());
+        ASSERT_EQ(doc.ArrAutoItems.size(), 1);
+        const ScheduledRecord &item = doc.ArrAutoItems.at(0);
+        EXPECT_EQ(item.field(15),
+                  u"%1,%2,%3"_s.arg(c.date.day()).arg(c.date.month()).arg(c.date.year()));
+        EXPECT_TRUE(item.field(2).endsWith(ShortDate::of(c.date))) << item.field(2).toStdString();
+    }
+    {
+        SCOPED_TRACE("Fill In, confirming the entry of the day typed");
+        ModalScript script({[&](QWidget &range) {
+                                typeDate(child<DateControl>(range, "Start_DateControl"), typed);
+                                typeDate(child<DateControl>(range, "End_DateControl"), typed);
+                                QTest::mouseClick(child<QCheckBox>(range, "ConfirmCB"),
+                                                  Qt::LeftButton);
+                                clickOk(range);
+                            },
+                            [&](QWidget &confirm) {
+                                expectShown(confirm);
+                                clickOk(confirm);
+                            }});
+        runCommand(window, "ToolsFillInAutomaticItemsMenu");
+        EXPECT_TRUE(script.allActed());
+        ASSERT_EQ(doc.ArrExpenses.size(), 2);
+        for (const EntryRecord &entry : doc.ArrExpenses)
+            EXPECT_EQ(entry.date, c.date);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCentury, DatesTypedInTheEditor,
+                         testing::Values(TypedDay {"en_US", "1/1/1900", QDate(1900, 1, 1)},
+                                         TypedDay {"en_US", "6/30/1975", QDate(1975, 6, 30)},
+                                         TypedDay {"en_US", "1/15/2090", QDate(2090, 1, 15)},
+                                         TypedDay {"en_US", "12/31/2199", QDate(2199, 12, 31)},
+                                         TypedDay {"de_DE", "1.1.1900", QDate(1900, 1, 1)},
+                                         TypedDay {"de_DE", "30.6.1975", QDate(1975, 6, 30)},
+                                         TypedDay {"de_DE", "15.1.2090", QDate(2090, 1, 15)},
+                                         TypedDay {"de_DE", "31.12.2199", QDate(2199, 12, 31)}));
 
 } // namespace

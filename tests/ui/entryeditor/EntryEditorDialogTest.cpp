@@ -1,6 +1,8 @@
 
 #include "ui/entryeditor/EntryEditorDialog.h"
+#include "core/base/ShortDate.h"
 #include "core/controls/MathEvaluator.h"
+#include "core/document/EntryRecord.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
@@ -106,7 +108,7 @@ protected:
 QStringList addFields()
 {
     QStringList fields(8);
-    fields[1] = QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat);
+    fields[1] = EntryRecordText::fileDate(QDate(2009, 3, 5));
     return fields;
 }
 
@@ -196,7 +198,7 @@ TEST_P(TypedDates, AreStoredAsTyped)
     const QDate expected = c.stored.isValid() ? c.stored : opened;
     EXPECT_EQ(prompter.alerts().size(), c.stored.isValid() ? 0 : 1);
     EXPECT_EQ(field->date(), expected);
-    EXPECT_EQ(field->text(), QLocale().toString(expected, QLocale::ShortFormat));
+    EXPECT_EQ(field->text(), ShortDate::of(expected));
     EXPECT_EQ(state->controls().date, expected);
 
     type(nameField(), u"Bread"_s);
@@ -206,7 +208,7 @@ TEST_P(TypedDates, AreStoredAsTyped)
     clickOk();
     const QStringList result = state->ReturnArray();
     ASSERT_EQ(result.size(), 15);
-    EXPECT_EQ(result.at(1), QLocale().toString(expected, QLocale::ShortFormat));
+    EXPECT_EQ(result.at(1), EntryRecordText::fileDate(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,6 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedDate {"en_US", "11/20/26", true, QDate(2026, 11, 20)},
                     TypedDate {"en_US", "03/05/2027", false, QDate(2027, 3, 5)},
                     TypedDate {"en_US", "12/1/1999", true, QDate(1999, 12, 1)},
+                    TypedDate {"en_US", "1/1/1900", false, QDate(1900, 1, 1)},
+                    TypedDate {"en_US", "6/30/1975", false, QDate(1975, 6, 30)},
+                    TypedDate {"en_US", "1/15/2090", true, QDate(2090, 1, 15)},
+                    TypedDate {"de_DE", "1.1.1900", false, QDate(1900, 1, 1)},
+                    TypedDate {"de_DE", "31.12.2199", true, QDate(2199, 12, 31)},
                     TypedDate {"de_DE", "20.11.26", false, QDate(2026, 11, 20)},
                     TypedDate {"de_DE", "5.3.27", false, QDate(2027, 3, 5)},
                     TypedDate {"de_DE", "31.02.2026", false, QDate()},
@@ -334,13 +341,12 @@ TEST_F(EntryEditorDialogTest, LongNamesNeverWidenTheEditorPastTheScreen)
 
 TEST_F(EntryEditorDialogTest, EditsAnEntry)
 {
-    const QStringList record {
-        u"#INC"_s,   QLocale().toString(QDate(2009, 3, 5), QLocale::ShortFormat),
-        u"Salary"_s, u"Pay"_s,
-        u"-20.00"_s, u""_s,
-        u"Home"_s,   u"Card"_s,
-        u""_s,       u""_s,
-        u"c1"_s,     u"c2"_s};
+    const QStringList record {u"#INC"_s,   EntryRecordText::fileDate(QDate(2009, 3, 5)),
+                              u"Salary"_s, u"Pay"_s,
+                              u"-20.00"_s, u""_s,
+                              u"Home"_s,   u"Card"_s,
+                              u""_s,       u""_s,
+                              u"c1"_s,     u"c2"_s};
     open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelIncome()), record);
     EXPECT_EQ(nameField()->text(), u"Pay"_s);
     EXPECT_EQ(find<MathField>("AmountField")->text(), u"-20.00"_s);
@@ -634,6 +640,8 @@ TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
             QTest::keyClicks(date, QString::fromLatin1(far));
             QTest::keyClick(date, Qt::Key_Tab);
             EXPECT_EQ(state->controls().date.year(), year) << far;
+            // Shown with its century: "1/1/00" would read as a date a budget holds.
+            EXPECT_EQ(date->text(), QString::fromLatin1(far));
             EXPECT_FALSE(ok->isEnabled()) << scheduled << far;
             EXPECT_TRUE(reason->isVisible()) << scheduled << far;
             EXPECT_EQ(reason->text(), App_Locales::kImportRefusalDateOutOfRange()) << far;
@@ -641,6 +649,7 @@ TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, u"12/31/2199"_s);
         QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_EQ(date->text(), u"12/31/2199"_s);
         EXPECT_TRUE(ok->isEnabled()) << scheduled;
         EXPECT_FALSE(reason->isVisible()) << scheduled;
         dialog.reset();
