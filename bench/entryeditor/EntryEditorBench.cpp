@@ -7,6 +7,7 @@
 #include "core/document/Document.h"
 #include "core/document/EntryRecord.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorResult.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -92,8 +93,7 @@ void BM_EditEntryFieldsOfLongName(benchmark::State &state)
     double peakKb = 0;
     for (auto _ : state) {
         const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            const QStringList fields =
-                Document::SplitIntoArray(doc->entryList(0).at(0).toRecordText(), 8);
+            const QStringList fields = EditorFields::ofEntry(doc->entryList(0).at(0));
             benchmark::DoNotOptimize(fields);
         });
         if (!measured)
