@@ -5,6 +5,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoView.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <algorithm>
@@ -67,6 +68,26 @@ Undo_Entry::Change Undo_Entry::change() const
     if (containsText(Task, App_Locales::kMenuEditDeleteEntryText()))
         return Change::Delete;
     return Change::None;
+}
+
+void Undo_Entry::tellReplayed(UndoView &view, bool undo) const
+{
+    switch (change()) {
+    case Change::Add: // an undo takes the entry out, a redo puts it back
+        view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, !undo);
+        break;
+    case Change::Delete:
+        view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, undo);
+        break;
+    case Change::Edit:
+        if (undo)
+            view.entryReplayed(listOf(OldEntryCSV), Where.oldIndex, OldEntryCSV.date, true);
+        else
+            view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, true);
+        break;
+    case Change::None:
+        break;
+    }
 }
 
 int Undo_Entry::list() const
