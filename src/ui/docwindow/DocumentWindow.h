@@ -216,7 +216,7 @@ private:
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
     void recordWindowSize();
-    // A window about to open where another document's window stands is
+    // A window opening (or taking a file's place) where another document's window stands is
     // moved down and right of it (WindowLayout::cascaded), so none hides
     // another.
     void cascadeOverOtherWindows();

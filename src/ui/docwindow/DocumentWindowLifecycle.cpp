@@ -230,8 +230,6 @@ void DocumentWindow::applyWindowSize()
 
 void DocumentWindow::cascadeOverOtherWindows()
 {
-    if (isVisible())
-        return;
     QList<QPoint> taken;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *other : windows) {
