@@ -95,8 +95,6 @@ protected:
     }
 
     QStringList alerts;
-
-private:
     std::unique_ptr<DialogDriver> m_alert;
 };
 
@@ -193,5 +191,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase {
             "MenuReplaceAllOnNoMatch", Action::MenuReplaceAll, 1, kAll, 2, {kAllReplaced}}),
     [](const testing::TestParamInfo<ReplaceCase> &tested) { return tested.param.name; });
+
+// Find Next (Ctrl+G) has wrapped round past the end to the third row: Replace
+// All from there replaces every match, the selected one and those before it
+// included.
+TEST_F(ReplaceSelectedMatchTest, ReplaceAllAfterFindNextWrappedReplacesEveryMatch)
+{
+    selectWithKeys(6);
+    findDialog(Action::Find);
+    ASSERT_EQ(grid().FirstSelectedRow(), 7);
+    for (const int row : {1, 3}) {
+        m_alert = std::make_unique<DialogDriver>([this](QDialog &alert) { dismiss(alert); });
+        shortcut(Qt::Key_G);
+        m_alert.reset();
+        ASSERT_EQ(grid().FirstSelectedRow(), row) << alerts.join(u'|').toStdString();
+    }
+    perform(Action::MenuReplaceAll);
+    EXPECT_EQ(items(), kAll);
+    EXPECT_EQ(alerts, QStringList {kAllReplaced});
+}
 
 } // namespace
