@@ -86,7 +86,7 @@ TEST(MachineLimits, AnOpenThatNeedsMoreMemoryThanIsLeftIsToldAndTheProgramGoesOn
     TestFiles::write(open, TestFiles::currentDocument());
     const QString big = folder.filePath(u"big.fdl"_qs);
     QByteArray bytes = TestFiles::currentDocument();
-    for (int i = 0; i < 400'000; ++i)
+    for (int i = 0; i < 600'000; ++i)
         bytes += "EXP,1;1;2020,Food,Item " + QByteArray::number(i) + ",1.25,,Home,Cash\n";
     TestFiles::write(big, bytes);
 
@@ -95,7 +95,7 @@ TEST(MachineLimits, AnOpenThatNeedsMoreMemoryThanIsLeftIsToldAndTheProgramGoesOn
     environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0:allocator_may_return_null=1"_qs);
     const LimitedChild::Run run = LimitedChild::run(
         QStringLiteral(FUNDLARK_FILE_LIMITS_HELPER),
-        {u"memory"_qs, preferences, open, big, u"48"_qs}, [] {}, environment);
+        {u"memory"_qs, preferences, open, big, u"16"_qs}, [] {}, environment);
 
     ASSERT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
     ASSERT_EQ(run.code, 0) << run.output.toStdString();
