@@ -40,7 +40,9 @@ QString DelimitedFields::Field::text(qsizetype most) const
 }
 
 DelimitedFields::DelimitedFields(QStringView text, QStringView separator, qsizetype from)
-    : m_text(text), m_separator(separator), m_at(from)
+    : m_text(text), m_separator(separator),
+      m_highest(std::max<char16_t>(u'\r', separator.isEmpty() ? 0 : separator.front().unicode())),
+      m_at(from)
 {
 }
 
@@ -83,9 +85,13 @@ bool DelimitedFields::next(Field &field)
     const qsizetype n = m_text.size();
     const qsizetype start = m_at;
     field = Field();
+    const QChar *const text = m_text.data();
     const auto endOfUnquoted = [&](qsizetype from) {
-        while (from < n && !isLineEnd(m_text[from]) && !separatorAt(from))
-            ++from;
+        for (; from < n; ++from) {
+            const char16_t c = text[from].unicode();
+            if (c <= m_highest && (c == u'\r' || c == u'\n' || separatorAt(from)))
+                break;
+        }
         return from;
     };
     qsizetype open = start;
@@ -100,7 +106,10 @@ bool DelimitedFields::next(Field &field)
     field.quoted = true;
     qsizetype close = -1;
     for (qsizetype k = open + 1; k < n; ++k) {
-        const QChar c = m_text[k];
+        // Quote, CR and LF are the only characters that matter here.
+        const QChar c = text[k];
+        if (c.unicode() > u'"')
+            continue;
         if (c == kQuote) {
             if (k + 1 < n && m_text[k + 1] == kQuote) {
                 ++k;

@@ -58,6 +58,9 @@ private:
 
     QStringView m_text;
     QStringView m_separator;
+    // Above it no character ends an unquoted field (a line end or the
+    // separator's first): most characters are passed over by one comparison.
+    char16_t m_highest;
     qsizetype m_at = 0;
     bool m_done = false;
 };
