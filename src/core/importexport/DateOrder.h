@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 enum class DateOrder { DayFirst, MonthFirst };
 
 // Asks the user which order a file's dates are written in, showing one of
-// its dates read both ways; none: the user cancelled the import.
-using DateOrderQuestion =
-    std::function<std::optional<DateOrder>(const QDate &dayFirst, const QDate &monthFirst)>;
+// its dates as written and read both ways; none: the user cancelled the
+// import.
+using DateOrderQuestion = std::function<std::optional<DateOrder>(
+    const QString &written, const QDate &dayFirst, const QDate &monthFirst)>;

@@ -197,16 +197,17 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
 }
 
 // The question of the order of day and month, showing the file's first date
-// the two orders read differently both ways; the desktop's order is the
-// default answer.
-std::optional<DateOrder> askDateOrder(const QString &file, const QDate &dayFirst,
-                                      const QDate &monthFirst, QObject *window)
+// the two orders read differently as written and both ways; the desktop's
+// order is the default answer.
+std::optional<DateOrder> askDateOrder(const QString &file, const QString &written,
+                                      const QDate &dayFirst, const QDate &monthFirst,
+                                      QObject *window)
 {
     const QLocale locale;
     AlertRequest request;
     request.message = App_Locales::kAlertImportDateOrderTitle();
     request.explanation = Locales::TextReplace(App_Locales::kAlertImportDateOrderInfo(),
-                                               DocumentNames::displayName(file));
+                                               DocumentNames::displayName(file), written);
     request.actionCaption = locale.toString(dayFirst, App_Locales::kImportDayFirstDateFormat());
     request.alternateCaption =
         locale.toString(monthFirst, App_Locales::kImportMonthFirstDateFormat());
@@ -322,8 +323,8 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     const QByteArray bytes = readWhole(file);
     const std::optional<::ImportData> data = ImportExportData::ImportParser(
         file, bytes, settings, doc.TaxRate, &progress,
-        [&file, window](const QDate &dayFirst, const QDate &monthFirst) {
-            return askDateOrder(file, dayFirst, monthFirst, window);
+        [&file, window](const QString &written, const QDate &dayFirst, const QDate &monthFirst) {
+            return askDateOrder(file, written, dayFirst, monthFirst, window);
         });
     // The reader has reported why.
     if (!data)

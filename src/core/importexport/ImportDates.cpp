@@ -119,7 +119,8 @@ bool ImportDates::settleOrder(QStringView text, Course &course)
     // What stands after the first number tells how the date is written.
     const auto afterFirst =
         std::find_if_not(std::find_if(text.begin(), text.end(), isDigit), text.end(), isDigit);
-    course.add(a.value, b.value, windowedYear(c), afterFirst != text.end() && *afterFirst == u'.');
+    course.add(a.value, b.value, windowedYear(c), afterFirst != text.end() && *afterFirst == u'.',
+               text);
     return false;
 }
 
@@ -136,7 +137,7 @@ void ImportDates::Course::Run::add(qint64 day, bool isFirst)
     last = day;
 }
 
-void ImportDates::Course::add(int first, int second, int year, bool dotted)
+void ImportDates::Course::add(int first, int second, int year, bool dotted, QStringView text)
 {
     const QDate dayFirst = dateOf(year, second, first);
     const QDate monthFirst = dateOf(year, first, second);
@@ -149,7 +150,7 @@ void ImportDates::Course::add(int first, int second, int year, bool dotted)
     m_allDotted = m_allDotted && dotted;
     if (first != second && !m_differs) {
         m_differs = true;
-        m_firstDiffering = {dayFirst, monthFirst};
+        m_firstDiffering = {text.toString(), dayFirst, monthFirst};
     }
 }
 
@@ -185,8 +186,8 @@ void ImportDates::assumeOrder(const Course &course, bool ownExport,
     if (const auto likelier = course.likelier(ownExport)) {
         m_order = *likelier;
     } else if (askOrder) {
-        const auto [dayFirst, monthFirst] = course.firstDiffering();
-        const auto answer = askOrder(dayFirst, monthFirst);
+        const Course::Differing &date = course.firstDiffering();
+        const auto answer = askOrder(date.text, date.dayFirst, date.monthFirst);
         if (!answer) {
             m_cancelled = true;
             return;

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 
 // The dates of one statement file, read in one order decided for the whole
 // file. Dates of three numbers with the year last ("01/03/95", "22.12.2017")
@@ -95,12 +94,18 @@ private:
     public:
         // A date whose first two numbers (first, second) may be either day
         // or month, in the windowed year; dotted: written with a dot after
-        // its first number.
-        void add(int first, int second, int year, bool dotted);
+        // its first number; text: as the file writes it.
+        void add(int first, int second, int year, bool dotted, QStringView text);
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
-        // The first such date, read day first and month first.
-        std::pair<QDate, QDate> firstDiffering() const { return m_firstDiffering; }
+        // The first such date as written, read day first and month first.
+        struct Differing
+        {
+            QString text;
+            QDate dayFirst;
+            QDate monthFirst;
+        };
+        const Differing &firstDiffering() const { return m_firstDiffering; }
         // The order the course shows, none when it shows none.
         std::optional<DateOrder> likelier(bool ownExport) const;
 
@@ -121,7 +126,7 @@ private:
         bool m_any = false;
         bool m_allDotted = true;
         bool m_differs = false;
-        std::pair<QDate, QDate> m_firstDiffering;
+        Differing m_firstDiffering;
     };
 
     // Whether the text can be read only one way, which then settles the

@@ -895,7 +895,7 @@ TEST_P(ImportAsksDateOrder, AndTakesTheAnswer)
                   u"Which comes first in the file's dates, the day or the month?"_s);
         EXPECT_EQ(question.explanation,
                   u"No date of the file \"interest.qif\" shows whether its day or its month "
-                  "comes first. Choose how its first date reads:"_s);
+                  "comes first. Which day is its date \"01/02/2024\"?"_s);
         // Its first date that the orders read differently, both ways.
         const QLocale shown;
         EXPECT_EQ(question.actionCaption, u"1 "_s + shown.monthName(2) + u" 2024"_s);

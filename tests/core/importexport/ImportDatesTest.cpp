@@ -192,7 +192,7 @@ struct QuestionCase
 {
     const char *label;
     std::vector<const char *> file;
-    const char *asked; // "dayFirst monthFirst" as yyyy-MM-dd, "" for no question
+    const char *asked; // "written dayFirst monthFirst" (yyyy-MM-dd), "" for no question
     std::optional<DateOrder> answer; // none: Cancel
     std::vector<const char *> expected;
     bool ownExport = false;
@@ -212,8 +212,9 @@ TEST_P(DateOrderQuestion, IsAskedOnlyWhereNothingSettlesTheOrder)
     QStringList asked;
     ImportDates dates(
         texts, [](const QString &text) { return QStringView(text); }, c.ownExport,
-        [&](const QDate &dayFirst, const QDate &monthFirst) {
-            asked.append(dayFirst.toString(Qt::ISODate) + u' ' + monthFirst.toString(Qt::ISODate));
+        [&](const QString &written, const QDate &dayFirst, const QDate &monthFirst) {
+            asked.append(written + u' ' + dayFirst.toString(Qt::ISODate) + u' '
+                         + monthFirst.toString(Qt::ISODate));
             return c.answer;
         });
     EXPECT_EQ(asked, *c.asked ? QStringList {QString::fromLatin1(c.asked)} : QStringList());
@@ -237,17 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(QuestionCase {"uk_monthly_interest_answered_day_first",
                                         {"01/01/2024", "01/02/2024", "01/03/2024", "01/04/2024"},
-                                        "2024-02-01 2024-01-02",
+                                        "01/02/2024 2024-02-01 2024-01-02",
                                         DateOrder::DayFirst,
                                         {"2024-01-01", "2024-02-01", "2024-03-01", "2024-04-01"}},
                           QuestionCase {"us_mortgage_answered_month_first",
                                         {"1/1/2024", "2/1/2024", "3/1/2024"},
-                                        "2024-01-02 2024-02-01",
+                                        "2/1/2024 2024-01-02 2024-02-01",
                                         DateOrder::MonthFirst,
                                         {"2024-01-01", "2024-02-01", "2024-03-01"}},
                           QuestionCase {"standing_order_cancelled",
                                         {"10/01/2024", "10/02/2024", "10/03/2024"},
-                                        "2024-01-10 2024-10-01",
+                                        "10/01/2024 2024-01-10 2024-10-01",
                                         std::nullopt,
                                         {}},
                           QuestionCase {"a_day_over_twelve_asks_nothing",
@@ -285,7 +286,7 @@ TEST(DateOrderQuestion, OwnExportTakesTheDesktopsOrder)
         int asked = 0;
         ImportDates dates(
             texts, [](const QString &text) { return QStringView(text); }, true,
-            [&asked](const QDate &, const QDate &) {
+            [&asked](const QString &, const QDate &, const QDate &) {
                 ++asked;
                 return std::optional<DateOrder>();
             });
