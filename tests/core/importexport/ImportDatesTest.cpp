@@ -301,3 +301,23 @@ TEST(DateOrderQuestion, OwnExportTakesTheDesktopsOrder)
 }
 
 } // namespace
+
+namespace {
+
+// A statement's two-digit years fall in the century the date parser and the
+// screen's short dates give them, every one of them.
+TEST(ImportDates, TwoDigitYearsTakeTheProgramsOneWindow)
+{
+    const LocaleScope locale {QLocale(u"en_US"_s)};
+    for (int year = 0; year < 100; ++year) {
+        const QString text = u"1/13/"_s + QString::number(year).rightJustified(2, u'0');
+        ImportDates dates(QList<QString> {text});
+        QDate parsed;
+        ASSERT_TRUE(ParseDate_FixFixer::ParseDate_Fix(text, parsed)) << year;
+        EXPECT_EQ(dates.read(text), parsed) << year;
+        EXPECT_GE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsFrom) << year;
+        EXPECT_LE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsTo) << year;
+    }
+}
+
+} // namespace
