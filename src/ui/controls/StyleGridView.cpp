@@ -79,7 +79,9 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         // after it, which would draw the grid a second time.
         if (!locked)
             executeDelayedItemsLayout();
-        setUpdatesEnabled(!locked);
+        // Only the cells wait: the header and the scroll bars redraw when
+        // they change, not at every refill.
+        viewport()->setUpdatesEnabled(!locked);
     });
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
@@ -163,6 +165,19 @@ bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
             m_grid->edgeDragged(0, 0, true);
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool StyleGridView::viewportEvent(QEvent *event)
+{
+    // The item view redraws every cell when its window gains or loses the
+    // front (a modal dialog opening or closing over it), for selections drawn
+    // in the inactive colours; where these are the active ones, the cells
+    // look the same and nothing is drawn again.
+    const bool activation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 void StyleGridView::headerSectionClicked(int section)
