@@ -158,6 +158,9 @@ void StyleGridView::keyPressEvent(QKeyEvent *event)
 
 bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The header is an item view too (see viewportEvent).
+    if (watched == horizontalHeader()->viewport() && redrawsAlike(*event))
+        return true;
     if (watched == horizontalHeader()->viewport() && m_grid) {
         if (event->type() == QEvent::MouseButtonPress)
             m_clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
@@ -167,15 +170,20 @@ bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
+bool StyleGridView::redrawsAlike(const QEvent &event) const
+{
+    const bool activation =
+        event.type() == QEvent::WindowActivate || event.type() == QEvent::WindowDeactivate;
+    return activation && palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 bool StyleGridView::viewportEvent(QEvent *event)
 {
     // The item view redraws every cell when its window gains or loses the
     // front (a modal dialog opening or closing over it), for selections drawn
     // in the inactive colours; where these are the active ones, the cells
     // look the same and nothing is drawn again.
-    const bool activation =
-        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
-    if (activation && viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+    if (redrawsAlike(*event))
         return QAbstractScrollArea::viewportEvent(event);
     return QTableView::viewportEvent(event);
 }
