@@ -140,6 +140,14 @@ void CStyleGridExtras::setRows(QList<GridRow> rows)
     emit rowHeightChanged(0, m_defaultRowHeight);
 }
 
+void CStyleGridExtras::retagRows(const std::function<qint64(qint64)> &tagOf)
+{
+    for (GridRow &row : m_rows)
+        row.tag = tagOf(row.tag);
+    if (!m_rows.isEmpty() && m_cols > 0)
+        emit dataChanged(index(0, 0), index(Rows() - 1, m_cols - 1), {TagRole});
+}
+
 void CStyleGridExtras::removeRow(int row)
 {
     if (row < 1 || row > Rows())

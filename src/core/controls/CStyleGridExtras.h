@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,8 @@ public:
     int Rows() const { return int(m_rows.size()); }
     // The row, its cells written when it was pending.
     const GridRow &row(int row) const { return written(row - 1); }
+    // The row's tag; a pending row stays pending.
+    qint64 rowTag(int row) const { return m_rows.at(row - 1).tag; }
     // Writes a row (1 to Rows()), or appends it at Rows() + 1.
     void setRow(int row, GridRow contents);
     // Grows with empty rows or drops rows at the end.
@@ -78,6 +81,8 @@ public:
     // selection where the rows stay. Every row starts at the default height.
     void setRows(QList<GridRow> rows);
     void removeRow(int row);
+    // Gives every row the tag tagOf makes of its own; cells stay as they are.
+    void retagRows(const std::function<qint64(qint64)> &tagOf);
     QString CellText(int column, int row) const;
     const GridCell &cell(int column, int row) const;
     // The rows whose tag is tag; 0 when none (the first such row).
@@ -158,6 +163,7 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -169,6 +175,11 @@ protected:
     // Writes the cells of a pending row from its tag; a grid whose owner
     // fills no pending rows needs none.
     virtual void writeRow(GridRow &row) const;
+    // The values a number or money column (sort kinds 1 and 2) sorts by, one
+    // per row in row order, when the owner knows them without the cells'
+    // texts: they must order the rows as the texts read back would. nullopt:
+    // the texts are read.
+    virtual std::optional<QList<double>> sortValues(int column) const;
 
 signals:
     void ColumnResized(int column);
@@ -190,6 +201,8 @@ private:
     // The row at that index, written first when pending.
     const GridRow &written(qsizetype index) const;
     GridColumn &settings(int column);
+    // What data() gives for a role of the cell at index.
+    QVariant valueOf(const GridCell &cell, const QModelIndex &index, int role) const;
     QFont fontOf(int column, int row) const;
     int alignmentCode(int column, int row) const;
     // The height text needs wrapped within room, at most a screen's.

@@ -26,9 +26,27 @@ QVariant CStyleGridExtras::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    return valueOf(cell(index.column() + 1, index.row() + 1), index, role);
+}
+
+void CStyleGridExtras::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    // A view asks for several roles of a cell at each paint: the cell is
+    // found once.
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        for (QModelRoleData &roleData : roleDataSpan)
+            roleData.clearData();
+        return;
+    }
+    const GridCell &c = cell(index.column() + 1, index.row() + 1);
+    for (QModelRoleData &roleData : roleDataSpan)
+        roleData.setData(valueOf(c, index, roleData.role()));
+}
+
+QVariant CStyleGridExtras::valueOf(const GridCell &c, const QModelIndex &index, int role) const
+{
     const int row = index.row() + 1;
     const int columnNumber = index.column() + 1;
-    const GridCell &c = cell(columnNumber, row);
     switch (role) {
     case Qt::DisplayRole:
         return c.text;

@@ -6,11 +6,23 @@
 #include <QCollator>
 #include <QDate>
 
+#include <utility>
+
 namespace {
 
 int sign(double a, double b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Whether a new order leaves every row where it is.
+bool keepsPlaces(const QList<int> &order)
+{
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (order.at(i) != i)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -23,18 +35,24 @@ std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
     case 1:
     case 2:
     case 5: {
-        QList<double> values(n);
-        const QString symbol = keyColumn.sortPrefixToRemove.isEmpty()
-            ? locale.currencySymbol()
-            : keyColumn.sortPrefixToRemove;
-        const GridSortKeys::NumberForm form(locale);
-        for (int r = 0; r < n; ++r) {
-            if (keyColumn.sortType == 5)
-                values[r] = double(m_rows.at(r).tag);
-            else if (keyColumn.sortType == 1)
-                values[r] = GridSortKeys::numberOf(CellText(key, r + 1), locale);
-            else
-                values[r] = GridSortKeys::amountOf(CellText(key, r + 1), form, symbol);
+        std::optional<QList<double>> known;
+        if (keyColumn.sortType != 5)
+            known = sortValues(key);
+        QList<double> values = known && known->size() == n ? *std::move(known) : QList<double>();
+        if (values.isEmpty() && n > 0) {
+            values.resize(n);
+            const QString symbol = keyColumn.sortPrefixToRemove.isEmpty()
+                ? locale.currencySymbol()
+                : keyColumn.sortPrefixToRemove;
+            const GridSortKeys::NumberForm form(locale);
+            for (int r = 0; r < n; ++r) {
+                if (keyColumn.sortType == 5)
+                    values[r] = double(m_rows.at(r).tag);
+                else if (keyColumn.sortType == 1)
+                    values[r] = GridSortKeys::numberOf(CellText(key, r + 1), locale);
+                else
+                    values[r] = GridSortKeys::amountOf(CellText(key, r + 1), form, symbol);
+            }
         }
         return [values](int a, int b) {
             return sign(values.at(a), values.at(b));
@@ -65,6 +83,11 @@ std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
     }
 }
 
+std::optional<QList<double>> CStyleGridExtras::sortValues(int) const
+{
+    return std::nullopt;
+}
+
 void CStyleGridExtras::Sort(int sortColumn)
 {
     guarded("Sort method in CStyleGridExtras class", [&] {
@@ -78,25 +101,27 @@ void CStyleGridExtras::Sort(int sortColumn)
         setLockDrawing(true);
         m_iColumn = key;
         const QList<int> order = GridSortKeys::order(Rows(), SortedBackwardsFlag, compare);
-
         // Rows move as a layout change, so the selection and every other
-        // persistent index follow their rows.
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        QList<int> newPlace(order.size());
-        QList<GridRow> sorted;
-        sorted.reserve(order.size());
-        for (int i = 0; i < order.size(); ++i) {
-            newPlace[order.at(i)] = i;
-            sorted.append(std::move(m_rows[order.at(i)]));
+        // persistent index follow their rows; rows already in order move
+        // nothing and the view lays out and draws nothing again.
+        if (!keepsPlaces(order)) {
+            emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+            QList<int> newPlace(order.size());
+            QList<GridRow> sorted;
+            sorted.reserve(order.size());
+            for (int i = 0; i < order.size(); ++i) {
+                newPlace[order.at(i)] = i;
+                sorted.append(std::move(m_rows[order.at(i)]));
+            }
+            m_rows = std::move(sorted);
+            const QModelIndexList from = persistentIndexList();
+            QModelIndexList to;
+            to.reserve(from.size());
+            for (const QModelIndex &old : from)
+                to.append(index(newPlace.at(old.row()), old.column()));
+            changePersistentIndexList(from, to);
+            emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         }
-        m_rows = std::move(sorted);
-        const QModelIndexList from = persistentIndexList();
-        QModelIndexList to;
-        to.reserve(from.size());
-        for (const QModelIndex &old : from)
-            to.append(index(newPlace.at(old.row()), old.column()));
-        changePersistentIndexList(from, to);
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         if (m_cols > 0)
             emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 

@@ -1,5 +1,7 @@
 #include "core/controls/GraphicsUtils.h"
 
+#include "core/controls/VisibleText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -36,7 +38,7 @@ public:
     // A text of several paragraphs is measured as one line.
     qint64 operator()(const QString &text) const
     {
-        return m_metrics.horizontalAdvance(QString(text).replace(lineBreak(), QStringLiteral(" ")));
+        return m_metrics.horizontalAdvance(VisibleText::oneLine(text));
     }
     int lineHeight() const { return m_metrics.height(); }
 
@@ -128,7 +130,7 @@ void DrawString(QPainter &g, const QString &text, int x, int y, int w, int h, in
     if (width(fitted) < w || mode == 10)
         maxLines = 1;
     if (mode == 10)
-        fitted.replace(lineBreak(), QStringLiteral(" "));
+        fitted = VisibleText::oneLine(fitted);
     const qint64 budget = qint64(w) * maxLines;
     if (width(fitted) > budget)
         fitted = shortened(fitted, width, w, budget, mode);

@@ -123,8 +123,14 @@ QList<int> order(int n, bool descending, const std::function<int(int, int)> &com
     QList<int> rows(n);
     for (int i = 0; i < n; ++i)
         rows[i] = i;
-    if (n > 1)
-        quickSort(rows, 0, n - 1, descending ? 1 : -1, compare);
+    // Rows already in order (a refill sorted by list order) stay as they are,
+    // found in one pass.
+    const int toBottom = descending ? -1 : 1;
+    bool ordered = true;
+    for (int i = 0; ordered && i + 1 < n; ++i)
+        ordered = compare(i, i + 1) != toBottom;
+    if (!ordered)
+        quickSort(rows, 0, n - 1, -toBottom, compare);
     return rows;
 }
 

@@ -1,6 +1,9 @@
 #include "core/controls/VisibleText.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace VisibleText {
 
@@ -17,6 +20,18 @@ QString start(const QString &text, int width, int lines)
     if (text.at(size - 1).isHighSurrogate())
         ++size;
     return text.left(size);
+}
+
+QString oneLine(QString text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    const auto isBreak = [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
+    };
+    if (std::any_of(text.cbegin(), text.cend(), isBreak))
+        text.replace(breaks, QStringLiteral(" "));
+    return text;
 }
 
 } // namespace VisibleText

@@ -17,6 +17,10 @@ qsizetype limit(int width, int lines = 1);
 // whole), or the text itself when it is not longer.
 QString start(const QString &text, int width, int lines = 1);
 
+// A text as one line shows it: each line break (CR LF, CR, LF or a Unicode
+// line or paragraph separator) read as a space.
+QString oneLine(QString text);
+
 // No screen is wider or taller than this: a cell fitted to a text grows no
 // larger.
 constexpr int kLargestCell = 16384;

@@ -7,9 +7,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
                              const CurrencyFormatter &currency, QObject *parent)
@@ -66,17 +64,6 @@ const EntryList *listOf(const Document &doc, ListKind list)
     return nullptr;
 }
 
-// The rows of a month's entries, to be written when read.
-QList<GridRow> pendingRows(const QList<qsizetype> &indexes)
-{
-    QList<GridRow> rows(indexes.size());
-    for (qsizetype k = 0; k < indexes.size(); ++k) {
-        rows[k].tag = indexes.at(k);
-        rows[k].pending = true;
-    }
-    return rows;
-}
-
 } // namespace
 
 const EntryList *RegisterModel::entries() const
@@ -101,10 +88,9 @@ void RegisterModel::documentChanged(const DocumentChange &change)
         AddDataToTable(m_month, m_year);
     } else if ((change.parts & DocumentChange::Entries) && m_filledList == m_list) {
         // The month's entries stay as they were, but a change elsewhere in
-        // the list may have moved them: rows not yet written read them
-        // where they are now.
+        // the list may have moved them: the rows follow their entries.
         if (const EntryList *list = entries())
-            m_reading = list->monthIndexes(m_year, m_month);
+            m_pending.follow(*this, list->monthIndexes(m_year, m_month));
     }
 }
 
@@ -117,9 +103,7 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
         m_year = year;
         if (const EntryList *list = entries()) {
             m_filledList = m_list;
-            m_filled = list->monthIndexes(year, month);
-            m_reading = m_filled;
-            setRows(pendingRows(m_filled));
+            m_pending.fill(*this, list->monthIndexes(year, month));
             if (viewState)
                 SetSelectedRowIDs(*viewState, QStringLiteral(";"));
         }
@@ -132,18 +116,36 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
 
 void RegisterModel::writeRow(GridRow &row) const
 {
-    // The row's place in the month's list order (the fill's indexes ascend).
-    const auto at = std::lower_bound(m_filled.cbegin(), m_filled.cend(), row.tag);
-    const qsizetype place = at - m_filled.cbegin();
     const EntryList *list = filledList();
-    if (!list || at == m_filled.cend() || *at != row.tag || place >= m_reading.size())
+    const std::optional<PendingRows::Source> source = m_pending.sourceOf(row.tag);
+    if (!list || !source || source->index >= list->size())
         return;
-    const EntryView entry = list->view(m_reading.at(place));
+    const EntryView entry = list->view(source->index);
     // The row above in list order hides a date of the same day.
-    const QDate previous = place > 0 ? list->view(m_reading.at(place - 1)).date() : QDate();
+    const QDate previous = source->previous ? list->view(*source->previous).date() : QDate();
     const int height = row.height;
     row = m_writer->AddDataToTable_Populate(entry, previous, row.tag, m_filledList, Cols());
     row.height = height;
+}
+
+std::optional<QList<double>> RegisterModel::sortValues(int column) const
+{
+    // The columns RegisterRowWriter writes the money of the entry into.
+    const bool amount = column == 5;
+    const bool tax = column == 6 && m_filledList == ListKind::Expenses;
+    const EntryList *list = filledList();
+    if (list == nullptr || (!amount && !tax))
+        return std::nullopt;
+    QList<double> values;
+    values.reserve(Rows());
+    for (int r = 1; r <= Rows(); ++r) {
+        const std::optional<PendingRows::Source> source = m_pending.sourceOf(rowTag(r));
+        if (!source || source->index >= list->size())
+            return std::nullopt;
+        const EntryView entry = list->view(source->index);
+        values.append(Money::fromValue(amount ? entry.amountValue() : entry.taxValue()).toDouble());
+    }
+    return values;
 }
 
 void RegisterModel::UpdateGridSort()

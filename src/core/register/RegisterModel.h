@@ -7,6 +7,7 @@
 #include "core/document/EntryRecord.h"
 #include "core/document/EntryView.h"
 #include "core/document/ListKind.h"
+#include "core/register/PendingRows.h"
 
 #include <memory>
 #include <optional>
@@ -77,6 +78,9 @@ private:
     // A month's rows are pending until read: each is written from its entry
     // when the view or an operation first asks for its cells.
     void writeRow(GridRow &row) const override;
+    // The amount and tax columns sort by their entries' amounts, so a sort
+    // writes no pending row and reads no text back.
+    std::optional<QList<double>> sortValues(int column) const override;
     // The list the rows were filled from, which may differ from the one
     // shown while the columns are being set up for another.
     const EntryList *filledList() const;
@@ -88,10 +92,8 @@ private:
     const CurrencyFormatter &m_currency;
     ListKind m_list = ListKind::Expenses;
     ListKind m_filledList = ListKind::Expenses;
-    // The month's entries in list order as filled (the rows' tags), and
-    // where they are in the list now.
-    QList<qsizetype> m_filled;
-    QList<qsizetype> m_reading;
+    // The month's entries and the rows' tags that name them.
+    PendingRows m_pending;
     int m_month = 0;
     int m_year = 0;
 };

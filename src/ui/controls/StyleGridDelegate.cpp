@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include <utility>
+
 namespace {
 
 // Where a cell's text goes: inside its indents.
@@ -27,13 +29,16 @@ int linesOf(const QRect &room, const QFontMetrics &metrics, int code)
     return code == 0 ? room.height() / qMax(1, metrics.lineSpacing()) + 1 : 1;
 }
 
-// The start of the cell's text that its rectangle can show, its line ends
-// set as the style sets them.
+// The start of the cell's text that its rectangle can show: a wrapping cell
+// breaks its lines where the text does, a one-line cell reads a line break
+// as a space.
 QString shownText(const QModelIndex &index, const QRect &room, const QFontMetrics &metrics,
                   int code)
 {
     QString text = VisibleText::start(index.data(Qt::DisplayRole).toString(), room.width(),
                                       linesOf(room, metrics, code));
+    if (code != 0)
+        return VisibleText::oneLine(std::move(text));
     return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
 }
 
@@ -49,13 +54,18 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     background.features &= ~QStyleOptionViewItem::HasDecoration;
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
+    // Nothing of a cell, its panel, picture and text included, paints over
+    // its neighbours.
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     // The item's panel and focus frame as the style's item drawing makes
     // them, without laying out a text, icon and check box the cell does not
-    // give it.
-    painter->save();
-    painter->setClipRect(option.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
-    if (background.state & QStyle::State_HasFocus) {
+    // give it; a cell neither selected, current nor filled has no panel.
+    const bool focused = background.state & QStyle::State_HasFocus;
+    if ((background.state & QStyle::State_Selected) || focused
+        || background.backgroundBrush.style() != Qt::NoBrush)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+    if (focused) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(background);
         focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &background, widget);
@@ -67,9 +77,7 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             background.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
-    painter->restore();
 
-    painter->save();
     const QImage picture = index.data(Qt::DecorationRole).value<QImage>();
     if (!picture.isNull()) {
         const QPoint offset = index.data(CStyleGridExtras::ImageOffsetRole).toPoint();

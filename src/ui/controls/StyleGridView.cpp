@@ -80,7 +80,9 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         // after it, which would draw the grid a second time.
         if (!locked)
             executeDelayedItemsLayout();
-        setUpdatesEnabled(!locked);
+        // Only the cells wait: the header and the scroll bars redraw when
+        // they change, not at every refill.
+        viewport()->setUpdatesEnabled(!locked);
     });
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
@@ -192,6 +194,9 @@ void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex
 
 bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The header is an item view too (see viewportEvent).
+    if (watched == horizontalHeader()->viewport() && redrawsAlike(*event))
+        return true;
     if (watched == horizontalHeader()->viewport() && m_grid) {
         if (event->type() == QEvent::MouseButtonPress)
             m_clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
@@ -199,6 +204,24 @@ bool StyleGridView::eventFilter(QObject *watched, QEvent *event)
             m_grid->edgeDragged(0, 0, true);
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool StyleGridView::redrawsAlike(const QEvent &event) const
+{
+    const bool activation =
+        event.type() == QEvent::WindowActivate || event.type() == QEvent::WindowDeactivate;
+    return activation && palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+bool StyleGridView::viewportEvent(QEvent *event)
+{
+    // The item view redraws every cell when its window gains or loses the
+    // front (a modal dialog opening or closing over it), for selections drawn
+    // in the inactive colours; where these are the active ones, the cells
+    // look the same and nothing is drawn again.
+    if (redrawsAlike(*event))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 void StyleGridView::headerSectionClicked(int section)

@@ -49,8 +49,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    // An event that makes an item view redraw everything when that looks
+    // the same: its window gaining or losing the front while the inactive
+    // colours are the active ones.
+    bool redrawsAlike(const QEvent &event) const;
     void headerSectionClicked(int section);
     void headerMenu(const QPoint &at);
     void applyWidths();

@@ -1,5 +1,6 @@
 #include "../controls/FixedGridMeasure.h"
 
+#include "core/controls/GridSortKeys.h"
 #include "core/document/Document.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterRowWriter.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -294,6 +296,42 @@ TEST_F(Register, SelectionFollowsSortedRows)
     EXPECT_EQ(selected, (QStringList {u"Oil, filter"_qs, u"Groceries"_qs}));
 }
 
+// The money columns sort by their entries' amounts, not by texts read back:
+// the order must be the one the texts shown give, either way round, with
+// negative, zero (an empty cell) and unrounded amounts, and after the rows'
+// entries moved in the list.
+TEST_F(Register, MoneyColumnsSortAsTheirTextsRead)
+{
+    doc.ArrExpenses.append(entry("EXP", d(3, 29), "Food", "Cut", "7.004", "-0.5", "Home", "Cash"));
+    doc.ArrExpenses.append(entry("EXP", d(3, 30), "Food", "Even", "-100", "0.75", "Home", "Cash"));
+    const struct
+    {
+        int stored;
+        int column;
+    } cases[] = {{5, 5}, {-5, 5}, {6, 6}, {-6, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        doc.ExpensesLayout.sortColumn = c.stored;
+        show(ListKind::Expenses, 3);
+        doc.ArrExpenses.insert(0, entry("EXP", d(1, 2), "Food", "Early", "1", "0", "Home", "Cash"));
+        emit doc.changed({DocumentChange::Entries, ListKind::Expenses, {{2024, 1}}, {}});
+        model.UpdateGridSort();
+        ASSERT_EQ(model.Rows(), 7);
+        QList<double> read;
+        for (const QString &text : column(c.column))
+            read << GridSortKeys::amountOf(text, QLocale(QLocale::English, QLocale::UnitedStates),
+                                           u"$"_qs);
+        QList<double> ordered = read;
+        std::sort(ordered.begin(), ordered.end());
+        if (c.stored < 0)
+            std::reverse(ordered.begin(), ordered.end());
+        EXPECT_EQ(read, ordered) << column(c.column).join(u" | "_qs).toStdString();
+        for (int r = 1; r <= model.Rows(); ++r)
+            EXPECT_EQ(model.entryOfRow(r)->item, model.CellText(4, r)) << r;
+        doc.ArrExpenses.removeAt(0);
+    }
+}
+
 TEST_F(Register, StatusLine)
 {
     show(ListKind::Expenses, 3);
@@ -433,6 +471,83 @@ TEST_F(Register, ARefillAfterAChangeShowsWhatAFreshFillShows)
                 EXPECT_EQ(shown.CellText(col, r), fresh.CellText(col, r)) << r << "," << col;
             EXPECT_EQ(shown.cell(4, r).image.isNull(), fresh.cell(4, r).image.isNull()) << r;
         }
+    }
+}
+
+// A row's tag and its texts name the same entry: after a change elsewhere in
+// the list moved the shown month's entries, every row, read before the change
+// or only after it, shows the entry its tag names, and the tags are those a
+// fresh fill gives (the commands find a row's entry through its tag).
+TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
+{
+    const EntryRecord january = entry("EXP", d(1, 2), "Food", "Early", "1", "0", "Home", "Cash");
+    struct Case
+    {
+        const char *name;
+        std::function<void(Document &)> change;
+    };
+    const QList<Case> cases {
+        {"an entry added to an earlier month",
+         [&](Document &target) {
+             target.insertEntryByDate(0, january);
+         }},
+        {"two entries added to an earlier month",
+         [&](Document &target) {
+             target.insertEntryByDate(0, january);
+             target.insertEntryByDate(0, january);
+         }},
+        {"an entry of an earlier month removed",
+         [](Document &target) {
+             target.removeEntry(0, 1);
+         }},
+        {"an entry of an earlier month moved past the month",
+         [](Document &target) {
+             EntryRecord later = target.ArrExpenses.at(0);
+             later.date = d(4, 2);
+             target.replaceEntryByDate(0, 0, later);
+         }},
+        {"an entry of an earlier month edited in place",
+         [&](Document &target) {
+             target.replaceEntry(0, 2, january);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document changed;
+        changed.InitDocument({});
+        changed.ArrExpenses = doc.ArrExpenses;
+        changed.GenerateFinYear(1);
+        RegisterModel shown(changed, look, currency);
+        QAbstractItemModelTester shownTester(&shown,
+                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+        shown.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        shown.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        shown.AddDataToTable(3, 2024);
+        ASSERT_EQ(shown.Rows(), 5);
+        // The first two rows written now, the others only after the change.
+        const QString readBefore = shown.CellText(4, 1) + shown.CellText(4, 2);
+        shown.setSelectedRows({2, 4});
+
+        c.change(changed);
+
+        RegisterModel fresh(changed, look, currency);
+        fresh.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        fresh.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        fresh.AddDataToTable(3, 2024);
+        ASSERT_EQ(shown.Rows(), fresh.Rows());
+        EXPECT_EQ(shown.CellText(4, 1) + shown.CellText(4, 2), readBefore);
+        for (int r = 1; r <= shown.Rows(); ++r) {
+            EXPECT_EQ(shown.row(r).tag, fresh.row(r).tag) << r;
+            const std::optional<EntryRecord> named = shown.entryOfRow(r);
+            ASSERT_TRUE(named.has_value()) << r;
+            EXPECT_EQ(named->item, shown.CellText(4, r)) << r;
+            for (int col = 1; col <= fresh.Cols(); ++col)
+                EXPECT_EQ(shown.CellText(col, r), fresh.CellText(col, r)) << r << "," << col;
+        }
+        EXPECT_EQ(shown.selectedRows(), (QList<int> {2, 4}));
+        // The selection's total reads the entries the selected rows show.
+        fresh.setSelectedRows({2, 4});
+        EXPECT_EQ(shown.SelectedItems(), fresh.SelectedItems());
     }
 }
 
