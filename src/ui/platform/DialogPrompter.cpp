@@ -24,14 +24,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
-
-// Long enough for the paint that follows a dialog's answer to come first.
-constexpr int kTeardownDelayMs = 1;
 
 QWidget *asWidget(QObject *object)
 {
@@ -49,27 +43,18 @@ QString withLineFeeds(QString text)
 // Shows the window over the core dialog: window-modal on parent when there is
 // one, else modal over the active window. Whatever ended its loop without an
 // answer counts as dismiss (the close box or Cancel, as the dialog has it).
-// The closed window is torn down only after the window below has drawn what
-// the answer changed: a large dialog's teardown would hold that frame back. It
-// touches the core dialog no more once closed, so it may outlive it.
+// The window goes at once: a closed dialog left standing hidden took the
+// keyboard back from the window below when that window came to the front.
 template<typename Window, typename Dialog>
 void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
 {
-    QWidget *owner = parent ? parent : QApplication::activeWindow();
-    auto window = std::make_unique<Window>(dialog, owner);
+    Window window(dialog, parent ? parent : QApplication::activeWindow());
     if (parent)
-        window->setWindowModality(Qt::WindowModal);
-    DialogTitles::fitWidth(*window);
-    window->exec();
+        window.setWindowModality(Qt::WindowModal);
+    DialogTitles::fitWidth(window);
+    window.exec();
     if (!dialog.isClosed())
         (dialog.*dismiss)();
-    if (owner == nullptr)
-        return; // no window to draw: gone at once
-    window->hide();
-    // A timer, not a posted event: posted events, the pending paint among
-    // them, come first. The owner takes the window along if it goes first.
-    Window *closed = window.release();
-    QTimer::singleShot(kTeardownDelayMs, closed, [closed] { delete closed; });
 }
 
 // The extension of a filter's first pattern, "qif" for "QIF files (*.qif)";
