@@ -769,7 +769,11 @@ TEST_F(EditorTest, AnEntryWhoseTextsHoldQuotesOrSemicolonsCanBeEdited)
         const std::optional<EntryRecord> record =
             EntryRecord::fromFileLine(QString::fromUtf8(line));
         ASSERT_TRUE(record.has_value()) << line;
-        auto e = editor(editEntry(), record->fields());
+        // The fields as Edit Entry hands them on, the date in its day;month;year form.
+        QStringList fields = record->fields();
+        fields[1] = EntryRecordText::fileDate(record->date);
+        auto e = editor(editEntry(), fields);
+        EXPECT_EQ(e->controls().date, QDate(2009, 3, 5));
         EXPECT_TRUE(e->controls().okEnabled) << line;
         EXPECT_EQ(e->controls().okRefusal, QString()) << line;
         e->setAmount(u"41"_s);

@@ -711,8 +711,12 @@ TEST_F(EntryEditorDialogTest, AnEntryWhoseTextsHoldQuotesOrSemicolonsCanBeEdited
         const std::optional<EntryRecord> record =
             EntryRecord::fromFileLine(QString::fromUtf8(line));
         ASSERT_TRUE(record.has_value()) << line;
+        // The fields as Edit Entry hands them on, the date in its day;month;year form.
+        QStringList fields = record->fields();
+        fields[1] = EntryRecordText::fileDate(record->date);
         open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelExpenses()),
-             record->fields());
+             fields);
+        EXPECT_EQ(find<DateControl>("DateControl1")->date(), QDate(2009, 3, 5));
         auto *ok = find<QPushButton>("OKbutton");
         auto *reason = find<QLabel>("ReasonLine");
         ASSERT_TRUE(ok && reason);
