@@ -38,7 +38,6 @@ bool CurrencyFormatter::learn()
         found = {money.left(at), money.mid(at + figures.size())};
         return true;
     };
-    m_groupSeparator = m_locale.groupSeparator();
     m_decimalPoint = m_locale.decimalPoint();
     const QString one = m_locale.toCurrencyString(1.0);
     const QString minusOne = m_locale.toCurrencyString(-1.0);
@@ -72,14 +71,7 @@ QString CurrencyFormatter::figures(qint64 kept) const
         unit *= 10;
     const qint64 magnitude = kept < 0 ? -kept : kept;
     const qint64 whole = magnitude / unit;
-    QString text;
-    if (!m_plainFigures) {
-        text = m_locale.toString(whole);
-    } else {
-        text = QString::number(whole);
-        for (qsizetype at = text.size() - 3; at > 0; at -= 3)
-            text.insert(at, m_groupSeparator);
-    }
+    QString text = m_locale.toString(whole);
     if (m_digits > 0) {
         // The decimals in the locale's own digits, zeros in front kept.
         const qint64 fraction = magnitude % unit;

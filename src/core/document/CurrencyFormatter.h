@@ -42,13 +42,9 @@ private:
     QLocale m_locale;
     QLocale m_ungrouped; // the same, writing no group separators
     QString m_symbol;
+    QString m_decimalPoint;
     int m_digits = 2;
     Around m_positive;
     Around m_negative;
     bool m_learnt = false;
-    // The locale writes figures as plain digits grouped by three: the
-    // separators, and whether that was found to hold.
-    QString m_groupSeparator;
-    QString m_decimalPoint;
-    bool m_plainFigures = false;
 };
