@@ -1,7 +1,5 @@
 #include "core/controls/MathEvaluator.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr QStringView kOperators = u"+-*/^";
@@ -63,7 +61,7 @@ MathEvaluator::Result MathEvaluator::evaluate(const QString &text)
         report(unevenBracketsMessage());
         return {std::nullopt, m_errors};
     }
-    const double value = Parse(EvalBrackets(cleaned));
+    const DecimalNumber value = Parse(EvalBrackets(cleaned));
     if (HadError())
         return {std::nullopt, m_errors};
     return {value, {}};
@@ -83,13 +81,13 @@ QString MathEvaluator::EvalBrackets(const QString &text)
             }
             continue;
         }
-        const double value = Parse(result.mid(open + 1, close - open - 1));
+        const DecimalNumber value = Parse(result.mid(open + 1, close - open - 1));
         result.replace(open, close - open + 1, numberText(value));
     }
     return result;
 }
 
-double MathEvaluator::Parse(const QString &text)
+DecimalNumber MathEvaluator::Parse(const QString &text)
 {
     QStringList operators {QString(), QStringLiteral("+")};
     QStringList numbers {QString()};
@@ -124,17 +122,17 @@ double MathEvaluator::Parse(const QString &text)
     return Calc(operators, numbers);
 }
 
-double MathEvaluator::Calc(QStringList &operators, QStringList &numbers)
+DecimalNumber MathEvaluator::Calc(QStringList &operators, QStringList &numbers)
 {
     if (operators.size() != numbers.size()) {
         report(missingNumberMessage());
-        return 0;
+        return {};
     }
     const auto number = [&](qsizetype k) {
-        const std::optional<double> value = readNumber(numbers.at(k));
+        const std::optional<DecimalNumber> value = readNumber(numbers.at(k));
         if (!value)
             report(missingNumberMessage());
-        return value.value_or(0);
+        return value.value_or(DecimalNumber());
     };
     // Applies one precedence level left to right: the operator's number
     // folds into the one before it, which keeps its own operator.
@@ -144,41 +142,41 @@ double MathEvaluator::Calc(QStringList &operators, QStringList &numbers)
                 ++k;
                 continue;
             }
-            const double left = number(k - 1);
-            const double right = number(k);
+            const DecimalNumber left = number(k - 1);
+            const DecimalNumber right = number(k);
             numbers[k - 1] = numberText(apply(left, operators.at(k), right));
             numbers.removeAt(k);
             operators.removeAt(k);
         }
     };
-    fold(u"^", [&](double base, const QString &, double exponent) {
-        return checked(std::pow(base, exponent));
+    fold(u"^", [&](const DecimalNumber &base, const QString &, const DecimalNumber &exponent) {
+        return checked(base.toPower(exponent));
     });
-    fold(u"*/", [&](double left, const QString &op, double right) {
+    fold(u"*/", [&](const DecimalNumber &left, const QString &op, const DecimalNumber &right) {
         if (op == u"*")
-            return checked(left * right);
-        if (right == 0) {
+            return checked(left.times(right));
+        if (right.isZero()) {
             report(divisionByZeroMessage());
-            return 0.0;
+            return DecimalNumber();
         }
-        return checked(left / right);
+        return checked(left.dividedBy(right));
     });
-    double sum = 0;
+    DecimalNumber sum;
     for (qsizetype k = 1; k < operators.size(); ++k) {
         if (operators.at(k) == u"+")
-            sum += number(k);
+            sum = checked(sum.plus(number(k)));
         else if (operators.at(k) == u"-")
-            sum -= number(k);
+            sum = checked(sum.minus(number(k)));
     }
-    return checked(sum);
+    return sum;
 }
 
-QString MathEvaluator::resultText(double value) const
+QString MathEvaluator::resultText(const DecimalNumber &value) const
 {
-    return numberText(QString::number(value, 'g', 15).toDouble());
+    return numberText(value.roundedToSignificant(16));
 }
 
-std::optional<double> MathEvaluator::readNumber(const QString &token) const
+std::optional<DecimalNumber> MathEvaluator::readNumber(const QString &token) const
 {
     QStringView digits = QStringView(token).trimmed();
     bool negative = false;
@@ -188,28 +186,58 @@ std::optional<double> MathEvaluator::readNumber(const QString &token) const
     }
     if (digits.isEmpty() || digits.startsWith(u'-') || digits.startsWith(u'+'))
         return std::nullopt;
+    // The locale decides which texts are numbers; the value is then read from
+    // the digits themselves, exactly.
     bool ok = false;
-    const double value = m_locale.toDouble(digits, &ok);
-    if (!ok || !std::isfinite(value))
+    m_locale.toDouble(digits, &ok);
+    if (!ok)
         return std::nullopt;
-    return negative ? -value : value;
+    QString plain;
+    QString exponent;
+    QString *into = &plain;
+    const QString point = m_locale.decimalPoint();
+    const QString group = m_locale.groupSeparator();
+    const QString exponential = m_locale.exponential();
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar c = digits.at(i);
+        if (c.isDigit())
+            into->append(QChar(u'0' + c.digitValue()));
+        else if (digits.sliced(i).startsWith(point))
+            into->append(u'.');
+        else if (into == &plain && digits.sliced(i).startsWith(exponential, Qt::CaseInsensitive))
+            into = &exponent;
+        else if (into == &exponent && (c == u'+' || c == u'-' || c == m_locale.negativeSign())) {
+            if (c != u'+')
+                into->append(u'-');
+        } else if (!digits.sliced(i).startsWith(group) && !c.isSpace())
+            return std::nullopt;
+    }
+    std::optional<DecimalNumber> value = DecimalNumber::fromText(plain);
+    if (value && !exponent.isEmpty()) {
+        const int power = exponent.toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        const std::optional<DecimalNumber> scale = DecimalNumber(10).toPower(power);
+        value = scale ? value->times(*scale) : std::nullopt;
+    }
+    if (value && negative)
+        value = value->negated();
+    return value;
 }
 
-QString MathEvaluator::numberText(double value) const
+QString MathEvaluator::numberText(const DecimalNumber &value) const
 {
-    // Shortest text that reads back to the same double; the sign is always
-    // "-", which the next stage takes as a sign, and zero has none.
-    const QString magnitude =
-        m_locale.toString(std::abs(value), 'f', QLocale::FloatingPointShortest);
-    return value < 0 ? u'-' + magnitude : magnitude;
+    // The sign is always "-", which the next stage takes as a sign, and zero
+    // has none.
+    return value.toString(m_locale.decimalPoint());
 }
 
-double MathEvaluator::checked(double value)
+DecimalNumber MathEvaluator::checked(const std::optional<DecimalNumber> &value)
 {
-    if (std::isfinite(value))
-        return value;
+    if (value)
+        return *value;
     report(noRealValueMessage());
-    return 0;
+    return {};
 }
 
 void MathEvaluator::report(const QString &message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/DecimalNumber.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,10 @@
 // number (an empty text, "()", "(2+)", a letter) and a result without a
 // finite value (division by zero) are faults too, never a value.
 //
-// Numbers travel between the stages as text in the locale's notation, written
-// exactly (shortest text that reads back the same) and never in exponent form.
+// Arithmetic is exact decimal arithmetic (DecimalNumber), so an amount typed
+// to the cent keeps its cents at every size the editor takes. Numbers travel
+// between the stages as text in the locale's notation, written exactly and
+// never in exponent form.
 class MathEvaluator
 {
 public:
@@ -28,7 +32,7 @@ public:
 
     struct Result
     {
-        std::optional<double> value; // none when any fault was met
+        std::optional<DecimalNumber> value; // none when any fault was met
         QStringList errors; // the messages, in the order met
     };
     Result evaluate(const QString &text);
@@ -39,17 +43,18 @@ public:
     // Calc takes lists that begin with one unused placeholder each; the
     // operator list then holds, for every number, the operator before it.
     QString EvalBrackets(const QString &text);
-    double Parse(const QString &text);
-    double Calc(QStringList &operators, QStringList &numbers);
+    DecimalNumber Parse(const QString &text);
+    DecimalNumber Calc(QStringList &operators, QStringList &numbers);
 
     // Whether a fault was reported since the last evaluate(), and the messages.
     bool HadError() const { return !m_errors.isEmpty(); }
     const QStringList &errors() const { return m_errors; }
 
-    // A value as the field shows it: rounded to 15 significant digits so that
-    // binary fractions do not show (0.1+0.2 gives 0.3), in the locale's
-    // notation without grouping.
-    QString resultText(double value) const;
+    // A value as the field shows it: rounded to 16 significant digits, which
+    // keeps every amount the editor takes to the cent (14 digits before the
+    // point) and cuts a long quotient (100/3), in the locale's notation
+    // without grouping.
+    QString resultText(const DecimalNumber &value) const;
 
     static QString unevenBracketsMessage();
     static QString consecutiveOperatorsMessage(QChar op);
@@ -59,9 +64,9 @@ public:
     static QString noRealValueMessage();
 
 private:
-    std::optional<double> readNumber(const QString &token) const;
-    QString numberText(double value) const;
-    double checked(double value);
+    std::optional<DecimalNumber> readNumber(const QString &token) const;
+    QString numberText(const DecimalNumber &value) const;
+    DecimalNumber checked(const std::optional<DecimalNumber> &value);
     void report(const QString &message);
 
     QLocale m_locale;

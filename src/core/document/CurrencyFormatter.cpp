@@ -4,17 +4,24 @@
 
 namespace {
 
-// Never "-0.00": a value that rounds to zero cents is written as zero.
-double shown(double amount)
+// Ten-thousandths rounded half away from zero to `digits` decimals (0 to 4),
+// as a count of the last decimal kept.
+qint64 roundedTo(qint64 tenThousandths, int digits)
 {
-    return qAbs(amount) < 0.005 ? 0.0 : amount;
+    qint64 unit = 1;
+    for (int i = digits; i < 4; ++i)
+        unit *= 10;
+    const qint64 magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;
+    const qint64 kept = (magnitude + unit / 2) / unit;
+    return tenThousandths < 0 ? -kept : kept;
 }
 
 } // namespace
 
 CurrencyFormatter::CurrencyFormatter(const QLocale &locale)
-    : m_locale(locale), m_symbol(locale.currencySymbol())
+    : m_locale(locale), m_ungrouped(locale), m_symbol(locale.currencySymbol())
 {
+    m_ungrouped.setNumberOptions(m_ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
     m_learnt = learn();
 }
 
@@ -31,6 +38,7 @@ bool CurrencyFormatter::learn()
         found = {money.left(at), money.mid(at + figures.size())};
         return true;
     };
+    m_decimalPoint = m_locale.decimalPoint();
     const QString one = m_locale.toCurrencyString(1.0);
     const QString minusOne = m_locale.toCurrencyString(-1.0);
     bool found = false;
@@ -41,36 +49,61 @@ bool CurrencyFormatter::learn()
     if (!found)
         return false;
     // The learnt form must write what the locale writes, grouping and
-    // rounding included.
-    constexpr std::array kProbes {0.0,    0.004, -0.004,      0.5,        -0.5,
-                                  12.345, -7.0,  1234567.891, -9999999.99};
-    for (const double probe : kProbes) {
-        if (written(probe) != m_locale.toCurrencyString(shown(probe)))
+    // rounding included (for values a double holds without doubt: the learnt
+    // form rounds the exact decimal, half away from zero).
+    constexpr std::array<qint64, 9> kProbes {0,      40,     -40,         5000,        -5000,
+                                             123460, -70000, 12345678910, -99999999900};
+    for (const qint64 probe : kProbes) {
+        const qint64 kept = roundedTo(probe, m_digits);
+        if (written(kept, kept < 0)
+            != m_locale.toCurrencyString(kept == 0 ? 0.0 : double(probe) / 10000.0))
             return false;
     }
     return true;
 }
 
-QString CurrencyFormatter::figures(double amount) const
+QString CurrencyFormatter::figures(qint64 kept) const
 {
-    return m_locale.toString(qAbs(amount), 'f', m_digits);
+    // Whole units and decimals from the integer itself: no digit is lost
+    // at any size an amount or a total reaches.
+    qint64 unit = 1;
+    for (int i = 0; i < m_digits; ++i)
+        unit *= 10;
+    const qint64 magnitude = kept < 0 ? -kept : kept;
+    const qint64 whole = magnitude / unit;
+    QString text = m_locale.toString(whole);
+    if (m_digits > 0) {
+        // The decimals in the locale's own digits, zeros in front kept.
+        const qint64 fraction = magnitude % unit;
+        const auto shown = qsizetype(QString::number(fraction).size());
+        text += m_decimalPoint + m_locale.zeroDigit().repeated(m_digits - shown)
+            + m_ungrouped.toString(fraction);
+    }
+    return text;
 }
 
-QString CurrencyFormatter::written(double amount) const
+QString CurrencyFormatter::written(qint64 kept, bool negative) const
 {
-    const double value = shown(amount);
-    const Around &around = value < 0 ? m_negative : m_positive;
-    return around.before + figures(value) + around.after;
+    const Around &around = negative ? m_negative : m_positive;
+    return around.before + figures(kept) + around.after;
 }
 
 QString CurrencyFormatter::Format(const Money &amount) const
 {
-    return Format(amount.toDouble());
+    // Never "-0.00": a value that rounds to zero is written as zero.
+    const qint64 kept = roundedTo(amount.value(), m_digits);
+    if (m_learnt)
+        return written(kept, kept < 0);
+    return m_locale.toCurrencyString(kept == 0 ? 0.0 : amount.toDouble());
 }
 
 QString CurrencyFormatter::Format(double amount) const
 {
-    if (m_learnt)
-        return written(amount);
-    return m_locale.toCurrencyString(shown(amount));
+    const double value = qAbs(amount) < 0.005 ? 0.0 : amount;
+    if (!m_learnt)
+        return m_locale.toCurrencyString(value);
+    // Rounded as the locale rounds a double, then written as an amount is.
+    QString digits = QString::number(qAbs(value), 'f', m_digits);
+    digits.remove(u'.');
+    return written(digits.toLongLong(), value < 0);
 }

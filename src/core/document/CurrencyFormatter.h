@@ -18,7 +18,10 @@ class CurrencyFormatter
 public:
     explicit CurrencyFormatter(const QLocale &locale = QLocale());
 
+    // Written from the fixed-point value, so every digit of the largest
+    // amount and total shows.
     QString Format(const Money &amount) const;
+    // A value known only as a double, rounded as the locale rounds it.
     QString Format(double amount) const;
     QString CurrencySymbol() const { return m_symbol; }
     const QLocale &locale() const { return m_locale; }
@@ -31,12 +34,15 @@ private:
         QString after;
     };
     bool learn();
-    // The figures of an amount without its sign, as the locale writes them.
-    QString figures(double amount) const;
-    QString written(double amount) const;
+    // The figures of an amount rounded to m_digits decimals (kept counts
+    // the last decimal), without its sign, as the locale writes them.
+    QString figures(qint64 kept) const;
+    QString written(qint64 kept, bool negative) const;
 
     QLocale m_locale;
+    QLocale m_ungrouped; // the same, writing no group separators
     QString m_symbol;
+    QString m_decimalPoint;
     int m_digits = 2;
     Around m_positive;
     Around m_negative;

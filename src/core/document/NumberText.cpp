@@ -1,5 +1,7 @@
 #include "core/document/NumberText.h"
 
+#include "core/base/DecimalNumber.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -113,7 +115,7 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     QStringView whole = span->integerDigits;
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
-    if (whole.size() > 14)
+    if (whole.size() > kMostWholeDigits)
         return std::nullopt;
     qint64 value = 0;
     for (const QChar c : whole)
@@ -180,23 +182,35 @@ char *writeTenThousandths(qint64 value, char *out)
     return std::copy(at, static_cast<const char *>(end), out);
 }
 
+std::optional<qint64> taxShare(qint64 amount, double rate)
+{
+    const std::optional<DecimalNumber> r = DecimalNumber::fromText(formatDouble(rate));
+    if (!r)
+        return std::nullopt;
+    const std::optional<DecimalNumber> divisor = r->plus(1);
+    const std::optional<DecimalNumber> share = DecimalNumber::fromTenThousandths(amount).times(*r);
+    if (!divisor || !share)
+        return std::nullopt;
+    const std::optional<DecimalNumber> tax = share->dividedBy(*divisor);
+    return tax ? tax->rounded(2).toTenThousandths() : std::nullopt;
+}
+
 QString taxText(qint64 amount, double rate)
 {
     const bool refund = amount < 0;
-    const double gross = std::fabs(double(amount)) / 10000.0;
-    const double cents = std::round((gross - gross / (1.0 + rate)) * 100.0);
-    if (!std::isfinite(cents) || cents < 0 || cents > 1e15)
+    const std::optional<qint64> tax = taxShare(refund ? -amount : amount, rate);
+    if (!tax || *tax < 0)
         return {};
     char16_t buffer[24];
     char16_t *const end = buffer + std::size(buffer);
     char16_t *at = end;
-    auto whole = quint64(cents);
+    auto whole = quint64(*tax / 100);
     for (int place = 0; place < 2; ++place, whole /= 10)
         *--at = char16_t(u'0' + whole % 10);
     *--at = u'.';
     for (; whole != 0; whole /= 10)
         *--at = char16_t(u'0' + whole % 10);
-    if (refund && cents > 0)
+    if (refund && *tax > 0)
         *--at = u'-';
     return QString(reinterpret_cast<const QChar *>(at), end - at);
 }

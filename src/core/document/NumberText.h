@@ -21,9 +21,12 @@ double toDouble(QStringView text);
 // held within the range of int; 0 when there is none.
 int toWhole(QStringView text);
 
+// The most digits an amount has before the point.
+inline constexpr int kMostWholeDigits = 14;
+
 // The number at the start of text in fixed point with four decimals (rounded
 // half away from zero), nullopt when the text does not start with a number or
-// the number needs more than 14 digits before the point.
+// the number needs more than kMostWholeDigits digits before the point.
 std::optional<qint64> leadingTenThousandths(QStringView text);
 
 // A fixed-point value with four decimals as the shortest decimal text with "."
@@ -35,7 +38,13 @@ constexpr int kTenThousandthsSize = 24;
 char *writeTenThousandths(qint64 value, char *out);
 
 // The tax included in amount (ten-thousandths) at rate r, amount - amount /
-// (1 + r), rounded to cents and written "-#.00": no digit before the point when
+// (1 + r) = amount * r / (1 + r), in exact decimal arithmetic (the rate taken
+// as its shortest decimal text, "0.175") and rounded once, to the cent, half
+// away from zero; in ten-thousandths with the amount's sign. nullopt when
+// 1 + r is 0 or the tax is beyond what a qint64 holds.
+std::optional<qint64> taxShare(qint64 amount, double rate);
+
+// The same tax written "-#.00": no digit before the point when
 // the whole part is 0 (".08"), a minus sign when the amount is negative (a
 // refund's tax goes back too). Empty when the tax of the amount's magnitude
 // would be negative or beyond what can be written.

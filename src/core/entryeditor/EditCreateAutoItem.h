@@ -181,10 +181,16 @@ public:
     void pressStop();
     bool isStopped() const { return m_stopped; }
 
-    // Why the item name or a custom field cannot hold a text: it holds ";"
-    // or a double quote, which the records cannot carry. Empty when it can.
-    // The fields refuse such a text as it is typed or pasted.
-    static QString refusalOf(const QString &text);
+    // The texts of the editor a record carries as typed.
+    enum class TextField { Name, Custom1, Custom2 };
+    // Why a field cannot take a text, naming the field; empty when it can.
+    // Only what the record the editor writes cannot carry is refused: an
+    // entry's record quotes its fields and carries every text, so a name or
+    // custom field read from a document or an import ("12"" tyre", "12' tyre;
+    // front") is kept and can be edited; a scheduled item's record is cut at
+    // ";", so its name cannot hold one. The fields refuse such a text as it
+    // is typed or pasted.
+    QString refusalOf(TextField field, const QString &text) const;
 
     // The result OK would give now.
     QStringList resultArray() const;
@@ -249,7 +255,8 @@ private:
     // Whether OK may close the editor, and why not
     // (EditCreateAutoItemValidation.cpp).
     void Validate();
-    // What OK still waits for, in the order the editor shows it.
+    // What OK still waits for, in the order the editor shows it; OK is
+    // enabled exactly when nothing is missing and no field is refused.
     MissingChoices missingChoices() const;
 
     const Document &m_doc;

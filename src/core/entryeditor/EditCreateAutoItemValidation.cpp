@@ -14,9 +14,6 @@ void EditCreateAutoItem::Validate()
 {
     using enum EditorFrequency::Row;
     reportFailures(place("Validate"), 1, [&] {
-        const bool bank = m_c.TypeMenu.chosen == 2;
-        const bool names = !m_c.name.isEmpty() && chosen(m_c.CategoryPopupMenu)
-            && chosen(m_c.GroupPopupMenu) && (chosen(m_c.PaymentPopupMenu) || bank);
         const int row = m_c.FrequencyMenu.chosen;
         const bool amountUsed = m_mode.entry() || !isCarriedForward();
         const bool dateUsed = m_mode.entry() || row == WeeksRow;
@@ -43,45 +40,16 @@ void EditCreateAutoItem::Validate()
             if (!text.isSharedWith(known.text) || text.constData() != known.text.constData()
                 || text.size() != known.text.size()) {
                 known.text = text;
-                known.refusal = refusalOf(known.text);
+                known.refusal = refusalOf(TextField(i), known.text);
             }
             if (refusal.isEmpty())
                 refusal = known.refusal;
         }
-        const bool stored = refusal.isEmpty();
-        const bool filledAmount = !m_c.amount.isEmpty() && stored;
-        // A value that cannot be stored says so; else the line names what is
-        // still to be set.
-        m_c.okRefusal = stored ? missingChoices().reason() : refusal;
-
-        if (m_mode.entry()) {
-            m_c.okEnabled = names && filledAmount;
-            return;
-        }
-        if (!names || m_c.description.isEmpty() || !chosen(m_c.TypeMenu)) {
-            m_c.okEnabled = false;
-            return;
-        }
-        switch (row) {
-        case WeeklyRow:
-            m_c.okEnabled = filledAmount;
-            break;
-        case MonthlyRow:
-            m_c.okEnabled = filledAmount
-                && (m_c.PeriodPopupMenu.chosen == 0
-                    || (chosen(m_c.PeriodPopupMenu) && chosen(m_c.StartingMonthPopupMenu)));
-            break;
-        case CarriedDayRow:
-        case CarriedEndRow:
-            m_c.okEnabled = stored && chosen(m_c.TotalFwdGroupPopupMenu)
-                && chosen(m_c.TotalFwdCategoryPopupMenu);
-            break;
-        case WeeksRow:
-            m_c.okEnabled = filledAmount && chosen(m_c.PeriodWeekPopupMenu);
-            break;
-        default:
-            break;
-        }
+        // One rule: OK waits for what is missing and for what cannot be
+        // stored; the line says the refusal first, else what is missing.
+        const MissingChoices missing = missingChoices();
+        m_c.okEnabled = refusal.isEmpty() && missing.isEmpty();
+        m_c.okRefusal = refusal.isEmpty() ? missing.reason() : refusal;
     });
 }
 
@@ -129,7 +97,11 @@ MissingChoices EditCreateAutoItem::missingChoices() const
     return missing;
 }
 
-QString EditCreateAutoItem::refusalOf(const QString &text)
+QString EditCreateAutoItem::refusalOf(TextField field, const QString &text) const
 {
-    return App_Locales::cannotHold(text, u";\"");
+    if (m_mode.entry())
+        return QString();
+    const QString labels[] = {Locales::kLabelName(), App_Locales::kLabelCustom1(),
+                              App_Locales::kLabelCustom2()};
+    return App_Locales::fieldCannotHold(labels[int(field)], text, u";");
 }

@@ -1,10 +1,9 @@
 #include "core/entryeditor/EditorAmounts.h"
 
+#include "core/base/DecimalNumber.h"
 #include "core/controls/MathEvaluator.h"
 #include "core/document/NumberText.h"
 #include "core/texts/App_Locales.h"
-
-#include <cmath>
 
 namespace EditorAmounts {
 
@@ -39,14 +38,12 @@ Reading read(const QString &text, const QLocale &locale)
     const MathEvaluator::Result result = evaluator.evaluate(text);
     if (!result.value)
         return {std::nullopt, result.errors.value(0)};
-    // The value as the field would show it, then in fixed point exactly as
-    // that text says: binary fractions never reach the cents.
-    QString plain = evaluator.resultText(*result.value);
-    plain.replace(locale.decimalPoint(), QStringLiteral("."));
-    const std::optional<qint64> value = NumberText::leadingTenThousandths(plain);
-    if (!value)
+    // The exact value rounded once, to the cent, in fixed point; more than 14
+    // digits before the point after the rounding is more than a record holds.
+    const DecimalNumber cents = result.value->rounded(2);
+    if (cents.wholeDigits() > NumberText::kMostWholeDigits)
         return {std::nullopt, App_Locales::kLabelAmountTooLarge()};
-    return {value, {}};
+    return {cents.toTenThousandths(), {}};
 }
 
 QString format(qint64 tenThousandths, Pattern pattern, const QLocale &locale)
@@ -89,17 +86,11 @@ QString shown(const Money &money, Pattern pattern, const QLocale &locale)
 
 QString TaxCalc(const QString &amountText, double rate, const QLocale &locale)
 {
-    const std::optional<qint64> read = EditorAmounts::read(amountText, locale).value;
-    if (!read)
+    const std::optional<qint64> amount = EditorAmounts::read(amountText, locale).value;
+    if (!amount)
         return QString();
-    const qint64 amount = *read;
-    const double divisor = 1.0 + rate;
     // A rate of -1 leaves nothing the amount could be a share of.
-    qint64 tax = 0;
-    const double share = double(amount) / divisor;
-    if (divisor != 0.0 && std::isfinite(share) && std::fabs(share) < 1e18)
-        tax = amount - qint64(std::llround(share));
-    return format(tax, Pattern::SignedGrouped, locale);
+    return format(NumberText::taxShare(*amount, rate).value_or(0), Pattern::SignedGrouped, locale);
 }
 
 } // namespace EditorAmounts

@@ -184,6 +184,7 @@ void AddEditCGP_Window::setUp(int typeIndex, const QString &text, const QStringL
     default:
         break;
     }
+    decideOk();
 }
 
 bool AddEditCGP_Window::headingShown() const
@@ -207,6 +208,7 @@ void AddEditCGP_Window::setName(const QString &name)
 {
     if (!m_closed) {
         m_name = name;
+        m_changed = true;
         decideOk();
     }
 }
@@ -215,6 +217,7 @@ void AddEditCGP_Window::chooseRow(int row)
 {
     if (!m_closed && m_popupShown && m_popupEnabled) {
         m_chosenRow = row >= 0 && row < m_popupRows.size() ? row : -1;
+        m_changed = true;
         decideOk();
     }
 }
@@ -260,22 +263,25 @@ QString AddEditCGP_Window::refusal() const
     return isChoiceMode() ? QString() : refusalOf(m_name);
 }
 
-QString AddEditCGP_Window::okReason() const
+void AddEditCGP_Window::decideOk()
 {
-    if (m_okEnabled || m_closed)
-        return QString();
-    if (const QString refused = refusal(); !refused.isEmpty())
-        return refused;
-    const bool status = m_mode == AddStatus || m_mode == ModifyStatus;
-    const auto shown = [status](const QString &label) {
-        return label.isEmpty() || status ? App_Locales::kLabelStatus() : label;
-    };
-    MissingChoices missing;
-    // The popup's row stands above the name.
-    missing.need(m_chosenRow > -1, shown(m_popupLabel));
-    missing.need(!m_name.trimmed().isEmpty(), shown(m_nameLabel));
-    // Everything is there, yet OK waits: an edit mode's name is unchanged.
-    return missing.isEmpty() ? App_Locales::kLabelNameUnchanged() : missing.reason();
+    m_okReason = [&] {
+        if (const QString refused = refusal(); !refused.isEmpty())
+            return refused;
+        const bool status = m_mode == AddStatus || m_mode == ModifyStatus;
+        const auto shown = [status](const QString &label) {
+            return label.isEmpty() || status ? App_Locales::kLabelStatus() : label;
+        };
+        MissingChoices missing;
+        // The popup's row stands above the name. A name of only blanks would
+        // show as an empty row: it names nothing.
+        missing.need(m_chosenRow > -1, shown(m_popupLabel));
+        missing.need(!m_name.trimmed().isEmpty(), shown(m_nameLabel));
+        if (!missing.isEmpty())
+            return missing.reason();
+        return m_changed ? QString() : App_Locales::kLabelNameUnchanged();
+    }();
+    m_okEnabled = m_okReason.isEmpty();
 }
 
 QString AddEditCGP_Window::typeWord() const

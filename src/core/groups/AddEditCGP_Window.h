@@ -67,7 +67,7 @@ public:
     bool allGroupsEnabled() const { return m_allGroupsEnabled; }
     bool allGroupsTicked() const { return m_allGroupsTicked; }
     // OK starts disabled; every change of the name or of the chosen row
-    // enables it when a name is there and a row is chosen.
+    // enables it when nothing keeps it disabled (okReason).
     bool okEnabled() const { return m_okEnabled; }
     bool isClosed() const { return m_closed; }
 
@@ -93,8 +93,9 @@ public:
     // the caller's and hidden.
     QString refusal() const;
     // Why OK is disabled: the refusal, else what is still to be set, else
-    // that an edited name is as it was; "" while OK is enabled.
-    QString okReason() const;
+    // that the name is as it was (nothing changed yet); "" while OK is
+    // enabled, and OK is enabled exactly when there is no reason.
+    QString okReason() const { return m_closed ? QString() : m_okReason; }
 
     QString CatGroupPayType() const { return m_catGroupPayType; }
     bool EditMode() const { return m_editMode; }
@@ -104,11 +105,8 @@ public:
     QStringList TempArray() const { return m_tempArray; }
 
 private:
-    // A name of only blanks would show as an empty row: it names nothing.
-    void decideOk()
-    {
-        m_okEnabled = !m_name.trimmed().isEmpty() && m_chosenRow > -1 && refusal().isEmpty();
-    }
+    // Sets okEnabled from the one list of what keeps OK disabled.
+    void decideOk();
     bool isChoiceMode() const;
     bool isCategoryMode() const;
     void OKvalidation();
@@ -147,5 +145,7 @@ private:
     bool m_allGroupsEnabled = true;
     bool m_allGroupsTicked = false;
     bool m_okEnabled = false;
+    QString m_okReason;
+    bool m_changed = false; // the name or the row was changed since the set-up
     bool m_closed = false;
 };

@@ -28,7 +28,10 @@ const QStringList &GraphReportListLabels()
     return graphReportListLabelsStore();
 }
 
-QString cannotHold(const QString &text, QStringView refused)
+namespace {
+
+// The first character of text that is one of refused, as a text; "" when none.
+QString firstRefused(const QString &text, QStringView refused)
 {
     // One search per refused character, each within what precedes the first
     // found so far: a long text is scanned at the speed of indexOf, not
@@ -39,9 +42,21 @@ QString cannotHold(const QString &text, QStringView refused)
         if (at >= 0)
             first = at;
     }
-    if (first == text.size())
-        return QString();
-    return Locales::TextReplace(kLabelCannotHold(), QString(text.at(first)));
+    return first == text.size() ? QString() : QString(text.at(first));
+}
+
+} // namespace
+
+QString cannotHold(const QString &text, QStringView refused)
+{
+    const QString held = firstRefused(text, refused);
+    return held.isEmpty() ? QString() : Locales::TextReplace(kLabelCannotHold(), held);
+}
+
+QString fieldCannotHold(const QString &label, const QString &text, QStringView refused)
+{
+    const QString held = firstRefused(text, refused);
+    return held.isEmpty() ? QString() : Locales::TextReplace(kLabelFieldCannotHold(), label, held);
 }
 
 void Init_Locales()

@@ -19,6 +19,9 @@ const QStringList &GraphReportListLabels();
 // Why a field cannot hold text: the first of its characters that is one of
 // refused, named in kLabelCannotHold; empty when it holds none of them.
 QString cannotHold(const QString &text, QStringView refused);
+// The same, naming the field by its label (kLabelFieldCannotHold: "Custom 1
+// cannot hold “;”"), for a dialog with more than one such field.
+QString fieldCannotHold(const QString &label, const QString &text, QStringView refused);
 
 // Fills GraphReportListLabels from kLabelGraphReportList1 and
 // kLabelGraphReportList2. Called once at start-up, after the preferences are

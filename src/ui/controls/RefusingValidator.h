@@ -10,7 +10,8 @@ class QLineEdit;
 // Keeps out of a text field every text its rule refuses, typed or pasted,
 // and hands the rule's reason on at once (a ReasonLine shows it). Texts set
 // by code are not checked: a name the document already holds is shown as it
-// is.
+// is, and while the field holds a text the rule refuses, edits are let
+// through, so that the user can mend it where they like.
 class RefusingValidator final : public QValidator
 {
 public:
@@ -28,5 +29,6 @@ private:
     RefusingValidator(Rule rule, QObject *parent);
 
     Rule m_rule;
+    QString m_present; // the field's text before the edit being checked
     mutable QString m_reason; // of the last text refused
 };

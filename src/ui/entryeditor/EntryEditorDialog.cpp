@@ -322,9 +322,20 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     // Why a key was refused, or why OK is disabled.
     m_reasonLine = new ReasonLine(this);
     layout->addWidget(m_reasonLine);
-    // The records cannot carry ";" or '"' in these texts.
-    for (QLineEdit *field : {m_nameBox->lineEdit(), m_custom1, m_custom2})
-        m_reasonLine->guard(field, &EditCreateAutoItem::refusalOf);
+    // Each field refuses what the record it goes into cannot carry.
+    using Text = EditCreateAutoItem::TextField;
+    const std::pair<QLineEdit *, Text> guarded[] = {{m_nameBox->lineEdit(), Text::Name},
+                                                    {m_custom1, Text::Custom1},
+                                                    {m_custom2, Text::Custom2}};
+    // The rule outlives the dialog's own members (a field leaving the focus
+    // as the dialog closes is checked once more): it holds the editor state,
+    // which the caller keeps beyond the dialog.
+    const EditCreateAutoItem *const rules = &m_state;
+    for (const auto &[field, which] : guarded) {
+        m_reasonLine->guard(field, [rules, which = which](const QString &text) {
+            return rules->refusalOf(which, text);
+        });
+    }
     m_reasonLine->forgetRefusalsOf(m_day);
 
     auto *buttons = new QDialogButtonBox(this);

@@ -1,6 +1,8 @@
 
 #include "core/controls/MathEvaluator.h"
 
+#include "DecimalPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +24,7 @@ TEST_P(MathEvaluatorValues, GivesTheValueAndItsText)
     MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
     const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
     ASSERT_TRUE(result.value.has_value()) << result.errors.join(u'|').toStdString();
-    EXPECT_DOUBLE_EQ(*result.value, c.value);
+    EXPECT_DOUBLE_EQ(result.value->toDouble(), c.value);
     EXPECT_TRUE(result.errors.isEmpty());
     EXPECT_EQ(evaluator.resultText(*result.value), QString::fromUtf8(c.shown));
 }
@@ -64,7 +66,7 @@ TEST_P(MathEvaluatorErrors, ReportsEveryFaultAndGivesNoValue)
     const ErrorCase &c = GetParam();
     MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
     const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
-    EXPECT_FALSE(result.value.has_value()) << *result.value;
+    EXPECT_FALSE(result.value.has_value()) << result.value->toString().toStdString();
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_TRUE(evaluator.HadError());
 }
@@ -93,6 +95,51 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase {"0/0", {byZero}}, ErrorCase {"(1/(2-2))+2", {byZero}},
                     ErrorCase {"(0-8)^0.5", {noValue}}, ErrorCase {"10^400", {noValue}}));
 
+// The arithmetic is decimal: every amount the editor takes keeps its cents,
+// and values no binary fraction holds come out as written.
+TEST(MathEvaluator, KeepsEveryDigitOfAnAmount)
+{
+    const struct
+    {
+        const char *text;
+        const char *value; // exact, "." as the point
+        const char *shown;
+    } cases[] = {
+        {"12345678901234.56", "12345678901234.56", "12345678901234.56"},
+        {"99999999999999.49", "99999999999999.49", "99999999999999.49"},
+        {"99999999999999.95", "99999999999999.95", "99999999999999.95"},
+        {"-99999999999999.99", "-99999999999999.99", "-99999999999999.99"},
+        {"12345678901234+0.56", "12345678901234.56", "12345678901234.56"},
+        {"99999999999999.96-0.01", "99999999999999.95", "99999999999999.95"},
+        {"6172839450617.28*2", "12345678901234.56", "12345678901234.56"},
+        {"24691357802469.12/2", "12345678901234.56", "12345678901234.56"},
+        {"1111111.11^2", "1234567898765.4321", "1234567898765.432"},
+        {"0.1+0.2", "0.3", "0.3"},
+        {"12+3", "15", "15"},
+        {"2*1.5", "3", "3"},
+        {"100/3", "33.333333333333333333333333333333", "33.33333333333333"},
+        {"100/3*3", "99.999999999999999999999999999999", "100"},
+        {"(100/3)*3", "99.999999999999999999999999999999", "100"},
+        {"2/3", "0.666666666666666666666666666667", "0.6666666666666667"},
+        {"-1/8", "-0.125", "-0.125"},
+        {"2^-2", "0.25", "0.25"},
+        {"2^10", "1024", "1024"},
+        {"4^0.5", "2", "2"},
+        {"1e3+0.01", "1000.01", "1000.01"},
+    };
+    for (const auto &c : cases) {
+        MathEvaluator evaluator(QLocale(QLocale::English, QLocale::UnitedStates));
+        const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
+        ASSERT_TRUE(result.value.has_value()) << c.text << result.errors.join(u'|').toStdString();
+        EXPECT_EQ(result.value->toString(), QString::fromUtf8(c.value)) << c.text;
+        EXPECT_EQ(evaluator.resultText(*result.value), QString::fromUtf8(c.shown)) << c.text;
+    }
+    MathEvaluator german(QLocale(QLocale::German, QLocale::Germany));
+    const MathEvaluator::Result result = german.evaluate(QStringLiteral("12.345.678.901.234,56"));
+    ASSERT_TRUE(result.value.has_value());
+    EXPECT_EQ(german.resultText(*result.value), QStringLiteral("12345678901234,56"));
+}
+
 TEST(MathEvaluator, ReadsAndWritesNumbersInTheLocale)
 {
     const struct
@@ -113,7 +160,7 @@ TEST(MathEvaluator, ReadsAndWritesNumbersInTheLocale)
         MathEvaluator evaluator(c.locale);
         const MathEvaluator::Result result = evaluator.evaluate(QString::fromUtf8(c.text));
         ASSERT_TRUE(result.value.has_value()) << result.errors.join(u'|').toStdString();
-        EXPECT_DOUBLE_EQ(*result.value, c.value);
+        EXPECT_DOUBLE_EQ(result.value->toDouble(), c.value);
         EXPECT_EQ(evaluator.resultText(*result.value), QString::fromUtf8(c.shown));
     }
 }
@@ -146,7 +193,7 @@ TEST(MathEvaluator, CalcAppliesPrecedenceOverTheTokenLists)
                            QStringLiteral("^")};
     QStringList numbers {QString(), QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("2"),
                          QStringLiteral("2")};
-    EXPECT_DOUBLE_EQ(evaluator.Calc(operators, numbers), -2); // 10 - 3*2^2
+    EXPECT_EQ(evaluator.Calc(operators, numbers), -2); // 10 - 3*2^2
     EXPECT_EQ(operators, (QStringList {QString(), QStringLiteral("+"), QStringLiteral("-")}));
     EXPECT_EQ(numbers, (QStringList {QString(), QStringLiteral("10"), QStringLiteral("12")}));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A locale by its language and country; AnyLanguage stands for the user's.
@@ -43,6 +45,38 @@ TEST_P(CurrencyFormatterTest, NeverWritesMinusZero)
     const CurrencyFormatter formatter(locale);
     EXPECT_EQ(formatter.Format(-0.004), locale.toCurrencyString(0.0));
     EXPECT_EQ(formatter.Format(Money::fromValue(-1)), locale.toCurrencyString(0.0));
+}
+
+// Amounts and totals are written from their fixed-point value: the largest
+// the editor takes shows every cent (a double holds no 16 digits exactly).
+TEST(CurrencyFormatter, WritesEveryDigitOfTheLargestAmounts)
+{
+    const struct
+    {
+        QLocale locale;
+        const char *amount;
+        const char *shown;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "99999999999999.99",
+         "$99,999,999,999,999.99"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "-99999999999999.99",
+         "($99,999,999,999,999.99)"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12345678901234.56",
+         "$12,345,678,901,234.56"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "9.995", "$10.00"},
+        {QLocale(QLocale::German, QLocale::Germany), "99999999999999.49",
+         "99.999.999.999.999,49\u00a0€"},
+    };
+    for (const auto &c : cases) {
+        const CurrencyFormatter formatter(c.locale);
+        EXPECT_EQ(formatter.Format(Money::fromText(QString::fromLatin1(c.amount))),
+                  QString::fromUtf8(c.shown))
+            << c.amount << " in " << c.locale.name().toStdString();
+    }
+    // A month's total of two of the largest.
+    EXPECT_EQ(CurrencyFormatter(QLocale(QLocale::English, QLocale::UnitedStates))
+                  .Format(Money::fromValue(1999999999999999800LL)),
+              u"$199,999,999,999,999.98"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CurrencyFormatterTest,

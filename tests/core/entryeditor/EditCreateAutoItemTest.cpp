@@ -710,41 +710,79 @@ TEST_F(EditorTest, OptionalItemsAreRememberedPerTypeOnlyWhenToggled)
     EXPECT_TRUE(prefs.OptionalItemsExp_Status);
 }
 
-// A text the records cannot carry keeps OK disabled and says why; OK never
-// changes what the fields show.
-TEST_F(EditorTest, SemicolonsAndQuotesKeepOkDisabledAndSayWhy)
+// Only what the record cannot carry is refused, naming its field: an entry's
+// record quotes its fields and takes ";" and '"' as typed; a scheduled item's
+// record is cut at ";". OK never changes what the fields show.
+TEST_F(EditorTest, OnlyWhatTheRecordCannotCarryIsRefusedAndTheRefusalNamesItsField)
 {
+    using Field = EditCreateAutoItem::TextField;
     const struct
     {
+        bool scheduledItem;
         void (EditCreateAutoItem::*set)(const QString &);
+        Field field;
         const char *text;
-        const char *refused; // "": taken
+        const char *refusal; // "": taken
     } cases[] = {
-        {&EditCreateAutoItem::setName, "Bread; white", ";"},
-        {&EditCreateAutoItem::setName, "Bread \"white\"", "\""},
-        {&EditCreateAutoItem::setName, "Bread, white", ""},
-        {&EditCreateAutoItem::setCustom1, "a;b", ";"},
-        {&EditCreateAutoItem::setCustom2, "\"", "\""},
-        {&EditCreateAutoItem::setCustom2, "#1, 2", ""},
+        {false, &EditCreateAutoItem::setName, Field::Name, "Bread; white", ""},
+        {false, &EditCreateAutoItem::setName, Field::Name, "12\"\" tyre", ""},
+        {false, &EditCreateAutoItem::setName, Field::Name, "Bread, white", ""},
+        {false, &EditCreateAutoItem::setCustom1, Field::Custom1, "a;b", ""},
+        {false, &EditCreateAutoItem::setCustom2, Field::Custom2, "\"", ""},
+        {false, &EditCreateAutoItem::setCustom2, Field::Custom2, "#1, 2", ""},
+        {true, &EditCreateAutoItem::setName, Field::Name, "Rent; flat", "Name cannot hold “;”"},
+        {true, &EditCreateAutoItem::setName, Field::Name, "Rent \"flat\", 2", ""},
     };
     for (const auto &c : cases) {
-        auto e = editor(addEntry(), addFields());
-        fillExpense(*e);
-        ASSERT_TRUE(e->controls().okEnabled);
+        auto e = c.scheduledItem ? scheduled(doc, prefs) : editor(addEntry(), addFields());
+        if (c.scheduledItem)
+            e->setWeekday(0, true);
+        else
+            fillExpense(*e);
+        ASSERT_TRUE(e->controls().okEnabled) << c.text;
         const QString text = QString::fromUtf8(c.text);
         ((*e).*c.set)(text);
-        const QString refused = QString::fromUtf8(c.refused);
-        const QString reason = refused.isEmpty()
-            ? QString()
-            : Locales::TextReplace(App_Locales::kLabelCannotHold(), refused);
-        EXPECT_EQ(EditCreateAutoItem::refusalOf(text), reason) << c.text;
+        const QString reason = QString::fromUtf8(c.refusal);
+        EXPECT_EQ(e->refusalOf(c.field, text), reason) << c.text;
         EXPECT_EQ(e->controls().okRefusal, reason) << c.text;
-        EXPECT_EQ(e->controls().okEnabled, refused.isEmpty()) << c.text;
-        EXPECT_EQ(e->pressOk(), refused.isEmpty()) << c.text;
-        EXPECT_EQ(e->isClosed(), refused.isEmpty()) << c.text;
+        EXPECT_EQ(e->controls().okEnabled, reason.isEmpty()) << c.text;
+        EXPECT_EQ(e->pressOk(), reason.isEmpty()) << c.text;
+        EXPECT_EQ(e->isClosed(), reason.isEmpty()) << c.text;
         const EntryEditorControls &shown = e->controls();
         EXPECT_TRUE(shown.name == text || shown.custom1 == text || shown.custom2 == text)
             << c.text << " was changed";
+        if (reason.isEmpty()) {
+            EXPECT_TRUE(e->ReturnArray().contains(text)) << c.text;
+        }
+    }
+}
+
+// An entry read from a document or an import opens with OK enabled and can be
+// edited however its texts are written; its texts come back as they were.
+TEST_F(EditorTest, AnEntryWhoseTextsHoldQuotesOrSemicolonsCanBeEdited)
+{
+    const char *lines[] = {
+        "EXP,5;3;2009,Food,12\"\" tyre,40.00,3.64,Home,Cash,,,x,y",
+        "EXP,5;3;2009,Food,12' tyre; front,40.00,3.64,Home,Cash,3,,\"a;b\",\"c\"\"d\"",
+    };
+    for (const char *line : lines) {
+        const std::optional<EntryRecord> record =
+            EntryRecord::fromFileLine(QString::fromUtf8(line));
+        ASSERT_TRUE(record.has_value()) << line;
+        // The fields as Edit Entry hands them on, the date in its day;month;year form.
+        QStringList fields = record->fields();
+        fields[1] = EntryRecordText::fileDate(record->date);
+        auto e = editor(editEntry(), fields);
+        EXPECT_EQ(e->controls().date, QDate(2009, 3, 5));
+        EXPECT_TRUE(e->controls().okEnabled) << line;
+        EXPECT_EQ(e->controls().okRefusal, QString()) << line;
+        e->setAmount(u"41"_s);
+        ASSERT_TRUE(e->pressOk()) << line;
+        const QStringList result = e->ReturnArray();
+        EXPECT_EQ(result.at(3), record->item) << line;
+        EXPECT_EQ(result.at(4), u"41.00"_s) << line;
+        EXPECT_EQ(result.at(13), record->custom1) << line;
+        EXPECT_EQ(result.at(14), record->custom2) << line;
     }
 }
 

@@ -237,6 +237,54 @@ TEST_P(LocaleRoundTrip, GivesBackEveryDateAndAmount)
 INSTANTIATE_TEST_SUITE_P(Export, LocaleRoundTrip, ::testing::ValuesIn(everyLocaleAndKind()),
                          caseName);
 
+// The largest amounts a budget holds, with cents and negative, come back to
+// the cent from every kind of export in every locale.
+class LargestAmountsRoundTrip : public ::testing::TestWithParam<LocaleKind>
+{
+};
+
+TEST_P(LargestAmountsRoundTrip, GiveBackEveryCent)
+{
+    QStringList lines;
+    int n = 0;
+    for (const char *amount : {"12345678901234.56", "99999999999999.49", "99999999999999.95",
+                               "-99999999999999.99", "-12345678901234.01", "0.01"}) {
+        for (const char *tag : {"EXP", "INC"}) {
+            lines << QString::fromLatin1("%1,5;3;2024,Food,Item %2,%3,,Home,Cash,,,,")
+                         .arg(QLatin1StringView(tag))
+                         .arg(++n)
+                         .arg(QLatin1StringView(amount));
+        }
+    }
+    expectReadBack(GetParam().locale, GetParam().file, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, LargestAmountsRoundTrip, ::testing::ValuesIn(everyLocaleAndKind()),
+                         caseName);
+
+// The tax an import calculates is the amount's share to the cent, at the
+// largest amounts too.
+TEST(ImportedTax, IsTheShareOfTheAmountToTheCent)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"-12345678901234.56", "1122334445566.78"},
+        {"-99999999999999.95", "9090909090909.09"},
+        {"-15", "1.36"},
+        {"-0.05", ".00"},
+    };
+    for (const auto &[amount, tax] : cases) {
+        const QByteArray qif = "!Type:Bank\nD01/02/2024\nT" + QByteArray(amount) + "\nPTyres\n^\n";
+        ImportSettings settings = intoExpensesAndIncome();
+        settings.setFlag(ImportSettings::CalculateTax, true);
+        const auto result = ImportExportData::ImportParser(u"a.qif"_s, qif, settings, 0.1);
+        ASSERT_TRUE(result) << amount;
+        ASSERT_EQ(result->DataArray.size(), 1) << amount;
+        const QStringList fields = StringUtils::SplitQuoted(result->DataArray.at(0), u","_s, true);
+        EXPECT_EQ(fields.value(4), QString::fromLatin1(amount + 1)) << amount;
+        EXPECT_EQ(fields.value(5), QString::fromLatin1(tax)) << amount;
+    }
+}
+
 // Entries whose days are all 12 or less, so that no date says whether the day
 // or the month comes first, each list written after the other as the export
 // writes them.

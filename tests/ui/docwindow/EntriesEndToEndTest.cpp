@@ -174,6 +174,79 @@ QByteArray savedBytes(Document &doc, const QString &path)
     return file.readAll();
 }
 
+struct TypedAmount
+{
+    const char *typed; // as the user types it into the amount field
+    const char *amount; // the amount field of the saved line
+    const char *tax; // its tax, at the document's 10 %
+};
+
+void PrintTo(const TypedAmount &c, std::ostream *out)
+{
+    *out << c.typed;
+}
+
+class AmountsTypedInTheEditor : public testing::TestWithParam<TypedAmount>
+{
+};
+
+// What the real amount field takes, typed key by key, is saved to the cent:
+// at the 14 digits a budget holds, with cents, negative, and through each
+// operator of the field's arithmetic; the tax is that amount's share.
+TEST_P(AmountsTypedInTheEditor, AreSavedToTheCent)
+{
+    const TypedAmount &c = GetParam();
+    Desktop run;
+    RealDialogs dialogs;
+    DocumentWindow *window = run.newDocument();
+    ASSERT_NE(window, nullptr);
+    Document &doc = *window->MyDocRef();
+    doc.TaxRate = 0.1;
+    addNames(doc);
+    DialogDriver driver([&c](QDialog &dialog) {
+        typeEntry(dialog, u"Tyres"_s, QString::fromLatin1(c.typed));
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    runCommand(window, "EditAddEntryMenu");
+    ASSERT_EQ(driver.answered(), 1);
+    ASSERT_EQ(doc.ArrExpenses.size(), 1);
+
+    const QString path = run.files.filePath(u"amounts.fdl"_s);
+    const QByteArray bytes = savedBytes(doc, path);
+    QList<QByteArray> fields;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (line.startsWith("EXP,"))
+            fields = line.split(',');
+    }
+    ASSERT_GE(fields.size(), 6) << bytes.constData();
+    EXPECT_EQ(fields.at(4), QByteArray(c.amount));
+    EXPECT_EQ(fields.at(5), QByteArray(c.tax));
+
+    window->close();
+    Desktop::settle();
+    run.app().OpenDocument(path);
+    auto *reopened = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(reopened, nullptr);
+    const Document &loaded = *reopened->MyDocRef();
+    ASSERT_EQ(loaded.ArrExpenses.size(), 1);
+    EXPECT_EQ(loaded.ArrExpenses.at(0).amount.text(), QString::fromLatin1(c.amount));
+    EXPECT_EQ(loaded.ArrExpenses.at(0).amount, Money::fromText(QString::fromLatin1(c.amount)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEverySize, AmountsTypedInTheEditor,
+    testing::Values(TypedAmount {"12345678901234.56", "12345678901234.56", "1122334445566.78"},
+                    TypedAmount {"99999999999999.49", "99999999999999.49", "9090909090909.04"},
+                    TypedAmount {"99999999999999.95", "99999999999999.95", "9090909090909.09"},
+                    TypedAmount {"-99999999999999.99", "-99999999999999.99", "-9090909090909.09"},
+                    TypedAmount {"12+3", "15.00", "1.36"}, TypedAmount {"20-0.01", "19.99", "1.82"},
+                    TypedAmount {"2*1.5", "3.00", ".27"}, TypedAmount {"100/3", "33.33", "3.03"},
+                    TypedAmount {"2^3", "8.00", ".73"},
+                    TypedAmount {"12345678901233.56+1", "12345678901234.56", "1122334445566.78"},
+                    TypedAmount {"(99999999999999.99-1)*1", "99999999999998.99",
+                                 "9090909090909.00"}));
+
 struct TypedDay
 {
     const char *locale;

@@ -131,8 +131,8 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     auto *ok = find<QPushButton>("OKbutton");
     EXPECT_FALSE(ok->isEnabled());
 
-    type(nameField(), u"Bre;a\"d"_s); // ";" and '"' are refused as typed
-    EXPECT_EQ(nameField()->text(), u"Bread"_s);
+    type(nameField(), u"Bre;a\"d"_s); // an entry's record carries ";" and '"'
+    EXPECT_EQ(nameField()->text(), u"Bre;a\"d"_s);
     pick("GroupPopupMenu", u"Home"_s);
     EXPECT_EQ(find<QComboBox>("CategoryPopupMenu")->currentText(), u"Food"_s);
     pick("PaymentPopupMenu", u"Cash"_s);
@@ -152,7 +152,7 @@ TEST_F(EntryEditorDialogTest, AddsAnEntry)
     const QStringList result = state->ReturnArray();
     ASSERT_EQ(result.size(), 15);
     EXPECT_EQ(result.mid(0, 8),
-              (QStringList {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Bread"_s, u"110.00"_s,
+              (QStringList {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Bre;a\"d"_s, u"110.00"_s,
                             u"10.00"_s, u"Home"_s, u"Cash"_s}));
 }
 
@@ -656,54 +656,96 @@ TEST_F(EntryEditorDialogTest, ADateNoBudgetHoldsKeepsOkDisabledAndSaysWhy)
     }
 }
 
-// ";" and '"' typed into the item name or a custom field are refused at the
-// key, which beeps and says why; OK then takes the text as shown, at once.
+// ";" typed into a scheduled item's name, whose record is cut at ";", is
+// refused at the key, which beeps and says why, naming the field; OK then
+// takes the text as shown, at once.
 TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSaysSo)
 {
-    open(withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
-         addFields());
+    open(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText()), QStringList(18));
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    // From the date, where the editor opens, Tab to the name and type there.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    nameField()->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), u"Tea; \"x\""_s);
-    EXPECT_EQ(nameField()->text(), u"Tea x"_s);
-    EXPECT_EQ(state->controls().name, u"Tea x"_s);
+    EXPECT_EQ(nameField()->text(), u"Tea \"x\""_s);
+    EXPECT_EQ(state->controls().name, u"Tea \"x\""_s);
     auto *reason = find<QLabel>("ReasonLine");
     ASSERT_NE(reason, nullptr);
+    // The refusal came at the ";"; the keys after it changed the text, so the
+    // line says what OK still waits for.
+    const QString waiting =
+        u"still to be set: a day of the week, Type, Group, Category, Payment, Amount"_s;
+    EXPECT_EQ(reason->text(), waiting);
+    QTest::keyClicks(QApplication::focusWidget(), u";"_s);
     EXPECT_TRUE(reason->isVisible());
-    EXPECT_EQ(reason->text(), u"this field cannot hold “\"”"_s);
-    // The name holds a valid text again: the line says what OK still waits
-    // for, no longer what was refused.
+    EXPECT_EQ(reason->text(), u"Name cannot hold “;”"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
-    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
+    EXPECT_EQ(reason->text(), waiting);
 
-    // Pasted, the same text is refused whole.
+    // Pasted, a text holding ";" is refused whole.
     QApplication::clipboard()->setText(u"Rent;Gas"_s);
     nameField()->paste();
-    EXPECT_EQ(nameField()->text(), u"Tea xy"_s);
-    EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_s);
+    EXPECT_EQ(nameField()->text(), u"Tea \"x\"y"_s);
+    EXPECT_EQ(reason->text(), u"Name cannot hold “;”"_s);
+    QTest::keyClick(nameField(), Qt::Key_Tab); // left as it was: the refusal goes
+    EXPECT_EQ(reason->text(), waiting);
 
-    QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
-    auto *custom1 = find<QLineEdit>("CustomField1");
-    custom1->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(custom1, u"a;"_s);
-    EXPECT_EQ(reason->text(), u"this field cannot hold “;”"_s);
-    EXPECT_TRUE(reason->isVisible());
-    QTest::keyClick(custom1, Qt::Key_Tab); // left as it was: the refusal goes
-    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
-    custom1->setFocus();
-    custom1->end(false);
-    QTest::keyClicks(custom1, u";b"_s);
-    EXPECT_EQ(custom1->text(), u"ab"_s);
-    EXPECT_EQ(reason->text(), u"still to be set: Group, Category, Payment, Amount"_s);
-
+    pick("TypeMenu", App_Locales::kLabelExpenses());
     pick("GroupPopupMenu", u"Home"_s);
     pick("PaymentPopupMenu", u"Cash"_s);
+    QTest::mouseClick(find<QCheckBox>("CheckBox1_0"), Qt::LeftButton);
     type(find<MathField>("AmountField"), u"3"_s);
     clickOk(); // once: nothing is left to take out
     ASSERT_TRUE(state->isClosed());
-    EXPECT_EQ(state->ReturnArray().at(3), u"Tea xy"_s);
-    EXPECT_EQ(state->ReturnArray().at(13), u"ab"_s);
+    EXPECT_TRUE(state->ReturnArray().contains(u"Tea \"x\"y"_s));
+}
+
+// An entry whose texts came from a document ("12"" tyre") or an import ("12'
+// tyre; front") opens with OK enabled; typed into, every field takes what
+// the entry's record carries, and OK gives the texts back as they were.
+TEST_F(EntryEditorDialogTest, AnEntryWhoseTextsHoldQuotesOrSemicolonsCanBeEdited)
+{
+    const char *lines[] = {
+        "EXP,5;3;2009,Food,12\"\" tyre,40.00,3.64,Home,Cash,,,x,y",
+        "EXP,5;3;2009,Food,12' tyre; front,40.00,3.64,Home,Cash,3,,\"a;b\",\"c\"\"d\"",
+    };
+    for (const char *line : lines) {
+        const std::optional<EntryRecord> record =
+            EntryRecord::fromFileLine(QString::fromUtf8(line));
+        ASSERT_TRUE(record.has_value()) << line;
+        // The fields as Edit Entry hands them on, the date in its day;month;year form.
+        QStringList fields = record->fields();
+        fields[1] = EntryRecordText::fileDate(record->date);
+        open(withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelExpenses()),
+             fields);
+        EXPECT_EQ(find<DateControl>("DateControl1")->date(), QDate(2009, 3, 5));
+        auto *ok = find<QPushButton>("OKbutton");
+        auto *reason = find<QLabel>("ReasonLine");
+        ASSERT_TRUE(ok && reason);
+        EXPECT_TRUE(ok->isEnabled()) << line;
+        EXPECT_FALSE(reason->isVisible()) << line;
+        EXPECT_EQ(nameField()->text(), record->item);
+        shoot(u"entry-editor-quoted-name"_s);
+
+        auto *amount = find<MathField>("AmountField");
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, u"41"_s);
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        auto *custom1 = find<QLineEdit>("CustomField1");
+        EXPECT_EQ(custom1->text(), record->custom1);
+        custom1->setFocus();
+        custom1->end(false);
+        QTest::keyClicks(custom1, u";\""_s); // typed after a text that holds them too
+        EXPECT_EQ(custom1->text(), record->custom1 + u";\""_s);
+        EXPECT_TRUE(ok->isEnabled()) << line;
+        clickOk();
+        ASSERT_TRUE(state->isClosed()) << line;
+        const QStringList result = state->ReturnArray();
+        EXPECT_EQ(result.at(3), record->item) << line;
+        EXPECT_EQ(result.at(4), u"41.00"_s) << line;
+        EXPECT_EQ(result.at(13), record->custom1 + u";\""_s) << line;
+        EXPECT_EQ(result.at(14), record->custom2) << line;
+        dialog.reset();
+    }
 }
 
 // Each choice and text OK waits for is named in the line under the fields,
