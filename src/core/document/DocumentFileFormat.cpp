@@ -174,16 +174,50 @@ bool LineWalker::next(QByteArrayView &line)
     return true;
 }
 
-LineDecoder::LineDecoder(QByteArrayView file) : LineDecoder(file.isValidUtf8()) { }
+namespace {
 
-LineDecoder::LineDecoder(bool utf8) : m_utf8(utf8) { }
+// An entry or scheduled-item line: read, its texts are written back; kept,
+// its bytes are.
+bool isEntryLine(QByteArrayView line)
+{
+    const auto key = [&](QByteArrayView name, char end) {
+        return line.size() > name.size() && line[name.size()] == end
+            && qstrnicmp(line.data(), name.data(), name.size()) == 0;
+    };
+    return key("EXP", ',') || key("INC", ',') || key("BANK", ',') || key("AUTO", ';')
+        || line.compare("AUTO", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+FileEncoding encodingOf(QList<QByteArray> blocks)
+{
+    // Blocks end at line breaks, so no character is split between two.
+    if (std::all_of(blocks.cbegin(), blocks.cend(),
+                    [](const QByteArray &block) { return QByteArrayView(block).isValidUtf8(); }))
+        return FileEncoding::Utf8;
+    // Only the characters of entry and scheduled-item lines tell: a save
+    // writes them back, read or kept, so the saved file is read the same
+    // way (a byte-order mark, a CAT line's name, are not written back).
+    LineWalker lines(blocks, false);
+    for (QByteArrayView line; lines.next(line);) {
+        if (isEntryLine(line) && Windows1252::holdsUtf8Character(line))
+            return FileEncoding::Utf8WithDamage;
+    }
+    return FileEncoding::Windows1252;
+}
+
+LineDecoder::LineDecoder(QByteArrayView file) : LineDecoder(encodingOf({file.toByteArray()})) { }
+
+LineDecoder::LineDecoder(FileEncoding encoding) : m_encoding(encoding) { }
 
 QStringView LineDecoder::decode(QByteArrayView line)
 {
     // As one decoder over the whole file would: a byte-order mark is dropped
     // once more at its start only.
     const bool first = std::exchange(m_first, false);
-    if (!m_utf8) {
+    m_damaged = m_encoding == FileEncoding::Utf8WithDamage && !line.isValidUtf8();
+    if (m_encoding == FileEncoding::Windows1252 || m_damaged) {
         static constexpr QByteArrayView bom("\xEF\xBB\xBF");
         m_text = Windows1252::decodeMixed(first && line.startsWith(bom) ? line.sliced(bom.size())
                                                                         : line);
