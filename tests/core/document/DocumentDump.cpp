@@ -92,6 +92,10 @@ QString describeKept(const UnreadLine &line)
         else
             text += u" of "_qs + std::get<QString>(line.group);
     }
+    // Bytes that are not UTF-8 would read as U+FFFD: shown as they are.
+    if (!QByteArrayView(line.bytes).isValidUtf8())
+        return text + u" (not UTF-8): "_qs
+            + QString::fromLatin1(line.bytes.toPercentEncoding(" ,;\"'#"));
     return text + u": "_qs + QString::fromUtf8(line.bytes);
 }
 
