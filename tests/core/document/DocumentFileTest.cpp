@@ -6,6 +6,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/NameChange.h"
 #include "core/document/UnreadLine.h"
 
 #include <QDir>
@@ -236,6 +237,38 @@ TEST(DocumentFile, KeptNameLinesAreWrittenAmongTheirKindWithTheirGroupsNumber)
                                         "YRSUM,PAY_1;PAY1,,,,,,,,,,,40,",
                                         "YRSUM,PAY_1;PAY3,,,,,,,,,,,2.5,"};
     EXPECT_EQ(names, expected);
+}
+
+// A group renamed takes its kept category with it, however often (an undo
+// renames it back the same way); a group deleted leaves it in no group
+// (number 0), never in another.
+TEST(DocumentFile, AKeptCategoryFollowsItsGroupsRename)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(dataDir(u"refused_names_keep_their_place/input.fdl"_s), {}));
+    TempFolder folder;
+    const auto keptCategoryLine = [&] {
+        const QString path = folder.filePath(u"saved.fdl"_s);
+        EXPECT_TRUE(doc.SaveDocument(path));
+        for (const QByteArray &line : TestFiles::readAll(path).split('\n')) {
+            if (line.endsWith("\"Food, fresh\","))
+                return line;
+        }
+        return QByteArray();
+    };
+    using Kind = NameChange::Kind;
+    // Car 1, the kept group 2, then Garden 3 (Home renamed), Work 4.
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::edit(Kind::Group, u"Garden"_s, u"Home"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,3,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::edit(Kind::Group, u"Alder"_s, u"Garden"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,1,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(
+        doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Alder"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,0,EXP,\"Food, fresh\",");
 }
 
 TEST(DocumentFile, ACurrentFileIsWrittenBackByteForByte)
