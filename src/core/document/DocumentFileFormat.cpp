@@ -2,6 +2,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/base/Windows1252.h"
+#include "core/document/EntryFileLine.h"
 #include "core/document/FileVersion.h"
 
 #include <QIODevice>
@@ -176,16 +177,23 @@ bool LineWalker::next(QByteArrayView &line)
 
 namespace {
 
-// An entry or scheduled-item line: read, its texts are written back; kept,
-// its bytes are.
-bool isEntryLine(QByteArrayView line)
+// The text of an entry line after its date, which a save writes back as it
+// was read (its key and date it writes afresh), or its bytes when it keeps
+// the line unread; empty for any other line.
+QByteArrayView entryTexts(QByteArrayView line)
 {
-    const auto key = [&](QByteArrayView name, char end) {
-        return line.size() > name.size() && line[name.size()] == end
+    const auto key = [&](QByteArrayView name) {
+        return line.size() > name.size() && line[name.size()] == ','
             && qstrnicmp(line.data(), name.data(), name.size()) == 0;
     };
-    return key("EXP", ',') || key("INC", ',') || key("BANK", ',') || key("AUTO", ';')
-        || line.compare("AUTO", Qt::CaseInsensitive) == 0;
+    if (!key("EXP") && !key("INC") && !key("BANK"))
+        return {};
+    // One character per byte: "," and '"', all the split looks at, are
+    // single bytes in UTF-8 and in Windows-1252 alike.
+    const QString latin1 = QString::fromLatin1(line);
+    const qsizetype date = EntryFileLine::rawField(latin1, 0).next;
+    const qsizetype after = date < 0 ? -1 : EntryFileLine::rawField(latin1, date).next;
+    return after < 0 ? QByteArrayView() : line.sliced(after);
 }
 
 } // namespace
@@ -196,12 +204,12 @@ FileEncoding encodingOf(QList<QByteArray> blocks)
     if (std::all_of(blocks.cbegin(), blocks.cend(),
                     [](const QByteArray &block) { return QByteArrayView(block).isValidUtf8(); }))
         return FileEncoding::Utf8;
-    // Only the characters of entry and scheduled-item lines tell: a save
-    // writes them back, read or kept, so the saved file is read the same
-    // way (a byte-order mark, a CAT line's name, are not written back).
+    // Only the texts of entry lines tell: a save writes them back, read or
+    // kept, so the saved file is read the same way (a byte-order mark, a
+    // CAT line's name, a date's stray characters are not written back).
     LineWalker lines(blocks, false);
     for (QByteArrayView line; lines.next(line);) {
-        if (isEntryLine(line) && Windows1252::holdsUtf8Character(line))
+        if (Windows1252::holdsUtf8Character(entryTexts(line)))
             return FileEncoding::Utf8WithDamage;
     }
     return FileEncoding::Windows1252;

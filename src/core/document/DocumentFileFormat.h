@@ -80,8 +80,8 @@ private:
 
 // How a file's lines are read. The program writes UTF-8; older versions
 // wrote the system's western code page, so a file that is not valid UTF-8
-// and whose entry and scheduled-item lines hold no character written in
-// UTF-8 is read as Windows-1252. In a file whose entries hold one, a line
+// and whose entry lines' texts hold no character written in UTF-8 is read as
+// Windows-1252. In a file whose entries hold one, a line
 // that is not valid UTF-8 is damage (a character cut in two, bytes another
 // program put there).
 enum class FileEncoding { Utf8, Utf8WithDamage, Windows1252 };

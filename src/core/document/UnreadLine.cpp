@@ -1,46 +1,51 @@
 #include "core/document/UnreadLine.h"
 
-#include "core/document/EntryFileLine.h"
-
 namespace {
 
-// Where the group number of a CAT1 line begins and where the field after it
-// does, as the reader splits the line (quotes pair up as in every line);
-// begin < 0 for any other line.
-struct NumberField
+// Where the digits of a CAT1 line's group number are: the field after the
+// key, past an opening quote, blanks and a sign, as the reader reads the
+// number (NumberText::toWhole). Everything around them stays as it was, so
+// a line kept for bytes that are not UTF-8 is kept for them again. begin < 0
+// for any other line.
+struct NumberDigits
 {
     qsizetype begin = -1;
-    qsizetype next = -1;
+    qsizetype end = -1;
 };
 
-NumberField numberField(const UnreadLine &line)
+NumberDigits numberDigits(const UnreadLine &line)
 {
     if (line.place != UnreadLine::Place::Categories)
         return {};
-    const qsizetype comma = line.bytes.indexOf(',');
-    if (comma < 0)
+    const QByteArray &bytes = line.bytes;
+    qsizetype i = bytes.indexOf(',');
+    if (i < 0)
         return {};
-    // One character per byte: "," and '"', all the split looks at, are
-    // single bytes in UTF-8 and in Windows-1252 alike.
-    const QString latin1 = QString::fromLatin1(line.bytes);
-    const qsizetype next = EntryFileLine::rawField(latin1, comma + 1).next;
-    if (next < 0)
-        return {};
-    return {comma + 1, next};
+    ++i;
+    if (i < bytes.size() && bytes[i] == '"')
+        ++i;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
+        ++i;
+    const qsizetype begin = i;
+    if (i < bytes.size() && bytes[i] == '+')
+        ++i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        ++i;
+    return {begin, i};
 }
 
 } // namespace
 
 QByteArray UnreadLine::written(int number) const
 {
-    const NumberField field = numberField(*this);
-    if (field.begin < 0)
+    const NumberDigits digits = numberDigits(*this);
+    if (digits.begin < 0)
         return bytes;
-    return bytes.first(field.begin) + QByteArray::number(number) + ',' + bytes.sliced(field.next);
+    return bytes.first(digits.begin) + QByteArray::number(number) + bytes.sliced(digits.end);
 }
 
 QByteArrayView UnreadLine::unchanged() const
 {
-    const NumberField field = numberField(*this);
-    return field.begin < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).sliced(field.next - 1);
+    const NumberDigits digits = numberDigits(*this);
+    return digits.begin < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).sliced(digits.end);
 }

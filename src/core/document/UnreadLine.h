@@ -82,10 +82,10 @@ struct UnreadLine
     }
 
     // What a save writes of the line: its bytes, but for a CAT1 line the
-    // group number, which becomes `number`.
+    // digits of its group number, which become `number`.
     QByteArray written(int number) const;
-    // The bytes every save writes as they were: all of them but a CAT1
-    // line's group number and the key before it.
+    // The bytes every save writes as they were: all of them but, for a CAT1
+    // line, its key and group number.
     QByteArrayView unchanged() const;
 
     friend bool operator==(const UnreadLine &, const UnreadLine &) = default;
