@@ -7,6 +7,8 @@
 #include "core/document/DocumentLineWriter.h"
 
 #include <QBuffer>
+#include <QSqlQuery>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +32,26 @@ std::unique_ptr<Document> load(const QByteArray &bytes, const DocumentSettings &
     return doc;
 }
 
+// The groups, categories and payments a document holds, one a line; not
+// those a file has no line for, which a load reads but no save writes (a
+// category filed under "Totals", a payment without a name).
+QString names(const Document &doc)
+{
+    QStringList names;
+    QSqlQuery query(doc.db->database());
+    for (const char *sql : {"SELECT 'group ' || Grp FROM Group_List ORDER BY 1",
+                            "SELECT 'category ' || Grp || '|' || Type || '|' || Cat FROM "
+                            "Category_List WHERE Grp <> 'Totals' OR Type = 'Totals' ORDER BY 1",
+                            "SELECT 'payment ' || Payment FROM Payment_List WHERE Payment <> '' "
+                            "ORDER BY 1"}) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return QStringLiteral("the names could not be read");
+        while (query.next())
+            names.append(query.value(0).toString());
+    }
+    return names.join(u'\n');
+}
+
 QByteArray save(const Document &doc)
 {
     QBuffer buffer;
@@ -51,15 +73,23 @@ QString documentRoundTripFailure(const QByteArray &input, const DocumentSettings
     const QByteArray saved = save(*doc);
     const QString savedText = QString::fromUtf8(saved);
     // Its bytes, not its text: the bytes of a character cut in two, or of
-    // text that is not UTF-8, are written back as they were.
+    // text that is not UTF-8, are written back as they were (a CAT1 line's
+    // group number as the save numbers its group).
     for (const UnreadLine &line : doc->UnreadLines) {
-        if (!saved.contains(line.bytes))
+        if (!saved.contains(line.unchanged()))
             return QStringLiteral("a line kept unread is missing from the saved file:\n%1\n")
                 .arg(QString::fromUtf8(line.bytes.toHex(' ')));
     }
     const auto again = load(saved, settings, blockSize);
     if (!again)
         return QStringLiteral("a saved file does not load again:\n%1\n").arg(savedText);
+    const QString namesBefore = names(*doc);
+    const QString namesAfter = names(*again);
+    if (namesAfter != namesBefore)
+        return QStringLiteral(
+                   "a saved file reads back other names:\n--- first\n%1\n--- second\n%2\n"
+                   "--- saved\n%3\n")
+            .arg(namesBefore, namesAfter, savedText);
     const QByteArray savedAgain = save(*again);
     if (savedAgain != saved)
         return QStringLiteral("saving a loaded file changed it:\n--- first\n%1\n--- second\n%2\n")

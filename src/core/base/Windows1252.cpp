@@ -105,6 +105,15 @@ QString decodeMixed(QByteArrayView bytes)
     return text;
 }
 
+bool holdsUtf8Character(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0xC2 && utf8Length(bytes, i) > 1)
+            return true;
+    }
+    return false;
+}
+
 QByteArray encode(const QString &text)
 {
     QByteArray bytes;

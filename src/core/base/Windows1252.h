@@ -21,6 +21,11 @@ QString decodeUnlessUtf8(QByteArrayView bytes);
 // A byte-order mark is kept as a character.
 QString decodeMixed(QByteArrayView bytes);
 
+// Whether the bytes hold a character written in UTF-8 (a well-formed sequence
+// of two bytes or more): a sign that text is UTF-8, which text written in
+// Windows-1252 gives almost never.
+bool holdsUtf8Character(QByteArrayView bytes);
+
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray encode(const QString &text);
 

@@ -56,25 +56,31 @@ DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
     m_groupNames.insert(TotalLabels::totalsGroup());
 }
 
-bool DatabaseLinesReader::readGroup(const QStringList &fields)
+std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fields, bool readable)
 {
     if (fields.size() < 2)
         damaged("the group line has no name");
     const QString &name = fields.at(1);
-    const bool held = canHold(name);
+    const bool held = readable && canHold(name);
     const bool live = held && !m_groupNames.contains(name)
         && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) != 0;
     m_groups.append({name, live, {}, held});
+    if (!held) {
+        m_groups.last().kept = m_keptGroups++;
+        return UnreadLine::at(UnreadLine::Place::Groups, m_liveGroups);
+    }
     if (!live)
-        return held;
+        return std::nullopt;
+    ++m_liveGroups;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
     reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
                    [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, name); });
-    return true;
+    return std::nullopt;
 }
 
-bool DatabaseLinesReader::readCategory(const QStringList &fields)
+std::optional<UnreadLine> DatabaseLinesReader::readCategory(const QStringList &fields,
+                                                            bool readable)
 {
     if (fields.size() < 4)
         damaged("the category line needs a group number, a type and a name");
@@ -95,30 +101,44 @@ bool DatabaseLinesReader::readCategory(const QStringList &fields)
         priority = 11;
     }
     const QString &name = fields.at(3);
-    const bool held = group.held && canHold(name);
+    const bool held = readable && group.held && canHold(name);
     const QString key = key3(group.name, type, name);
     const bool live = held && group.live && !m_categoryKeys.contains(key);
     group.categories.append({name, type, live});
+    if (!held) {
+        UnreadLine kept = UnreadLine::at(UnreadLine::Place::Categories);
+        if (group.kept >= 0) {
+            kept.group = UnreadLine::KeptGroup {group.kept};
+        } else {
+            kept.group = group.name;
+            kept.position = m_liveCategories.value(group.name);
+        }
+        return kept;
+    }
     if (!live)
-        return held;
+        return std::nullopt;
+    ++m_liveCategories[group.name];
     m_categoryKeys.insert(key);
     m_insertCategory.exec({group.name, type, name, priority});
-    return true;
+    return std::nullopt;
 }
 
-bool DatabaseLinesReader::readPayment(const QStringList &fields)
+std::optional<UnreadLine> DatabaseLinesReader::readPayment(const QStringList &fields, bool readable)
 {
     if (fields.size() < 2)
         damaged("the payment line has no name");
     const QString &name = fields.at(1);
-    const bool held = canHold(name);
+    const bool held = readable && canHold(name);
     const bool live = held && !m_paymentNames.contains(name);
     m_payments.append({name, QStringLiteral("Payment"), live});
+    if (!held)
+        return UnreadLine::at(UnreadLine::Place::Payments, m_livePayments);
     if (!live)
-        return held;
+        return std::nullopt;
+    ++m_livePayments;
     m_paymentNames.insert(name);
     m_insertPayment.exec({name});
-    return true;
+    return std::nullopt;
 }
 
 std::optional<DatabaseLinesReader::Row> DatabaseLinesReader::resolve(const QString &first,

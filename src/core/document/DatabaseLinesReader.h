@@ -4,6 +4,7 @@
 #include "core/document/LoadFindings.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/UnreadLine.h"
 
 #include <QHash>
 #include <QList>
@@ -43,15 +44,18 @@ public:
     // The number of total labels that open each group's rows (4 or 5).
     void setTotalLabelCount(int count) { m_labelCount = count; }
 
-    // False, the line's place in the numbering kept but nothing added, for a
-    // name holding ";" (canHold), or a category of a group refused so, which
-    // the caller keeps unread.
-    bool readGroup(const QStringList &fields);
-    bool readCategory(const QStringList &fields);
-    bool readPayment(const QStringList &fields);
+    // Each takes the line's fields split as every line is (quotes taken off,
+    // EntryFileLine::splitRaw). A line refused keeps its number among the
+    // lines of its kind but adds nothing: one naming a name that cannot be
+    // held (canHold), a category of a group refused, or a line that is not
+    // readable (not UTF-8). For it the place where it is kept unread comes
+    // back (its bytes are the caller's); nullopt for a line read.
+    std::optional<UnreadLine> readGroup(const QStringList &fields, bool readable = true);
+    std::optional<UnreadLine> readCategory(const QStringList &fields, bool readable = true);
+    std::optional<UnreadLine> readPayment(const QStringList &fields, bool readable = true);
     // Whether a group, category or payment name reads back as itself from
-    // every line that names it: no "," (the GROUP, CAT1 and PAYMENT lines
-    // are cut at each one) and no ";" (nor are scheduled items' lines at ";").
+    // every line that names it: no "," (the entry lines are cut at each one
+    // outside quotes) and no ";" (nor are scheduled items' lines at ";").
     static bool canHold(QStringView name) { return !name.contains(u',') && !name.contains(u';'); }
     // The whole line, unsplit.
     void readSummary(QStringView line);
@@ -84,6 +88,7 @@ private:
         bool live = true;
         QList<Slot> categories;
         bool held = true; // false: its name cannot be held, nor can its categories' lines
+        qsizetype kept = -1; // when not held: its count among the GROUP lines kept unread
     };
     struct Row
     {
@@ -108,6 +113,12 @@ private:
     QSet<QString> m_categoryKeys;
     QList<Slot> m_payments;
     QSet<QString> m_paymentNames;
+    // What the writer writes before a line kept unread: the groups, each
+    // group's categories (by group name) and the payments read so far.
+    qsizetype m_liveGroups = 0;
+    qsizetype m_keptGroups = 0;
+    QHash<QString, qsizetype> m_liveCategories;
+    qsizetype m_livePayments = 0;
     QList<SummaryRow> m_summary;
     QHash<QString, qsizetype> m_summaryRows; // position in m_summary by row key
     SqlStatement m_insertGroup;

@@ -412,6 +412,8 @@ void tellFindings(const LoadFindings &findings, const QString &path)
                           App_Locales::kAlertUnreadLinesInfo()),
            linesParagraph(findings.refusedNameLines, file, App_Locales::kAlertRefusedNameLineInfo(),
                           App_Locales::kAlertRefusedNameLinesInfo()),
+           linesParagraph(findings.brokenLines, file, App_Locales::kAlertBrokenLineInfo(),
+                          App_Locales::kAlertBrokenLinesInfo()),
            linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
                           App_Locales::kAlertUnknownLinesInfo())});
     QStringList damage;

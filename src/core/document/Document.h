@@ -108,11 +108,12 @@ public:
     // names no calendar date are kept unread (UnreadLines) and an alert says
     // how many. Graph report lines that cannot be read are left out and
     // reported once (an unreadable GRAPH_DEFAULTS line leaves the new document's
-    // default look). Lines of no known kind are kept unread in the same way, and
-    // told in the same alert. A file that ends inside a line (cut short), or
-    // whose entries use names it does not list, is told as damaged, in words:
-    // the cut line is kept unread and written back as the file's end, the
-    // names are added and named. What is left for the window: its popups and graph tab.
+    // default look). Lines of no known kind, lines naming a group, category
+    // or payment that holds "," or ";", and lines that are not UTF-8 in a
+    // UTF-8 file are kept unread in the same way, and told in the same alert. A file that ends
+    // inside a line (cut short), or whose entries use names it does not list, is told as damaged,
+    // in words: the cut line is kept unread and written back as the file's end, the names are added
+    // and named. What is left for the window: its popups and graph tab.
     //
     // A staged file (stageFile) is taken over instead of reading the file
     // again when it was staged from that path under the same settings today

@@ -2,6 +2,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/base/Windows1252.h"
+#include "core/document/EntryFileLine.h"
 #include "core/document/FileVersion.h"
 
 #include <QIODevice>
@@ -174,16 +175,57 @@ bool LineWalker::next(QByteArrayView &line)
     return true;
 }
 
-LineDecoder::LineDecoder(QByteArrayView file) : LineDecoder(file.isValidUtf8()) { }
+namespace {
 
-LineDecoder::LineDecoder(bool utf8) : m_utf8(utf8) { }
+// The text of an entry line after its date, which a save writes back as it
+// was read (its key and date it writes afresh), or its bytes when it keeps
+// the line unread; empty for any other line.
+QByteArrayView entryTexts(QByteArrayView line)
+{
+    const auto key = [&](QByteArrayView name) {
+        return line.size() > name.size() && line[name.size()] == ','
+            && qstrnicmp(line.data(), name.data(), name.size()) == 0;
+    };
+    if (!key("EXP") && !key("INC") && !key("BANK"))
+        return {};
+    // One character per byte: "," and '"', all the split looks at, are
+    // single bytes in UTF-8 and in Windows-1252 alike.
+    const QString latin1 = QString::fromLatin1(line);
+    const qsizetype date = EntryFileLine::rawField(latin1, 0).next;
+    const qsizetype after = date < 0 ? -1 : EntryFileLine::rawField(latin1, date).next;
+    return after < 0 ? QByteArrayView() : line.sliced(after);
+}
+
+} // namespace
+
+FileEncoding encodingOf(QList<QByteArray> blocks)
+{
+    // Blocks end at line breaks, so no character is split between two.
+    if (std::all_of(blocks.cbegin(), blocks.cend(),
+                    [](const QByteArray &block) { return QByteArrayView(block).isValidUtf8(); }))
+        return FileEncoding::Utf8;
+    // Only the texts of entry lines tell: a save writes them back, read or
+    // kept, so the saved file is read the same way (a byte-order mark, a
+    // CAT line's name, a date's stray characters are not written back).
+    LineWalker lines(blocks, false);
+    for (QByteArrayView line; lines.next(line);) {
+        if (Windows1252::holdsUtf8Character(entryTexts(line)))
+            return FileEncoding::Utf8WithDamage;
+    }
+    return FileEncoding::Windows1252;
+}
+
+LineDecoder::LineDecoder(QByteArrayView file) : LineDecoder(encodingOf({file.toByteArray()})) { }
+
+LineDecoder::LineDecoder(FileEncoding encoding) : m_encoding(encoding) { }
 
 QStringView LineDecoder::decode(QByteArrayView line)
 {
     // As one decoder over the whole file would: a byte-order mark is dropped
     // once more at its start only.
     const bool first = std::exchange(m_first, false);
-    if (!m_utf8) {
+    m_damaged = m_encoding == FileEncoding::Utf8WithDamage && !line.isValidUtf8();
+    if (m_encoding == FileEncoding::Windows1252 || m_damaged) {
         static constexpr QByteArrayView bom("\xEF\xBB\xBF");
         m_text = Windows1252::decodeMixed(first && line.startsWith(bom) ? line.sliced(bom.size())
                                                                         : line);

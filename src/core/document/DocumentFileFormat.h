@@ -78,23 +78,35 @@ private:
     qsizetype m_at = 0;
 };
 
+// How a file's lines are read. The program writes UTF-8; older versions
+// wrote the system's western code page, so a file that is not valid UTF-8
+// and whose entry lines' texts hold no character written in UTF-8 is read as
+// Windows-1252. In a file whose entries hold one, a line
+// that is not valid UTF-8 is damage (a character cut in two, bytes another
+// program put there).
+enum class FileEncoding { Utf8, Utf8WithDamage, Windows1252 };
+// Of a file's blocks (readBlocks), or of the whole file as one.
+FileEncoding encodingOf(QList<QByteArray> blocks);
+
 // Turns a file's lines into text one at a time, each into the same buffer, so
-// a file is never held twice: UTF-8, but when the file is not valid UTF-8 (a
-// file of older versions, which wrote the system's western code page) the
-// bytes that are not are read as Windows-1252, so their characters survive the
-// next save and the valid text around them is kept as it is.
+// a file is never held twice. A Windows-1252 file's bytes that are not valid
+// UTF-8 are read as Windows-1252, so their characters survive the next save
+// and any valid text around them is kept as it is; a damaged line of a UTF-8
+// file is read so too, only to find its kind, and damaged() says so.
 class LineDecoder
 {
 public:
     explicit LineDecoder(QByteArrayView file);
-    // utf8: the whole file is valid UTF-8.
-    explicit LineDecoder(bool utf8);
+    explicit LineDecoder(FileEncoding encoding);
     // The text of one line of the file; valid until the next call.
     QStringView decode(QByteArrayView line);
+    // The line last decoded is not UTF-8, in a UTF-8 file.
+    bool damaged() const { return m_damaged; }
 
 private:
-    bool m_utf8;
+    FileEncoding m_encoding;
     bool m_first = true;
+    bool m_damaged = false;
     QString m_text;
 };
 // The line's first fields at ",", at most `most` of them; the rest of the line

@@ -5,6 +5,7 @@
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/EntryFileLine.h"
 #include "core/document/GraphReportText.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/TotalLabels.h"
@@ -59,10 +60,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
-    // Blocks end at line breaks, so no character is split between two.
-    DocumentFileFormat::LineDecoder decoder(
-        std::all_of(blocks.cbegin(), blocks.cend(),
-                    [](const QByteArray &block) { return QByteArrayView(block).isValidUtf8(); }));
+    DocumentFileFormat::LineDecoder decoder(DocumentFileFormat::encodingOf(blocks));
 
     // Room for every entry at once: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
@@ -109,14 +107,18 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     // Each block is let go once read: the file is not held beside all its entries.
     DocumentFileFormat::LineWalker lines(blocks, true);
     QByteArrayView bytesOfLine;
-    // Kept as the bytes the file holds, to be written back in its place.
-    const auto keep = [&](int list, qsizetype position) {
-        m_doc.UnreadLines.append({list, position, bytesOfLine.toByteArray()});
+    // Kept as the bytes the file holds, to be written back at its place.
+    const auto keep = [&](UnreadLine line) {
+        line.bytes = bytesOfLine.toByteArray();
+        m_doc.UnreadLines.append(std::move(line));
     };
-    const auto keepUnknown = [&](qsizetype n) {
-        keep(amongEntries ? lastList : UnreadLine::kAfterAll,
-             amongEntries ? entryList(lastList).size() : 0);
-        m_findings.unknownLines.append(n + 1);
+    // A line of no known kind, or of a kind without a list, is kept among
+    // the entry lines when it stands among them, else after all.
+    const auto keepApart = [&](QList<qsizetype> &told, qsizetype n) {
+        keep(amongEntries
+                 ? UnreadLine::at(UnreadLine::entries(lastList), entryList(lastList).size())
+                 : UnreadLine::at(UnreadLine::Place::AfterAll));
+        told.append(n + 1);
     };
     for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
         QStringView line = decoder.decode(bytesOfLine);
@@ -127,11 +129,15 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             const qsizetype comma = line.indexOf(u',');
             if (line.first(comma < 0 ? line.size() : comma).compare(u"TAXRATE", Qt::CaseInsensitive)
                 != 0) {
-                keep(UnreadLine::kCutShort, 0);
+                keep(UnreadLine::at(UnreadLine::Place::CutShort));
                 m_findings.cutLine = n + 1;
                 continue;
             }
         }
+        // A line that is not UTF-8 is never read: it is kept where its kind
+        // is written.
+        const bool broken = decoder.damaged();
+        QList<qsizetype> &refused = broken ? m_findings.brokenLines : m_findings.refusedNameLines;
         QString unescaped; // only a line that carries a line break is copied
         if (line.contains(QChar(u'\u2028'))) {
             unescaped = DocumentFileFormat::unescapeLineBreaks(line.toString());
@@ -143,9 +149,9 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             == 0) {
             amongEntries = false;
             ScheduledRecord item = ScheduledRecord::fromFileLine(line.toString());
-            if (!canHoldAll({item.field(3), item.field(7), item.field(8)})) {
-                keep(UnreadLine::kScheduled, m_doc.ArrAutoItems.size());
-                m_findings.refusedNameLines.append(n + 1);
+            if (broken || !canHoldAll({item.field(3), item.field(7), item.field(8)})) {
+                keep(UnreadLine::at(UnreadLine::Place::ScheduledItems, m_doc.ArrAutoItems.size()));
+                refused.append(n + 1);
                 continue;
             }
             m_doc.ArrAutoItems.append(std::move(item));
@@ -163,16 +169,22 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
             EntryList &list = entryList(number);
             lastList = number;
             amongEntries = true;
+            const UnreadLine place = UnreadLine::at(UnreadLine::entries(number), list.size());
+            if (broken) {
+                keep(place);
+                refused.append(n + 1);
+                continue;
+            }
             bool refusedName = false;
             if (!list.appendFileLine(line, nullptr, &refusedName)) {
-                keep(number, list.size());
+                keep(place);
                 m_findings.undatedLines.append(n + 1);
                 continue;
             }
             if (refusedName) {
                 list.removeAt(list.size() - 1);
-                keep(number, list.size());
-                m_findings.refusedNameLines.append(n + 1);
+                keep(place);
+                refused.append(n + 1);
                 continue;
             }
             ++read;
@@ -183,15 +195,23 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
         const bool entriesBefore = amongEntries;
         if (!is("TYPE") && !is("FB_VERSION") && !is("WISH"))
             amongEntries = false;
+        const bool names = is("GROUP") || is("CAT1") || is("PAYMENT");
+        const bool report = is("GRAPH_REPORTS") || is("GRAPH_DEFAULTS");
+        if (broken && !names && !report) {
+            amongEntries = entriesBefore;
+            keepApart(refused, n);
+            continue;
+        }
         if (is("TYPE") || is("CAT") || is("WISH"))
             continue;
-        if (is("GRAPH_REPORTS") || is("GRAPH_DEFAULTS")) {
-            if (readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS"))) {
+        if (report) {
+            if (!broken && readGraphReport(m_doc, line.toString(), is("GRAPH_DEFAULTS"))) {
                 ++read;
                 continue;
             }
-            keep(UnreadLine::kGraphReports, customReportCount(m_doc.ArrGraphReports));
-            m_findings.unreadReportLines.append(n + 1);
+            keep(UnreadLine::at(UnreadLine::Place::GraphReports,
+                                customReportCount(m_doc.ArrGraphReports)));
+            (broken ? m_findings.brokenLines : m_findings.unreadReportLines).append(n + 1);
             continue;
         }
         if (is("GRAPH_FONTSTYLES")) {
@@ -209,13 +229,16 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 database.setTotalLabelCount(m_version.isBelow(1, 8) ? TotalLabels::kCountBefore18
                                                                     : TotalLabels::kCount);
                 view.setVersion(m_version);
-            } else if (is("GROUP") || is("CAT1") || is("PAYMENT")) {
-                const bool held = is("GROUP") ? database.readGroup(fields(2))
-                    : is("CAT1")              ? database.readCategory(fields(4))
-                                              : database.readPayment(fields(2));
-                if (!held) {
-                    keep(UnreadLine::kAfterAll, 0);
-                    m_findings.refusedNameLines.append(n + 1);
+            } else if (names) {
+                // Quoted as the entry lines quote: a quoted name holding ","
+                // is one name, which no list can hold.
+                const QStringList split = EntryFileLine::splitRaw(line);
+                const auto kept = is("GROUP") ? database.readGroup(split, !broken)
+                    : is("CAT1")              ? database.readCategory(split, !broken)
+                                              : database.readPayment(split, !broken);
+                if (kept) {
+                    keep(*kept);
+                    refused.append(n + 1);
                     continue;
                 }
             } else if (is("YRSUM")) {
@@ -224,7 +247,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 // A line the reader cannot place (a damaged key, a line of
                 // another program) is kept as the file holds it.
                 amongEntries = entriesBefore;
-                keepUnknown(n);
+                keepApart(m_findings.unknownLines, n);
                 continue;
             }
             ++read;

@@ -21,9 +21,13 @@ struct DocumentProperties;
 // UnreadLines as their bytes, their numbers noted: an entry line whose date
 // names no calendar date, a GROUP, CAT1 or PAYMENT line, or an entry or
 // scheduled-item line, naming a group, category or payment that holds "," or
-// ";" (DatabaseLinesReader::canHold), a graph report line from which no report
-// can be read, a line of no known kind (a damaged key), and the line a file
-// ends inside (it was cut short), unless that is its TAXRATE line. Names the
+// ";" (DatabaseLinesReader::canHold; GROUP, CAT1 and PAYMENT lines split
+// with the entry lines' quote rules), a graph report line from which no
+// report can be read, a line that is not UTF-8 in a UTF-8 file
+// (DocumentFileFormat::encodingOf), a line of no known kind (a damaged key),
+// and the line a file ends inside (it was cut short), unless that is its
+// TAXRATE line; each with the place a save writes it back at (UnreadLine).
+// Names the
 // entries and scheduled items use that the file does not list are added and
 // noted. A GRAPH_REPORTS line adds a custom report; GRAPH_DEFAULTS replaces
 // the default look and GRAPH_FONTSTYLES changes its styles, both then giving

@@ -16,21 +16,21 @@ namespace DocumentFileWriter {
 
 namespace {
 
-// The lines the load kept unread among the items of one list, each written
-// back as its bytes before the item it preceded (or last, when the list has
-// since become shorter).
+// The lines the load kept unread at one place, each written back as its
+// bytes before the item it preceded (or last, when the list has since become
+// shorter).
 class KeptLines
 {
 public:
-    KeptLines(const QList<UnreadLine> &unread, int list, DocumentLineWriter &out)
-        : m_next(unread.cbegin()), m_end(unread.cend()), m_list(list), m_out(out)
+    KeptLines(const QList<UnreadLine> &unread, UnreadLine::Place place, DocumentLineWriter &out)
+        : m_next(unread.cbegin()), m_end(unread.cend()), m_place(place), m_out(out)
     {
     }
     // Those kept after the first `position` items.
     void upTo(qsizetype position)
     {
         for (; m_next != m_end; ++m_next) {
-            if (m_next->list != m_list)
+            if (m_next->place != m_place)
                 continue;
             if (m_next->position > position)
                 break;
@@ -43,14 +43,14 @@ public:
 private:
     QList<UnreadLine>::const_iterator m_next;
     QList<UnreadLine>::const_iterator m_end;
-    int m_list;
+    UnreadLine::Place m_place;
     DocumentLineWriter &m_out;
 };
 
-void writeEntries(const EntryList &list, int number, const QList<UnreadLine> &unread,
+void writeEntries(const EntryList &list, UnreadLine::Place place, const QList<UnreadLine> &unread,
                   const QString &key, DocumentLineWriter &out)
 {
-    KeptLines kept(unread, number, out);
+    KeptLines kept(unread, place, out);
     for (qsizetype i = 0; i < list.size(); ++i) {
         kept.upTo(i);
         // Written straight into the encoded buffer: no text per entry line.
@@ -121,18 +121,21 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(DocumentFileFormat::header());
     out.writeLine(QStringLiteral("FB_VERSION,") + DocumentFileFormat::writerVersion());
 
-    writeEntries(doc.ArrExpenses, 0, doc.UnreadLines, QStringLiteral("EXP"), out);
-    writeEntries(doc.ArrIncome, 1, doc.UnreadLines, QStringLiteral("INC"), out);
-    writeEntries(doc.ArrBank, 2, doc.UnreadLines, QStringLiteral("BANK"), out);
-    writeEntries(doc.ArrWish, -1, {}, QStringLiteral("WISH"), out);
-    KeptLines keptScheduled(doc.UnreadLines, UnreadLine::kScheduled, out);
+    using Place = UnreadLine::Place;
+    writeEntries(doc.ArrExpenses, Place::Expenses, doc.UnreadLines, QStringLiteral("EXP"), out);
+    writeEntries(doc.ArrIncome, Place::Income, doc.UnreadLines, QStringLiteral("INC"), out);
+    writeEntries(doc.ArrBank, Place::BankAccounts, doc.UnreadLines, QStringLiteral("BANK"), out);
+    writeEntries(doc.ArrWish, Place::Expenses, {}, QStringLiteral("WISH"), out);
+    KeptLines keptScheduled(doc.UnreadLines, Place::ScheduledItems, out);
     for (qsizetype i = 0; i < doc.ArrAutoItems.size(); ++i) {
         keptScheduled.upTo(i);
         out.writeLine(doc.ArrAutoItems.at(i).toFileLine());
     }
     keptScheduled.rest();
 
-    FLK_Query::exportWorkingDatabase(doc.db->database(), out);
+    // The kept GROUP, CAT1 and PAYMENT lines go among those the database
+    // gives, numbered with them.
+    FLK_Query::exportWorkingDatabase(doc.db->database(), out, doc.UnreadLines);
 
     out.writeLine(QStringLiteral("CURRENTREC,") + doc.CurrentRec.toFields().join(u','));
     const QString comma = QStringLiteral(",");
@@ -169,7 +172,7 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     const QStringList graphTab = doc.Graph_Sett.size() >= 2 ? doc.Graph_Sett : newGraphTab(doc);
     out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(graphTab.at(1))
                   + fieldsLine(QString(), graphTab.mid(1)));
-    KeptLines keptReports(doc.UnreadLines, UnreadLine::kGraphReports, out);
+    KeptLines keptReports(doc.UnreadLines, Place::GraphReports, out);
     GraphReportText::SaveCustomReports(doc.ArrGraphReports, out,
                                        [&](qsizetype i) { keptReports.upTo(i); });
     keptReports.rest();
@@ -185,12 +188,12 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(QStringLiteral("PGSET_AUTOITEM,") + base64(doc.pageSetupSettings_AutoItem));
     out.writeLine(QStringLiteral("TAXRATE,") + NumberText::formatDouble(doc.TaxRate));
 
-    // Lines of no known kind read after the entry lines, then the line a
-    // file cut short ended inside, still without its end, so that the next
-    // load keeps it unread too.
-    KeptLines(doc.UnreadLines, UnreadLine::kAfterAll, out).rest();
+    // Lines of no known kind, or not UTF-8, read after the entry lines; then
+    // the line a file cut short ended inside, still without its end, so that
+    // the next load keeps it unread too.
+    KeptLines(doc.UnreadLines, Place::AfterAll, out).rest();
     for (const UnreadLine &line : doc.UnreadLines) {
-        if (line.list == UnreadLine::kCutShort)
+        if (line.place == Place::CutShort)
             out.appendBytes(line.bytes);
     }
 }

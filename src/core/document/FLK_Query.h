@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/SqlStatement.h"
+#include "core/document/UnreadLine.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -106,12 +107,19 @@ QString TextReplace(const QString &text, const QString &p1, const QString &p2, c
                     const QString &p4, const QString &p5);
 
 // The document file's GROUP, CAT, CAT1 and PAYMENT lines, and its YRSUM lines.
-// Throw std::runtime_error when the database cannot be read, or holds a
-// summary total beyond the years a file carries, so that a save never passes
-// off a file without them as written.
-void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out);
-void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out);
+// The lines a load kept unread among the GROUP, CAT1 and PAYMENT lines
+// (unread, the others passed over) are written back among them, each CAT1
+// line naming its group by the group's number now, and take their numbers,
+// so the summary's rows keep naming theirs. Throw std::runtime_error when
+// the database cannot be read, or holds a summary total beyond the years a
+// file carries, so that a save never passes off a file without them as
+// written.
+void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out,
+                           const QList<UnreadLine> &unread = {});
+void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out,
+                     const QList<UnreadLine> &unread = {});
 // Both, in that order, numbering the groups, categories and payments once.
-void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out);
+void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out,
+                           const QList<UnreadLine> &unread = {});
 
 } // namespace FLK_Query

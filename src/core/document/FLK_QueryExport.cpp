@@ -3,13 +3,15 @@
 // its place among the GROUP lines, a row of the group by its place in the
 // group's block (its five total labels by sort priority, then its categories
 // in CAT1 order), a payment by its place among the PAYMENT lines. Both
-// functions derive that numbering from one description of the database, so
-// the lines always agree, whatever the database holds.
+// functions derive that numbering from one description of the database and
+// the GROUP, CAT1 and PAYMENT lines a load kept unread (which the next load
+// numbers too), so the lines always agree, whatever the database holds.
 #include "core/document/FLK_Query.h"
 
 #include "core/base/DatabaseUtils.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
+#include "core/document/EntryRecord.h"
 #include "core/document/NumberText.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/SqliteStatement.h"
@@ -20,31 +22,81 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace FLK_Query {
 
 namespace {
 
+// A group, category or payment as the file lists it: of the database, or a
+// line kept unread (kept), which takes its number but has no summary rows.
 struct Category
 {
     QString type;
     QString name;
     int priority = 0;
+    const UnreadLine *kept = nullptr;
+};
+
+struct Group
+{
+    QString name;
+    const UnreadLine *kept = nullptr;
+    QList<Category> categories; // in CAT1 order
+};
+
+struct Payment
+{
+    QString name;
+    const UnreadLine *kept = nullptr;
 };
 
 struct Numbering
 {
-    QStringList groups; // group g (from 1) at index g - 1
-    QList<QList<Category>> categories; // parallel to groups, in CAT1 order
-    QStringList payments;
+    QList<Group> groups; // group g (from 1) at index g - 1
+    // Kept CAT1 lines of no group: of "Totals", or of a group since gone.
+    QList<const UnreadLine *> ungrouped;
+    QList<Payment> payments;
 };
+
+// The items of one place in the file's order: each kept line before the
+// item its position names (after the first `position` items), those beyond
+// the last after it.
+template<typename Item>
+QList<Item> withKept(const QList<Item> &items, const QList<const UnreadLine *> &kept)
+{
+    QList<Item> all;
+    all.reserve(items.size() + kept.size());
+    auto next = kept.cbegin();
+    for (qsizetype i = 0; i <= items.size(); ++i) {
+        for (; next != kept.cend() && ((*next)->position <= i || i == items.size()); ++next) {
+            Item item;
+            item.kept = *next;
+            all.append(item);
+        }
+        if (i < items.size())
+            all.append(items.at(i));
+    }
+    return all;
+}
+
+QList<const UnreadLine *> keptAt(const QList<UnreadLine> &unread, UnreadLine::Place place)
+{
+    QList<const UnreadLine *> kept;
+    for (const UnreadLine &line : unread) {
+        if (line.place == place)
+            kept.append(&line);
+    }
+    return kept;
+}
 
 SqlStatement run(const QSqlDatabase &db, const QString &sql)
 {
@@ -55,23 +107,29 @@ SqlStatement run(const QSqlDatabase &db, const QString &sql)
     return statement;
 }
 
-Numbering numbering(const QSqlDatabase &db)
+Numbering numbering(const QSqlDatabase &db, const QList<UnreadLine> &unread)
 {
     Numbering n;
+    QList<Group> groups;
     QHash<QString, qsizetype> groupIndex;
     {
-        SqlStatement groups =
+        SqlStatement rows =
             run(db,
                 QStringLiteral(
                     "SELECT Grp, MIN(SortPriority) AS P FROM Group_List WHERE Grp <> 'Totals' "
                     "GROUP BY Grp ORDER BY P, Grp COLLATE NOCASE, Grp"));
-        while (groups.query().next()) {
-            const QString name = groups.query().value(0).toString();
-            groupIndex.insert(name, n.groups.size());
-            n.groups.append(name);
-        }
+        while (rows.query().next())
+            groups.append({rows.query().value(0).toString(), nullptr, {}});
     }
-    n.categories.resize(n.groups.size());
+    n.groups = withKept(groups, keptAt(unread, UnreadLine::Place::Groups));
+    // Kept GROUP lines by their count among them, as kept CAT1 lines name them.
+    QList<qsizetype> keptGroupIndex;
+    for (qsizetype g = 0; g < n.groups.size(); ++g) {
+        if (n.groups.at(g).kept)
+            keptGroupIndex.append(g);
+        else
+            groupIndex.insert(n.groups.at(g).name, g);
+    }
     {
         SqlStatement categories =
             run(db,
@@ -82,17 +140,38 @@ Numbering numbering(const QSqlDatabase &db)
             const auto found = groupIndex.constFind(categories.query().value(0).toString());
             if (found == groupIndex.cend())
                 continue; // a category of no group has no number
-            n.categories[*found].append({categories.query().value(1).toString(),
-                                         categories.query().value(2).toString(),
-                                         categories.query().value(3).toInt()});
+            n.groups[*found].categories.append({categories.query().value(1).toString(),
+                                                categories.query().value(2).toString(),
+                                                categories.query().value(3).toInt()});
         }
     }
+    // Each kept CAT1 line goes to the group it was read under.
+    QList<QList<const UnreadLine *>> keptCategories(n.groups.size());
+    for (const UnreadLine *line : keptAt(unread, UnreadLine::Place::Categories)) {
+        std::optional<qsizetype> g;
+        if (const auto *kept = std::get_if<UnreadLine::KeptGroup>(&line->group)) {
+            if (kept->index < keptGroupIndex.size())
+                g = keptGroupIndex.at(kept->index);
+        } else if (const auto found = groupIndex.constFind(std::get<QString>(line->group));
+                   found != groupIndex.cend()) {
+            g = *found;
+        }
+        if (g)
+            keptCategories[*g].append(line);
+        else
+            n.ungrouped.append(line);
+    }
+    for (qsizetype g = 0; g < n.groups.size(); ++g)
+        n.groups[g].categories = withKept(n.groups.at(g).categories, keptCategories.at(g));
     {
         SqlStatement payments =
             run(db,
                 QStringLiteral("SELECT DISTINCT Payment FROM Payment_List WHERE Payment <> '' "
                                "ORDER BY Payment COLLATE NOCASE, Payment"));
-        n.payments = DatabaseUtils::StringArray(payments.query(), 1);
+        QList<Payment> live;
+        for (const QString &name : DatabaseUtils::StringArray(payments.query(), 1))
+            live.append({name, nullptr});
+        n.payments = withKept(live, keptAt(unread, UnreadLine::Place::Payments));
     }
     return n;
 }
@@ -183,29 +262,66 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     return totals;
 }
 
+// key + "," + name + ",": the name quoted as an entry line's field would be
+// when it begins with a double quote (or holds a ",", which the next load
+// refuses), so that it reads back as itself.
+void writeNameLine(DocumentLineWriter &out, QStringView key, QStringView name)
+{
+    out.append(key);
+    out.append(',');
+    EntryRecordText::appendField(out, name, true);
+    out.append(',');
+    out.endLine();
+}
+
+void writeKept(DocumentLineWriter &out, const UnreadLine &line, int number)
+{
+    out.appendBytes(line.written(number));
+    out.endLine();
+}
+
 void writeGroupCatPay(const Numbering &n, DocumentLineWriter &out)
 {
-    for (const QString &group : n.groups)
-        out.writeLine(QStringLiteral("GROUP,") + group + u',');
+    for (const Group &group : n.groups) {
+        if (group.kept)
+            writeKept(out, *group.kept, 0);
+        else
+            writeNameLine(out, u"GROUP", group.name);
+    }
 
     // One line per name and type among the categories the CAT1 lines carry,
     // so that a saved file, read again, writes the same lines.
     std::set<std::tuple<int, QString, QString>> distinct;
-    for (const QList<Category> &categories : n.categories) {
-        for (const Category &category : categories)
-            distinct.insert({category.priority, category.name, fileType(category.type)});
+    for (const Group &group : n.groups) {
+        for (const Category &category : group.categories) {
+            if (!category.kept)
+                distinct.insert({category.priority, category.name, fileType(category.type)});
+        }
     }
-    for (const auto &[priority, name, type] : distinct)
-        out.writeLine(QStringLiteral("CAT,,") + type + u',' + name + u',');
+    for (const auto &[priority, name, type] : distinct) {
+        out.append(u"CAT,,");
+        writeNameLine(out, type, name);
+    }
 
+    for (const UnreadLine *line : n.ungrouped)
+        writeKept(out, *line, 0);
     for (qsizetype g = 0; g < n.groups.size(); ++g) {
         const QString number = QString::number(g + 1);
-        for (const Category &category : n.categories.at(g))
-            out.writeLine(QStringLiteral("CAT1,") + number + u',' + fileType(category.type) + u','
-                          + category.name + u',');
+        for (const Category &category : n.groups.at(g).categories) {
+            if (category.kept) {
+                writeKept(out, *category.kept, int(g + 1));
+                continue;
+            }
+            out.append(u"CAT1,");
+            writeNameLine(out, number + u',' + fileType(category.type), category.name);
+        }
     }
-    for (const QString &payment : n.payments)
-        out.writeLine(QStringLiteral("PAYMENT,") + payment + u',');
+    for (const Payment &payment : n.payments) {
+        if (payment.kept)
+            writeKept(out, *payment.kept, 0);
+        else
+            writeNameLine(out, u"PAYMENT", payment.name);
+    }
 }
 
 void writeYrSum(const QSqlDatabase &db, const Numbering &n, DocumentLineWriter &out)
@@ -263,45 +379,56 @@ void writeYrSum(const QSqlDatabase &db, const Numbering &n, DocumentLineWriter &
     };
 
     writeLabels(0, TotalLabels::totalsGroup());
+    // Kept lines take their numbers, but have no rows.
     for (qsizetype g = 0; g < n.groups.size(); ++g) {
-        const QString &group = n.groups.at(g);
-        writeLabels(int(g + 1), group);
-        const QList<Category> &categories = n.categories.at(g);
-        for (qsizetype c = 0; c < categories.size(); ++c)
-            write(groupRow(g + 1, TotalLabels::kCount + c), group, categories.at(c).name,
-                  categories.at(c).type);
+        const Group &group = n.groups.at(g);
+        if (group.kept)
+            continue;
+        writeLabels(int(g + 1), group.name);
+        const QList<Category> &categories = group.categories;
+        for (qsizetype c = 0; c < categories.size(); ++c) {
+            if (!categories.at(c).kept)
+                write(groupRow(g + 1, TotalLabels::kCount + c), group.name, categories.at(c).name,
+                      categories.at(c).type);
+        }
     }
     for (qsizetype p = 0; p < n.payments.size(); ++p) {
+        if (n.payments.at(p).kept)
+            continue;
         const auto paymentRow = [&out, p] {
             out.append(u"PAY_1;PAY");
             out.appendNumber(int(p));
         };
-        write(paymentRow, QStringLiteral("Payment"), n.payments.at(p), QStringLiteral("Payment"));
+        write(paymentRow, QStringLiteral("Payment"), n.payments.at(p).name,
+              QStringLiteral("Payment"));
     }
 }
 
 } // namespace
 
-void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out)
+void ExportCSV_GroupCatPay(const QSqlDatabase &db, DocumentLineWriter &out,
+                           const QList<UnreadLine> &unread)
 {
     if (!db.isOpen())
         throw std::runtime_error("the working database is not open");
-    writeGroupCatPay(numbering(db), out);
+    writeGroupCatPay(numbering(db, unread), out);
 }
 
-void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out)
+void ExportCSV_YrSum(const QSqlDatabase &db, DocumentLineWriter &out,
+                     const QList<UnreadLine> &unread)
 {
     if (!db.isOpen())
         throw std::runtime_error("the working database is not open");
-    writeYrSum(db, numbering(db), out);
+    writeYrSum(db, numbering(db, unread), out);
 }
 
-void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out)
+void exportWorkingDatabase(const QSqlDatabase &db, DocumentLineWriter &out,
+                           const QList<UnreadLine> &unread)
 {
     if (!db.isOpen())
         throw std::runtime_error("the working database is not open");
     // One numbering for both, as a save reads the database once.
-    const Numbering n = numbering(db);
+    const Numbering n = numbering(db, unread);
     writeGroupCatPay(n, out);
     writeYrSum(db, n, out);
 }

@@ -15,6 +15,8 @@ struct LoadFindings
     // Lines kept unread because a group, category or payment they name or
     // list holds "," or ";": a line naming it would read back another name.
     QList<qsizetype> refusedNameLines;
+    // Lines that are not UTF-8 in a file that is, kept unread.
+    QList<qsizetype> brokenLines;
     // The line the file ends inside, kept unread; 0 when the file ends whole.
     qsizetype cutLine = 0;
     // Names the entries and scheduled items use that the file does not list,

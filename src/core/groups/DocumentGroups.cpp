@@ -48,6 +48,16 @@ void Document::changeNames(const QList<NameChange> &changes)
             throw;
         }
     }
+    // A CAT1 line kept unread stays with its group under the group's new name.
+    for (const NameChange &change : changes) {
+        if (change.kind != NameChange::Kind::Group || change.action != NameChange::Action::Edit)
+            continue;
+        for (UnreadLine &line : UnreadLines) {
+            if (line.place == UnreadLine::Place::Categories
+                && line.group == std::variant<QString, UnreadLine::KeptGroup>(change.oldName))
+                line.group = change.name;
+        }
+    }
     setUnsaved(true);
     emit changed({DocumentChange::Names | DocumentChange::YearlySummary,
                   std::nullopt,

@@ -49,6 +49,56 @@ void entries(QStringList &out, const char *name, const EntryList &list)
 
 } // namespace
 
+QString describeKept(const UnreadLine &line)
+{
+    using Place = UnreadLine::Place;
+    const char *place = "";
+    switch (line.place) {
+    case Place::Expenses:
+        place = "expenses";
+        break;
+    case Place::Income:
+        place = "income";
+        break;
+    case Place::BankAccounts:
+        place = "bank";
+        break;
+    case Place::ScheduledItems:
+        place = "scheduled";
+        break;
+    case Place::Groups:
+        place = "groups";
+        break;
+    case Place::Categories:
+        place = "categories";
+        break;
+    case Place::Payments:
+        place = "payments";
+        break;
+    case Place::GraphReports:
+        place = "reports";
+        break;
+    case Place::AfterAll:
+        place = "after all";
+        break;
+    case Place::CutShort:
+        place = "cut short";
+        break;
+    }
+    QString text = QString::fromLatin1(place) + u" after "_qs + QString::number(line.position);
+    if (line.place == Place::Categories) {
+        if (const auto *kept = std::get_if<UnreadLine::KeptGroup>(&line.group))
+            text += u" of kept group "_qs + QString::number(kept->index);
+        else
+            text += u" of "_qs + std::get<QString>(line.group);
+    }
+    // Bytes that are not UTF-8 would read as U+FFFD: shown as they are.
+    if (!QByteArrayView(line.bytes).isValidUtf8())
+        return text + u" (not UTF-8): "_qs
+            + QString::fromLatin1(line.bytes.toPercentEncoding(" ,;\"'#"));
+    return text + u": "_qs + QString::fromUtf8(line.bytes);
+}
+
 QString dumpDocument(const Document &doc)
 {
     QStringList out;
@@ -59,9 +109,7 @@ QString dumpDocument(const Document &doc)
     entries(out, "expense", doc.ArrExpenses);
     entries(out, "income", doc.ArrIncome);
     for (const UnreadLine &line : doc.UnreadLines)
-        out.append(u"unread list %1 after %2: %3"_qs.arg(line.list)
-                       .arg(line.position)
-                       .arg(QString::fromUtf8(line.bytes)));
+        out.append(u"unread "_qs + describeKept(line));
     entries(out, "bank", doc.ArrBank);
     entries(out, "wish", doc.ArrWish);
     for (const ScheduledRecord &item : doc.ArrAutoItems)

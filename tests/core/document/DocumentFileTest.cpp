@@ -6,6 +6,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/NameChange.h"
 #include "core/document/UnreadLine.h"
 
 #include <QDir>
@@ -85,8 +86,8 @@ TEST_P(DocumentFiles, LoadToTheExpectedContents)
 }
 
 // Open, save, open, save: the second save writes the bytes of the first, the
-// lines kept unread are in it as the bytes they were read from, and what the
-// first save mended is not told again.
+// lines kept unread are in it as the bytes they were read from (but a CAT1
+// line's group number), and what the first save mended is not told again.
 TEST_P(DocumentFiles, ASavedFileOpensAgainAndSavesTheSameBytes)
 {
     const QString input = dataDir(QString::fromLatin1(GetParam().folder)) + u"/input.fdl"_qs;
@@ -99,8 +100,9 @@ TEST_P(DocumentFiles, ASavedFileOpensAgainAndSavesTheSameBytes)
         load(doc, prompter, input, int(GetParam().summaryRefreshed) + int(GetParam().told.size()));
         ASSERT_TRUE(doc.SaveDocument(first));
         const QByteArray saved = TestFiles::readAll(first);
+        // A kept CAT1 line names its group by the group's number now.
         for (const UnreadLine &line : doc.UnreadLines)
-            EXPECT_TRUE(saved.contains(line.bytes)) << line.bytes.toHex(' ').toStdString();
+            EXPECT_TRUE(saved.contains(line.unchanged())) << line.bytes.toHex(' ').toStdString();
     }
     ScriptedPrompter prompter;
     Document doc;
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(EveryVersionBranch, DocumentFiles,
                          ::testing::Values(GoldenFile {"no_version", true},
                                            GoldenFile {"v1_1", true}, GoldenFile {"v1_3", false},
                                            GoldenFile {"v1_7_1", false}, GoldenFile {"v1_8", false},
-                                           GoldenFile {"v1_10", false}));
+                                           GoldenFile {"v1_10", false},
+                                           // Older versions wrote Windows-1252.
+                                           GoldenFile {"windows_1252", false}));
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, DocumentFiles,
@@ -163,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                        u"\"Car\"; categories \"Food\" in \"Home\", \"Fuel\" in \"Car\"; payments "
                        u"\"Cash\", \"Card\"."_s},
                     1},
+        // Quoted names split as every line is; those that hold "," stay among
+        // their lines, a category with the group it was read under.
+        GoldenFile {"refused_names_keep_their_place",
+                    false,
+                    {kUnread
+                     + u"4 lines of \"<file>\" name groups, categories or payments holding \",\" "
+                       u"or \";\", which no name in a Fundlark document may hold (lines 7, 12, 14, "
+                       u"18). The lines are not read and are kept as they are: saving the "
+                       u"document writes them back in their place. The Yearly Summary counts only "
+                       u"the entries shown."_s},
+                    1},
+        // A character cut in two in a UTF-8 file, a Windows-1252 byte among
+        // UTF-8 lines: both lines kept as they were, where their kinds go.
+        GoldenFile {"not_utf8_lines",
+                    false,
+                    {kUnread
+                     + u"2 lines of \"<file>\" are not UTF-8 text, though the rest of the file is "
+                       u"(lines 4, 8): they may be damaged, characters cut in two. The lines are "
+                       u"not read and are kept as they are: saving the document writes them back "
+                       u"unchanged. The Yearly Summary counts only the entries shown."_s},
+                    1},
         GoldenFile {"unreadable_graph_report",
                     false,
                     {kDamaged
@@ -170,6 +195,81 @@ INSTANTIATE_TEST_SUITE_P(
                        u"the file is damaged. The report is not shown and is kept as it is: "
                        u"saving the document writes it back in its place."_s},
                     1}));
+
+// A save numbers the groups afresh (by name) and each kept line goes back
+// among the lines of its kind, after the ones it followed: the kept CAT1
+// line names its refused group's new number, never a live group's, and the
+// summary rows after a kept line keep their names.
+TEST(DocumentFile, KeptNameLinesAreWrittenAmongTheirKindWithTheirGroupsNumber)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(dataDir(u"refused_names_keep_their_place/input.fdl"_s), {}));
+    TempFolder folder;
+    const QString path = folder.filePath(u"saved.fdl"_s);
+    ASSERT_TRUE(doc.SaveDocument(path));
+    QList<QByteArray> names;
+    for (const QByteArray &line : TestFiles::readAll(path).split('\n')) {
+        for (const char *key : {"GROUP,", "CAT1,", "PAYMENT,", "YRSUM,GROUP1;CAT5,",
+                                "YRSUM,GROUP3;CAT6,", "YRSUM,GROUP4;CAT5,", "YRSUM,PAY_1"}) {
+            if (line.startsWith(key))
+                names.append(line);
+        }
+    }
+    const QList<QByteArray> expected = {"GROUP,Car,",
+                                        "GROUP,\"Home, Garden\",",
+                                        "GROUP,Home,",
+                                        "GROUP,Work,",
+                                        "CAT1,1,EXP,Fuel,",
+                                        "CAT1,2,EXP,Rent,",
+                                        "CAT1,3,EXP,\"Food, fresh\",",
+                                        "CAT1,3,EXP,Food,",
+                                        "CAT1,4,EXP,Tools,",
+                                        "PAYMENT,12\" card,",
+                                        "PAYMENT,Card,",
+                                        "PAYMENT,\"Cash, coins\",",
+                                        "PAYMENT,Cash,",
+                                        "YRSUM,GROUP1;CAT5,,,,,,,,,,,3,",
+                                        "YRSUM,GROUP3;CAT6,,,,,,,,,,,2.5,",
+                                        "YRSUM,GROUP4;CAT5,,,,,,,,,,,40,",
+                                        "YRSUM,PAY_1;PAY0,,,,,,,,,,,3,",
+                                        "YRSUM,PAY_1;PAY1,,,,,,,,,,,40,",
+                                        "YRSUM,PAY_1;PAY3,,,,,,,,,,,2.5,"};
+    EXPECT_EQ(names, expected);
+}
+
+// A group renamed takes its kept category with it, however often (an undo
+// renames it back the same way); a group deleted leaves it in no group
+// (number 0), never in another.
+TEST(DocumentFile, AKeptCategoryFollowsItsGroupsRename)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(1);
+    Document doc;
+    ASSERT_TRUE(doc.LoadFile(dataDir(u"refused_names_keep_their_place/input.fdl"_s), {}));
+    TempFolder folder;
+    const auto keptCategoryLine = [&] {
+        const QString path = folder.filePath(u"saved.fdl"_s);
+        EXPECT_TRUE(doc.SaveDocument(path));
+        for (const QByteArray &line : TestFiles::readAll(path).split('\n')) {
+            if (line.endsWith("\"Food, fresh\","))
+                return line;
+        }
+        return QByteArray();
+    };
+    using Kind = NameChange::Kind;
+    // Car 1, the kept group 2, then Garden 3 (Home renamed), Work 4.
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::edit(Kind::Group, u"Garden"_s, u"Home"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,3,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
+        NameChange::edit(Kind::Group, u"Alder"_s, u"Garden"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,1,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(
+        doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Alder"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,0,EXP,\"Food, fresh\",");
+}
 
 TEST(DocumentFile, ACurrentFileIsWrittenBackByteForByte)
 {

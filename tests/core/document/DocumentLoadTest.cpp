@@ -335,14 +335,14 @@ TEST_F(Loading, ALoneDoubleQuoteIsACharacterAndTheLineWritesBackUnchanged)
         EXPECT_TRUE(written.contains(line)) << line.constData();
 }
 
-// Files of older versions hold text in the system's western code page: such
-// lines read as Windows-1252, the UTF-8 lines of the same file as UTF-8, and
+// Files of older versions hold text in the system's western code page: a
+// file that holds no character written in UTF-8 reads as Windows-1252, and
 // the text survives the next save and load.
 TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
 {
     const QByteArray text = "FB_VERSION,1.8.0\n"
                             "EXP,1;2;2007,Caf\xE9,\x80 5 \x93quoted\x94,5,,Home,Cash\n"
-                            "EXP,2;2;2007,Food,Cr\xC3\xA8me,1,,Home,Cash\n"
+                            "EXP,2;2;2007,Food,Cr\xE8me,1,,Home,Cash\n"
                             "GROUP,Home \xFC,\n"
                             "GROUP,Home,\n"
                             "CAT1,2,EXP,Caf\xE9,\n"
@@ -354,6 +354,7 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
     EXPECT_EQ(doc.ArrExpenses.at(0).category, u"Café"_qs);
     EXPECT_EQ(doc.ArrExpenses.at(0).item, u"€ 5 “quoted”"_qs);
     EXPECT_EQ(doc.ArrExpenses.at(1).item, u"Crème"_qs);
+    EXPECT_TRUE(doc.UnreadLines.isEmpty());
     EXPECT_EQ(rows(doc.db->database(),
                    u"SELECT Grp FROM Group_List WHERE Grp <> 'Totals' ORDER BY Grp"_qs),
               (QStringList {u"Home"_qs, u"Home ü"_qs}));
@@ -370,32 +371,58 @@ TEST_F(Loading, LinesInTheOlderCodePageKeepTheirCharacters)
     EXPECT_EQ(dumpDocument(again).section(u'\n', 1), loaded.section(u'\n', 1));
 }
 
-// One stray byte in a UTF-8 line is the only character read in the older
-// code page: every valid character of the line, of one to four bytes, stays
-// as it was through the load, a save and a second load.
-TEST_F(Loading, AStrayByteLeavesTheValidTextOfItsLineUnchanged)
+// In a file written in UTF-8 a line that is not (a stray byte, a character
+// cut short) is damage: it is told, kept unread where its kind goes, and
+// written back byte for byte through a save and a second load, while every
+// valid character of the lines around it, of one to four bytes, stays as it
+// was.
+TEST_F(Loading, AStrayByteInAUtf8FileKeepsItsLineUnreadAsItWas)
 {
     const QString valid = u"Café crème ü € ✓ 😀 \u00A0\uFEFF\U0010FFFF"_qs;
-    const QByteArray line =
+    const QByteArray stray =
         "EXP,1;2;2007,Food," + valid.toUtf8() + " \xE9,5,,Home \xC3\xA9,Cash\xE2\x82";
-    const QByteArray text = "FB_VERSION,1.8.0\n" + line
-        + "\nGROUP,Home \xC3\xA9,\nCAT1,1,EXP,Food,\nPAYMENT,Cash\xE2\x82,\n";
+    const QByteArray cut = "PAYMENT,Cash\xE2\x82,";
+    const QByteArray text = "FB_VERSION,1.8.0\n" + stray + "\nEXP,2;2;2007,Food," + valid.toUtf8()
+        + ",5,,Home \xC3\xA9,Cash\nGROUP,Home \xC3\xA9,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n" + cut
+        + "\n";
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(doc.LoadFile(write(u"stray.fdl"_qs, text), {}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"Some lines could not be read"_qs);
+    EXPECT_EQ(prompter.alerts().front().explanation,
+              u"2 lines of \""_qs + folder.filePath(u"stray.fdl"_qs)
+                  + u"\" are not UTF-8 text, though the rest of the file is (lines 2, 7): they "
+                    u"may be damaged, characters cut in two. The lines are not read and are kept "
+                    u"as they are: saving the document writes them back unchanged. The Yearly "
+                    u"Summary counts only the entries shown."_qs);
     ASSERT_EQ(doc.ArrExpenses.size(), 1);
-    const QString item = valid + u" é"_qs;
-    EXPECT_EQ(doc.ArrExpenses.at(0).item, item);
+    EXPECT_EQ(doc.ArrExpenses.at(0).item, valid);
     EXPECT_EQ(doc.ArrExpenses.at(0).group, u"Home é"_qs);
-    // A sequence cut short is two bytes of the code page.
-    EXPECT_EQ(doc.ArrExpenses.at(0).payment, u"Cashâ‚"_qs);
+    EXPECT_EQ(rows(doc.db->database(), u"SELECT Payment FROM Payment_List"_qs),
+              QStringList {u"Cash"_qs});
+    const QList<UnreadLine> kept = {UnreadLine::at(UnreadLine::Place::Expenses, 0),
+                                    UnreadLine::at(UnreadLine::Place::Payments, 1)};
+    ASSERT_EQ(doc.UnreadLines.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        EXPECT_EQ(doc.UnreadLines.at(i).place, kept.at(i).place);
+        EXPECT_EQ(doc.UnreadLines.at(i).position, kept.at(i).position);
+    }
+    EXPECT_EQ(doc.UnreadLines.at(0).bytes, stray);
+    EXPECT_EQ(doc.UnreadLines.at(1).bytes, cut);
 
     const QByteArray bytes = saved();
-    EXPECT_TRUE(bytes.contains(item.toUtf8())) << bytes.constData();
+    const QList<QByteArray> lines = linesOf(bytes);
+    EXPECT_EQ(lines.mid(2, 2), (QList<QByteArray> {stray, text.split('\n').at(2)}));
+    ASSERT_TRUE(lines.contains(cut));
+    EXPECT_EQ(lines.at(lines.indexOf(cut) - 1), "PAYMENT,Cash,") << "after the payment before it";
     Document again;
+    ScriptedPrompter prompterAgain;
+    prompterAgain.answerAlert(Prompter::ActionButton);
     ASSERT_TRUE(again.LoadFile(folder.filePath(u"saved.fdl"_qs), {}));
-    ASSERT_EQ(again.ArrExpenses.size(), 1);
-    EXPECT_EQ(again.ArrExpenses.at(0).item, item);
-    EXPECT_EQ(again.ArrExpenses.at(0).group, u"Home é"_qs);
-    EXPECT_EQ(again.ArrExpenses.at(0).payment, u"Cashâ‚"_qs);
+    EXPECT_EQ(again.UnreadLines, doc.UnreadLines);
+    ASSERT_TRUE(again.SaveDocument(folder.filePath(u"again.fdl"_qs)));
+    EXPECT_EQ(TestFiles::readAll(folder.filePath(u"again.fdl"_qs)), bytes);
 }
 
 // Scheduled items filled in on opening move the yearly summary by the

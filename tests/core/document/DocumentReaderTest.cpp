@@ -45,14 +45,12 @@ protected:
                         + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
     }
 
-    // Each line kept unread: "<list> after <position>: <text>".
+    // Each line kept unread (describeKept).
     QStringList keptLines() const
     {
         QStringList kept;
         for (const UnreadLine &line : doc.UnreadLines)
-            kept.append(u"%1 after %2: %3"_qs.arg(line.list)
-                            .arg(line.position)
-                            .arg(QString::fromUtf8(line.bytes)));
+            kept.append(describeKept(line));
         return kept;
     }
 
@@ -106,10 +104,13 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 7, 8)"_qs))
         << prompter.alerts().front().explanation.toStdString();
-    EXPECT_EQ(doc.UnreadLines,
-              (QList<UnreadLine> {{UnreadLine::kAfterAll, 0,
-                                   QByteArray(" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash")},
-                                  {UnreadLine::kAfterAll, 0, QByteArray("SOMETHING,else")}}))
+    EXPECT_EQ(
+        doc.UnreadLines,
+        (QList<UnreadLine> {{UnreadLine::Place::AfterAll,
+                             0,
+                             {},
+                             QByteArray(" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash")},
+                            {UnreadLine::Place::AfterAll, 0, {}, QByteArray("SOMETHING,else")}}))
         << "after the CAT line, which the writer puts after the entry lines";
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),
@@ -179,11 +180,11 @@ TEST_F(Reading, EntriesWithoutACalendarDateAreLeftOutAndKeptUnread)
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 6)"_qs))
         << prompter.alerts().front().explanation.toStdString();
     const QStringList kept = keptLines();
-    EXPECT_EQ(
-        kept,
-        (QStringList {u"0 after 0: EXP,31;2;2009,Food,Bad,1,,Home,Cash"_qs,
-                      u"1 after 0: INC,5;11,Salary,Short,1,,Home,Cash"_qs, u"2 after 0: BANK"_qs,
-                      u"0 after 1: EXP,x;y;z,Food,Worse,1,,Home,Cash"_qs}));
+    EXPECT_EQ(kept,
+              (QStringList {u"expenses after 0: EXP,31;2;2009,Food,Bad,1,,Home,Cash"_qs,
+                            u"income after 0: INC,5;11,Salary,Short,1,,Home,Cash"_qs,
+                            u"bank after 0: BANK"_qs,
+                            u"expenses after 1: EXP,x;y;z,Food,Worse,1,,Home,Cash"_qs}));
 }
 
 // A graph report line from which no report can be read is kept unread and
@@ -210,9 +211,9 @@ TEST_F(Reading, GraphReportsThatCannotBeReadAreKeptUnreadAndToldAsDamage)
         << prompter.alerts().front().explanation.toStdString();
     const QStringList kept = keptLines();
     EXPECT_EQ(kept,
-              (QStringList {u"6 after 0: GRAPH_REPORTS,My report;1;Bar;Home"_qs,
-                            u"6 after 1: GRAPH_DEFAULTS,Default;look"_qs,
-                            u"6 after 1: GRAPH_REPORTS,"_qs}));
+              (QStringList {u"reports after 0: GRAPH_REPORTS,My report;1;Bar;Home"_qs,
+                            u"reports after 1: GRAPH_DEFAULTS,Default;look"_qs,
+                            u"reports after 1: GRAPH_REPORTS,"_qs}));
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, u"First"_qs);
     EXPECT_EQ(doc.ArrGraphReports.at(13).Name, u"Second"_qs);
     EXPECT_FALSE(doc.ArrGraphReports.at(13).ArrGraph.at(0).GraphColor.has_value());
@@ -290,8 +291,10 @@ TEST_F(Reading, NamesRefusedKeepTheirNumbers)
     EXPECT_EQ(summary(),
               (QStringList {u"Car|Fuel|Expenses|0|1|3"_qs, u"Payment|Card|Payment|0|1|5"_qs}));
     EXPECT_EQ(keptLines(),
-              (QStringList {u"3 after 0: GROUP,A;B,"_qs, u"3 after 0: CAT1,1,EXP,Food,"_qs,
-                            u"3 after 0: CAT1,2,EXP,Fu;el,"_qs, u"3 after 0: PAYMENT,Ca;sh,"_qs}));
+              (QStringList {u"groups after 0: GROUP,A;B,"_qs,
+                            u"categories after 0 of kept group 0: CAT1,1,EXP,Food,"_qs,
+                            u"categories after 0 of Car: CAT1,2,EXP,Fu;el,"_qs,
+                            u"payments after 0: PAYMENT,Ca;sh,"_qs}));
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 2, 4, 5, 7)"_qs))
         << prompter.alerts().front().explanation.toStdString();

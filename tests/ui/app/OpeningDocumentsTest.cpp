@@ -11,9 +11,11 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/prefs/PrefsClass.h"
 #include "ui/app/RecentItem.h"
+#include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -391,6 +393,50 @@ TEST(OpeningDocuments, UnreadableLinesAreToldAndSaveWritesThemBack)
     const QByteArray saved = TestFiles::readAll(path);
     EXPECT_TRUE(saved.contains("\n" + unreadable + "\n"));
     EXPECT_EQ(saved.indexOf(unreadable), saved.indexOf("\nEXP,") + 1) << "in its place";
+}
+
+// Quoted names on the GROUP, CAT1 and PAYMENT lines: those holding "," are
+// told by line and shown nowhere (no group `"Home` in the Yearly Summary's
+// popup), those without are shown unquoted, the title has no unsaved mark,
+// and Save writes every kept line back among its kind.
+TEST(OpeningDocuments, QuotedNamesAreReadWholeAndThoseHoldingACommaAreTold)
+{
+    Desktop run;
+    const QString path = run.files.filePath(QStringLiteral("Quoted.fdl"));
+    TestFiles::write(path,
+                     TestFiles::readAll(TestFiles::dataPath(
+                         QStringLiteral("document/refused_names_keep_their_place/input.fdl"))));
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+
+    run.app().OpenDocument(path);
+    Desktop::settle();
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("Some lines could not be read"));
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(
+        QStringLiteral(
+            "4 lines of \"%1\" name groups, categories or payments holding \",\" or "
+            "\";\", which no name in a Fundlark document may hold (lines 7, 12, 14, 18).")
+            .arg(path)))
+        << prompter.alerts().front().explanation.toStdString();
+    auto *window = frontDocument(run);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->unsaved());
+    EXPECT_FALSE(window->isWindowModified());
+    const QComboBox *groups = window->controls().YrSum_GroupPopupMenu;
+    QStringList shown;
+    for (int i = 0; i < groups->count(); ++i)
+        shown.append(groups->itemText(i));
+    EXPECT_EQ(shown,
+              QStringList({QStringLiteral("Car"), QStringLiteral("Home"), QStringLiteral("Work")}));
+
+    ASSERT_TRUE(window->SaveDocument(path));
+    const QByteArray saved = TestFiles::readAll(path);
+    EXPECT_TRUE(saved.contains("\nGROUP,Car,\nGROUP,\"Home, Garden\",\nGROUP,Home,\n"));
+    EXPECT_TRUE(
+        saved.contains("\nCAT1,1,EXP,Fuel,\nCAT1,2,EXP,Rent,\nCAT1,3,EXP,\"Food, fresh\",\n"));
+    EXPECT_TRUE(saved.contains("\nPAYMENT,Card,\nPAYMENT,\"Cash, coins\",\nPAYMENT,Cash,\n"));
 }
 
 // File > Save As to a place the file system refuses (a folder of that name in
