@@ -9,8 +9,10 @@
 #include "core/document/SqlSavepoint.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
+#include "core/platform/ProgressReport.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 DocumentFileReader::DocumentFileReader(DocumentProperties &doc) : m_doc(doc) { }
@@ -55,7 +57,7 @@ qsizetype customReportCount(const QList<GraphReports> &reports)
 
 } // namespace
 
-void DocumentFileReader::read(QList<QByteArray> blocks)
+void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
@@ -113,12 +115,32 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     const auto keep = [&](int list, qsizetype position) {
         m_doc.UnreadLines.append({list, position, bytesOfLine.toByteArray()});
     };
+    // A run of lines of no known kind kept at one place is held as one, its
+    // lines joined by the line end the save writes after each: it writes the
+    // same bytes, and ten million short lines do not cost an allocation each.
+    qsizetype unknownRun = -1; // the index in UnreadLines of the run
     const auto keepUnknown = [&](qsizetype n) {
-        keep(amongEntries ? lastList : UnreadLine::kAfterAll,
-             amongEntries ? entryList(lastList).size() : 0);
+        const int list = amongEntries ? lastList : UnreadLine::kAfterAll;
+        const qsizetype position = amongEntries ? entryList(lastList).size() : 0;
         m_findings.unknownLines.append(n + 1);
+        if (unknownRun >= 0 && unknownRun == m_doc.UnreadLines.size() - 1) {
+            UnreadLine &run = m_doc.UnreadLines.last();
+            if (run.list == list && run.position == position) {
+                run.bytes += '\n';
+                run.bytes += bytesOfLine;
+                return;
+            }
+        }
+        keep(list, position);
+        unknownRun = m_doc.UnreadLines.size() - 1;
     };
+    // The bar moves on a few hundred times, however many lines there are.
+    const int step = int(std::max<qsizetype>(1, lineCount / 256));
+    if (progress != nullptr)
+        progress->setMaximum(int(std::min<qsizetype>(lineCount, INT_MAX)));
     for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
+        if (progress != nullptr && n < INT_MAX)
+            progress->Tick(int(n), step);
         QStringView line = decoder.decode(bytesOfLine);
         if (line.isEmpty())
             continue;

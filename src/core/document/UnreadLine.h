@@ -15,7 +15,8 @@
 // graph reports (kGraphReports), after the first `position` of them; after
 // every line the writer writes (kAfterAll); or, for the cut line, as the
 // file's last bytes without a line end (kCutShort), so that it is never read
-// as a whole line.
+// as a whole line. A run of lines of no known kind kept at one place is one
+// UnreadLine, its lines joined by "\n", the line end the save writes.
 struct UnreadLine
 {
     static constexpr int kAfterAll = 3;
