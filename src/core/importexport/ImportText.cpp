@@ -69,7 +69,7 @@ QList<QStringView> lineViews(QStringView text)
 }
 
 DelimitedRecords::DelimitedRecords(QStringView text, QStringView separator)
-    : m_text(text), m_separator(separator), m_lastQuote(text.lastIndexOf(u'"'))
+    : m_text(text), m_separator(separator)
 {
 }
 
@@ -130,6 +130,8 @@ bool DelimitedRecords::next(Record &record)
                 const bool goesOn = closedAt >= 0 && closedAt == i - 1;
                 spans = goesOn || beginsField(i);
                 crossed = crossed && goesOn;
+                if (m_lastQuote == -2)
+                    m_lastQuote = m_text.lastIndexOf(u'"');
                 if (spans && i == m_lastQuote)
                     return unclosed();
             }

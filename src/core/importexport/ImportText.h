@@ -60,7 +60,9 @@ public:
 private:
     QStringView m_text;
     QStringView m_separator;
-    qsizetype m_lastQuote; // no quote after it: a field it opens never closes
+    // No quote after it: a field it opens never closes. Looked for at the
+    // first quote, so a text without quotes is walked once, not twice.
+    qsizetype m_lastQuote = -2;
     qsizetype m_start = 0;
     qsizetype m_line = 1;
     bool m_done = false;
