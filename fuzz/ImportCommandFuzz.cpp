@@ -105,10 +105,10 @@ void fill(Document &doc)
         if (!doc.AddEditDeleteGroupCatPayment(change, false))
             fail(QStringLiteral("the small document could not be made"));
     }
-    for (const char *record : {"#EXP,12/2/08,Food,Bread,3.00,,Home,Cash,,,,",
-                               "#INC,12/1/08,Salary,Pay,100.00,,Home,Cash,,,,",
-                               "#BANK,12/2/08,Checking,Opening,50.00,,Home,,,,,"}) {
-        const auto entry = EntryRecord::fromRecordText(QString::fromLatin1(record));
+    for (const char *line : {"EXP,2;12;2008,Food,Bread,3.00,,Home,Cash,,,,",
+                             "INC,1;12;2008,Salary,Pay,100.00,,Home,Cash,,,,",
+                             "BANK,2;12;2008,Checking,Opening,50.00,,Home,,,,,"}) {
+        const auto entry = EntryRecord::fromFileLine(QString::fromLatin1(line));
         if (!entry)
             fail(QStringLiteral("the small document could not be made"));
         doc.insertEntryByDate(YearSummary::listOfTag(entry->tag), *entry);

@@ -36,8 +36,8 @@ std::unique_ptr<Document> editedDocument(int entries, bool newDate)
     } else {
         doc->replaceEntry(0, index, after);
     }
-    doc->recordUndo(
-        std::make_unique<Undo_Entry>(after, before, task, Undo_Entry::Places {at, index}));
+    doc->recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, after, before, task,
+                                                 Undo_Entry::Places {at, index}));
     return doc;
 }
 

@@ -153,7 +153,8 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                                        k);
                 std::sort(order.begin(), order.end());
                 for (const auto &[list, position, k] : order)
-                    recordUndo(std::make_unique<Undo_Entry>(filled.at(k), EntryRecord(), task,
+                    recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, filled.at(k),
+                                                            EntryRecord(), task,
                                                             Undo_Entry::Places {position}));
             });
         });

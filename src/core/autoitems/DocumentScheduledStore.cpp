@@ -33,12 +33,13 @@ void Document::EntryAddEditMakeAutoItem(const QString &title, const QStringList 
             ScheduledRecord::fromFields(fields.first(ScheduledRecord::kFieldCount));
         if (isEdit) {
             recordUndo(std::make_unique<Undo_ScheduledEntry>(
-                editTask, record, ArrAutoItems.at(index), qint32(index)));
+                Undo_ScheduledEntry::Change::Edit, record, ArrAutoItems.at(index), qint32(index)));
             replaceScheduledItem(index, record);
         } else {
             // A made item is undone like an added one.
             appendScheduledItem(record);
-            recordUndo(std::make_unique<Undo_ScheduledEntry>(addTask, record, ScheduledRecord(),
+            recordUndo(std::make_unique<Undo_ScheduledEntry>(Undo_ScheduledEntry::Change::Add,
+                                                             record, ScheduledRecord(),
                                                              qint32(ArrAutoItems.size() - 1)));
         }
     });

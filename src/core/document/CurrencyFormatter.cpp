@@ -31,8 +31,6 @@ bool CurrencyFormatter::learn()
         found = {money.left(at), money.mid(at + figures.size())};
         return true;
     };
-    m_groupSeparator = m_locale.groupSeparator();
-    m_decimalPoint = m_locale.decimalPoint();
     const QString one = m_locale.toCurrencyString(1.0);
     const QString minusOne = m_locale.toCurrencyString(-1.0);
     bool found = false;
@@ -55,18 +53,7 @@ bool CurrencyFormatter::learn()
 
 QString CurrencyFormatter::figures(double amount) const
 {
-    if (!m_plainFigures)
-        return m_locale.toString(qAbs(amount), 'f', m_digits);
-    // Rounded as the locale rounds, without asking it.
-    QString plain = QString::number(qAbs(amount), 'f', m_digits);
-    qsizetype whole = plain.indexOf(QLatin1Char('.'));
-    if (whole < 0)
-        whole = plain.size();
-    else
-        plain.replace(whole, 1, m_decimalPoint);
-    for (qsizetype at = whole - 3; at > 0; at -= 3)
-        plain.insert(at, m_groupSeparator);
-    return plain;
+    return m_locale.toString(qAbs(amount), 'f', m_digits);
 }
 
 QString CurrencyFormatter::written(double amount) const

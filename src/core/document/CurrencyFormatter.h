@@ -41,9 +41,4 @@ private:
     Around m_positive;
     Around m_negative;
     bool m_learnt = false;
-    // The locale writes figures as plain digits grouped by three: the
-    // separators, and whether that was found to hold.
-    QString m_groupSeparator;
-    QString m_decimalPoint;
-    bool m_plainFigures = false;
 };

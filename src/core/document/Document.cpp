@@ -518,19 +518,6 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
     return loaded;
 }
 
-QString Document::ImportData_FLK_DateConvert(const QStringList &fields, const QString &line,
-                                             const QString &prefix)
-{
-    Q_UNUSED(fields) // the line holds them, quotes and all
-    QString reason;
-    const auto entry = EntryRecord::fromFileLine(line, &reason);
-    if (!entry) {
-        Failures::report(QStringLiteral("ImportData_FLK_DateConvert Method"), reason, QString(), 1);
-        return QString();
-    }
-    return prefix + entry->toRecordText().mid(1);
-}
-
 QString Document::Translate_Cat(const QString &text) const
 {
     const int i = TotalLabels::indexOfShown(text);

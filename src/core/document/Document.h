@@ -142,12 +142,6 @@ public:
                       const DocumentSettings &settings, LoadFindings *findings = nullptr,
                       ProgressReport *progress = nullptr);
 
-    // One file entry line as an entry record text: prefix + key + "," + short
-    // date + "," + the fields after the date. A line without a usable date is
-    // reported and gives "".
-    QString ImportData_FLK_DateConvert(const QStringList &fields, const QString &line,
-                                       const QString &prefix);
-
     // Total labels: shown label <-> stored name, letter case ignored; any
     // other text comes back unchanged.
     QString Translate_Cat(const QString &text) const;
@@ -179,7 +173,6 @@ public:
     void AddMonths();
     int YearSearch(int month, const PopupRows &popup) const;
     int FindYrSumIndex(int month, int year, const PopupRows &popup) const;
-    qsizetype LocateDate(const QString &date, const EntryList &list) const;
     qsizetype LocateDate(const QDate &date, const EntryList &list) const;
     qsizetype FindMonthStart(const QString &type, int month, int year) const;
     QDate GetFirstDate() const;
@@ -236,10 +229,6 @@ public:
     // or another date throws (std::out_of_range, std::invalid_argument)
     // before anything changes.
     void replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>> changes);
-    // Takes those entries out of their lists at once, each found by equality
-    // among the entries of its date (the last such first); one that is not
-    // there throws std::out_of_range before anything changes.
-    void removeEntries(const QList<EntryRecord> &entries);
     // Entries put back at the places they left, all of one list, the yearly
     // summary moving once: placed holds (index, entry) by ascending index as
     // the list stands afterwards, the same as insertEntry one after another

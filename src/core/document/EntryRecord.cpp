@@ -1,6 +1,5 @@
 #include "core/document/EntryRecord.h"
 
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/EntryFileLine.h"
@@ -180,15 +179,6 @@ QString EntryRecord::toFileLine(const QString &key) const
     TextOut out {line};
     writeFileLine(out, key);
     return line;
-}
-
-std::optional<EntryRecord> EntryRecord::fromRecordText(const QString &record)
-{
-    const QStringList fields = StringUtils::SplitQuoted(record, kComma, true);
-    QDate date;
-    if (fields.size() < 2 || !ParseDate_FixFixer::ParseDate_Fix(fields.at(1), date))
-        return std::nullopt;
-    return fromFields(fields, date);
 }
 
 std::optional<EntryRecord> EntryRecord::fromFileLine(QStringView line, QString *error,

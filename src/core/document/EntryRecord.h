@@ -71,8 +71,6 @@ struct EntryRecord
     // Position i (2 to 11) as text.
     const QString &namedField(int i) const;
 
-    // nullopt when the text holds no date the user's date formats read.
-    static std::optional<EntryRecord> fromRecordText(const QString &record);
     // nullopt, with the reason in *error, when the date field is missing, is
     // not day;month;year, or names no calendar date of the years 1 to 9999.
     // With a pool, the texts are shared with equal ones read before.

@@ -273,9 +273,8 @@ private:
             if (changed == old)
                 return;
             if (m_call.recordUndo)
-                record(std::make_unique<Undo_ScheduledEntry>(
-                    UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit), changed, old,
-                    qint32(index)));
+                record(std::make_unique<Undo_ScheduledEntry>(Undo_ScheduledEntry::Change::Edit,
+                                                             changed, old, qint32(index)));
             m_doc.replaceScheduledItem(index, changed);
             return;
         }
@@ -309,7 +308,7 @@ private:
         EntryRecord changed = old;
         *nameField(changed, m_call.field) = std::move(after);
         if (m_call.recordUndo)
-            record(std::make_unique<Undo_Entry>(changed, old, m_task,
+            record(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, changed, old, m_task,
                                                 Undo_Entry::Places {index, index}));
         m_pending.append({index, std::move(changed)});
     }

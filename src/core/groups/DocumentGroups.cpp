@@ -77,20 +77,19 @@ bool Document::AddEditDeleteGroupCatPayment(const NameChange &change, bool recor
         changeNames(changes);
         if (!recordUndo)
             return true;
-        const QString task = nameTask(change.action);
         for (const NameChange &one : changes) {
             switch (one.kind) {
             case NameChange::Kind::Group:
-                Document::recordUndo(std::make_unique<Undo_Group>(one.name, one.oldName, task,
-                                                                  one.name, selectedRows));
+                Document::recordUndo(std::make_unique<Undo_Group>(
+                    one.name, one.oldName, change.action, one.name, selectedRows));
                 break;
             case NameChange::Kind::Category:
                 Document::recordUndo(std::make_unique<Undo_Category>(
-                    one.name, one.oldName, task, one.catType, one.catGroup, QString()));
+                    one.name, one.oldName, change.action, one.catType, one.catGroup, QString()));
                 break;
             case NameChange::Kind::Payment:
-                Document::recordUndo(
-                    std::make_unique<Undo_Payment>(one.name, one.oldName, task, QString()));
+                Document::recordUndo(std::make_unique<Undo_Payment>(one.name, one.oldName,
+                                                                    change.action, QString()));
                 break;
             }
         }

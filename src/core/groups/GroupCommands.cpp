@@ -265,7 +265,7 @@ QString EntryDelete_Group(Document &doc, const SummaryPosition &at)
                                              at.viewState)) {
             for (const auto &[name, type] : categories)
                 doc.recordUndo(std::make_unique<Undo_Category>(
-                    QString(), name, nameTask(NameChange::Action::Delete), type, group, QString()));
+                    QString(), name, NameChange::Action::Delete, type, group, QString()));
         }
         return QString();
     });

@@ -70,8 +70,8 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
 {
     if (!doc.db)
         throw std::runtime_error("the working database is not open");
-    const QString add = nameTask(NameChange::Action::Add);
-    const QString remove = nameTask(NameChange::Action::Delete);
+    constexpr NameChange::Action add = NameChange::Action::Add;
+    constexpr NameChange::Action remove = NameChange::Action::Delete;
     QList<NameChange> changes;
     std::vector<std::unique_ptr<PlimbUndoType_Class>> items;
     // The rename's new name carries no selection: the undo pass goes on to

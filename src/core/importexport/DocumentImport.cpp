@@ -145,7 +145,6 @@ void addAskedNames(Document &doc, const ImportSettings &settings)
 // already, which are left out.
 qsizetype addScheduledItems(Document &doc, const QStringList &lines)
 {
-    const QString task = UndoNames::scheduledTask(UndoNames::ScheduledChange::Add);
     qsizetype held = 0;
     for (const QString &line : lines) {
         const ScheduledRecord record = ScheduledRecord::fromFileLine(line);
@@ -154,7 +153,8 @@ qsizetype addScheduledItems(Document &doc, const QStringList &lines)
             continue;
         }
         doc.appendScheduledItem(record);
-        doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(task, record, ScheduledRecord(),
+        doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(Undo_ScheduledEntry::Change::Add,
+                                                             record, ScheduledRecord(),
                                                              qint32(doc.ArrAutoItems.size() - 1)));
     }
     return held;

@@ -49,8 +49,8 @@ qsizetype Document::InsertEntry(const EntryRecord &entry, qsizetype position,
             // A fill-in right after opening has no group to join yet.
             if (m_undoHistory->UndoItems().empty())
                 openUndoGroup(undoTitle);
-            recordUndo(std::make_unique<Undo_Entry>(entry, EntryRecord(), undoTitle,
-                                                    Undo_Entry::Places {index}));
+            recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, entry, EntryRecord(),
+                                                    undoTitle, Undo_Entry::Places {index}));
         }
         return index;
     });

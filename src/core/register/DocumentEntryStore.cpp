@@ -90,6 +90,7 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
     } else {
         stored = replaceEntryByDate(list, index, entry);
     }
-    recordUndo(std::make_unique<Undo_Entry>(entry, old, title, Undo_Entry::Places {stored, index}));
+    recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, entry, old, title,
+                                            Undo_Entry::Places {stored, index}));
     return StoredEntry {target, stored, date};
 }

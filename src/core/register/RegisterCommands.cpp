@@ -118,7 +118,8 @@ void RegisterCommands::deleteEntries()
             // every place is true when it is used.
             const EntryList &entries = m_doc.entryList(list);
             for (auto k = indexes.crbegin(); k != indexes.crend(); ++k) {
-                m_doc.recordUndo(std::make_unique<Undo_Entry>(entries.at(*k), EntryRecord(), title,
+                m_doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Delete,
+                                                              entries.at(*k), EntryRecord(), title,
                                                               Undo_Entry::Places {*k}));
                 m_doc.removeEntry(list, *k);
             }
@@ -146,7 +147,8 @@ void RegisterCommands::deleteScheduledItems()
         // when it went, and undo puts them back lowest first.
         for (auto k = indexes.crbegin(); k != indexes.crend(); ++k) {
             m_doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(
-                title, ScheduledRecord(), m_doc.ArrAutoItems.at(*k), qint32(*k)));
+                Undo_ScheduledEntry::Change::Delete, ScheduledRecord(), m_doc.ArrAutoItems.at(*k),
+                qint32(*k)));
             m_doc.removeScheduledItem(*k);
         }
     });
@@ -189,8 +191,8 @@ void RegisterCommands::ModifyItems(int mode)
             else
                 changed.status = status;
             m_doc.replaceEntry(list, index, changed);
-            m_doc.recordUndo(std::make_unique<Undo_Entry>(changed, old, task,
-                                                          Undo_Entry::Places {index, index}));
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, changed, old,
+                                                          task, Undo_Entry::Places {index, index}));
         }
     });
     m_view.updateStatusLine();
@@ -262,8 +264,8 @@ void RegisterCommands::moveEntry(int step)
         // Each item keeps its entry's place, so undo and redo take the
         // exchanged entries and not equal ones beside them.
         const auto changeAt = [&](qsizetype i, const EntryRecord &from, const EntryRecord &into) {
-            m_doc.recordUndo(
-                std::make_unique<Undo_Entry>(into, from, task, Undo_Entry::Places {i, i}));
+            m_doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, into, from,
+                                                          task, Undo_Entry::Places {i, i}));
         };
         changeAt(index, a, b);
         changeAt(other, b, a);

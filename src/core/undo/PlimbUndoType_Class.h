@@ -8,8 +8,9 @@ class UndoView;
 // The base of every undo item: one elementary change of a document (an entry,
 // a scheduled item, a name, a column width, ...) and how to take it back and
 // make it again. A subclass's constructor stores everything its hooks need,
-// since the document will have changed again by the time they run, and sets
-// Task, the text that tells its hooks which change was made.
+// since the document will have changed again by the time they run, the kind
+// of change it was among them, and Task, the title it was recorded under,
+// which is shown but never read back to decide what a hook does.
 //
 // The four operations forward to the hooks; a hook a subclass does not
 // implement does nothing, answers an empty text or answers false. The

@@ -47,7 +47,7 @@ bool followsInRun(Undo_Entry::Step step, qsizetype before, qsizetype place, int 
     return false;
 }
 
-// The entry items of one task from order[first] on that take out, put in or
+// The entry items of one change from order[first] on that take out, put in or
 // replace one entry of the first one's list each, as replayAtOnce takes them.
 std::vector<const Undo_Entry *> entryRun(const std::vector<PlimbUndoType_Class *> &order,
                                          std::size_t first, bool undo)
@@ -56,17 +56,15 @@ std::vector<const Undo_Entry *> entryRun(const std::vector<PlimbUndoType_Class *
     const auto *head = dynamic_cast<const Undo_Entry *>(order[first]);
     if (head == nullptr)
         return run;
-    // The task is read once for the run.
-    const Undo_Entry::Change change = head->change();
-    const Undo_Entry::Step step = head->step(undo, change);
+    const Undo_Entry::Step step = head->step(undo);
     if (step == Undo_Entry::Step::Other)
         return run;
     run.push_back(head);
     int direction = 0;
     for (std::size_t i = first + 1; i < order.size() && run.size() < kRunLength; ++i) {
         const auto *entry = dynamic_cast<const Undo_Entry *>(order[i]);
-        if (entry == nullptr || entry->Task != head->Task || entry->list() != head->list()
-            || entry->step(undo, change) != step
+        if (entry == nullptr || entry->Kind != head->Kind || entry->list() != head->list()
+            || entry->step(undo) != step
             || !followsInRun(step, run.back()->Where.index, entry->Where.index, direction))
             break;
         run.push_back(entry);

@@ -2,8 +2,6 @@
 
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
-#include "core/texts/App_Locales.h"
-#include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/yearsummary/YearSummary.h"
 
@@ -43,30 +41,13 @@ qsizetype placeToPutIn(qsizetype index)
     return index;
 }
 
-bool containsText(const QString &task, const QString &menuText)
-{
-    return task.contains(Locales::RemoveSpecialChars(menuText), Qt::CaseInsensitive);
-}
-
 } // namespace
 
-Undo_Entry::Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places)
-    : PlimbUndoType_Class(std::move(task)), NewEntryCSV(std::move(entry)),
+Undo_Entry::Undo_Entry(Change change, EntryRecord entry, EntryRecord oldEntry, QString task,
+                       Places places)
+    : PlimbUndoType_Class(std::move(task)), Kind(change), NewEntryCSV(std::move(entry)),
       OldEntryCSV(std::move(oldEntry)), Where(places)
 {
-}
-
-Undo_Entry::Change Undo_Entry::change() const
-{
-    // The texts are taken in the user's language each time, as recorded.
-    if (containsText(Task, App_Locales::kMenuEditAddEntryText())
-        || Task.contains(UndoNames::fillInTask(), Qt::CaseInsensitive))
-        return Change::Add;
-    if (containsText(Task, App_Locales::kMenuEditEditEntryText()))
-        return Change::Edit;
-    if (containsText(Task, App_Locales::kMenuEditDeleteEntryText()))
-        return Change::Delete;
-    return Change::None;
 }
 
 int Undo_Entry::list() const
@@ -74,9 +55,9 @@ int Undo_Entry::list() const
     return listOf(NewEntryCSV);
 }
 
-Undo_Entry::Step Undo_Entry::step(bool undo, Change change) const
+Undo_Entry::Step Undo_Entry::step(bool undo) const
 {
-    switch (change) {
+    switch (Kind) {
     case Change::Add:
         return undo ? Step::Remove : Step::Insert;
     case Change::Delete:
@@ -86,8 +67,6 @@ Undo_Entry::Step Undo_Entry::step(bool undo, Change change) const
                 && NewEntryCSV.date == OldEntryCSV.date
             ? Step::Replace
             : Step::Other;
-    case Change::None:
-        break;
     }
     return Step::Other;
 }
@@ -113,7 +92,7 @@ void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype from
 void Undo_Entry::UndoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("UndoItem in Undo_Entry"), 1, false, [&] {
-        switch (change()) {
+        switch (Kind) {
         case Change::Add:
             doc.removeEntry(list(), checkedPlace(doc, NewEntryCSV, Where.index));
             break;
@@ -123,8 +102,6 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
         case Change::Delete:
             doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
-        case Change::None:
-            break;
         }
         return true;
     });
@@ -133,7 +110,7 @@ void Undo_Entry::UndoItem(Document &doc, UndoView *)
 void Undo_Entry::RedoItem(Document &doc, UndoView *)
 {
     reportFailures(QStringLiteral("RedoItem in Undo_Entry"), 1, false, [&] {
-        switch (change()) {
+        switch (Kind) {
         case Change::Add:
             doc.insertEntry(list(), placeToPutIn(Where.index), NewEntryCSV);
             break;
@@ -142,8 +119,6 @@ void Undo_Entry::RedoItem(Document &doc, UndoView *)
             break;
         case Change::Delete:
             doc.removeEntry(list(), checkedPlace(doc, NewEntryCSV, Where.index));
-            break;
-        case Change::None:
             break;
         }
         return true;
@@ -155,7 +130,7 @@ bool Undo_Entry::replayAtOnce(Document &doc, const std::vector<const Undo_Entry 
 {
     if (items.empty())
         return true;
-    const Step kind = items.front()->step(undo, items.front()->change());
+    const Step kind = items.front()->step(undo);
     const int list = items.front()->list();
     QList<std::pair<qsizetype, EntryRecord>> placed;
     placed.reserve(qsizetype(items.size()));

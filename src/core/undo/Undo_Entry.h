@@ -3,14 +3,16 @@
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
 #include "core/undo/PlimbUndoType_Class.h"
+#include "core/undo/UndoNames.h"
 
 #include <vector>
 
 // The undo item of one register entry that a command added (or filled in),
 // edited or deleted. NewEntryCSV is the entry as the change left it, or the
 // removed entry of a delete; OldEntryCSV the entry before an edit (not read
-// otherwise). The task (UndoNames::entryTask, fillInTask, replaceTask) says
-// which change it was; a task naming none leaves both hooks without effect.
+// otherwise). The item records which change it was; its task is only the
+// title it was recorded under (UndoNames::entryTask, fillInTask,
+// replaceTask), so a reworded or translated title changes nothing it does.
 // Each entry belongs to the list its tag names.
 //
 // The commands record where the change happened (Places), and the item puts
@@ -37,9 +39,11 @@ class Undo_Entry final : public PlimbUndoType_Class
 {
 public:
     using Places = EntryPlaces;
+    using Change = UndoNames::EntryChange;
 
-    Undo_Entry(EntryRecord entry, EntryRecord oldEntry, QString task, Places places);
+    Undo_Entry(Change change, EntryRecord entry, EntryRecord oldEntry, QString task, Places places);
 
+    const Change Kind;
     const EntryRecord NewEntryCSV;
     const EntryRecord OldEntryCSV;
     const Places Where;
@@ -50,17 +54,11 @@ public:
     // once: takes an entry out, puts one in, replaces one in place, or
     // anything else (an entry moved, no change).
     enum class Step { Remove, Insert, Replace, Other };
-    enum class Change { None, Add, Edit, Delete };
-    // Which change the task names, read in the user's language now.
-    Change change() const;
-    // The step, for an item whose change was read already (from an item of
-    // the same task).
-    Step step(bool undo, Change change) const;
-    Step step(bool undo) const { return step(undo, change()); }
+    Step step(bool undo) const;
     // The list of the step's place.
     int list() const;
 
-    // Replays items of one task that each take out, put in or replace one
+    // Replays items of one change that each take out, put in or replace one
     // entry of one list (all the same step, Remove at descending places,
     // Insert at ascending ones, Replace at ascending or descending ones) as one change of the list
     // and the yearly summary: the same as replaying them one after another,

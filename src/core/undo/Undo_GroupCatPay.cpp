@@ -5,22 +5,7 @@
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoView.h"
 
-#include <optional>
 #include <utility>
-
-namespace {
-
-std::optional<NameChange::Action> actionOf(const QString &task)
-{
-    for (const auto action :
-         {NameChange::Action::Add, NameChange::Action::Edit, NameChange::Action::Delete}) {
-        if (task.compare(nameTask(action), Qt::CaseInsensitive) == 0)
-            return action;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 QString nameTask(NameChange::Action action)
 {
@@ -35,19 +20,17 @@ QString nameTask(NameChange::Action action)
     return QStringLiteral("Delete");
 }
 
-Undo_GroupCatPay::Undo_GroupCatPay(QString task, NameChange::Kind kind, const char *className)
-    : PlimbUndoType_Class(std::move(task)), m_kind(kind), m_className(className)
+Undo_GroupCatPay::Undo_GroupCatPay(NameChange::Action action, NameChange::Kind kind,
+                                   const char *className)
+    : PlimbUndoType_Class(nameTask(action)), m_action(action), m_kind(kind), m_className(className)
 {
 }
 
 void Undo_GroupCatPay::replay(Document &doc, bool undo) const
 {
-    const auto action = actionOf(Task);
-    if (!action)
-        return;
     const NameChange r = recorded();
     NameChange change;
-    switch (*action) {
+    switch (m_action) {
     case NameChange::Action::Add:
         change = undo ? NameChange::remove(m_kind, r.name, r.catType, r.catGroup)
                       : NameChange::add(m_kind, r.name, r.catType, r.catGroup);
@@ -80,11 +63,11 @@ void Undo_GroupCatPay::RedoItem(Document &doc, UndoView *)
                    [&] { replay(doc, false); });
 }
 
-Undo_Group::Undo_Group(QString newName, QString oldName, QString task, QString selectedItem,
-                       QString selectedRows)
-    : Undo_GroupCatPay(std::move(task), NameChange::Kind::Group, "Undo_Group"),
-      NewGroup(std::move(newName)), OldGroup(std::move(oldName)),
-      SelectedItem(std::move(selectedItem)), SelectedRows(std::move(selectedRows))
+Undo_Group::Undo_Group(QString newName, QString oldName, NameChange::Action action,
+                       QString selectedItem, QString selectedRows)
+    : Undo_GroupCatPay(action, NameChange::Kind::Group, "Undo_Group"), NewGroup(std::move(newName)),
+      OldGroup(std::move(oldName)), SelectedItem(std::move(selectedItem)),
+      SelectedRows(std::move(selectedRows))
 {
 }
 
@@ -102,9 +85,9 @@ bool Undo_Group::UpdateSelectionItem(Document &, UndoView *view)
     return true;
 }
 
-Undo_Category::Undo_Category(QString newName, QString oldName, QString task, QString catType,
-                             QString catGroup, QString selectedRows)
-    : Undo_GroupCatPay(std::move(task), NameChange::Kind::Category, "Undo_Category"),
+Undo_Category::Undo_Category(QString newName, QString oldName, NameChange::Action action,
+                             QString catType, QString catGroup, QString selectedRows)
+    : Undo_GroupCatPay(action, NameChange::Kind::Category, "Undo_Category"),
       NewCategory(std::move(newName)), OldCategory(std::move(oldName)), CatType(std::move(catType)),
       CatGroup(std::move(catGroup)), SelectedRows(std::move(selectedRows))
 {
@@ -125,8 +108,9 @@ bool Undo_Category::UpdateSelectionItem(Document &, UndoView *view)
     return true;
 }
 
-Undo_Payment::Undo_Payment(QString newName, QString oldName, QString task, QString selectedRows)
-    : Undo_GroupCatPay(std::move(task), NameChange::Kind::Payment, "Undo_Payment"),
+Undo_Payment::Undo_Payment(QString newName, QString oldName, NameChange::Action action,
+                           QString selectedRows)
+    : Undo_GroupCatPay(action, NameChange::Kind::Payment, "Undo_Payment"),
       NewPayment(std::move(newName)), OldPayment(std::move(oldName)),
       SelectedRows(std::move(selectedRows))
 {

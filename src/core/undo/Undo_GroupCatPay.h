@@ -6,8 +6,8 @@
 #include <QString>
 
 // The undo items of group, category and payment names, one family: each
-// remembers one name added, renamed or deleted (Task "Add", "Edit" or
-// "Delete", letter case ignored; any other task does nothing) and replays it
+// remembers one name added, renamed or deleted (the action it records; its
+// Task, "Add", "Edit" or "Delete", is only that action's title) and replays it
 // through Document::AddEditDeleteGroupCatPayment with recording off: undo with
 // the inverse change, redo with the same one. A failure is reported ("UndoItem
 // in Undo_Group", ...) and the replay goes on with the next item.
@@ -21,7 +21,7 @@
 class Undo_GroupCatPay : public PlimbUndoType_Class
 {
 protected:
-    Undo_GroupCatPay(QString task, NameChange::Kind kind, const char *className);
+    Undo_GroupCatPay(NameChange::Action action, NameChange::Kind kind, const char *className);
 
     // The change as recorded (the new and old names, a category's type and group).
     virtual NameChange recorded() const = 0;
@@ -31,6 +31,7 @@ private:
     void RedoItem(Document &doc, UndoView *view) override;
     void replay(Document &doc, bool undo) const;
 
+    const NameChange::Action m_action;
     const NameChange::Kind m_kind;
     const char *const m_className;
 };
@@ -38,7 +39,7 @@ private:
 class Undo_Group final : public Undo_GroupCatPay
 {
 public:
-    Undo_Group(QString newName, QString oldName, QString task, QString selectedItem,
+    Undo_Group(QString newName, QString oldName, NameChange::Action action, QString selectedItem,
                QString selectedRows);
 
     const QString NewGroup;
@@ -54,8 +55,8 @@ private:
 class Undo_Category final : public Undo_GroupCatPay
 {
 public:
-    Undo_Category(QString newName, QString oldName, QString task, QString catType, QString catGroup,
-                  QString selectedRows);
+    Undo_Category(QString newName, QString oldName, NameChange::Action action, QString catType,
+                  QString catGroup, QString selectedRows);
 
     const QString NewCategory;
     const QString OldCategory;
@@ -71,7 +72,7 @@ private:
 class Undo_Payment final : public Undo_GroupCatPay
 {
 public:
-    Undo_Payment(QString newName, QString oldName, QString task, QString selectedRows);
+    Undo_Payment(QString newName, QString oldName, NameChange::Action action, QString selectedRows);
 
     const QString NewPayment;
     const QString OldPayment;

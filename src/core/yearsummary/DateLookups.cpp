@@ -1,6 +1,5 @@
 #include "core/yearsummary/DateLookups.h"
 
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/EntryList.h"
 
@@ -43,13 +42,6 @@ qsizetype LocateDate(const QDate &date, const EntryList &list, const QDate &toda
     if (!(day < orToday(list.date(list.size() - 1), today)))
         return -1;
     return list.upperBound(day);
-}
-
-qsizetype LocateDate(const QString &dateText, const EntryList &list, const QDate &today)
-{
-    QDate date;
-    ParseDate_FixFixer::ParseDate_Fix(dateText, date);
-    return LocateDate(date, list, today);
 }
 
 qsizetype FindMonthStart(const DocumentProperties &doc, const QString &type, int month, int year,

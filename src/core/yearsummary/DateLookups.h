@@ -18,7 +18,6 @@ namespace DateLookups {
 // The index before which an entry of that date belongs: after every entry of
 // the same day, -1 when that is the end of the list.
 qsizetype LocateDate(const QDate &date, const EntryList &list, const QDate &today);
-qsizetype LocateDate(const QString &dateText, const EntryList &list, const QDate &today);
 
 // The index of the first entry dated on or after day 1 of that month in the
 // list named by type ("EXP" or "Expenses", "Income", "Accounts"; letter case

@@ -5,8 +5,6 @@
 #include "core/document/Document.h"
 #include "core/yearsummary/YearSummary.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -85,40 +83,6 @@ void Document::replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>>
     replaceEntriesKeepingSummary(list, std::move(changes));
     YearSummary::entriesReplaced(*this, before, after);
     entriesChanged(list, monthsOf(after), years);
-}
-
-void Document::removeEntries(const QList<EntryRecord> &entries)
-{
-    const ByList split = splitByList(entries);
-    std::array<QList<qsizetype>, 3> indexes;
-    for (int list = 0; list < 3; ++list) {
-        const EntryList &from = entryList(list);
-        QSet<qsizetype> taken;
-        for (const EntryRecord &entry : split.entries[std::size_t(list)]) {
-            qsizetype lower = 0;
-            qsizetype i = from.size();
-            if (from.isDateOrdered()) {
-                lower = from.lowerBound(entry.date);
-                i = from.upperBound(entry.date);
-            }
-            // The last equal entry of its date first: where a batch put it.
-            while (--i >= lower && (taken.contains(i) || !from.view(i).holds(entry))) { }
-            if (i < lower)
-                throw std::out_of_range("an entry to remove is not in its list");
-            taken.insert(i);
-        }
-        indexes[std::size_t(list)] = QList<qsizetype>(taken.cbegin(), taken.cend());
-        std::sort(indexes[std::size_t(list)].begin(), indexes[std::size_t(list)].end());
-    }
-    const QString years = FinYearList;
-    for (int list = 0; list < 3; ++list)
-        entryListToChange(list).removeAll(indexes[std::size_t(list)]);
-    YearSummary::entriesRemoved(*this, entries);
-    YearSummary::entriesLeft(*this, &popups, QDate::currentDate());
-    for (int list = 0; list < 3; ++list) {
-        if (!split.entries[std::size_t(list)].isEmpty())
-            entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), years);
-    }
 }
 
 void Document::insertEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed)

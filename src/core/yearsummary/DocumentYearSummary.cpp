@@ -61,11 +61,6 @@ int Document::FindYrSumIndex(int month, int year, const PopupRows &popup) const
     return FinYearMenu::FindYrSumIndex(*this, month, year, popup);
 }
 
-qsizetype Document::LocateDate(const QString &date, const EntryList &list) const
-{
-    return DateLookups::LocateDate(date, list, QDate::currentDate());
-}
-
 qsizetype Document::LocateDate(const QDate &date, const EntryList &list) const
 {
     return DateLookups::LocateDate(date, list, QDate::currentDate());

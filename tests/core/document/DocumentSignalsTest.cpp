@@ -128,8 +128,7 @@ TEST_F(DocumentSignals, AnOlderFileComesInChanged)
 
 EntryRecord entry(const char *record)
 {
-    const std::optional<EntryRecord> read =
-        EntryRecord::fromRecordText(QString::fromLatin1(record));
+    const std::optional<EntryRecord> read = EntryRecord::fromFileLine(QString::fromLatin1(record));
     EXPECT_TRUE(read.has_value()) << record;
     return read.value_or(EntryRecord());
 }
@@ -159,35 +158,37 @@ TEST(DocumentYearSignals, AnOperationThatMovesTheFinancialYearsAnnouncesThem)
     const YearsCase cases[] = {
         {"an entry within the years",
          nothing,
-         add("#EXP,5/5/08,Food,Tea,1.00,,Home,Card,,,,"),
+         add("EXP,5;5;2008,Food,Tea,1.00,,Home,Card,,,,"),
          {u"2008"_qs},
          false},
         {"an entry a year later",
          nothing,
-         add("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
+         add("EXP,10;4;2009,Food,Tea,1.00,,Home,Card,,,,"),
          {u"2008"_qs, u"2009"_qs},
          true},
         {"an entry a year earlier",
          nothing,
-         add("#EXP,4/10/07,Food,Tea,1.00,,Home,Card,,,,"),
+         add("EXP,10;4;2007,Food,Tea,1.00,,Home,Card,,,,"),
          {u"2007"_qs, u"2008"_qs},
          true},
         {"entries of two lists at once, two years later",
          nothing,
          [](Document &d) {
-             d.insertEntriesByDate({entry("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
-                                    entry("#INC,1/2/10,Salary,Pay,9.00,,Home,Card,,,,")});
+             d.insertEntriesByDate({entry("EXP,10;4;2009,Food,Tea,1.00,,Home,Card,,,,"),
+                                    entry("INC,2;1;2010,Salary,Pay,9.00,,Home,Card,,,,")});
          },
          {u"2008"_qs, u"2009"_qs, u"2010"_qs},
          true},
         {"the last entry of the last year removed",
-         add("#EXP,4/10/09,Food,Tea,1.00,,Home,Card,,,,"),
+         add("EXP,10;4;2009,Food,Tea,1.00,,Home,Card,,,,"),
          [](Document &d) { d.removeEntry(0, d.entryList(0).size() - 1); },
          {u"2008"_qs},
          true},
         {"the entries of the first year removed at once",
-         add("#EXP,4/10/07,Food,Tea,1.00,,Home,Card,,,,"),
-         [](Document &d) { d.removeEntries({d.entryList(0).at(0)}); },
+         add("EXP,10;4;2007,Food,Tea,1.00,,Home,Card,,,,"),
+         [](Document &d) {
+             d.removeEntriesAt(0, {{0, d.entryList(0).at(0)}});
+         },
          {u"2008"_qs},
          true},
         {"an entry removed from a year that keeps others",
@@ -211,9 +212,9 @@ TEST(DocumentYearSignals, AnOperationThatMovesTheFinancialYearsAnnouncesThem)
         Document doc;
         doc.InitDocument({});
         doc.GenerateFinYear(1); // as a window shows a document
-        for (const char *record : {"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,",
-                                   "#EXP,3/14/08,Fuel,Petrol,60.00,,Car,Cash,,,,",
-                                   "#INC,3/1/08,Salary,March,2100.00,,Home,Card,,,,"}) {
+        for (const char *record : {"EXP,3;3;2008,Food,Groceries,54.20,,Home,Card,,,,",
+                                   "EXP,14;3;2008,Fuel,Petrol,60.00,,Car,Cash,,,,",
+                                   "INC,1;3;2008,Salary,March,2100.00,,Home,Card,,,,"}) {
             const EntryRecord e = entry(record);
             doc.insertEntryByDate(e.tag == u"INC"_qs ? 1 : 0, e);
         }
@@ -237,9 +238,10 @@ TEST(DocumentYearSignals, AnOperationThatMovesTheFinancialYearsAnnouncesThem)
 // and the document changed.
 TEST(DocumentYearSignals, ANewYearStartRecalculatesTheSummaryInTheSameAnnouncement)
 {
-    const QList<QList<const char *>> documents {{"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,"},
-                                                {"#EXP,3/3/08,Food,Groceries,54.20,,Home,Card,,,,",
-                                                 "#EXP,8/14/08,Fuel,Petrol,60.00,,Car,Cash,,,,"}};
+    const QList<QList<const char *>> documents {
+        {"EXP,3;3;2008,Food,Groceries,54.20,,Home,Card,,,,"},
+        {"EXP,3;3;2008,Food,Groceries,54.20,,Home,Card,,,,",
+         "EXP,14;8;2008,Fuel,Petrol,60.00,,Car,Cash,,,,"}};
     for (const QList<const char *> &records : documents) {
         SCOPED_TRACE(records.size());
         Document doc;

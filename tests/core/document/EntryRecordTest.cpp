@@ -160,9 +160,8 @@ TEST(EntryRecord, ALoneQuoteInsideAFieldIsTheCharacterItself)
     EXPECT_EQ(entry->group, u"Home"_qs);
     EXPECT_EQ(entry->payment, u"Cash"_qs);
     EXPECT_EQ(entry->fieldCount, 8);
-    // Its record text quotes it as every record text does, and reads back.
+    // Its record text quotes it as every record text does.
     EXPECT_EQ(entry->toRecordText(), q("#EXP,2/1/07,Food,Q12QQ pizzaQ,5,,Home,Cash"));
-    EXPECT_EQ(EntryRecord::fromRecordText(entry->toRecordText()), entry);
 }
 
 TEST(EntryRecord, EverySourceCodeRoundTrips)
@@ -212,15 +211,13 @@ TEST(EntryRecord, ADateThatIsNoCalendarDateIsRefused)
     }
 }
 
-TEST(EntryRecord, RecordTextUsesTheShortDateAndReadsBack)
+TEST(EntryRecord, RecordTextUsesTheShortDate)
 {
     const auto entry =
         EntryRecord::fromFileLine(q("EXP,5;11;2009,Food,QBread, whiteQ,2.50,,Home,Cash"));
     ASSERT_TRUE(entry.has_value());
     const QString record = entry->toRecordText();
     EXPECT_EQ(record, q("#EXP,11/5/09,Food,QBread, whiteQ,2.50,,Home,Cash"));
-    EXPECT_EQ(EntryRecord::fromRecordText(record), entry);
-    EXPECT_FALSE(EntryRecord::fromRecordText(u"#EXP,someday,Food"_qs).has_value());
 
     const QStringList fields = entry->fields();
     ASSERT_EQ(fields.size(), 12);
@@ -229,9 +226,9 @@ TEST(EntryRecord, RecordTextUsesTheShortDateAndReadsBack)
     EXPECT_EQ(fields.mid(8), QStringList(4)); // missing fields read as empty
 }
 
-// The record text's date reads back as itself over the dates a budget holds,
-// in a locale whose short form has a two-digit year.
-TEST(EntryRecord, RecordTextReadsBackInEveryCentury)
+// The record text shows the date as the screen does over the dates a budget
+// holds, in a locale whose short form has a two-digit year.
+TEST(EntryRecord, RecordTextShowsTheScreensDateInEveryCentury)
 {
     for (const char *name : {"en_US", "de_DE"}) {
         const LocaleScope locale {QLocale(QString::fromLatin1(name))};
@@ -241,11 +238,8 @@ TEST(EntryRecord, RecordTextReadsBackInEveryCentury)
                          << name << " " << date.toString(Qt::ISODate).toStdString());
             const EntryRecord entry = EntryRecord::fromFields(
                 {u"#EXP"_qs, {}, u"Food"_qs, u"Tea"_qs, u"1"_qs, {}, u"Home"_qs, u"Cash"_qs}, date);
-            const std::optional<EntryRecord> read =
-                EntryRecord::fromRecordText(entry.toRecordText());
-            ASSERT_TRUE(read.has_value());
-            EXPECT_EQ(read->date, date);
             EXPECT_EQ(entry.field(1), ShortDate::of(date));
+            EXPECT_EQ(entry.toRecordText().section(u',', 1, 1), ShortDate::of(date));
         }
     }
 }

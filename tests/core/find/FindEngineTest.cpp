@@ -223,11 +223,12 @@ TEST_F(FindEngine, QuotedItemsAndTwelveFieldLinesKeepTheirFields)
     EXPECT_EQ(doc.ArrExpenses.at(1).fields().mid(9),
               (QStringList {u"Cleared"_s, u"c1"_s, u"c, 2"_s}));
 
-    // An item gaining a comma is quoted and every field stays in its place.
+    // An item gaining a comma is quoted in the file and every field stays in
+    // its place.
     doc.FindLoopOnce = false;
     EXPECT_EQ(doc.Find(replaceAll(u"Fee"_s, u"Fee, June"_s, 1, 1)), u"1;2;;"_s);
     const std::optional<EntryRecord> reread =
-        EntryRecord::fromRecordText(doc.ArrExpenses.at(1).toRecordText());
+        EntryRecord::fromFileLine(doc.ArrExpenses.at(1).toFileLine(u"EXP"_s));
     ASSERT_TRUE(reread.has_value());
     EXPECT_EQ(reread->item, u"Fee, June"_s);
     EXPECT_EQ(reread->custom2, u"c, 2"_s);

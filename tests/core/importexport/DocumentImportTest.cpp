@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -99,10 +102,10 @@ protected:
               NameChange::add(K::Category, u"Travel"_s, u"Expenses"_s, u"Work"_s),
               NameChange::add(K::Payment, u"Cash"_s)})
             ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
-        for (const char *record : {"#EXP,12/2/08,Food,Bread,3.00,,Home,Cash,,,,",
-                                   "#INC,12/1/08,Salary,Pay,100.00,,Home,Cash,,,,",
-                                   "#BANK,12/2/08,Checking,Opening,50.00,,Home,,,,,"}) {
-            const auto entry = EntryRecord::fromRecordText(QString::fromLatin1(record));
+        for (const char *line : {"EXP,2;12;2008,Food,Bread,3.00,,Home,Cash,,,,",
+                                 "INC,1;12;2008,Salary,Pay,100.00,,Home,Cash,,,,",
+                                 "BANK,2;12;2008,Checking,Opening,50.00,,Home,,,,,"}) {
+            const auto entry = EntryRecord::fromFileLine(QString::fromLatin1(line));
             ASSERT_TRUE(entry);
             doc.insertEntryByDate(YearSummary::listOfTag(entry->tag), *entry);
         }
@@ -830,7 +833,16 @@ TEST(EntryBatch, InsertingAtOnceEqualsInsertingOneByOne)
                   added.at(i));
     EXPECT_EQ(snapshot(batch).summary, snapshot(one).summary);
 
-    batch.removeEntries(added);
+    std::array<QList<std::pair<qsizetype, EntryRecord>>, 3> placed;
+    for (qsizetype i = 0; i < added.size(); ++i)
+        placed[std::size_t(YearSummary::listOfTag(added.at(i).tag))].append(
+            {positions.at(i), added.at(i)});
+    for (int list = 0; list < 3; ++list) {
+        auto &places = placed[std::size_t(list)];
+        std::sort(places.begin(), places.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        batch.removeEntriesAt(list, places);
+    }
     for (const EntryRecord &entry : added)
         one.removeEntry(YearSummary::listOfTag(entry.tag),
                         one.findEntry(YearSummary::listOfTag(entry.tag), entry));

@@ -116,7 +116,7 @@ TEST_F(InsertEntry, AtAPositionOrBehindTheEntriesOfItsDate)
     const EntryRecord front = expense(QDate(2024, 3, 1), u"front"_s, u"3"_s);
     EXPECT_EQ(doc.InsertEntry(front, 0, title, false), 0);
     const EntryRecord third = expense(QDate(2024, 3, 1), u"third"_s, u"4"_s);
-    const qsizetype place = doc.LocateDate(third.fields().at(1), doc.ArrExpenses);
+    const qsizetype place = doc.LocateDate(third.date, doc.ArrExpenses);
     EXPECT_EQ(place, 3);
     EXPECT_EQ(doc.InsertEntry(third, place, title, false), 3);
     EXPECT_EQ(items(), (QStringList {u"front"_s, u"first"_s, u"second"_s, u"third"_s, u"ninth"_s}));

@@ -42,7 +42,7 @@ protected:
         const int list = YearSummary::listOfTag(e.tag);
         doc.openUndoGroup(UndoNames::entryTask(EntryChange::Add, list));
         const qsizetype at = doc.insertEntryByDate(list, e);
-        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(),
+        doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Add, e, EntryRecord(),
                                                     UndoNames::entryTask(EntryChange::Add, list),
                                                     Undo_Entry::Places {at}));
     }
@@ -58,8 +58,9 @@ protected:
             doc.removeEntry(0, i);
             at = doc.insertEntryByDate(0, to);
         }
-        doc.recordUndo(std::make_unique<Undo_Entry>(
-            to, from, UndoNames::entryTask(EntryChange::Edit, 0), Undo_Entry::Places {at, i}));
+        doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Edit, to, from,
+                                                    UndoNames::entryTask(EntryChange::Edit, 0),
+                                                    Undo_Entry::Places {at, i}));
     }
     // Deletes the given rows of the expenses, from the highest index down.
     void remove(QList<qsizetype> rows)
@@ -70,8 +71,8 @@ protected:
             const EntryRecord gone = doc.ArrExpenses.at(row);
             doc.removeEntry(0, row);
             doc.recordUndo(std::make_unique<Undo_Entry>(
-                gone, EntryRecord(), UndoNames::entryTask(EntryChange::Delete, 0),
-                Undo_Entry::Places {row}));
+                EntryChange::Delete, gone, EntryRecord(),
+                UndoNames::entryTask(EntryChange::Delete, 0), Undo_Entry::Places {row}));
         }
     }
 
@@ -185,9 +186,11 @@ TEST_F(EntryUndo, ASameDaySwapIsTwoEditsInPlace)
     const QString task = UndoNames::entryTask(EntryChange::Edit, 0);
     doc.openUndoGroup(task);
     doc.replaceEntry(0, 1, b);
-    doc.recordUndo(std::make_unique<Undo_Entry>(b, a, task, Undo_Entry::Places {1, 1}));
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(EntryChange::Edit, b, a, task, Undo_Entry::Places {1, 1}));
     doc.replaceEntry(0, 2, a);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, b, task, Undo_Entry::Places {2, 2}));
+    doc.recordUndo(
+        std::make_unique<Undo_Entry>(EntryChange::Edit, a, b, task, Undo_Entry::Places {2, 2}));
     const QStringList swapped = texts(doc.ArrExpenses);
     ASSERT_EQ(doc.ArrExpenses.at(1), b);
 
@@ -293,7 +296,8 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
 
     const QString task = UndoNames::entryTask(EntryChange::Delete, 0);
     doc.openUndoGroup(task);
-    doc.recordUndo(std::make_unique<Undo_Entry>(a, EntryRecord(), task, Undo_Entry::Places {1}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Delete, a, EntryRecord(), task,
+                                                Undo_Entry::Places {1}));
     doc.removeEntry(0, 1);
     const QStringList deleted = texts(doc.ArrExpenses);
     doc.Undo2();
@@ -308,7 +312,8 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
     const QString edit = UndoNames::entryTask(EntryChange::Edit, 0);
     doc.openUndoGroup(edit);
     const qsizetype movedTo = doc.replaceEntryByDate(0, 4, moved);
-    doc.recordUndo(std::make_unique<Undo_Entry>(moved, a, edit, Undo_Entry::Places {movedTo, 4}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Edit, moved, a, edit,
+                                                Undo_Entry::Places {movedTo, 4}));
     const QStringList edited = texts(doc.ArrExpenses);
     doc.Undo2();
     EXPECT_EQ(texts(doc.ArrExpenses), added);
@@ -324,8 +329,8 @@ TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)
     doc.openUndoGroup(UndoNames::fillInTask());
     for (const EntryRecord &e : {pay, save}) {
         const qsizetype at = doc.insertEntryByDate(YearSummary::listOfTag(e.tag), e);
-        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask(),
-                                                    Undo_Entry::Places {at}));
+        doc.recordUndo(std::make_unique<Undo_Entry>(
+            EntryChange::Add, e, EntryRecord(), UndoNames::fillInTask(), Undo_Entry::Places {at}));
     }
     doc.Undo2();
     EXPECT_EQ(doc.ArrIncome.size(), 1);
@@ -345,11 +350,11 @@ TEST_F(EntryUndo, AnEntryThatIsGoneIsReportedAndTheRestOfTheGroupRuns)
     const QString task = UndoNames::entryTask(EntryChange::Add, 0);
     doc.openUndoGroup(task);
     // Recorded at a place that holds another entry.
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(stranger, EntryRecord(), task, Undo_Entry::Places {1}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Add, stranger, EntryRecord(), task,
+                                                Undo_Entry::Places {1}));
     const qsizetype at = doc.insertEntryByDate(0, later);
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(later, EntryRecord(), task, Undo_Entry::Places {at}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Add, later, EntryRecord(), task,
+                                                Undo_Entry::Places {at}));
     const QStringList rows = summaryRows(doc);
 
     doc.Undo2();
@@ -363,22 +368,51 @@ TEST_F(EntryUndo, AnEntryThatIsGoneIsReportedAndTheRestOfTheGroupRuns)
     EXPECT_NE(summaryRows(doc), rows);
 }
 
-TEST_F(EntryUndo, ATaskNamingNoChangeDoesNothing)
+// The item does what it recorded, whatever its title says: a title in
+// another language, or one naming another command, changes nothing.
+TEST_F(EntryUndo, AnUndoWorksTheSameWithTheTaskTitlesChanged)
 {
-    ReportLog reports;
-    const QStringList before = texts(doc.ArrExpenses);
-    doc.openUndoGroup(u"Sort Column"_s);
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(a, EntryRecord(), u"Sort Column"_s, Undo_Entry::Places {1}));
-    doc.Undo2();
-    doc.Redo2();
-    EXPECT_EQ(texts(doc.ArrExpenses), before);
-    EXPECT_TRUE(reports.take().isEmpty());
+    for (const char *title : {"Eintrag hinzufügen (Ausgaben)", "Sort Column", "Delete Entry", ""}) {
+        SCOPED_TRACE(title);
+        ReportLog reports;
+        const QStringList before = texts(doc.ArrExpenses);
+        const QString task = QString::fromUtf8(title);
+        const EntryRecord added = entry(u"EXP"_s, QDate(2023, 6, 15), u"Food"_s, u"6.00"_s);
+        const EntryRecord edited = entry(u"EXP"_s, QDate(2023, 6, 15), u"Fuel"_s, u"8.00"_s);
+
+        // Two adds at once (a run), an edit and a delete, each under the title.
+        doc.openUndoGroup(task);
+        for (const EntryRecord &e : {added, added}) {
+            const qsizetype at = doc.insertEntryByDate(0, e);
+            doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Add, e, EntryRecord(), task,
+                                                        Undo_Entry::Places {at}));
+        }
+        const qsizetype at = doc.findEntry(0, added);
+        doc.replaceEntry(0, at, edited);
+        doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Edit, edited, added, task,
+                                                    Undo_Entry::Places {at, at}));
+        const EntryRecord gone = doc.ArrExpenses.at(0);
+        doc.removeEntry(0, 0);
+        doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Delete, gone, EntryRecord(), task,
+                                                    Undo_Entry::Places {0}));
+        const QStringList after = texts(doc.ArrExpenses);
+        ASSERT_NE(after, before);
+
+        doc.Undo2();
+        EXPECT_EQ(texts(doc.ArrExpenses), before);
+        expectSummaryRecalculated(doc);
+        doc.Redo2();
+        EXPECT_EQ(texts(doc.ArrExpenses), after);
+        expectSummaryRecalculated(doc);
+        doc.Undo2();
+        EXPECT_TRUE(reports.take().isEmpty());
+    }
 }
 
 TEST_F(EntryUndo, GetNewDataIsTheEntryAfterTheChange)
 {
-    Undo_Entry item(b, a, UndoNames::entryTask(EntryChange::Edit, 0), Undo_Entry::Places {2, 2});
+    Undo_Entry item(EntryChange::Edit, b, a, UndoNames::entryTask(EntryChange::Edit, 0),
+                    Undo_Entry::Places {2, 2});
     EXPECT_EQ(item.GetNewData(), b.toRecordText());
     EXPECT_FALSE(item.UpdateSelection(doc, nullptr));
 }
@@ -420,8 +454,8 @@ TEST_F(EntryUndo, ALargeFillInShowsProgressAndRestoresEverything)
         const EntryRecord e = entry(u"EXP"_s, QDate(2023, 1, 1).addDays(i * 3), u"Food"_s,
                                     QString::number(i) + u".50"_s);
         const qsizetype at = doc.insertEntryByDate(0, e);
-        doc.recordUndo(std::make_unique<Undo_Entry>(e, EntryRecord(), UndoNames::fillInTask(),
-                                                    Undo_Entry::Places {at}));
+        doc.recordUndo(std::make_unique<Undo_Entry>(
+            EntryChange::Add, e, EntryRecord(), UndoNames::fillInTask(), Undo_Entry::Places {at}));
     }
     const QStringList after = texts(doc.ArrExpenses);
     RecordingDisplay display;

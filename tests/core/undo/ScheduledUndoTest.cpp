@@ -51,20 +51,19 @@ protected:
     // The delete command: one item per record, in the order given.
     void remove(const QList<qint32> &indexes)
     {
-        const QString task = UndoNames::scheduledTask(ScheduledChange::Delete);
-        doc.openUndoGroup(task);
+        doc.openUndoGroup(UndoNames::scheduledTask(ScheduledChange::Delete));
         for (const qint32 i : indexes) {
             const ScheduledRecord gone = doc.ArrAutoItems.at(i);
-            doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(task, ScheduledRecord(), gone, i));
+            doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Delete,
+                                                                 ScheduledRecord(), gone, i));
             doc.removeScheduledItem(i);
         }
     }
     void append(const ScheduledRecord &r)
     {
-        const QString task = UndoNames::scheduledTask(ScheduledChange::Add);
         doc.appendScheduledItem(r);
-        doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(task, r, ScheduledRecord(),
-                                                             qint32(doc.ArrAutoItems.size() - 1)));
+        doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(
+            ScheduledChange::Add, r, ScheduledRecord(), qint32(doc.ArrAutoItems.size() - 1)));
     }
 
     Document doc;
@@ -108,8 +107,8 @@ TEST_F(ScheduledUndo, AnEditIsUndoneInPlace)
 {
     const QString task = UndoNames::scheduledTask(ScheduledChange::Edit);
     doc.openUndoGroup(task);
-    doc.recordUndo(
-        std::make_unique<Undo_ScheduledEntry>(task, record(u"B"_s), doc.ArrAutoItems.at(1), 1));
+    doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Edit, record(u"B"_s),
+                                                         doc.ArrAutoItems.at(1), 1));
     doc.replaceScheduledItem(1, record(u"B"_s));
     doc.Undo2();
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
@@ -125,8 +124,8 @@ TEST_F(ScheduledUndo, EntriesAndScheduledItemsOfOneImportGoBackTogether)
     doc.openUndoGroup(UndoNames::importName(u"FLK"_s));
     const EntryRecord e = entry(u"EXP"_s, QDate(2024, 4, 4), u"Food"_s, u"4.00"_s);
     const qsizetype at = doc.insertEntryByDate(0, e);
-    doc.recordUndo(
-        std::make_unique<Undo_Entry>(e, EntryRecord(), entryTask, Undo_Entry::Places {at}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(UndoNames::EntryChange::Add, e, EntryRecord(),
+                                                entryTask, Undo_Entry::Places {at}));
     append(record(u"x"_s));
     append(record(u"y"_s));
     doc.Undo2();
@@ -144,8 +143,8 @@ TEST_F(ScheduledUndo, APositionOutsideTheListIsReportedAndChangesNothing)
     ReportLog reports;
     const QString task = UndoNames::scheduledTask(ScheduledChange::Add);
     doc.openUndoGroup(task);
-    doc.recordUndo(
-        std::make_unique<Undo_ScheduledEntry>(task, record(u"f"_s), ScheduledRecord(), 9));
+    doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Add, record(u"f"_s),
+                                                         ScheduledRecord(), 9));
     doc.Undo2();
     EXPECT_EQ(itemsOf(doc).size(), 5);
     const QList<ReportLog::Report> taken = reports.take();
@@ -154,15 +153,22 @@ TEST_F(ScheduledUndo, APositionOutsideTheListIsReportedAndChangesNothing)
     EXPECT_EQ(taken[0].severity, 1);
 }
 
-TEST_F(ScheduledUndo, OnlyAWholeTaskTextCounts)
+// The item does the change it recorded under any group title, and is
+// titled by that change.
+TEST_F(ScheduledUndo, TheRecordedChangeDecidesWhateverTheGroupIsCalled)
 {
-    const QString task = UndoNames::scheduledTask(ScheduledChange::Delete) + u" (Expenses)"_s;
-    doc.openUndoGroup(task);
+    doc.openUndoGroup(u"Geplanten Eintrag löschen"_s);
+    const ScheduledRecord gone = doc.ArrAutoItems.at(2);
     doc.recordUndo(
-        std::make_unique<Undo_ScheduledEntry>(task, ScheduledRecord(), record(u"q"_s), 0));
+        std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Delete, ScheduledRecord(), gone, 2));
+    doc.removeScheduledItem(2);
     doc.Undo2();
-    EXPECT_EQ(itemsOf(doc).size(), 5);
-    Undo_ScheduledEntry item(task, ScheduledRecord(), ScheduledRecord(), 0);
+    EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
+    doc.Redo2();
+    EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"d"_s, u"e"_s}));
+
+    Undo_ScheduledEntry item(ScheduledChange::Delete, ScheduledRecord(), gone, 0);
+    EXPECT_EQ(item.Task, UndoNames::scheduledTask(ScheduledChange::Delete));
     EXPECT_EQ(item.GetNewData(), QString());
     EXPECT_FALSE(item.UpdateSelection(doc, nullptr));
 }

@@ -27,18 +27,14 @@ TEST(LocateDate, PutsANewEntryAfterItsDay)
           Case {QDate(2024, 3, 3), 2}, Case {QDate(2024, 3, 6), -1}}) {
         EXPECT_EQ(DateLookups::LocateDate(c.date, list, kToday), c.index)
             << c.date.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(
-            DateLookups::LocateDate(QLocale().toString(c.date, QLocale::ShortFormat), list, kToday),
-            c.index);
     }
     EXPECT_EQ(DateLookups::LocateDate(QDate(2024, 3, 1), onDays({QDate(2024, 3, 9)}), kToday), 0);
     EXPECT_EQ(DateLookups::LocateDate(QDate(2024, 3, 1), EntryList(), kToday), -1);
 }
 
-TEST(LocateDate, ADateThatDoesNotReadCountsAsToday)
+TEST(LocateDate, AnEmptyDateCountsAsToday)
 {
     const EntryList list = onDays({QDate(2024, 6, 1), QDate(2024, 6, 15), QDate(2024, 7, 1)});
-    EXPECT_EQ(DateLookups::LocateDate(u"no date"_s, list, kToday), 2);
     EXPECT_EQ(DateLookups::LocateDate(QDate(), list, kToday), 2);
 }
 

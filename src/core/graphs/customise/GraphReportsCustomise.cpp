@@ -34,8 +34,7 @@ bool GraphReportsClass::Graph_Add()
         refreshCustomFolder();
         Graph_ReportList_SelectItem(added->Name);
         m_doc.recordUndo(std::make_unique<Undo_GraphReports>(
-            UndoNames::commandName(UndoNames::Command::AddGraphReport),
-            int(m_doc.ArrGraphReports.size() - 1), *added, *added));
+            Undo_GraphReports::Kind::Add, int(m_doc.ArrGraphReports.size() - 1), *added, *added));
         ++UntitledReportCount;
         return true;
     });
@@ -53,8 +52,8 @@ bool GraphReportsClass::Graph_Edit()
             return false;
         const QString task = UndoNames::commandName(UndoNames::Command::EditGraphReport);
         m_doc.openUndoGroup(task);
-        m_doc.recordUndo(
-            std::make_unique<Undo_GraphReports>(task, i, *edited, m_doc.ArrGraphReports.at(i)));
+        m_doc.recordUndo(std::make_unique<Undo_GraphReports>(Undo_GraphReports::Kind::Edit, i,
+                                                             *edited, m_doc.ArrGraphReports.at(i)));
         m_doc.replaceGraphReport(i, *edited);
         Graph_ReportList.setText(edited->Name);
         Graph_EnablePopupMenus();
@@ -75,8 +74,8 @@ bool GraphReportsClass::Graph_EditDefaults()
             return false;
         const QString task = UndoNames::commandName(UndoNames::Command::EditGraphDefaults);
         m_doc.openUndoGroup(task);
-        m_doc.recordUndo(
-            std::make_unique<Undo_GraphReports>(task, -1, *look, m_doc.DefaultGraphReport));
+        m_doc.recordUndo(std::make_unique<Undo_GraphReports>(Undo_GraphReports::Kind::EditDefaults,
+                                                             -1, *look, m_doc.DefaultGraphReport));
         m_doc.setDefaultGraphReport(*look);
         Graph_Create();
         return true;

@@ -598,9 +598,9 @@ bool GraphReportsClass::Graph_Delete()
     return reportFailures(QStringLiteral("Graph_Delete Method"), 1, false, [&] {
         m_doc.openUndoGroup(UndoNames::commandName(UndoNames::Command::DeleteGraphReport));
         const int i = selectedReportIndex();
-        m_doc.recordUndo(std::make_unique<Undo_GraphReports>(
-            Locales::RemoveSpecialChars(App_Locales::kMenuEditDeleteGraphText()), i,
-            m_doc.ArrGraphReports.at(i), m_doc.ArrGraphReports.at(i)));
+        m_doc.recordUndo(std::make_unique<Undo_GraphReports>(Undo_GraphReports::Kind::Delete, i,
+                                                             m_doc.ArrGraphReports.at(i),
+                                                             m_doc.ArrGraphReports.at(i)));
         m_doc.removeGraphReport(i);
         Graph_ReportList.RemoveRow(Graph_ReportList.ListIndex());
         // Every row below the removed one now shows the report one index

@@ -20,26 +20,35 @@ GraphReports copyOf(const GraphReports &report)
 
 } // namespace
 
-Undo_GraphReports::Undo_GraphReports(QString task, int index, const GraphReports &newReport,
-                                     const GraphReports &oldReport)
-    : PlimbUndoType_Class(std::move(task)), NewGraphReport(copyOf(newReport)),
-      OldGraphReport(copyOf(oldReport)), GraphReportIndex(index)
-{
-}
+namespace {
 
-Undo_GraphReports::Kind Undo_GraphReports::kind() const
+QString taskOf(Undo_GraphReports::Kind kind)
 {
     using UndoNames::Command;
-    const std::pair<Command, Kind> tasks[] = {{Command::AddGraphReport, Kind::Add},
-                                              {Command::EditGraphReport, Kind::Edit},
-                                              {Command::DeleteGraphReport, Kind::Delete},
-                                              {Command::EditGraphDefaults, Kind::EditDefaults}};
-    for (const auto &[command, kind] : tasks) {
-        // The delete group keeps its menu text; its item's task has no dots.
-        if (Task == Locales::RemoveSpecialChars(UndoNames::commandName(command)))
-            return kind;
-    }
-    return Kind::None;
+    using Kind = Undo_GraphReports::Kind;
+    const auto command = [kind] {
+        switch (kind) {
+        case Kind::Add:
+            return Command::AddGraphReport;
+        case Kind::Edit:
+            return Command::EditGraphReport;
+        case Kind::Delete:
+            return Command::DeleteGraphReport;
+        case Kind::EditDefaults:
+            break;
+        }
+        return Command::EditGraphDefaults;
+    };
+    return Locales::RemoveSpecialChars(UndoNames::commandName(command()));
+}
+
+} // namespace
+
+Undo_GraphReports::Undo_GraphReports(Kind kind, int index, const GraphReports &newReport,
+                                     const GraphReports &oldReport)
+    : PlimbUndoType_Class(taskOf(kind)), Change(kind), NewGraphReport(copyOf(newReport)),
+      OldGraphReport(copyOf(oldReport)), GraphReportIndex(index)
+{
 }
 
 void Undo_GraphReports::UndoItem(Document &doc, UndoView *view)
@@ -64,9 +73,7 @@ void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
     };
     // The report to select afterwards, by its name; empty: none.
     QString select;
-    switch (kind()) {
-    case Kind::None:
-        return;
+    switch (Change) {
     case Kind::EditDefaults: {
         doc.setDefaultGraphReport(undo ? OldGraphReport : NewGraphReport);
         if (graphs != nullptr)

@@ -6,9 +6,9 @@
 #include <QString>
 
 // The undo item of the graph report commands: a report added, edited or
-// deleted, or the default look edited (Task: the command's menu text without
-// its dots, "Add Graph Report", "Edit Graph Report", "Delete Graph Report",
-// "Edit Graph Defaults"; any other task does nothing). It keeps copies of the
+// deleted, or the default look edited (the kind it records; its Task is that
+// command's menu text without its dots, "Add Graph Report", "Edit Graph
+// Report", "Delete Graph Report", "Edit Graph Defaults"). It keeps copies of the
 // report before and after the change (never built in) and puts one back into
 // the document's reports, or the look of one into the default look and the
 // built-in reports. With a window (UndoView::graphReports) the custom folder
@@ -18,20 +18,21 @@
 class Undo_GraphReports final : public PlimbUndoType_Class
 {
 public:
+    enum class Kind { Add, Edit, Delete, EditDefaults };
+
     // index: the report's position in the document's reports (for an add,
     // the last; -1 for the default look).
-    Undo_GraphReports(QString task, int index, const GraphReports &newReport,
+    Undo_GraphReports(Kind kind, int index, const GraphReports &newReport,
                       const GraphReports &oldReport);
 
     bool actsByPosition() const override { return true; }
 
+    const Kind Change;
     GraphReports NewGraphReport;
     GraphReports OldGraphReport;
     const int GraphReportIndex;
 
 private:
-    enum class Kind { Add, Edit, Delete, EditDefaults, None };
-    Kind kind() const;
     void UndoItem(Document &doc, UndoView *view) override;
     void RedoItem(Document &doc, UndoView *view) override;
     void replay(Document &doc, UndoView *view, bool undo) const;
