@@ -1,12 +1,15 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 
 #include "core/base/ShortDate.h"
+#include "core/document/BudgetDates.h"
 #include "core/platform/PlatformFeatures.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,8 +63,24 @@ std::optional<AutoItemDateSelectorX::Choice> AutoItemDateSelectorX::choice() con
 
 AutoItemDateSelectorX::AutoItemDateSelectorX(const QString &title, const QDate &start,
                                              const QDate &end)
-    : m_title(title), m_mode(modeOf(title)), m_start(start), m_end(end)
+    : m_title(title), m_mode(modeOf(title)), m_start(kept(start)), m_end(kept(end))
 {
+}
+
+QDate AutoItemDateSelectorX::kept(const QDate &date) const
+{
+    // A fill-in cannot store a day no budget holds.
+    if (m_mode != Mode::FillIn || !date.isValid())
+        return date;
+    return std::clamp(date, QDate(BudgetDates::kFirstYear, 1, 1),
+                      QDate(BudgetDates::kLastYear, 12, 31));
+}
+
+QString AutoItemDateSelectorX::okRefusal() const
+{
+    if (m_mode == Mode::FillIn && m_start > m_end)
+        return App_Locales::kLabelStartAfterEnd();
+    return QString();
 }
 
 AutoItemDateSelectorX::Mode AutoItemDateSelectorX::modeOf(const QString &title)
@@ -132,13 +151,13 @@ QString AutoItemDateSelectorX::accountLabel()
 void AutoItemDateSelectorX::setStart(const QDate &date)
 {
     if (!m_closed && date.isValid())
-        m_start = date;
+        m_start = kept(date);
 }
 
 void AutoItemDateSelectorX::setEnd(const QDate &date)
 {
     if (!m_closed && date.isValid())
-        m_end = date;
+        m_end = kept(date);
 }
 
 void AutoItemDateSelectorX::setTicked(bool ticked)
@@ -167,7 +186,7 @@ void AutoItemDateSelectorX::setAccount(const QString &account)
 
 void AutoItemDateSelectorX::pressOk()
 {
-    if (m_closed)
+    if (m_closed || !okEnabled())
         return;
     QStringList answer(AnswerSize);
     answer[StartDate] = shortDateText(m_start);

@@ -23,8 +23,10 @@ class QObject;
 //     include categories), the account ID as typed (OFX, OFC), else "";
 //   3 the QIF account kind's row "0".."4" (QIF only, else "");
 //   4 the QIF source row, "0" expenses and income, "1" bank accounts (QIF only).
-// OK checks nothing: a start after the end or an empty account ID is answered
-// as it stands.
+// For the fill-in the dates stay inside those a budget holds (BudgetDates),
+// and OK is disabled while the start is after the end (okRefusal says so).
+// The export modes check nothing: a start after the end or an empty account
+// ID is answered as it stands.
 class AutoItemDateSelectorX
 {
 public:
@@ -99,6 +101,10 @@ public:
     void chooseQifKind(int row);
     void chooseSource(int row);
     void setAccount(const QString &account);
+    // Why OK is disabled; empty while it is enabled.
+    QString okRefusal() const;
+    bool okEnabled() const { return okRefusal().isEmpty(); }
+    // Does nothing while OK is disabled.
     void pressOk();
     void pressCancel();
     // The close box: closed with no answer, as Cancel.
@@ -111,6 +117,9 @@ public:
     static QString shortDateText(const QDate &date);
 
 private:
+    // The date as this mode keeps it.
+    QDate kept(const QDate &date) const;
+
     QString m_title;
     Mode m_mode;
     QObject *m_parent = nullptr;

@@ -167,8 +167,10 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             return true;
         };
         std::vector<RunItem> items(ArrAutoItems.size());
-        for (QDate day = first; day <= last; day = day.addDays(1)) {
-            for (qsizetype i = 0; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
+        bool stopped = false;
+        for (QDate day = first; day <= last && !stopped; day = day.addDays(1)) {
+            for (qsizetype i = 0;
+                 !stopped && i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
                 RunItem &item = items[i];
                 const ScheduledRecord &record = ArrAutoItems.at(i);
                 if (!item.read) {
@@ -200,10 +202,13 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     ++count;
                     continue;
                 }
-                // Declined: only this item on this day is skipped.
-                const QStringList answer = EditCreateAutoItem::Setup(
+                // Declined: only this item on this day is skipped. Stopped:
+                // the run ends here; what was confirmed stays, in its group.
+                const EditCreateAutoItem::Confirmation confirmation = EditCreateAutoItem::Confirm(
                     confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
                     *this);
+                stopped = confirmation.stop;
+                const QStringList &answer = confirmation.fields;
                 const std::optional<EntryResult> result = EntryResult::fromArray(answer);
                 if (!result)
                     continue;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -465,6 +466,13 @@ std::unique_ptr<StagedFile> Document::stageFile(const QString &path,
     }
 }
 
+FileFailure Document::notEnoughMemoryToOpen(const QString &path)
+{
+    return FileFailure(App_Locales::kAlertFileNotOpenedTitle(),
+                       Locales::TextReplace(App_Locales::kAlertFileNoMemoryInfo(),
+                                            DocumentNames::absolutePath(path)));
+}
+
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
                         std::unique_ptr<StagedFile> staged, ProgressReport *progress)
 {
@@ -491,6 +499,9 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
                 throw;
             refusal = QString::fromUtf8(error.what());
             return false;
+        } catch (const std::bad_alloc &) {
+            // What was read is let go by now, so there is memory to say so.
+            throw notEnoughMemoryToOpen(path);
         }
         return true;
     });

@@ -24,6 +24,7 @@ struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
 struct NameChange;
+class FileFailure;
 class PlimbUndoType_Class;
 class ProgressReport;
 class RegisterView;
@@ -98,7 +99,8 @@ public:
     // reported ("LoadFile method", naming the file, the line and why), a file
     // the system will not let be read is reported as the machine's refusal
     // (FileFailure, naming the file and the reason), and either leaves this
-    // document exactly as it was.
+    // document exactly as it was. A file the memory left cannot hold is the
+    // machine's refusal too (notEnoughMemoryToOpen).
     // What is no document file at all (a folder or device, a file above
     // kMaxFileSize, a file none of whose lines a document holds) is refused
     // the same way but told in a plain alert naming it. Entry lines whose date
@@ -119,6 +121,8 @@ public:
     // than a moment) shows the reading of the file's lines.
     bool LoadFile(const QString &path, const DocumentSettings &settings,
                   std::unique_ptr<StagedFile> staged = nullptr, ProgressReport *progress = nullptr);
+    // What an open tells when the machine has not the memory for the file.
+    static FileFailure notEnoughMemoryToOpen(const QString &path);
     // LoadFile's read and completion of the file done ahead, reporting
     // nothing: nullptr on any failure, and for a file whose completion has
     // something to tell or show (a yearly summary to recalculate), which

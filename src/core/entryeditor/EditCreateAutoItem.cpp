@@ -17,11 +17,20 @@
 QStringList EditCreateAutoItem::Setup(const QString &label, const QStringList &fields,
                                       QObject *parentWindow, const Document &doc)
 {
-    return reportFailures(place("Setup"), 1, QStringList(), [&] {
+    return Confirm(label, fields, parentWindow, doc).fields;
+}
+
+EditCreateAutoItem::Confirmation EditCreateAutoItem::Confirm(const QString &label,
+                                                             const QStringList &fields,
+                                                             QObject *parentWindow,
+                                                             const Document &doc)
+{
+    return reportFailures(place("Setup"), 1, Confirmation(), [&] {
         EditCreateAutoItem editor(label, fields, doc, ProgramPrefs::current(), parentWindow);
         Prompter::current().runEntryEditor(editor);
         // An edit that changes nothing stores nothing, as if cancelled.
-        return editor.changedNothing() ? QStringList() : editor.ReturnArray();
+        return Confirmation {editor.changedNothing() ? QStringList() : editor.ReturnArray(),
+                             editor.isStopped()};
     });
 }
 
@@ -85,6 +94,7 @@ EditCreateAutoItem::EditCreateAutoItem(const QString &label, const QStringList &
     if (m_mode.confirm()) {
         m_c.okCaption = App_Locales::kButtonConfirm();
         m_c.cancelCaption = App_Locales::kButtonDecline();
+        m_c.stopNote = App_Locales::kLabelConfirmStops();
     }
     m_c.title = label;
     if (m_mode.editsRecord())

@@ -78,6 +78,8 @@ struct EntryEditorControls
     // carry), else what is still to be set is named (MissingChoices); empty
     // when nothing is wanting.
     QString okRefusal;
+    // Confirm mode: how the whole fill-in is stopped; empty otherwise.
+    QString stopNote;
 };
 
 // The entry editor without a window: it adds, edits or confirms a register
@@ -107,6 +109,15 @@ public:
     // ui places it over.
     static QStringList Setup(const QString &label, const QStringList &fields, QObject *parentWindow,
                              const Document &doc);
+    // Setup for a fill-in's confirm window: the fields when confirmed, empty
+    // when declined; stop when the user stopped the whole fill-in.
+    struct Confirmation
+    {
+        QStringList fields;
+        bool stop = false;
+    };
+    static Confirmation Confirm(const QString &label, const QStringList &fields,
+                                QObject *parentWindow, const Document &doc);
 
     // The set-up of Setup without showing anything. prefs may be null: no
     // recent names then, and nothing is stored.
@@ -165,6 +176,10 @@ public:
     // closes; false when OK is disabled, and nothing changes then.
     bool pressOk();
     void pressCancel();
+    // Confirm mode: Escape or the close box. Closes without an answer and
+    // stops the fill-in; elsewhere it is Cancel.
+    void pressStop();
+    bool isStopped() const { return m_stopped; }
 
     // Why the item name or a custom field cannot hold a text: it holds ";"
     // or a double quote, which the records cannot carry. Empty when it can.
@@ -249,6 +264,7 @@ private:
     QString m_originalTaxVal;
     bool m_dontUpdate = false;
     bool m_closed = false;
+    bool m_stopped = false;
     // The name's and the custom fields' refusals, each with the text it is of.
     struct TextRefusal
     {

@@ -34,6 +34,14 @@ void EditCreateAutoItem::pressCancel()
     m_closed = true;
 }
 
+void EditCreateAutoItem::pressStop()
+{
+    if (m_closed)
+        return;
+    m_stopped = m_mode.confirm();
+    m_closed = true;
+}
+
 QStringList EditCreateAutoItem::resultArray() const
 {
     using EditorAmounts::Pattern;

@@ -2,6 +2,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/about/VersionOffer.h"
+#include "core/platform/OperationGate.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
@@ -83,9 +84,9 @@ void CheckVersion::replyFinished()
     const QString answer = usable ? QString::fromUtf8(m_answer) : QString();
     m_answer.clear();
     reply->deleteLater();
-    // The alert runs its own event loop: leave the network code's signal first.
-    QMetaObject::invokeMethod(
-        this, [this, answer] { conclude(answer); }, Qt::QueuedConnection);
+    // The alert runs its own event loop: leave the network code's signal
+    // first, and ask only once no command or operation is under way.
+    OperationGate::whenFree(this, [this, answer] { conclude(answer); });
 }
 
 void CheckVersion::conclude(const QString &answer)

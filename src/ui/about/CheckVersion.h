@@ -16,7 +16,8 @@ class QNetworkReply;
 // The start-up check for a newer version. Run fetches the version document
 // asynchronously on the event loop (no thread), gives up after the time-out,
 // and when the document names a newer version (VersionOffer) asks the user
-// whether to download it; OK opens the download address in the user's browser.
+// whether to download it, from the event loop once no command is under way
+// (OperationGate); OK opens the download address in the user's browser.
 // Any failure ends silently. Emits Finished once, whatever the outcome.
 class CheckVersion final : public QObject
 {

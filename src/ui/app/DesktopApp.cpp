@@ -5,6 +5,7 @@
 #include "core/base/Pictures.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
+#include "core/platform/OperationGate.h"
 #include "core/prefs/PrefsClass.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/CheckVersion.h"
@@ -109,6 +110,11 @@ void DesktopApp::openHandedOver(const QStringList &files)
         for (const QString &file : files)
             m_app.OpenDocument(QFileInfo(file).absoluteFilePath());
     }
+}
+
+void DesktopApp::receiveHandOver(const QStringList &files)
+{
+    OperationGate::whenFree(this, [this, files] { openHandedOver(files); });
 }
 
 QList<QWidget *> DesktopApp::documentWindows() const
@@ -273,9 +279,14 @@ QString DesktopApp::chooseDocumentFile(QObject *window)
 bool DesktopApp::loadDocument(QObject *window, const QString &file)
 {
     auto *document = qobject_cast<DocumentWindow *>(window);
+    if (document == nullptr)
+        return false;
+    // Its fill-in may ask: what arrives meanwhile waits for the load's end.
+    const OperationGate::Scope loading;
+    const DocWindow_Class::CommandScope ownLoad(*document);
     // The staged file goes with the first load after the splash, which takes
     // it only when it is that file's.
-    return document != nullptr && document->LoadFile(file, false, std::exchange(m_staged, nullptr));
+    return document->LoadFile(file, false, std::exchange(m_staged, nullptr));
 }
 
 void DesktopApp::closeDocumentWindow(QObject *window)

@@ -53,6 +53,9 @@ public:
     // What a launch hands over: its files, or the new-document request when
     // it named none. Also the files a later launch passes to this program.
     void openHandedOver(const QStringList &files);
+    // What a later launch hands over, opened from the event loop once no
+    // command or long operation is under way (OperationGate).
+    void receiveHandOver(const QStringList &files);
 
     // The document windows this program made that are shown, oldest first.
     QList<QWidget *> documentWindows() const;

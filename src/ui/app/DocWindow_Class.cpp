@@ -3,11 +3,13 @@
 #include "core/app/App.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
+#include "core/platform/OperationGate.h"
 #include "core/platform/ReportFailures.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/WindowUtils.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -61,8 +63,35 @@ bool DocWindow_Class::CancelClose()
     return false;
 }
 
+DocWindow_Class::CommandScope::CommandScope(DocWindow_Class &window) : m_window(window)
+{
+    ++m_window.m_commands;
+}
+
+DocWindow_Class::CommandScope::~CommandScope()
+{
+    if (--m_window.m_commands > 0 || !m_window.m_closeWaiting)
+        return;
+    DocWindow_Class *window = &m_window;
+    OperationGate::whenFree(window, [window] {
+        window->m_closeWaiting = false;
+        window->close();
+    });
+}
+
+bool DocWindow_Class::closeOwnWindow()
+{
+    const QScopedValueRollback own(m_ownClose, true);
+    return close();
+}
+
 void DocWindow_Class::closeEvent(QCloseEvent *event)
 {
+    if (commandUnderWay() && !m_ownClose) {
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
     if (CancelClose())
         event->ignore();
     else

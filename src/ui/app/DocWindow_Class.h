@@ -53,6 +53,25 @@ public:
     // The file's name as the title when the document has a file; else nothing.
     void CreateWindowTitle();
 
+    // Marks a command of this window under way for as long as it lives. A
+    // close asked meanwhile from elsewhere (a quit, another window) waits
+    // for the command's end and is carried out then, so a document is never
+    // saved or closed half way through a change.
+    class CommandScope
+    {
+    public:
+        explicit CommandScope(DocWindow_Class &window);
+        ~CommandScope();
+        CommandScope(const CommandScope &) = delete;
+        CommandScope &operator=(const CommandScope &) = delete;
+
+    private:
+        DocWindow_Class &m_window;
+    };
+    bool commandUnderWay() const { return m_commands > 0; }
+    // The window's own close, asked by its command (File > Close): at once.
+    bool closeOwnWindow();
+
     // The Zoom command: to the large state within the available screen area,
     // saving the bounds it had, or back to exactly those bounds.
     void Zoom(const QRect &available);
@@ -65,4 +84,7 @@ private:
     void markSaved(bool saved, const char *label);
 
     Document *m_document;
+    int m_commands = 0;
+    bool m_ownClose = false;
+    bool m_closeWaiting = false;
 };

@@ -3,6 +3,7 @@
 #include "core/BuildConfig.h"
 #include "core/app/App.h"
 #include "core/platform/HeapTuning.h"
+#include "core/platform/OperationGate.h"
 
 #include <QFileOpenEvent>
 #include <QThread>
@@ -64,8 +65,13 @@ bool FundlarkApplication::notify(QObject *receiver, QEvent *event)
 bool FundlarkApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::FileOpen) {
-        if (App *app = App::instance())
-            app->OpenDocument(static_cast<QFileOpenEvent *>(event)->file());
+        // The open may alert: it runs out of the event's handling, once
+        // nothing else is under way.
+        const QString file = static_cast<QFileOpenEvent *>(event)->file();
+        OperationGate::whenFree(this, [file] {
+            if (App *app = App::instance())
+                app->OpenDocument(file);
+        });
         return true;
     }
     return QApplication::event(event);

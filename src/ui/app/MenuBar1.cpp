@@ -1,6 +1,7 @@
 #include "ui/app/MenuBar1.h"
 
 #include "core/app/MenuTree.h"
+#include "core/platform/OperationGate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,11 @@ bool MenuBar1::dispatch(const QString &name)
     if (entry && entry->handledBy == MenuEntry::HandledBy::TextField)
         return textFieldCommand(name);
 
+    // A command that arrives while another is under way (from a dialog's or
+    // the progress window's loop inside it) is refused, not nested in it.
+    if (OperationGate::busy())
+        return true;
+    const OperationGate::Scope running;
     // Copies: a handler may close its window or bind new handlers.
     if (const WindowBinding *front = frontBinding()) {
         const Handler handler = front->handlers.value(name);

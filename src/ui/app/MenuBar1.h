@@ -59,7 +59,9 @@ public:
     // What the quit item does when no handler has stopped it.
     void setQuitAction(std::function<void()> quit);
 
-    // Carries out the item's command; true when something handled it.
+    // Carries out the item's command; true when something handled it. While
+    // a command or a long operation is under way (OperationGate) another is
+    // refused: it does nothing and counts as handled.
     bool dispatch(const QString &name);
     // One enabling pass, at once.
     void EnableMenuItems();

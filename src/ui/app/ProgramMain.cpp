@@ -67,7 +67,7 @@ int run()
             FileTypes::_Initialize();
             desktop = std::make_unique<DesktopApp>();
             QObject::connect(&instance, &SingleInstance::filesHandedOver, desktop.get(),
-                             &DesktopApp::openHandedOver);
+                             &DesktopApp::receiveHandOver);
             desktop->start(files);
             result = FundlarkApplication::exec();
         }

@@ -11,6 +11,11 @@
 
 namespace {
 
+// While the window waits for the screen: no user input, and no socket (a
+// hand-over, a network reply) gets in half way through the operation.
+constexpr QEventLoop::ProcessEventsFlags kWindowSystemOnly {QEventLoop::ExcludeUserInputEvents
+                                                            | QEventLoop::ExcludeSocketNotifiers};
+
 QPointer<ProgressWindowX> &openWindow()
 {
     static QPointer<ProgressWindowX> window;
@@ -87,7 +92,7 @@ void ProgressWindowX::Refresh()
     if (isVisible() && !isOnScreen()) {
         const QDeadlineTimer deadline(kWaitForScreenMs);
         while (!isOnScreen() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QCoreApplication::processEvents(kWindowSystemOnly, 10);
     }
     repaint();
 }
@@ -96,7 +101,7 @@ void ProgressWindowX::UpdateNow()
 {
     // Put up late: the window system's news of it is let in first.
     if (isVisible() && !isOnScreen())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(kWindowSystemOnly);
     repaint();
 }
 

@@ -216,5 +216,8 @@ void SingleInstance::read(QLocalSocket *socket)
     }
     socket->write(QByteArray(1, kReceived));
     socket->flush();
-    emit filesHandedOver(files);
+    // Opening the files may show an alert, whose loop lets the sender end
+    // and its socket go: the signal leaves the socket's handler first.
+    QMetaObject::invokeMethod(
+        this, [this, files] { emit filesHandedOver(files); }, Qt::QueuedConnection);
 }

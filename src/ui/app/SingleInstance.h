@@ -62,7 +62,8 @@ public:
     bool isListening() const { return m_server.isListening(); }
 
 signals:
-    // Another launch handed these files over (empty: it named none).
+    // Another launch handed these files over (empty: it named none). Raised
+    // from the event loop, after the connection's handler has returned.
     void filesHandedOver(const QStringList &files);
 
 private:

@@ -6,6 +6,7 @@
 #include "core/texts/Locales.h"
 #include "ui/controls/DateControl.h"
 #include "ui/controls/DateControlUtils.h"
+#include "ui/controls/ReasonLine.h"
 #include "ui/controls/calWindow.h"
 
 #include <QCheckBox>
@@ -90,10 +91,14 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
     form->addRow(AutoItemDateSelectorX::accountLabel(), account);
     form->setRowVisible(account, state.accountShown());
 
+    m_reason = new ReasonLine(this);
+    layout->addWidget(m_reason);
+
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(Locales::kButtonOKCaption(), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OKbutton"));
     ok->setDefault(true);
+    m_ok = ok;
     QPushButton *cancel =
         buttons->addButton(Locales::kButtonCancelCaption(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -103,10 +108,14 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
             [this](int row) { m_state.chooseQifKind(row); });
     connect(source, &QComboBox::currentIndexChanged, this,
             [this](int row) { m_state.chooseSource(row); });
-    connect(m_start, &DateControl::dateChanged, this,
-            [this](const QDate &date) { m_state.setStart(date); });
-    connect(m_end, &DateControl::dateChanged, this,
-            [this](const QDate &date) { m_state.setEnd(date); });
+    connect(m_start, &DateControl::dateChanged, this, [this](const QDate &date) {
+        m_state.setStart(date);
+        refresh();
+    });
+    connect(m_end, &DateControl::dateChanged, this, [this](const QDate &date) {
+        m_state.setEnd(date);
+        refresh();
+    });
     connect(check, &QCheckBox::toggled, this, [this](bool ticked) { m_state.setTicked(ticked); });
     connect(account, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_state.setAccount(text); });
@@ -114,12 +123,24 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
     connect(cancel, &QPushButton::clicked, this, &AutoItemDateSelector::reject);
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    refresh();
+}
+
+void AutoItemDateSelector::refresh()
+{
+    if (m_start->date() != m_state.start())
+        m_start->setDate(m_state.start());
+    if (m_end->date() != m_state.end())
+        m_end->setDate(m_state.end());
+    m_ok->setEnabled(m_state.okEnabled());
+    m_reason->setStateReason(m_state.okRefusal());
 }
 
 void AutoItemDateSelector::accept()
 {
     m_state.pressOk();
-    QDialog::accept();
+    if (m_state.isClosed())
+        QDialog::accept();
 }
 
 void AutoItemDateSelector::reject()

@@ -7,13 +7,16 @@ class QCheckBox;
 class QComboBox;
 class DateControl;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
+class ReasonLine;
 
 // The date-range dialog on screen: the heading, the QIF kind and source
 // popups, the start and end dates each with a "..." button that shows the
 // pop-up calendar, the check box and the account field, each row shown as the
 // mode of its AutoItemDateSelectorX says. It only shows that state and passes
-// the user's acts to it. OK is the default button; Escape and the close box
+// the user's acts to it. OK is the default button, disabled with its reason
+// on the reason line while the state refuses it; Escape and the close box
 // close without an answer.
 class AutoItemDateSelector final : public QDialog
 {
@@ -28,8 +31,12 @@ public:
 private:
     QToolButton *calendarButton(DateControl *field, const char *name);
     void showCalendar(QToolButton *button, DateControl *field);
+    // Shows the dates the state keeps and whether OK may be pressed.
+    void refresh();
 
     AutoItemDateSelectorX &m_state;
     DateControl *m_start = nullptr;
     DateControl *m_end = nullptr;
+    QPushButton *m_ok = nullptr;
+    ReasonLine *m_reason = nullptr;
 };

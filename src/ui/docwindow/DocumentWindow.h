@@ -223,7 +223,9 @@ private:
     void applyGridLook();
 
     void connectGridEvents();
-    // Runs the window's command of that menu item name, then the enabling.
+    // Runs the window's command of that menu item name, then the enabling
+    // (the grid's keys and double-clicks, the toolbar). Refused, as a menu
+    // command is, while another command or operation is under way.
     void runCommand(const char *name);
     // One whole import (an empty file: the user chooses one), then the
     // register shows what it stored.

@@ -91,6 +91,7 @@ void DocumentWindow::AddMenuHandlers()
             continue;
         const auto handler = command.handler;
         handlers.insert(QLatin1String(command.name), [this, handler] {
+            const CommandScope running(*this);
             const bool handled = (this->*handler)();
             requestEnabling();
             return handled;

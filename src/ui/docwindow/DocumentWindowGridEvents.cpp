@@ -8,6 +8,7 @@
 #include "core/document/ListKind.h"
 #include "core/docwindow/GridContextMenus.h"
 #include "core/importexport/DocumentImport.h"
+#include "core/platform/OperationGate.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/MoveUpDownMenu.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -167,8 +169,14 @@ void DocumentWindow::connectGridEvents()
     }));
     c.FundbookGrid->viewport()->setAcceptDrops(true);
     c.FundbookGrid->viewport()->installEventFilter(new EventHook(this, [this](QEvent &event) {
-        return takeFileDrag(event,
-                            [this](const QStringList &files) { FundbookGrid_DropObject(files); });
+        // The import asks and alerts: it runs after the drop has been taken,
+        // out of the drag's handling, once nothing else is under way.
+        return takeFileDrag(event, [this](const QStringList &files) {
+            OperationGate::whenFree(this, [this, files] {
+                const CommandScope own(*this);
+                FundbookGrid_DropObject(files);
+            });
+        });
     }));
 }
 
@@ -228,9 +236,14 @@ void DocumentWindow::AutoItemsGrid_ConstructContextualMenu(QMenu &menu)
 
 void DocumentWindow::runCommand(const char *name)
 {
+    // As a menu command: refused while another is under way.
+    if (OperationGate::busy())
+        return;
+    const OperationGate::Scope running;
+    const CommandScope own(*this);
+    const auto enable = qScopeGuard([this] { requestEnabling(); });
     if (const Command *command = findCommand(QLatin1String(name)); command && command->handler)
         (this->*(command->handler))();
-    requestEnabling();
 }
 
 bool DocumentWindow::FundbookGrid_KeyDown(const QKeyEvent &key)

@@ -8,6 +8,7 @@
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
+#include "core/platform/FileFailure.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -88,46 +90,51 @@ QString DocumentWindow::OpenDoc()
 bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<StagedFile> staged)
 {
     return reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
-        if (!asked && ask2Save())
-            throw SaveQuestionStopped();
-        // What the file holds replaces the set-up's document, which is not shown.
-        if (!setUpDocument())
-            throw SaveQuestionStopped();
-        // A large file says what takes the time until its window shows; a
-        // staged one was read while the splash was up.
-        ProgressReport progress(QFileInfo(file).size() >= kProgressFileSize);
-        const QString title = Locales::TextReplace(App_Locales::kOpenProgressTitle(),
-                                                   DocumentNames::displayName(file));
-        progress.Start(
-            title, staged ? App_Locales::kOpenProgressInfo2() : App_Locales::kOpenProgressInfo1(),
-            1);
-        // The document reports its own failure and stays as set up.
-        if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged), &progress))
-            return false;
-        // Its alerts closed the window.
-        progress.Start(title, App_Locales::kOpenProgressInfo2(), 1);
-        // Widths the file lost are a new document's, fitted to this window's fonts.
-        for (const int list : MyDocRef()->widthsToFit())
-            ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled,
-                                         columnNeed());
-        showDocument();
-        applyWindowSize();
-        WindowUtils::SetWindowProxyIcon_File(this, file);
-        // A file from an older version may come in changed.
-        if (MyDocRef()->unsaved())
-            SetUnsaved();
-        else
-            SetSaved();
-        progress.finish();
-        show();
-        // Only a grid on screen knows how many rows fit: the month's position again.
-        if (const std::optional<QString> state = registerViewState())
-            m_register->SetSelectedRowIDs(*state, QStringLiteral(";"));
-        // The Open Recent list is stored as it stands before this file joins
-        // it: the application adds the file, in memory, once the load answered.
-        if (App *app = App::instance())
-            app->storeOpenRecentList();
-        return true;
+        try {
+            if (!asked && ask2Save())
+                throw SaveQuestionStopped();
+            // What the file holds replaces the set-up's document, which is not shown.
+            if (!setUpDocument())
+                throw SaveQuestionStopped();
+            // A large file says what takes the time until its window shows; a
+            // staged one was read while the splash was up.
+            ProgressReport progress(QFileInfo(file).size() >= kProgressFileSize);
+            const QString title = Locales::TextReplace(App_Locales::kOpenProgressTitle(),
+                                                       DocumentNames::displayName(file));
+            progress.Start(
+                title,
+                staged ? App_Locales::kOpenProgressInfo2() : App_Locales::kOpenProgressInfo1(), 1);
+            // The document reports its own failure and stays as set up.
+            if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged), &progress))
+                return false;
+            // Its alerts closed the window.
+            progress.Start(title, App_Locales::kOpenProgressInfo2(), 1);
+            // Widths the file lost are a new document's, fitted to this window's fonts.
+            for (const int list : MyDocRef()->widthsToFit())
+                ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled,
+                                             columnNeed());
+            showDocument();
+            applyWindowSize();
+            WindowUtils::SetWindowProxyIcon_File(this, file);
+            // A file from an older version may come in changed.
+            if (MyDocRef()->unsaved())
+                SetUnsaved();
+            else
+                SetSaved();
+            progress.finish();
+            show();
+            // Only a grid on screen knows how many rows fit: the month's position again.
+            if (const std::optional<QString> state = registerViewState())
+                m_register->SetSelectedRowIDs(*state, QStringLiteral(";"));
+            // The Open Recent list is stored as it stands before this file joins
+            // it: the application adds the file, in memory, once the load answered.
+            if (App *app = App::instance())
+                app->storeOpenRecentList();
+            return true;
+        } catch (const std::bad_alloc &) {
+            // Showing the document took what memory was left: told as such.
+            throw Document::notEnoughMemoryToOpen(file);
+        }
     });
 }
 
@@ -223,7 +230,7 @@ bool DocumentWindow::_FileSaveAsMenu_Action()
 
 bool DocumentWindow::_FileCloseMenu_Action()
 {
-    close();
+    closeOwnWindow();
     return false;
 }
 

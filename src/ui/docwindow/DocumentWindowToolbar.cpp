@@ -42,13 +42,9 @@ void DocumentWindow::createToolbar()
     // A button runs the command of the menu item whose state it shows.
     const QList<QAction *> buttons = Toolbar11->actions();
     for (int i = 0; i < buttons.size() && i < int(MenuEnabling::kToolbarItems.size()); ++i) {
-        const QString item = QLatin1String(MenuEnabling::kToolbarItems[std::size_t(i)]);
+        const char *const item = MenuEnabling::kToolbarItems[std::size_t(i)];
         connect(buttons.at(i), &QAction::triggered, this, [this, item] {
-            reportFailures(QStringLiteral("Toolbar1 Action Event"), 1, [&] {
-                if (const Command *command = findCommand(item); command && command->handler)
-                    (this->*(command->handler))();
-            });
-            requestEnabling();
+            reportFailures(QStringLiteral("Toolbar1 Action Event"), 1, [&] { runCommand(item); });
         });
     }
 

@@ -115,6 +115,13 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     headingFont.setPointSize(14);
     m_heading->setFont(headingFont);
     layout->addWidget(m_heading);
+    if (!c.stopNote.isEmpty()) {
+        auto *stopNote = new QLabel(c.stopNote, this);
+        stopNote->setObjectName(QStringLiteral("StopNote"));
+        stopNote->setWordWrap(true);
+        stopNote->setAlignment(Qt::AlignCenter);
+        layout->addWidget(stopNote);
+    }
 
     // The name row.
     auto *nameRow = new QWidget(this);
@@ -398,7 +405,13 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     connect(m_custom2, &QLineEdit::textEdited, this,
             act([&s](const QString &t) { s.setCustom2(t); }));
     connect(m_ok, &QPushButton::clicked, this, &EntryEditorDialog::pressOk);
-    connect(m_cancel, &QPushButton::clicked, this, &EntryEditorDialog::reject);
+    // Cancel, or Decline in confirm mode; Escape and the close box go
+    // through reject, which stops a fill-in.
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (!m_state.isClosed())
+            m_state.pressCancel();
+        QDialog::reject();
+    });
 
     // Tab follows the fields as laid out, top to bottom; creation order
     // differs, as entry mode moves the date above the name.
@@ -495,7 +508,7 @@ void EntryEditorDialog::refresh()
 void EntryEditorDialog::reject()
 {
     if (!m_state.isClosed())
-        m_state.pressCancel();
+        m_state.pressStop();
     QDialog::reject();
 }
 

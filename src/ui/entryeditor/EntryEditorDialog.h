@@ -22,7 +22,8 @@ class QWidget;
 // EditCreateAutoItem and passes the user's acts to it; after each act it
 // shows the state afresh. Rows out of use are hidden and the dialog keeps the
 // size its layout asks for. OK is the default button, Escape and the close box
-// cancel.
+// cancel; in a fill-in's confirm window they stop the fill-in (the window
+// says so), and Decline declines the one entry.
 class EntryEditorDialog final : public QDialog
 {
     Q_OBJECT

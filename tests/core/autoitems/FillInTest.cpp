@@ -9,6 +9,7 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
+#include "core/texts/Locales.h"
 #include "core/undo/UndoHistory.h"
 
 #include "core/undo/UndoNames.h"
@@ -453,6 +454,79 @@ TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_TRUE(doc.ArrBank.isEmpty());
     expectSummaryRecalculated(doc);
+}
+
+// Stopping (Escape or the close box of the confirm window) ends the whole
+// run there: no window for the items still due, what was confirmed before
+// stays, in the run's one group, and a decline before it changes nothing.
+TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
+{
+    const struct
+    {
+        const char *name;
+        int stopAt; // the window that stops
+        qsizetype kept;
+    } cases[] = {
+        {"at the first window", 0, 0},
+        {"after a confirm and a decline", 2, 1},
+        {"at the last window", 3, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Document run;
+        setUpSaved(run);
+        // Due on the 15th of four months.
+        run.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
+        ScriptedPrompter prompter;
+        for (int window = 0; window <= c.stopAt; ++window)
+            prompter.answerEntryEditor([window, &c](EditCreateAutoItem &e) {
+                if (window == c.stopAt)
+                    e.pressStop();
+                else if (window == 1)
+                    e.pressCancel();
+                else
+                    ASSERT_TRUE(e.pressOk());
+            });
+
+        const int stored = run.InsertAutoItems(QDate(2023, 4, 1), QDate(2023, 7, 31), true);
+
+        EXPECT_EQ(prompter.entryEditorTitles().size(), c.stopAt + 1) << "no window after the stop";
+        EXPECT_EQ(stored, c.kept);
+        EXPECT_EQ(run.ArrExpenses.size(), 1 + c.kept);
+        const auto &groups = run.undoHistory().UndoItems();
+        EXPECT_EQ(run.unsaved(), c.kept > 0);
+        if (c.kept == 0) {
+            EXPECT_TRUE(groups.empty());
+            continue;
+        }
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
+        EXPECT_EQ(qsizetype(groups.front()->UndoItem_Array.size()), c.kept);
+        expectSummaryRecalculated(run);
+        ASSERT_TRUE(run.Undo2());
+        EXPECT_EQ(run.ArrExpenses.size(), 1);
+        expectSummaryRecalculated(run);
+    }
+}
+
+// Stop is the confirm window's own: elsewhere Escape and the close box cancel.
+TEST_F(FillIn, StopIsCancelOutsideTheConfirmWindow)
+{
+    EditCreateAutoItem confirm(App_Locales::kLabelConfirmAutoItem() + u" (Expenses)"_s, {}, doc,
+                               nullptr);
+    EXPECT_EQ(confirm.controls().stopNote, App_Locales::kLabelConfirmStops());
+    confirm.pressStop();
+    EXPECT_TRUE(confirm.isClosed());
+    EXPECT_TRUE(confirm.isStopped());
+
+    EditCreateAutoItem add(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddEntryText())
+                               + u" (Expenses)"_s,
+                           {}, doc, nullptr);
+    EXPECT_TRUE(add.controls().stopNote.isEmpty());
+    add.pressStop();
+    EXPECT_TRUE(add.isClosed());
+    EXPECT_FALSE(add.isStopped());
+    EXPECT_TRUE(add.ReturnArray().isEmpty());
 }
 
 TEST_F(FillIn, DecliningEverythingRecordsNothing)

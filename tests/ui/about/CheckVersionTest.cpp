@@ -1,10 +1,14 @@
 #include "ui/about/CheckVersion.h"
 
+#include "core/platform/OperationGate.h"
+
 #include "LoopbackServer.h"
 #include "ScriptedPrompter.h"
 
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,34 @@ TEST(CheckVersion, CancelOpensNothing)
     EXPECT_TRUE(check.finished);
     EXPECT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(check.opened.isEmpty());
+}
+
+// An answer that came while a command was under way (a long undo showing
+// its progress window, a dialog) showed its alert inside that command. It
+// now asks once the command has ended.
+TEST(CheckVersion, TheOfferWaitsForTheCommandUnderWay)
+{
+    LoopbackServer server(LoopbackServer::httpResponse(200, versionDocument("9.0.0", kDownload)));
+    ScriptedPrompter prompter;
+    prompter.answerAlert(2);
+    CheckVersion::Settings settings;
+    settings.documentUrl = server.url();
+    settings.running = VersionNumber::fromText(QStringLiteral("1.0.0"));
+    settings.allowLoopbackHttp = true;
+    CheckVersion check(settings);
+    QSignalSpy done(&check, &CheckVersion::Finished);
+    {
+        const OperationGate::Scope command;
+        check.Run();
+        // The command's own loops let the reply in, until it has gone.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return check.findChildren<QNetworkReply *>().isEmpty(); },
+                                    kWaitMs));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompter.alerts().isEmpty()) << "nothing asked during the command";
+        EXPECT_EQ(done.count(), 0);
+    }
+    EXPECT_TRUE(done.wait(kWaitMs));
+    EXPECT_EQ(prompter.alerts().size(), 1);
 }
 
 // The strict prompter fails the test on any alert: each of these ends silently.

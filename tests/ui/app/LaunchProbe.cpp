@@ -6,8 +6,12 @@
 //   alert: <message> | <text>   for each alert, then presses its default button
 //   documents: <paths>          whenever the open documents change, oldest
 //                               first, joined by |
+//   changed: <paths>            whenever the documents with unsaved changes
+//                               change, the same way
 // A line on its standard input ends it at once, after printing its documents
-// once more. A launch that hands its files over ends by itself. With
+// once more; with FUNDLARK_PROBE_ANSWER_WHEN_TOLD=1 an alert waits for the
+// line "answer" instead, which presses its default button. A launch that
+// hands its files over ends by itself. With
 // FUNDLARK_PROBE_HOLD_SPLASH=<n> the splash stays up until n files are held
 // (or a minute has passed), so a launch started meanwhile surely hands its
 // files over while the splash is up.
@@ -38,14 +42,17 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-QString documents(const App &app)
+// The open documents, oldest first; only those with unsaved changes when changedOnly.
+QString documents(const App &app, bool changedOnly = false)
 {
     QStringList files;
     for (QObject *window : app.openWindows()) {
-        if (const auto *document = qobject_cast<DocumentWindow *>(window))
+        const auto *document = qobject_cast<DocumentWindow *>(window);
+        if (document != nullptr && (!changedOnly || document->unsaved()))
             files.prepend(document->file());
     }
-    return QStringLiteral("documents: ") + files.join(QLatin1Char('|'));
+    return (changedOnly ? QStringLiteral("changed: ") : QStringLiteral("documents: "))
+        + files.join(QLatin1Char('|'));
 }
 
 class Watch
@@ -56,7 +63,7 @@ public:
         m_timer.setInterval(5);
         m_timer.callOnTimeout([this] { look(); });
         m_timer.start();
-        QObject::connect(&m_input, &QSocketNotifier::activated, [this] { end(); });
+        QObject::connect(&m_input, &QSocketNotifier::activated, [this] { readInput(); });
     }
 
 private:
@@ -76,16 +83,45 @@ private:
             m_answered = box;
             say(QStringLiteral("alert: ") + box->text() + QStringLiteral(" | ")
                 + box->informativeText());
-            // From its own turn: the press ends the alert's loop.
-            QTimer::singleShot(0, box, [box] {
-                if (QPushButton *button = box->defaultButton())
-                    button->click();
-            });
+            if (!m_answerWhenTold)
+                answer(box);
         }
         const QString now = documents(*app);
         if (now != m_documents && app->AboutBoxCompleted) {
             m_documents = now;
             say(now);
+        }
+        const QString changed = documents(*app, true);
+        if (changed != m_changed && app->AboutBoxCompleted) {
+            m_changed = changed;
+            say(changed);
+        }
+    }
+
+    // From its own turn: the press ends the alert's loop.
+    static void answer(QMessageBox *box)
+    {
+        QTimer::singleShot(0, box, [box] {
+            if (QPushButton *button = box->defaultButton())
+                button->click();
+        });
+    }
+
+    void readInput()
+    {
+        char bytes[256];
+        const ssize_t got = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got <= 0)
+            end();
+        m_typed += QByteArray(bytes, int(got));
+        while (m_typed.contains('\n')) {
+            const qsizetype eol = m_typed.indexOf('\n');
+            const QByteArray line = m_typed.left(eol);
+            m_typed.remove(0, eol + 1);
+            if (line != "answer" || !m_answerWhenTold)
+                end();
+            if (m_answered)
+                answer(m_answered);
         }
     }
 
@@ -117,7 +153,11 @@ private:
     QTimer m_timer;
     QSocketNotifier m_input;
     QPointer<QMessageBox> m_answered;
+    const bool m_answerWhenTold =
+        qEnvironmentVariableIntValue("FUNDLARK_PROBE_ANSWER_WHEN_TOLD") != 0;
+    QByteArray m_typed;
     QString m_documents;
+    QString m_changed;
     qsizetype m_held = 0;
     bool m_splashSaid = false;
 };

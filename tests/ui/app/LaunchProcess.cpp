@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 QProcessEnvironment LaunchProcess::session(const TempFolder &runtime,
                                            const TempFolder *configuration)
 {
@@ -52,9 +54,27 @@ bool LaunchProcess::ended()
         && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }
 
+QString LaunchProcess::saysStarting(const QString &start)
+{
+    const auto found = [&] {
+        const QStringList printed = lines();
+        const auto line = std::find_if(printed.cbegin(), printed.cend(),
+                                       [&](const QString &l) { return l.startsWith(start); });
+        return line == printed.cend() ? QString() : *line;
+    };
+    const bool settled = QTest::qWaitFor(
+        [&] { return !found().isEmpty() || m_process.state() == QProcess::NotRunning; }, kPatience);
+    return settled ? found() : QString();
+}
+
 void LaunchProcess::free()
 {
-    m_process.write("\n");
+    tell({});
+}
+
+void LaunchProcess::tell(const QByteArray &line)
+{
+    m_process.write(line + '\n');
     m_process.waitForBytesWritten(kPatience);
 }
 

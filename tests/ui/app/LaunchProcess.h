@@ -32,8 +32,13 @@ public:
     bool says(const QString &line);
     // Waits until the launch ended of itself, and well.
     bool ended();
+    // Waits until the launch printed a line starting with start, or ended
+    // without it; that line, or nothing.
+    QString saysStarting(const QString &start);
     // A line on its standard input.
     void free();
+    // The line given on its standard input.
+    void tell(const QByteArray &line);
     // Gone the hard way: the lock and the socket stay behind.
     void kill();
 

@@ -30,12 +30,22 @@ protected:
         return path;
     }
 
-    std::unique_ptr<LaunchProcess> launch(const QStringList &arguments, int holdSplashFor = 0)
+    std::unique_ptr<LaunchProcess> launch(const QStringList &arguments, int holdSplashFor = 0,
+                                          bool answerWhenTold = false)
     {
         QProcessEnvironment environment = LaunchProcess::session(runtime, &configuration);
+        // Freed memory is filled at once: a use of it inside Qt, which the
+        // sanitizer does not watch, then fails there and then.
+        const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           options + (options.isEmpty() ? QString() : QStringLiteral(":"))
+                               + QStringLiteral("max_free_fill_size=1048576:free_fill_byte=190"));
         if (holdSplashFor > 0)
             environment.insert(QStringLiteral("FUNDLARK_PROBE_HOLD_SPLASH"),
                                QString::number(holdSplashFor));
+        if (answerWhenTold)
+            environment.insert(QStringLiteral("FUNDLARK_PROBE_ANSWER_WHEN_TOLD"),
+                               QStringLiteral("1"));
         return std::make_unique<LaunchProcess>(QString::fromUtf8(FUNDLARK_LAUNCH_PROBE), arguments,
                                                environment);
     }
@@ -121,6 +131,56 @@ TEST_F(Launches, TwoLaunchesAtTheSameMomentOpenBothFiles)
         const QString last = finalDocuments(*serving);
         EXPECT_TRUE(last == shown({a, b}) || last == shown({b, a})) << last.toStdString();
     }
+}
+
+// A second launch handed over a file whose open shows an alert; when the
+// alert was answered, after that launch had ended, the first program died
+// with every window and unsaved change (the connection of the ended launch
+// was deleted under the alert, inside its own handler). Now it goes on.
+TEST_F(Launches, AHandedOverFileThatAlertsLeavesTheProgramGoingOnWithItsChanges)
+{
+    const QString a = document(QStringLiteral("a.fdl"));
+    // An entry of a category the file does not list: opened, and told as damaged.
+    const QString damaged = files.filePath(QStringLiteral("damaged.fdl"));
+    TestFiles::write(
+        damaged, TestFiles::currentDocument() + "EXP,1;2;2010,Unlisted,Tea,1.00,,Home,Cash,,,,\n");
+    const QString noDocument = files.filePath(QStringLiteral("picture.fdl"));
+    TestFiles::write(noDocument, TestFiles::noise(77, 4096));
+    const QString b = document(QStringLiteral("b.fdl"));
+
+    const auto first = launch({a}, 0, true);
+    ASSERT_TRUE(first->says(shown({a}))) << first->lines().join(u'\n').toStdString();
+    // Its scheduled entries were filled in up to today: a change not saved.
+    ASSERT_TRUE(first->says(QStringLiteral("changed: ") + a));
+
+    const struct
+    {
+        QString file;
+        QString alert;
+        QStringList open;
+    } handOvers[] = {
+        {damaged, QStringLiteral("alert: The file is damaged | "), {a, damaged}},
+        {noDocument, QStringLiteral("alert: The file cannot be opened | "), {a, damaged}},
+    };
+    int alerts = 0;
+    for (const auto &handOver : handOvers) {
+        SCOPED_TRACE(handOver.file.toStdString());
+        const auto second = launch({handOver.file});
+        const QString alert = first->saysStarting(handOver.alert);
+        ASSERT_FALSE(alert.isEmpty()) << first->lines().join(u'\n').toStdString();
+        EXPECT_TRUE(second->ended()) << "the launch ended while the alert was up";
+        ++alerts;
+        first->tell("answer");
+        ASSERT_TRUE(first->says(shown(handOver.open))) << first->lines().join(u'\n').toStdString();
+    }
+    // Still going: a third launch's file opens beside the others.
+    const auto third = launch({b});
+    EXPECT_TRUE(third->ended());
+    ASSERT_TRUE(first->says(shown({a, damaged, b}))) << first->lines().join(u'\n').toStdString();
+    EXPECT_TRUE(first->said(QStringLiteral("changed: ") + a + u'|' + damaged))
+        << first->lines().join(u'\n').toStdString();
+    EXPECT_EQ(first->lines().filter(QStringLiteral("alert: ")).size(), alerts);
+    EXPECT_EQ(finalDocuments(*first), shown({a, damaged, b}));
 }
 
 } // namespace

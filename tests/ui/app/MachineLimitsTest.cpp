@@ -1,7 +1,7 @@
 // The machine's own limits, met in a child process that carries them (never
-// this test process): a file size limit (ulimit -f) during a save, and a file
-// the user may not read. The program tells them as it tells a full disk or a
-// refused file, and goes on.
+// this test process): a file size limit (ulimit -f) during a save, a file the
+// user may not read, and a memory limit (ulimit -v) during an open. The
+// program tells them as it tells a full disk or a refused file, and goes on.
 #include "LimitedChild.h"
 #include "TestFiles.h"
 
@@ -71,6 +71,43 @@ TEST(MachineLimits, ASaveOverTheFileSizeLimitIsToldAndTheProgramGoesOn)
     EXPECT_EQ(TestFiles::readAll(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {u"budget.fdl"_qs})
         << "no half-written file is left";
+}
+
+// Opening a document larger than the memory left showed the program-fault
+// report ("LoadFile method", std::bad_alloc, an e-mailed report offered),
+// naming no file, and the program ended. Now the open tells what the machine
+// refused, naming the file, and the document already open stays, changed.
+TEST(MachineLimits, AnOpenThatNeedsMoreMemoryThanIsLeftIsToldAndTheProgramGoesOn)
+{
+    TempFolder folder;
+    const QString preferences = folder.filePath(u"config"_qs);
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    const QString open = folder.filePath(u"open.fdl"_qs);
+    TestFiles::write(open, TestFiles::currentDocument());
+    const QString big = folder.filePath(u"big.fdl"_qs);
+    QByteArray bytes = TestFiles::currentDocument();
+    for (int i = 0; i < 600'000; ++i)
+        bytes += "EXP,1;1;2020,Food,Item " + QByteArray::number(i) + ",1.25,,Home,Cash\n";
+    TestFiles::write(big, bytes);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The sanitizer's allocator answers a refused allocation as malloc does.
+    environment.insert(u"ASAN_OPTIONS"_qs, u"detect_leaks=0:allocator_may_return_null=1"_qs);
+    const LimitedChild::Run run = LimitedChild::run(
+        QStringLiteral(FUNDLARK_FILE_LIMITS_HELPER),
+        {u"memory"_qs, preferences, open, big, u"16"_qs}, [] {}, environment);
+
+    ASSERT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
+    ASSERT_EQ(run.code, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(u"alert: The file cannot be opened | \""_qs
+                                    + QDir::cleanPath(big)
+                                    + u"\" cannot be opened: there is not enough memory to open "
+                                      u"it."_qs))
+        << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains(u"fault:"_qs)) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains(u"error report"_qs)) << run.output.toStdString();
+    EXPECT_TRUE(run.output.endsWith(u"went on: 1 document(s) open, 1 changed\n"_qs))
+        << run.output.toStdString();
 }
 
 // A file the user may not read is the machine's refusal, not a fault of the

@@ -9,6 +9,7 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
+#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/prefs/PrefsClass.h"
 #include "ui/app/RecentItem.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -524,4 +525,39 @@ TEST(OpeningDocuments, SaveAsksBeforeReplacingAFileAnotherProgramSaved)
               QStringLiteral("The file was changed by another program"));
     EXPECT_EQ(TestFiles::readAll(path), theirs);
     EXPECT_TRUE(window->unsaved());
+}
+
+// A file handed over by a second launch while the open of another asked
+// to confirm its scheduled entries was opened inside that question, the
+// first load half done. It now opens once that load has ended.
+TEST(OpeningDocuments, AFileHandedOverWhileAnOpenAsksOpensOnceThatOpenHasEnded)
+{
+    Desktop run;
+    run.app().Prefs->FillInAutoItems = true;
+    run.app().Prefs->FillInAutoItemsConfirm = true;
+    const QString first = run.document(QStringLiteral("first.fdl"));
+    const QString second = run.document(QStringLiteral("second.fdl"));
+    const auto openFiles = [&run] {
+        QStringList files;
+        for (QObject *window : run.app().openWindows())
+            files.prepend(run.desktop.documentFile(window));
+        return files;
+    };
+    ScriptedPrompter prompter;
+    bool asked = false;
+    prompter
+        .answerEntryEditor([&](EditCreateAutoItem &confirm) {
+            asked = true;
+            run.desktop.receiveHandOver({second});
+            QCoreApplication::processEvents(); // as the confirm window's loop does
+            EXPECT_TRUE(openFiles().isEmpty()) << "nothing opened in the middle";
+            confirm.pressStop();
+        })
+        .answerEntryEditor([](EditCreateAutoItem &confirm) { confirm.pressStop(); });
+
+    run.app().OpenDocument(first);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(openFiles(), QStringList {first});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openFiles(), (QStringList {first, second}));
 }

@@ -10,8 +10,10 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/EntryRecord.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/importexport/DocumentExport.h"
+#include "core/undo/UndoHistory.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/controls/DateControl.h"
 #include "ui/controls/calWindow.h"
@@ -31,6 +33,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -222,6 +227,19 @@ TEST(DateSelectorDialog, TabGoesFromStartToEnd)
     }
 }
 
+// An expense of Food, Market, due monthly on the 15th; the payment Cash.
+void addMonthlyMarket(NamesDocument &doc)
+{
+    QSqlQuery(doc.db->database()).exec(u"INSERT INTO Payment_List (Payment) VALUES ('Cash')"_s);
+    QStringList fields(ScheduledRecord::kFieldCount);
+    const std::pair<int, QString> set[] = {{1, u"Expenses"_s}, {3, u"Food"_s}, {4, u"Market"_s},
+                                           {5, u"25"_s},       {7, u"Home"_s}, {8, u"Cash"_s},
+                                           {9, u"2"_s},        {17, u"15"_s}};
+    for (const auto &[position, text] : set)
+        fields[position - 1] = text;
+    doc.ArrAutoItems = {ScheduledRecord::fromFields(fields)};
+}
+
 // Tools > Fill In with the dates typed into the real dialog: a short date
 // form without the century (en_US "M/d/yy") must not move them to another.
 TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
@@ -239,15 +257,7 @@ TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
     };
     for (const auto &c : cases) {
         NamesDocument doc;
-        QSqlQuery(doc.db->database()).exec(u"INSERT INTO Payment_List (Payment) VALUES ('Cash')"_s);
-        // Monthly on the 15th.
-        QStringList fields(ScheduledRecord::kFieldCount);
-        const std::pair<int, QString> set[] = {{1, u"Expenses"_s}, {3, u"Food"_s}, {4, u"Market"_s},
-                                               {5, u"25"_s},       {7, u"Home"_s}, {8, u"Cash"_s},
-                                               {9, u"2"_s},        {17, u"15"_s}};
-        for (const auto &[position, text] : set)
-            fields[position - 1] = text;
-        doc.ArrAutoItems = {ScheduledRecord::fromFields(fields)};
+        addMonthlyMarket(doc);
 
         DialogPrompter prompter;
         Prompter *previous = Prompter::install(&prompter);
@@ -261,6 +271,125 @@ TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
         EXPECT_TRUE(script.allActed());
         ASSERT_EQ(doc.ArrExpenses.size(), 1) << c.start;
         EXPECT_EQ(doc.ArrExpenses.first().date, c.filled) << c.start;
+    }
+}
+
+// After an entry on a budget's last day, Tools > Fill In proposed 1 January
+// 2200 as the start, after the end, with OK enabled; OK then did nothing,
+// without a word. The dialog's dates now stay inside the budget's, and OK is
+// disabled with its reason while the start is after the end.
+TEST(DateSelectorDialog, FillInKeepsItsDatesInsideABudgetAndRefusesAStartAfterTheEnd)
+{
+    const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
+    NamesDocument doc;
+    addMonthlyMarket(doc);
+    doc.insertEntryByDate(
+        0, *EntryRecord::fromFileLine(u"EXP,31;12;2199,Food,Last,1.00,,Home,Cash"_s));
+    ASSERT_EQ(doc.GetLastDate(), QDate(2199, 12, 31));
+
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    TempFolder folder;
+    ModalScript script({[&folder](QWidget &dialog) {
+        auto *start = child<DateControl>(dialog, "Start_DateControl");
+        auto *end = child<DateControl>(dialog, "End_DateControl");
+        auto *ok = child<QPushButton>(dialog, "OKbutton");
+        auto *reason = child<QLabel>(dialog, "ReasonLine");
+        // The proposal: the last day a budget holds, after the end (today).
+        EXPECT_EQ(start->text(), u"12/31/2199"_s);
+        EXPECT_LT(end->date(), start->date());
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(reason->isVisible());
+        EXPECT_EQ(reason->text(), u"The start date is after the end date."_s);
+        dialog.grab().save(TestFiles::screenshotPath(folder.path(), u"fill-in-refused.png"_s));
+        QTest::mouseClick(ok, Qt::LeftButton); // disabled: nothing
+        EXPECT_TRUE(dialog.isVisible());
+
+        typeDate(start, u"1/1/2200"_s);
+        EXPECT_EQ(start->text(), u"12/31/2199"_s) << "no day past the budget's";
+        typeDate(end, u"6/1/2300"_s);
+        EXPECT_EQ(end->text(), u"12/31/2199"_s);
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_FALSE(reason->isVisible());
+        typeDate(start, u"1/1/1850"_s);
+        EXPECT_EQ(start->text(), u"1/1/1900"_s) << "no day before the budget's";
+        typeDate(start, u"12/1/2199"_s);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }});
+    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    Prompter::install(previous);
+    EXPECT_TRUE(script.allActed());
+    ASSERT_EQ(doc.ArrExpenses.size(), 2) << "the 15th of the last month was filled in";
+    EXPECT_EQ(doc.ArrExpenses.first().date, QDate(2199, 12, 15));
+}
+
+// The confirm window of a fill-in could not stop it: Escape and the close
+// box declined one entry and the next window came, one per due day. Now they
+// stop the fill-in, which the window says; what was confirmed before stays,
+// in the fill-in's one undo group.
+TEST(FillInConfirmWindow, EscapeOrTheCloseBoxStopsTheFillIn)
+{
+    const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
+    const struct
+    {
+        const char *name;
+        std::function<void(QWidget &)> stop;
+    } cases[] = {
+        {"Escape",
+         [](QWidget &window) {
+             QTest::keyClick(&window, Qt::Key_Escape);
+         }},
+        {"close box",
+         [](QWidget &window) {
+             window.close();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NamesDocument doc;
+        addMonthlyMarket(doc);
+        DialogPrompter prompter;
+        Prompter *previous = Prompter::install(&prompter);
+        TempFolder folder;
+        QString note;
+        int after = 0;
+        const auto more = [&after](QWidget &window) {
+            ++after;
+            QTest::mouseClick(child<QPushButton>(window, "cancelButton"), Qt::LeftButton);
+        };
+        ModalScript script({
+            [](QWidget &dialog) {
+                typeDate(child<DateControl>(dialog, "Start_DateControl"), u"1/1/2024"_s);
+                typeDate(child<DateControl>(dialog, "End_DateControl"), u"12/31/2024"_s);
+                QTest::mouseClick(child<QCheckBox>(dialog, "ConfirmCB"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
+            },
+            [&](QWidget &window) {
+                note = child<QLabel>(window, "StopNote")->text();
+                window.grab().save(TestFiles::screenshotPath(folder.path(), u"confirm.png"_s));
+                QTest::mouseClick(child<QPushButton>(window, "OKbutton"), Qt::LeftButton);
+            },
+            [](QWidget &window) {
+                QTest::mouseClick(child<QPushButton>(window, "cancelButton"), Qt::LeftButton);
+            },
+            [&c](QWidget &window) { c.stop(window); },
+            more,
+            more,
+        });
+        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        Prompter::install(previous);
+
+        EXPECT_EQ(script.acted(), 4);
+        EXPECT_EQ(after, 0) << "no window after the stop";
+        EXPECT_EQ(note,
+                  u"Escape or the close box stops the fill-in; the entries confirmed so far "
+                  u"stay."_s);
+        ASSERT_EQ(doc.ArrExpenses.size(), 1);
+        EXPECT_EQ(doc.ArrExpenses.first().date, QDate(2024, 1, 15));
+        const auto &groups = doc.undoHistory().UndoItems();
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
+        EXPECT_TRUE(doc.unsaved());
     }
 }
 

@@ -1,7 +1,7 @@
 // Commands at the edges of what a document holds, run as the user runs them
 // in the window: Delete of several rows of one day undone and redone,
-// Tools > Fill In over the last day a budget holds, and the progress window
-// of a long undo.
+// Tools > Fill In over the last day a budget holds, the progress window of a
+// long undo, and what arrives while it runs.
 #include "../app/DesktopFixture.h"
 #include "../app/WatchedProgressWindow.h"
 #include "ScriptedPrompter.h"
@@ -12,7 +12,9 @@
 #include "core/document/Document.h"
 #include "core/document/DocumentSettings.h"
 #include "core/texts/App_Locales.h"
+#include "core/undo/UndoHistory.h"
 #include "ui/app/ProgressWindowX.h"
+#include "ui/app/Toolbar1.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -21,11 +23,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -62,17 +68,14 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         return restore;
     }
-    // Tools > Fill In over the range chosen in its dialog; an alert that
-    // follows gets answer, when one is given.
-    void fillIn(ScriptedPrompter &prompter, const QDate &from, const QDate &to, int answer = 0)
+    // Tools > Fill In over the range chosen in its dialog.
+    void fillIn(ScriptedPrompter &prompter, const QDate &from, const QDate &to)
     {
         prompter.answerDateSelector([from, to](AutoItemDateSelectorX &dialog) {
             dialog.setStart(from);
             dialog.setEnd(to);
             dialog.pressOk();
         });
-        if (answer > 0)
-            prompter.answerAlert(answer);
         choose("ToolsFillInAutomaticItemsMenu");
     }
     Document &doc() { return *window->MyDocRef(); }
@@ -83,6 +86,30 @@ protected:
         for (const EntryRecord &entry : window->MyDocRef()->ArrExpenses)
             names << entry.category + u'/' + entry.group;
         return names;
+    }
+
+    // Tools > Fill In of a year, then Edit > Undo of it, as long as the
+    // progress window shows: what arrives runs from inside the progress
+    // window's wait for the screen, while the undo is half done.
+    void undoLongFillInWhile(ScriptedPrompter &prompter, const std::function<void()> &arrives)
+    {
+        const auto restore = fourDigitYears();
+        // The window system gives the focus back once a progress window has gone.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        fillIn(prompter, QDate(2008, 3, 4), QDate(2009, 3, 3));
+        ASSERT_EQ(doc().ArrExpenses.size(), 4 + 365);
+        ProgressWindowDisplay progress;
+        ProgressDisplay *previous = ProgressDisplay::install(&progress);
+        bool midUndo = false;
+        QTimer::singleShot(0, window, [&] {
+            midUndo = ProgressWindowX::current() != nullptr;
+            arrives();
+        });
+        choose("EditUndoMenu");
+        ProgressDisplay::install(previous);
+        EXPECT_TRUE(midUndo) << "it arrived during the undo";
+        EXPECT_EQ(doc().ArrExpenses.size(), 4) << "the undo ran whole";
     }
 
     Desktop run;
@@ -108,23 +135,29 @@ TEST_F(EditHistoryTest, RedoOfADeleteOfSeveralRowsOfADayKeepsTheOrderItLeft)
     }
 }
 
-// The range runs past 31 December 2199: the days a budget holds are filled
-// in, the user is told the rest were left out, and the saved document reads
-// back whole.
-TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHoldsAndSaysSo)
+// The range asked for runs past 31 December 2199: the dialog keeps its end
+// on the last day a budget holds, the days up to it are filled in, and the
+// saved document reads back whole.
+TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHolds)
 {
     const auto restore = fourDigitYears();
     ScriptedPrompter prompter;
-    fillIn(prompter, QDate(2199, 12, 30), QDate(2200, 1, 2), 1);
+    QDate kept;
+    prompter.answerDateSelector([&kept](AutoItemDateSelectorX &dialog) {
+        dialog.setStart(QDate(2199, 12, 30));
+        dialog.setEnd(QDate(2200, 1, 2));
+        kept = dialog.end();
+        dialog.pressOk();
+    });
+    choose("ToolsFillInAutomaticItemsMenu");
+    EXPECT_EQ(kept, QDate(2199, 12, 31));
     QList<QDate> milk;
     for (const EntryRecord &entry : doc().ArrExpenses) {
         if (entry.item == u"Milk")
             milk << entry.date;
     }
     EXPECT_EQ(milk, (QList<QDate> {QDate(2199, 12, 30), QDate(2199, 12, 31)}));
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().constFirst().message, App_Locales::kAlertFillInBudgetDates());
-    EXPECT_TRUE(prompter.alerts().constFirst().explanation.contains(u"31 December 2199"_s));
+    EXPECT_TRUE(prompter.alerts().isEmpty()) << "no day was left out";
     EXPECT_TRUE(prompter.finished());
 
     const QString saved = run.files.filePath(u"Filled.fdl"_s);
@@ -177,6 +210,93 @@ TEST_F(EditHistoryTest, ALongUndoShowsWhatItUndoesAndHowFar)
         EXPECT_EQ(ProgressWindowX::current(), nullptr);
     }
     EXPECT_EQ(doc().ArrExpenses.entries(), filled);
+}
+
+// A close asked while a long undo ran (a quit's, another window's) asked
+// its question in the middle, and a Save then wrote the document half
+// undone. The close now waits for the undo's end and asks then.
+TEST_F(EditHistoryTest, ACloseAskedDuringALongUndoWaitsForItsEnd)
+{
+    ScriptedPrompter prompter;
+    QPointer<DocumentWindow> closing = window;
+    undoLongFillInWhile(prompter, [&] {
+        EXPECT_FALSE(window->close()) << "not now";
+        EXPECT_TRUE(prompter.alerts().isEmpty()) << "nothing asked in the middle";
+        EXPECT_TRUE(window->isVisible());
+    });
+    EXPECT_TRUE(prompter.alerts().isEmpty());
+    ASSERT_TRUE(closing);
+    prompter.answerAlert(Prompter::AlternateButton); // Don't Save
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().first().message,
+              u"Do you want to save changes to this document before closing?"_s);
+    Desktop::settle();
+    EXPECT_TRUE(closing.isNull()) << "closed once the undo had ended";
+}
+
+// A command that arrived while a long undo ran (from another window, a
+// shortcut, the quit) ran inside it, on the document half undone: its
+// dialogs and questions came up in the middle. Now it is refused.
+TEST_F(EditHistoryTest, ACommandAskedDuringALongUndoIsRefused)
+{
+    const auto item = [this](const char *name) {
+        return [this, name] {
+            run.menus().item(QLatin1String(name))->trigger();
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> ask;
+    } cases[] = {
+        {"Tools > Fill In", item("ToolsFillInAutomaticItemsMenu")},
+        {"Edit > Add Entry", item("EditAddEntryMenu")},
+        {"File > Close", item("FileCloseMenu")},
+        {"Quit", item("FileQuitMenu")},
+        {"Delete in the register",
+         [this] {
+             QTest::keyClick(window->controls().FundbookGrid, Qt::Key_Delete);
+         }},
+        // The toolbar's second button saves: the file half undone.
+        {"the toolbar's Save",
+         [this] {
+             window->toolbar()->actions().at(1)->trigger();
+         }},
+    };
+    const QByteArray saved = TestFiles::readAll(path);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ScriptedPrompter prompter;
+        undoLongFillInWhile(prompter, c.ask);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prompter.alerts().isEmpty()) << "nothing asked";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(run.exits.isEmpty()) << "no quit";
+        EXPECT_EQ(doc().ArrExpenses.size(), 4);
+        EXPECT_EQ(doc().undoHistory().RedoItems().size(), 1u) << "the undo only";
+        EXPECT_EQ(TestFiles::readAll(path), saved) << "nothing written";
+    }
+}
+
+// A file handed over by a second launch while a long undo ran was opened
+// inside the undo. Now it opens once the undo has ended.
+TEST_F(EditHistoryTest, AFileHandedOverDuringALongUndoOpensAfterIt)
+{
+    const QString other = run.document(u"other.fdl"_s);
+    ScriptedPrompter prompter;
+    undoLongFillInWhile(prompter, [&] {
+        run.desktop.receiveHandOver({other});
+        QCoreApplication::processEvents(); // as the progress window's waits do
+        EXPECT_EQ(run.app().openWindows().size(), 1) << "not in the middle";
+    });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(run.app().openWindows().size(), 2);
+    const auto *opened = qobject_cast<DocumentWindow *>(run.app().openWindows().value(0));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->file(), other);
 }
 
 } // namespace

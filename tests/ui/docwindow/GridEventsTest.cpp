@@ -45,6 +45,14 @@ protected:
 
     void drop(DocumentWindow &window, const QStringList &paths)
     {
+        dropOnly(window, paths);
+        // The imports run from the event loop, once the drop has been taken.
+        QCoreApplication::processEvents();
+    }
+
+    // The drop itself, answered at once.
+    static void dropOnly(DocumentWindow &window, const QStringList &paths)
+    {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString &path : paths)
@@ -99,6 +107,24 @@ protected:
 
     Desktop run;
 };
+
+// The import of a dropped file ran inside the drop's handling, its
+// options and alerts in the middle of the drag. It now runs once the drop
+// has been taken.
+TEST_F(GridEvents, ADroppedFileIsImportedOnceTheDropHasBeenTaken)
+{
+    DocumentWindow *window = run.newDocument();
+    const QString dropped = file(u"first.fdl"_s, kThreeOfADay);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    dropOnly(*window, {dropped});
+    EXPECT_TRUE(prompter.alerts().isEmpty()) << "nothing asked inside the drop";
+    EXPECT_TRUE(window->MyDocRef()->ArrExpenses.isEmpty());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(window->MyDocRef()->ArrExpenses.size(), 3);
+}
 
 TEST_F(GridEvents, TwoDroppedFilesAreTwoImportsInTheirOrder)
 {
