@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace ImportAmount {
 
 namespace {
@@ -59,6 +61,106 @@ QStringView numberBody(QStringView text)
     return text.sliced(first, last + 1 - first);
 }
 
+// A "DR" or "CR" after the number, as UK banks mark money out and in: takes
+// it off the text and tells whether it marks money out; none without a mark.
+std::optional<bool> takeDebitCreditMark(QStringView &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    if (end < 2 || text[end - 1].toUpper() != u'R')
+        return std::nullopt;
+    const QChar kind = text[end - 2].toUpper();
+    if ((kind != u'D' && kind != u'C') || (end > 2 && text[end - 3].isLetter()))
+        return std::nullopt;
+    text = text.first(end - 2);
+    return kind == u'D';
+}
+
+using PlainText = QVarLengthArray<QChar, 64>;
+
+// The plain text of a body of digits and separators, read with `decimal` as
+// the decimal point (none: a whole number) and every other separator grouping
+// digits: after a group separator come exactly three digits, before the first
+// at most leadLimit (any number when 0), and the fraction holds digits only.
+// Short amounts are gathered on the stack: this runs for every imported row.
+bool assemble(QStringView body, bool negative, QChar decimal, int leadLimit, PlainText &plain)
+{
+    plain.clear();
+    plain.reserve(body.size() + 1);
+    if (negative)
+        plain.append(u'-');
+    const qsizetype signSize = plain.size();
+    bool inFraction = false;
+    qsizetype groupDigits = -1; // digits since the last group separator; -1 before the first
+    for (const QChar c : body) {
+        if (isDigit(c)) {
+            plain.append(c);
+            if (!inFraction && groupDigits >= 0)
+                ++groupDigits;
+            continue;
+        }
+        if (inFraction)
+            return false;
+        if (groupDigits >= 0 && groupDigits != 3)
+            return false;
+        if (!decimal.isNull() && c == decimal) {
+            inFraction = true;
+            plain.append(u'.');
+        } else {
+            const qsizetype lead = plain.size() - signSize;
+            if (lead == 0 || (groupDigits < 0 && leadLimit > 0 && lead > leadLimit))
+                return false; // a group separator before any digit, or after too many
+            groupDigits = 0;
+        }
+    }
+    return inFraction || groupDigits < 0 || groupDigits == 3;
+}
+
+// Blanks of every kind group alike, and so do the two apostrophes.
+QChar separatorKind(QChar c)
+{
+    if (c.isSpace())
+        return u' ';
+    return c == QChar(0x2019) ? QChar(u'\'') : c;
+}
+
+// An OFX amount's body (Style::Ofx).
+bool assembleOfx(QStringView body, bool negative, PlainText &plain)
+{
+    QChar last;
+    QChar grouping;
+    qsizetype separators = 0;
+    qsizetype lastCount = 0;
+    bool mixed = false;
+    for (const QChar c : body) {
+        if (isDigit(c))
+            continue;
+        const QChar kind = separatorKind(c);
+        ++separators;
+        if (!last.isNull() && kind != last) {
+            mixed = mixed || (!grouping.isNull() && grouping != last);
+            grouping = last;
+            lastCount = 0;
+        }
+        last = kind;
+        ++lastCount;
+    }
+    if (separators == 0)
+        return assemble(body, negative, QChar(), 0, plain);
+    const bool decimalMark = last == u'.' || last == u',';
+    // A lone "." or "," is the decimal point, however many digits follow.
+    if (separators == 1 && decimalMark)
+        return assemble(body, negative, last, 0, plain);
+    // One mark alone, more than once or one that cannot be a decimal point,
+    // only groups.
+    if (grouping.isNull())
+        return assemble(body, negative, QChar(), 3, plain);
+    if (mixed || !decimalMark || lastCount != 1)
+        return false;
+    return assemble(body, negative, last, 3, plain);
+}
+
 } // namespace
 
 std::optional<Style> shownStyle(QStringView text)
@@ -95,83 +197,52 @@ Style fileStyle(const QList<QStringView> &texts)
     return Style::Point;
 }
 
-std::optional<qint64> parse(QStringView text, Style style)
+std::optional<qint64> parse(QStringView text, Style style, ImportRefusalReason *why)
 {
+    const auto refuse = [why](ImportRefusalReason reason) {
+        if (why)
+            *why = reason;
+        return std::optional<qint64>();
+    };
     // The plain form, as the readers write it, reads directly.
-    if (style != Style::Comma && isPlain(text))
-        return NumberText::leadingTenThousandths(text);
+    if (style != Style::Comma && isPlain(text)) {
+        const auto value = NumberText::leadingTenThousandths(text);
+        return value ? value : refuse(ImportRefusalReason::BadAmount);
+    }
+    const std::optional<bool> debit = takeDebitCreditMark(text);
     const QStringView body = numberBody(text);
     if (body.isEmpty())
-        return std::nullopt;
+        return refuse(ImportRefusalReason::BadAmount);
     const qsizetype first = body.begin() - text.begin();
     const qsizetype last = first + body.size() - 1;
 
-    int signs = 0;
+    int signs = debit ? 1 : 0;
     int openParens = 0;
     int closeParens = 0;
-    bool negative = false;
+    bool negative = debit.value_or(false);
     if (!readSurround(text.first(first), false, signs, negative, openParens)
         || !readSurround(text.sliced(last + 1), true, signs, negative, closeParens) || signs > 1
-        || openParens > 1 || openParens != closeParens) {
-        return std::nullopt;
+        || openParens > 1 || openParens != closeParens || (debit && openParens > 0)) {
+        return refuse(ImportRefusalReason::BadAmount);
     }
     negative = negative || openParens == 1;
+    if (!std::all_of(body.begin(), body.end(),
+                     [](QChar c) { return isDigit(c) || isSeparator(c); }))
+        return refuse(ImportRefusalReason::BadAmount);
 
-    qsizetype dots = 0, commas = 0, others = 0;
-    for (const QChar c : body) {
-        if (c == u'.')
-            ++dots;
-        else if (c == u',')
-            ++commas;
-        else if (isSeparator(c))
-            ++others;
-        else if (!isDigit(c))
-            return std::nullopt;
+    PlainText plain;
+    const QChar decimal = style == Style::Comma ? u',' : u'.';
+    if (style == Style::Ofx ? assembleOfx(body, negative, plain)
+                            : assemble(body, negative, decimal, 0, plain)) {
+        const auto value =
+            NumberText::leadingTenThousandths(QStringView(plain.constData(), plain.size()));
+        return value ? value : refuse(ImportRefusalReason::BadAmount);
     }
-
-    QChar decimal;
-    if (style == Style::Ungrouped) {
-        if (others > 0 || dots + commas > 1)
-            return std::nullopt;
-        decimal = dots == 1 ? u'.' : u',';
-    } else {
-        decimal = style == Style::Point ? u'.' : u',';
-        if ((style == Style::Point ? dots : commas) > 1)
-            return std::nullopt;
-    }
-
-    // Whole digits in groups: after a group separator come exactly three
-    // digits; the fraction holds digits only.
-    // Short amounts are gathered on the stack: this runs for every imported row.
-    QVarLengthArray<QChar, 64> plain;
-    plain.reserve(body.size() + 1);
-    if (negative)
-        plain.append(u'-');
-    bool inFraction = false;
-    qsizetype groupDigits = -1; // digits since the last group separator; -1 before the first
-    for (const QChar c : body) {
-        if (isDigit(c)) {
-            plain.append(c);
-            if (!inFraction && groupDigits >= 0)
-                ++groupDigits;
-            continue;
-        }
-        if (inFraction)
-            return std::nullopt;
-        if (groupDigits >= 0 && groupDigits != 3)
-            return std::nullopt;
-        if (c == decimal) {
-            inFraction = true;
-            plain.append(u'.');
-        } else {
-            if (plain.isEmpty() || (plain.size() == 1 && plain.front() == u'-'))
-                return std::nullopt; // a group separator before any digit
-            groupDigits = 0;
-        }
-    }
-    if (!inFraction && groupDigits >= 0 && groupDigits != 3)
-        return std::nullopt;
-    return NumberText::leadingTenThousandths(QStringView(plain.constData(), plain.size()));
+    // An amount that the other decimal point reads lacks only the file's; one
+    // that neither reads groups its digits in a way that tells no value.
+    const bool otherReads = style != Style::Ofx
+        && assemble(body, negative, style == Style::Comma ? u'.' : u',', 0, plain);
+    return refuse(otherReads ? ImportRefusalReason::BadAmount : ImportRefusalReason::BadGrouping);
 }
 
 bool isPlain(QStringView text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/importexport/ImportData.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -8,10 +10,11 @@
 
 // Amounts as statement files write them, read into fixed point (ten-thousandths,
 // as Money holds them): "1,234.56", "$12.50", "12.50 €", "(12.50)", "12.50-",
-// "-12,50", "1.234,56", "1 234,56", "1'234.50". Blanks and currency signs may
-// stand around the number; parentheses or a minus sign before or after it make
-// it negative. Anything else (letters, two signs, a misplaced separator, an
-// empty text) is no amount.
+// "-12,50", "1.234,56", "1 234,56", "1'234.50", and marked as UK banks mark
+// them, "23.45 DR" money out and "2,450.00 CR" money in. Blanks and currency
+// signs may stand around the number; parentheses, a minus sign before or
+// after it, or a "DR" after it make it negative. Anything else (letters, two
+// signs, a misplaced separator, an empty text) is no amount.
 namespace ImportAmount {
 
 enum class Style {
@@ -19,11 +22,18 @@ enum class Style {
     Point,
     // "," is the decimal point; ".", blanks and apostrophes group thousands.
     Comma,
-    // OFX: "." or "," is the decimal point and nothing groups digits.
-    Ungrouped,
+    // OFX, where each amount shows its own: a lone "." or "," is the decimal
+    // point ("1,234" is 1.234); digits may be grouped plainly, in threes by
+    // one mark before one decimal mark of the other kind ("1,850.00",
+    // "1 850,00", "-1.234,56"), or by a mark that cannot be a decimal point
+    // ("1 850", "1,234,567").
+    Ofx,
 };
 
-std::optional<qint64> parse(QStringView text, Style style);
+// The amount, or none; why then sets *why to BadAmount (no number, or one
+// written with the other decimal point than the file's) or BadGrouping (digits
+// grouped otherwise than plainly in threes, so the value cannot be told).
+std::optional<qint64> parse(QStringView text, Style style, ImportRefusalReason *why = nullptr);
 
 // The decimal point of a file's amounts, decided once for the whole file:
 // the first amount that can be read only one way ("12,50", "1.234,56",

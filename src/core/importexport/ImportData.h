@@ -16,7 +16,9 @@ enum class ImportRefusalReason {
                   // columns
     BadDate, // a date that names no calendar date
     DateOutOfRange, // a date before 1900 or after 2199 (BudgetDates), which no budget holds
-    BadAmount, // an amount that is not a number
+    BadAmount, // an amount that is not a number, or not with the file's decimal point
+    BadGrouping, // an amount whose digits are grouped otherwise than in threes
+                 // (ImportAmount::parse)
     BadName, // a group, category or payment name with nothing left once cleaned
     ReservedName, // a group named like the built-in "Totals"
     BadScheduledItem, // a scheduled-item line that breaks the record rules
@@ -27,6 +29,8 @@ enum class ImportRefusalReason {
     LongField, // a field longer than ImportText::kLongestField
     UnclosedQuote, // a delimited line whose quoted field no quote closes
                    // (ImportText::DelimitedRecords)
+    AboveHeader, // a delimited line above the file's header line (a preamble: account,
+                 // period), which holds no transaction
 };
 
 // One refused transaction or line. position: the line number (from 1) for

@@ -49,7 +49,7 @@ public:
           m_calculateTax(settings.flag(ImportSettings::CalculateTax)), m_taxRate(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
-          m_style(m_delimited ? fileStyle(result.RawData) : ImportAmount::Style::Ungrouped),
+          m_style(m_delimited ? fileStyle(result.RawData) : ImportAmount::Style::Ofx),
           m_group(settings.text(ImportSettings::Group)),
           m_bankCategory(settings.text(ImportSettings::BankCategory)),
           m_expenseCategory(settings.text(ImportSettings::ExpenseCategory)),
@@ -60,10 +60,14 @@ public:
           m_dates(
               result.RawData, [](const RawRows::Row row) { return row.at(1); }, result.ownExport)
     {
+        if (m_delimited)
+            findHeader();
     }
 
     void add(RawRows::Row row);
     std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
+    // The line of a delimited file's header; 0 when it has none.
+    qsizetype headerLine() const { return m_headerLine; }
 
 private:
     static ImportAmount::Style fileStyle(const RawRows &rows)
@@ -110,6 +114,25 @@ private:
     ImportDates m_dates;
     QString m_date; // of the row being made, as yyyy-MM-dd
     ImportDates::IsoTexts m_dateTexts;
+    qsizetype m_headerLine = 0;
+
+    // A table's header names the date, item and amount columns and holds
+    // neither a date nor an amount in theirs. It is the last such line before
+    // the first transaction: a preamble (account, period) may stand above it,
+    // whose lines may look alike.
+    void findHeader()
+    {
+        for (const RawRows::Row row : std::as_const(m_result.RawData)) {
+            if (row.at(1).isEmpty() || row.at(2).isEmpty() || row.at(3).isEmpty())
+                continue;
+            const bool dated = m_dates.read(row.at(1)).isValid();
+            const bool amounted = ImportAmount::parse(row.at(3), m_style).has_value();
+            if (dated && amounted)
+                return;
+            if (!dated && !amounted)
+                m_headerLine = row.position();
+        }
+    }
 };
 
 void LineMaker::add(const RawRows::Row row)
@@ -119,18 +142,20 @@ void LineMaker::add(const RawRows::Row row)
     const QStringView amountText = row.at(3);
     if (dateText.isEmpty() && item.isEmpty() && amountText.isEmpty())
         return;
+    if (row.position() <= m_headerLine) {
+        if (row.position() < m_headerLine)
+            m_result.refuse(row.position(), ImportRefusalReason::AboveHeader);
+        return;
+    }
     if (dateText.isEmpty() || item.isEmpty() || amountText.isEmpty()) {
         m_result.refuse(row.position(), ImportRefusalReason::MissingField);
         return;
     }
     const QDate date = m_dates.read(dateText);
     // A reader that read the amount itself gives it with its plain text.
+    ImportRefusalReason amountFault = ImportRefusalReason::BadAmount;
     const std::optional<qint64> amount =
-        row.amount() ? row.amount() : ImportAmount::parse(amountText, m_style);
-    // A delimited file's first line whose date and amount columns hold
-    // neither is its header.
-    if (m_delimited && row.position() == 1 && !date.isValid() && !amount)
-        return;
+        row.amount() ? row.amount() : ImportAmount::parse(amountText, m_style, &amountFault);
     if (!date.isValid()) {
         m_result.refuse(row.position(), ImportRefusalReason::BadDate);
         return;
@@ -140,7 +165,7 @@ void LineMaker::add(const RawRows::Row row)
         return;
     }
     if (!amount) {
-        m_result.refuse(row.position(), ImportRefusalReason::BadAmount);
+        m_result.refuse(row.position(), amountFault);
         return;
     }
     // The date goes on in a form every locale reads the same way.
@@ -204,6 +229,11 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
     result->RawData.drain([&lines](const RawRows::Row row) { lines.add(row); });
     result->assumedDateOrder = lines.assumedDateOrder();
+    // What the reader refused above the header is no transaction either.
+    for (ImportRefusal &refusal : result->refusals) {
+        if (refusal.position < lines.headerLine())
+            refusal.reason = ImportRefusalReason::AboveHeader;
+    }
     // Reader and front end refuse in turn; the user reads them in file order.
     std::stable_sort(
         result->refusals.begin(), result->refusals.end(),

@@ -1,9 +1,8 @@
+#include "core/importexport/DelimitedFields.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
 #include "core/importexport/ReaderProgress.h"
-
-#include "core/base/StringUtils.h"
 
 #include <array>
 #include <utility>
@@ -35,7 +34,7 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     // and a line is cut no further than one field past the most a line may
     // have.
     constexpr qsizetype kMaxFields = ImportSettings::kMaxColumns;
-    std::array<QStringView, kMaxFields> fields;
+    std::array<DelimitedFields::Field, kMaxFields> fields;
     for (qsizetype i = 0; i < records.size(); ++i) {
         steps.tick(i);
         const auto &[line, at, unclosed, ofSeveralLines] = records.at(i);
@@ -44,11 +43,11 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
             result.refuse(at, ImportRefusalReason::UnclosedQuote);
             continue;
         }
-        // A field in double quotes may hold the separator; a quote that is never
-        // closed makes the rest of the line one field.
-        StringUtils::QuotedFields fieldWalker(line, separator);
+        // Cut as the walker cut the record, so its fields are the ones it met.
+        DelimitedFields fieldWalker(line, separator);
         qsizetype count = 0;
-        for (QStringView field; count <= kMaxFields && fieldWalker.next(field); ++count) {
+        for (DelimitedFields::Field field; count <= kMaxFields && fieldWalker.next(field);
+             ++count) {
             if (count < kMaxFields)
                 fields[std::size_t(count)] = field;
         }
@@ -61,23 +60,24 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
                 result.refuse(at, ImportRefusalReason::MissingField);
             continue;
         }
-        const QStringView date = fields[std::size_t(dateColumn)];
-        const QStringView item = fields[std::size_t(itemColumn)];
-        const QStringView amount = fields[std::size_t(amountColumn)];
-        if (qMax(date.size(), qMax(item.size(), amount.size())) > ImportText::kLongestField) {
+        const DelimitedFields::Field &date = fields[std::size_t(dateColumn)];
+        const DelimitedFields::Field &item = fields[std::size_t(itemColumn)];
+        const DelimitedFields::Field &amount = fields[std::size_t(amountColumn)];
+        if (qMax(date.raw.size(), qMax(item.raw.size(), amount.raw.size()))
+            > ImportText::kLongestField) {
             result.refuse(at, ImportRefusalReason::LongField);
             continue;
         }
         bool changed = false;
         RawRow row;
         row.position = at;
-        row[1] = StringUtils::StripQuotes(date).trimmed();
+        row[1] = date.text().trimmed();
         // A memo of several lines keeps its line breaks, each one LF.
-        QString itemText = StringUtils::StripQuotes(item).trimmed();
+        QString itemText = item.text().trimmed();
         if (ofSeveralLines)
             itemText = ImportText::unifyLineEnds(std::move(itemText));
         row[2] = ImportText::itemField(itemText, titleCase, &changed);
-        row[3] = StringUtils::StripQuotes(amount).trimmed();
+        row[3] = amount.text().trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(row);
     }

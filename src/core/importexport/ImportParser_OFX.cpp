@@ -319,10 +319,11 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
             result.refuse(transaction, ImportRefusalReason::BadDate);
             return;
         }
+        ImportRefusalReason why = ImportRefusalReason::BadAmount;
         const auto amount =
-            ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ungrouped);
+            ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ofx, &why);
         if (!amount) {
-            result.refuse(transaction, ImportRefusalReason::BadAmount);
+            result.refuse(transaction, why);
             return;
         }
         const QStringView name = tags.raw(TransactionTags::Name);

@@ -124,9 +124,10 @@ struct CategoryName
 // The fields of one record, read in one pass over its lines: the value of a
 // field is the rest of the first line that begins with its letter (in any
 // letter case). A line "S" opens a split, whose own lines ("E", "$", "%" and a
-// "D" of its own, as some programs date each split) follow it up to the next
-// "S" or the record's end. The record's first line (the rest of the "^" line,
-// or a section's name) is no field.
+// "D" of its own, as some programs date each split) stand together after it;
+// the record's own lines (memo, cleared mark, cheque number, category,
+// address) may stand before, between or after the splits. The record's first
+// line (the rest of the "^" line, or a section's name) is no field.
 struct QifRecord
 {
     struct Split
@@ -136,8 +137,9 @@ struct QifRecord
     };
     std::optional<QStringView> date, payee, memo, amount, category;
     QList<Split> splits;
-    // A second date before any split, or a line of the record's own after its
-    // splits: the record runs on into the next, for want of its "^".
+    // A sign that a second record began, for want of a "^" between them: a
+    // second amount or payee, or a date of the record's own once it has its
+    // date and its amount or splits.
     bool runsOn = false;
     // A field read is longer than ImportText::kLongestField.
     bool longField = false;
@@ -154,6 +156,8 @@ struct QifRecord
 
     explicit QifRecord(QStringView record)
     {
+        // The lines since the last "S" are that split's own.
+        bool inSplit = false;
         for (qsizetype end = record.indexOf(u'\n'); end >= 0;) {
             const qsizetype start = end + 1;
             end = record.indexOf(u'\n', start);
@@ -168,16 +172,16 @@ struct QifRecord
                 }
             };
             const char16_t code = line.at(0).toUpper().unicode();
-            if (!splits.isEmpty() && !isSplitLine(code)) {
-                runsOn = true;
-                continue;
-            }
+            inSplit = inSplit && isSplitLine(code);
             switch (code) {
             case u'D':
-                runsOn = runsOn || (date.has_value() && splits.isEmpty());
+                // A split's own date is no second date of the record.
+                runsOn = runsOn
+                    || (!inSplit && date.has_value() && (amount.has_value() || !splits.isEmpty()));
                 first(date);
                 break;
             case u'P':
+                runsOn = runsOn || payee.has_value();
                 first(payee);
                 break;
             case u'M':
@@ -188,6 +192,7 @@ struct QifRecord
                 bareAddresses += value.isEmpty();
                 break;
             case u'T':
+                runsOn = runsOn || amount.has_value();
                 first(amount);
                 break;
             case u'L':
@@ -195,6 +200,7 @@ struct QifRecord
                 break;
             case u'S':
                 splits.append(Split());
+                inSplit = true;
                 break;
             case u'E':
                 if (!splits.isEmpty())
@@ -216,11 +222,12 @@ QString valueOf(const std::optional<QStringView> &field)
     return field ? field->toString() : QString();
 }
 
-std::optional<qint64> amountOf(QStringView text, ImportAmount::Style style)
+std::optional<qint64> amountOf(QStringView text, ImportAmount::Style style,
+                               ImportRefusalReason &why)
 {
     if (text.isEmpty())
         return 0;
-    return ImportAmount::parse(text, style);
+    return ImportAmount::parse(text, style, &why);
 }
 
 // A section that holds transactions.
@@ -349,9 +356,10 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                 row[4] = ImportText::itemField(memo, titleCase, &changed);
 
             if (record.splits.isEmpty()) {
-                const auto amount = amountOf(record.amount.value_or(QStringView()), style);
+                ImportRefusalReason why = ImportRefusalReason::BadAmount;
+                const auto amount = amountOf(record.amount.value_or(QStringView()), style, why);
                 if (!amount) {
-                    result.refuse(transaction, ImportRefusalReason::BadAmount);
+                    result.refuse(transaction, why);
                     result.cleanedTexts += changed;
                     continue;
                 }
@@ -365,9 +373,10 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
                 // total is in none of them.
                 for (qsizetype k = 0; k < record.splits.size(); ++k) {
                     const QifRecord::Split &split = record.splits.at(k);
-                    const auto amount = amountOf(split.amount.value_or(QStringView()), style);
+                    ImportRefusalReason why = ImportRefusalReason::BadAmount;
+                    const auto amount = amountOf(split.amount.value_or(QStringView()), style, why);
                     if (!amount) {
-                        result.refuse(transaction, ImportRefusalReason::BadAmount);
+                        result.refuse(transaction, why);
                         continue;
                     }
                     RawRow splitRow = row;

@@ -39,6 +39,10 @@ QString reasonText(ImportRefusalReason reason)
                                     QString::number(ImportSettings::kMaxColumns));
     case ImportRefusalReason::UnclosedQuote:
         return App_Locales::kImportRefusalUnclosedQuote();
+    case ImportRefusalReason::BadGrouping:
+        return App_Locales::kImportRefusalBadGrouping();
+    case ImportRefusalReason::AboveHeader:
+        return App_Locales::kImportRefusalAboveHeader();
     case ImportRefusalReason::LongField:
         return Locales::TextReplace(App_Locales::kImportRefusalLongField(),
                                     QString::number(ImportText::kLongestField));
@@ -46,11 +50,26 @@ QString reasonText(ImportRefusalReason reason)
     return {};
 }
 
+namespace {
+
+qsizetype countOf(const QList<ImportRefusal> &refusals, ImportRefusalReason reason)
+{
+    return std::count_if(
+        refusals.cbegin(), refusals.cend(),
+        [reason](const ImportRefusal &refusal) { return refusal.reason == reason; });
+}
+
+// Left out for what they are, not for a fault: counted apart and not listed.
+bool isToldApart(ImportRefusalReason reason)
+{
+    return reason == ImportRefusalReason::Investment || reason == ImportRefusalReason::AboveHeader;
+}
+
+} // namespace
+
 qsizetype investments(const QList<ImportRefusal> &refusals)
 {
-    return std::count_if(refusals.cbegin(), refusals.cend(), [](const ImportRefusal &refusal) {
-        return refusal.reason == ImportRefusalReason::Investment;
-    });
+    return countOf(refusals, ImportRefusalReason::Investment);
 }
 
 QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind)
@@ -58,13 +77,20 @@ QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKin
     // A few say where to look; a long list would hide the rest of the alert.
     constexpr qsizetype kShown = 5;
     QStringList parts;
-    // Trades are no entries: they are counted, not listed as faults.
+    // Trades are no entries, and the lines above a table's header are no
+    // transactions: they are counted, not listed as faults.
     const qsizetype trades = investments(refusals);
     if (trades > 0)
         parts += Locales::TextReplace(trades == 1 ? App_Locales::kAlertImportInvestmentInfo()
                                                   : App_Locales::kAlertImportInvestmentsInfo(),
                                       QString::number(trades));
-    const qsizetype unread = total - trades;
+    const qsizetype aboveHeader = countOf(refusals, ImportRefusalReason::AboveHeader);
+    if (aboveHeader > 0)
+        parts +=
+            Locales::TextReplace(aboveHeader == 1 ? App_Locales::kAlertImportAboveHeaderLineInfo()
+                                                  : App_Locales::kAlertImportAboveHeaderInfo(),
+                                 QString::number(aboveHeader));
+    const qsizetype unread = total - trades - aboveHeader;
     if (unread <= 0)
         return parts.join(u'\r');
     const bool transactions = kind == ImportKind::QIF || kind == ImportKind::OFX
@@ -79,7 +105,7 @@ QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKin
         transactions ? App_Locales::kImportRefusalTransaction() : App_Locales::kImportRefusalLine();
     qsizetype listed = 0;
     for (const ImportRefusal &refusal : refusals) {
-        if (refusal.reason == ImportRefusalReason::Investment)
+        if (isToldApart(refusal.reason))
             continue;
         if (listed++ < kShown)
             parts += Locales::TextReplace(where, QString::number(refusal.position),

@@ -13,7 +13,8 @@ namespace ImportRefusals {
 QString reasonText(ImportRefusalReason reason);
 
 // How many investment transactions the file holds, which a budget does not
-// import; then how many of the file's lines (delimited files, documents) or
+// import, and how many lines stand above a delimited file's header line; then
+// how many of the file's lines (delimited files, documents) or
 // transactions (QIF, OFX, QFX, OFC) could not be read, the first few of them,
 // one a line, with their position and reason, and how many more there are.
 // total counts both and may exceed the refusals listed (lines left out when

@@ -1,6 +1,7 @@
 #include "core/importexport/ImportSetup.h"
 
-#include "core/base/StringUtils.h"
+#include "core/importexport/DelimitedFields.h"
+
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 #include "core/groups/AddEditCGP_Window.h"
@@ -195,11 +196,10 @@ void ImportSetup::makePreview(const QStringList &lines)
     // have, each cell cut to what a column shows, whatever the line holds.
     for (const QString &line : lines) {
         QStringList fields;
-        StringUtils::QuotedFields walker(line, separator);
-        for (QStringView field; fields.size() < ImportSettings::kMaxColumns && walker.next(field);)
-            fields.append(StringUtils::StripQuotes(
-                              field.first(std::min(field.size(), kPreviewCellLength + 2)))
-                              .left(kPreviewCellLength));
+        DelimitedFields walker(line, separator);
+        for (DelimitedFields::Field field;
+             fields.size() < ImportSettings::kMaxColumns && walker.next(field);)
+            fields.append(field.text(kPreviewCellLength));
         m_previewColumns = std::max(m_previewColumns, int(fields.size()));
         m_preview.append(fields);
     }

@@ -1,6 +1,7 @@
 #include "core/importexport/ImportText.h"
 
 #include "core/base/Windows1252.h"
+#include "core/importexport/DelimitedFields.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -78,82 +79,37 @@ bool DelimitedRecords::next(Record &record)
     if (m_done)
         return false;
     const qsizetype n = m_text.size();
-    const auto lineEndAfter = [this, n](qsizetype i) {
-        return m_text.at(i) == u'\r' && i + 1 < n && m_text.at(i + 1) == u'\n' ? i + 2 : i + 1;
-    };
-    // The record's first line alone, when its quoted field is never closed.
+    // The record's first line alone, when a quoted field in it is never closed.
     const auto unclosed = [&] {
         qsizetype end = m_start;
         while (end < n && m_text.at(end) != u'\r' && m_text.at(end) != u'\n')
             ++end;
         record = {m_text.sliced(m_start, end - m_start), m_line, true, false};
         ++m_line;
-        m_start = end < n ? lineEndAfter(end) : n;
+        if (end < n && m_text.at(end) == u'\r' && end + 1 < n && m_text.at(end + 1) == u'\n')
+            ++end;
+        m_start = end < n ? end + 1 : n;
         m_done = m_start == n;
         return true;
     };
-    const auto endsField = [this, n](qsizetype i) {
-        return i == n || m_text.at(i) == u'"' || m_text.at(i) == u'\r' || m_text.at(i) == u'\n'
-            || m_text.sliced(i).startsWith(m_separator);
-    };
-    // Only a quote opening where a field begins (the record's start, or
-    // just after a separator, which then stands outside quotes too) spans.
-    const qsizetype separatorSize = m_separator.size();
-    const auto beginsField = [&](qsizetype i) {
-        return i == m_start
-            || (separatorSize > 0 && i - separatorSize >= m_start
-                && m_text.sliced(i - separatorSize, separatorSize) == m_separator);
-    };
-    bool inQuotes = false;
-    bool spans = false; // the open quote began its field
-    bool crossed = false; // a line end stands in the field the open quote began
-    qsizetype closedAt = -1; // where a quote that began its field closed
-    qsizetype lines = 0; // line ends inside the record
-    const char16_t *const text = m_text.utf16();
-    for (qsizetype i = m_start; i < n; ++i) {
-        const char16_t c = text[i];
-        // Quote, CR and LF are the only characters that matter here.
-        if (c > u'"')
+    qsizetype lines = 0; // line ends inside the record's quoted fields
+    DelimitedFields fields(m_text, m_separator, m_start);
+    for (DelimitedFields::Field field; fields.next(field);) {
+        if (field.unclosed)
+            return unclosed();
+        lines += field.lineEnds;
+        if (!field.endsRecord)
             continue;
-        if (c == u'"') {
-            if (inQuotes) {
-                inQuotes = false;
-                closedAt = spans ? i : -1;
-                // A quote that closes a field of several lines stands at the
-                // field's end; one followed by more text opened a field of
-                // the next line, and this one was never closed.
-                if (spans && crossed && !endsField(i + 1))
-                    return unclosed();
-            } else {
-                inQuotes = true;
-                // A doubled quote inside a quoted field goes on with it.
-                const bool goesOn = closedAt >= 0 && closedAt == i - 1;
-                spans = goesOn || beginsField(i);
-                crossed = crossed && goesOn;
-                if (m_lastQuote == -2)
-                    m_lastQuote = m_text.lastIndexOf(u'"');
-                if (spans && i == m_lastQuote)
-                    return unclosed();
-            }
-            continue;
-        }
-        if (c != u'\r' && c != u'\n')
-            continue;
-        if (inQuotes && spans) {
-            i = lineEndAfter(i) - 1;
-            ++lines;
-            crossed = true;
-            continue;
-        }
-        record = {m_text.sliced(m_start, i - m_start), m_line, false, lines > 0};
+        const qsizetype end = field.raw.data() + field.raw.size() - m_text.data();
+        record = {m_text.sliced(m_start, end - m_start), m_line, false, lines > 0};
         m_line += lines + 1;
-        m_start = lineEndAfter(i);
-        m_done = m_start == n;
+        m_start = fields.position();
+        m_done = end == n || m_start == n;
         return true;
     }
-    record = {m_text.sliced(m_start), m_line, false, false};
+    // The walker gives a last field that ends the record; this is not reached.
     m_done = true;
-    return true;
+    return false;
 }
 
 QStringList lines(const QString &text)

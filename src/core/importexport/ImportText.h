@@ -31,16 +31,14 @@ constexpr qsizetype kLongestField = 65536;
 QStringList lines(const QString &text);
 // The same lines as views into the text, which must outlive them.
 QList<QStringView> lineViews(QStringView text);
-// The records of a delimited file one at a time. A record ends at the first
-// line end outside double quotes: a field that begins with a double quote may
-// hold line ends up to its closing quote (as banks write memos of several
-// lines), where a quote inside a field ("12\" tyre") spans none. A quoted field
-// that no quote closes, before the text's end or at the end of a field (a
-// quote followed by the separator, a line end or the end), would swallow the
-// lines after it: its record's first line alone is given, as unclosed, and the
-// next record starts on the line after it. Line ends are CR, LF or CRLF; a line
-// end at the very end starts no further record; an empty text gives one
-// empty record. The text must outlive the walker.
+// The records of a delimited file one at a time, its fields read as
+// DelimitedFields reads them. A record ends at the first line end outside a
+// quoted field: a quoted field may hold line ends up to its closing quote (as
+// banks write memos of several lines). A record with an unclosed quoted field
+// would swallow the lines after it: its first line alone is given, as
+// unclosed, and the next record starts on the line after it. A line end at
+// the very end starts no further record; an empty text gives one empty
+// record. The text must outlive the walker.
 class DelimitedRecords
 {
 public:
@@ -60,9 +58,6 @@ public:
 private:
     QStringView m_text;
     QStringView m_separator;
-    // No quote after it: a field it opens never closes. Looked for at the
-    // first quote, so a text without quotes is walked once, not twice.
-    qsizetype m_lastQuote = -2;
     qsizetype m_start = 0;
     qsizetype m_line = 1;
     bool m_done = false;

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         DelimitedCase {"no_title_case", "1/2/08,CORNER SHOP,-1", ",", 1, 2, 3, false,
                        "1/2/08|CORNER SHOP|-1"},
         DelimitedCase {"blanks_around_fields", "1/2/08, Shop , -1 ", ",", 1, 2, 3, false,
-                       "1/2/08|Shop|-1"}),
+                       "1/2/08|Shop|-1"},
+        DelimitedCase {"blank_before_a_quoted_field",
+                       "2024-03-05, \"Order 1234, shipped\" , -20.00", ",", 1, 2, 3, false,
+                       "2024-03-05|\"Order 1234, shipped\"|-20.00"},
+        DelimitedCase {"text_after_the_closing_quote", "1/2/08,\"12\" tyre,-40", ",", 1, 2, 3,
+                       false, "1/2/08|12 tyre|-40"}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 // Records of several lines: a quoted field holds line breaks up to its
@@ -123,9 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "1|1/2/08|\"Smith,\nJohn\"|-1", ""},
         RecordCase {"tab_separated", "1/2/08\t\"Corner\nShop\"\t-1\n1/3/08\tc\t-2", "\t",
                     "1|1/2/08|Corner\nShop|-1/3|1/3/08|c|-2", ""},
-        // A quote inside a field opens no field of several lines.
+        // A quote inside a field is a character of it, and opens no field
+        // of several lines.
         RecordCase {"inch_mark", "1/2/08,12\" tyre,-40\n1/3/08,Bakery,-2\n1/4/08,\"x\",-1", ",",
-                    "2|1/3/08|Bakery|-2/3|1/4/08|x|-1", "1:MissingField"},
+                    "1|1/2/08|12' tyre|-40/2|1/3/08|Bakery|-2/3|1/4/08|x|-1", ""},
         RecordCase {"unclosed_quote_refuses_its_line_alone",
                     "1/2/08,\"Corner,-1\n1/3/08,Bakery,-2\n1/4/08,Toys,-3\n", ",",
                     "2|1/3/08|Bakery|-2/3|1/4/08|Toys|-3", "1:UnclosedQuote"},
@@ -137,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "1/2/08,\"Corner,-1\n1/3/08,Refund,\"-2\"\n1/4/08,\"a\nb\"\"\n\",-3", ",",
                     "2|1/3/08|Refund|-2/3|1/4/08|a\nb'|-3", "1:UnclosedQuote"},
         RecordCase {"unclosed_on_the_last_line", "1/1/08,a,-1\n1/2/08,\"b", ",", "1|1/1/08|a|-1",
-                    "2:UnclosedQuote"}),
+                    "2:UnclosedQuote"},
+        // Banks write a blank after the separator: the quoted field still
+        // begins there, on one line or on two.
+        RecordCase {"blank_before_a_memo_of_two_lines",
+                    "2024-03-05, \"Order 1234\nshipped\", -20.00\n2024-03-06, \"Order 1235\", -5",
+                    ",", "1|2024-03-05|Order 1234\nshipped|-20.00/3|2024-03-06|Order 1235|-5", ""},
+        RecordCase {"blank_before_a_tab_separated_memo", "1/2/08\t \"a\nb\"\t-1", "\t",
+                    "1|1/2/08|a\nb|-1", ""}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
 TEST(DelimitedReader, LinesWithoutTheColumnsAreCountedBlankLinesAreNot)

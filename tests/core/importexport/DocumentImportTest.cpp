@@ -492,6 +492,69 @@ TEST_F(ImportInto, TheCountsOfTheCompletionAlertSaySingularForOne)
     }
 }
 
+// A statement's lines above its table's header are told as no transactions,
+// apart from what could not be read; amounts marked "DR" and "CR" are stored
+// as money out and in, and an amount grouped otherwise than in threes is
+// refused for what it is.
+TEST_F(ImportInto, TheAlertTellsThePreambleApartAndWhyAnAmountWasRefused)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QStringList added; // to the bank account, in its order
+        const char *explanation;
+    } cases[] = {
+        {"preamble.csv",
+         "Account: 12345678\r\nFrom: 01/12/2008 To: 31/12/2008\r\n\r\n"
+         "Date,Description,Amount,Balance\r\n14/12/2008,Shop,-4.50,45.50\r\n"
+         "15/12/2008,Refund,\"2,450.00 CR\",2495.50\r\n16/12/2008,Card,23.45 DR,2472.05\r\n"
+         "32/12/2008,Bad,1.00,2473.05\r\n",
+         {u"#BANK,12/14/08,Checking,Shop,-4.50,,Home,,4,,,"_s,
+          u"#BANK,12/15/08,Checking,Refund,2450,,Home,,4,,,"_s,
+          u"#BANK,12/16/08,Checking,Card,-23.45,,Home,,4,,,"_s},
+         "3 entries were imported from the file \"preamble.csv\"\r"
+         "2 lines above the file's header line hold no transactions and were passed over.\r"
+         "1 line of the file could not be read and was left out.\r"
+         "Line 8: the date cannot be read in the file's order of day and month, or names no "
+         "calendar date"},
+        {"one-line-above.csv",
+         "Statement of account\nDate,Description,Amount\n14/12/2008,Shop,-5.00\n",
+         {u"#BANK,12/14/08,Checking,Shop,-5.00,,Home,,4,,,"_s},
+         "1 entry was imported from the file \"one-line-above.csv\"\r"
+         "1 line above the file's header line holds no transaction and was passed over."},
+        {"grouped.ofx",
+         "<STMTTRN><DTPOSTED>20081214<TRNAMT>1,850.00<NAME>Salary</STMTTRN>"
+         "<STMTTRN><DTPOSTED>20081215<TRNAMT>-1,23,456.00<NAME>Lakh</STMTTRN>",
+         {u"#BANK,12/14/08,Checking,Salary,1850,,Home,,6,,,"_s},
+         "1 entry was imported from the file \"grouped.ofx\"\r"
+         "1 transaction of the file could not be read and was left out.\r"
+         "Transaction 2: the amount groups its digits otherwise than in threes before one "
+         "decimal mark, so its value cannot be told for sure"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = recordsOf(doc.ArrBank);
+        const QString path = file(QString::fromLatin1(c.name), c.bytes);
+        ScriptedPrompter prompter;
+        const bool columns = QString::fromLatin1(c.name).endsWith(u".csv"_s);
+        prompter
+            .answerImportOptions([columns](ImportSetup &d) {
+                columns ? chooseBankColumns(d) : chooseBankAccount(d);
+                d.pressOk();
+            })
+            .answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end,
+                  Outcome::End::Imported);
+        QStringList added = recordsOf(doc.ArrBank);
+        for (const QString &held : before)
+            added.removeOne(held);
+        EXPECT_EQ(added, c.added);
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        EXPECT_EQ(prompter.alerts().at(0).explanation, QString::fromUtf8(c.explanation));
+    }
+}
+
 // When every transaction is refused the error alert still says which and why.
 TEST_F(ImportInto, AFileWhoseEveryTransactionIsRefusedSaysWhy)
 {

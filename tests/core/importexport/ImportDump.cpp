@@ -73,6 +73,10 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("LongField");
     case ImportRefusalReason::UnclosedQuote:
         return QStringLiteral("UnclosedQuote");
+    case ImportRefusalReason::BadGrouping:
+        return QStringLiteral("BadGrouping");
+    case ImportRefusalReason::AboveHeader:
+        return QStringLiteral("AboveHeader");
     }
     return QStringLiteral("?");
 }

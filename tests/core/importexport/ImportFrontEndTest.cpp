@@ -94,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
     }()),
     [](const auto &testCase) { return QString(testCase.param).replace(u'@', u'_').toStdString(); });
 
+// Shapes banks and finance programs write, one a case, read alike on each of
+// the desktops the program is tried on.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GoldenImport, ::testing::ValuesIn([] {
+        std::vector<QString> cases;
+        for (const QString &name :
+             {u"fx_qif_split_with_own_lines_after"_s, u"fx_csv_blank_before_quoted_memo"_s,
+              u"fx_ofx_grouped_amounts"_s, u"fx_csv_debit_credit_marks"_s,
+              u"fx_tsv_debit_credit_marks"_s, u"fx_qif_debit_credit_marks"_s, u"fx_csv_preamble"_s,
+              u"fx_tsv_preamble"_s}) {
+            for (const QString &locale : {u"en_US"_s, u"en_GB"_s, u"de_DE"_s, u"fr_FR"_s})
+                cases.push_back(name + u'@' + locale);
+        }
+        return cases;
+    }()),
+    [](const auto &testCase) { return QString(testCase.param).replace(u'@', u'_').toStdString(); });
+
 TEST(ImportFrontEnd, SgmlAndXmlFormsOfOneStatementGiveTheSameLines)
 {
     double rate = 0.1;

@@ -83,6 +83,18 @@ TEST_F(ImportOptions, APreviewCutsQuotedFieldsAndOffersEveryColumn)
     EXPECT_EQ(tab.previewRows(), (QList<QStringList> {{u"a,b"_s, u"c"_s}}));
 }
 
+// The preview cuts a line where the import does: a quoted field after a
+// blank, a quote inside a field, a memo of two lines.
+TEST_F(ImportOptions, APreviewReadsQuotesAsTheImportDoes)
+{
+    const ImportSetup csv = dialog(
+        u"CSV"_s, {u"2024-03-05, \"Order 1234\nshipped\", -20.00"_s, u"12\" tyre, \"Smith, J\""_s});
+    EXPECT_EQ(csv.previewColumns(), 3);
+    EXPECT_EQ(csv.previewRows(),
+              (QList<QStringList> {{u"2024-03-05"_s, u"Order 1234\nshipped"_s, u" -20.00"_s},
+                                   {u"12\" tyre"_s, u"Smith, J"_s}}));
+}
+
 TEST_F(ImportOptions, NamePopupsOfferTheDocumentsNamesAndTheirAddRows)
 {
     addPayment(u"Cash"_s);

@@ -128,7 +128,7 @@ TEST(OfxReader, BadDatesAndAmountsAreRefusedAndCounted)
     EXPECT_EQ(data->refusals,
               (QList<ImportRefusal> {{1, ImportRefusalReason::BadDate},
                                      {2, ImportRefusalReason::BadDate},
-                                     {3, ImportRefusalReason::BadAmount},
+                                     {3, ImportRefusalReason::BadGrouping},
                                      {4, ImportRefusalReason::BadAmount}}));
 }
 

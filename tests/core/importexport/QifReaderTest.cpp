@@ -149,6 +149,59 @@ TEST(QifReader, ASplitRecordGivesOneRowPerSplit)
               }));
 }
 
+// A record's own lines may stand before, between or after its splits; only
+// a sign that a second record began (a second amount or payee, or a date of
+// the record's own once it has its date and its amount or splits) shows that
+// a "^" is missing.
+struct SplitRecordCase
+{
+    const char *label;
+    const char *record; // lines of one record of a bank section, joined by "\n"
+    const char *amounts; // the rows' amounts joined by "|"; "" when refused as running on
+};
+
+class QifSplitRecord : public ::testing::TestWithParam<SplitRecordCase>
+{
+};
+
+TEST_P(QifSplitRecord, IsReadUnlessASecondRecordBegan)
+{
+    const SplitRecordCase &c = GetParam();
+    const auto data = read(u"!Type:Bank\n"_s + QString::fromUtf8(c.record) + u"\n^\n"_s);
+    ASSERT_TRUE(data);
+    QStringList amounts;
+    for (const RawRows::Row row : data->RawData)
+        amounts << row.at(3).toString();
+    EXPECT_EQ(amounts.join(u'|'), QString::fromUtf8(c.amounts));
+    const QList<ImportRefusal> refused {{1, ImportRefusalReason::UnendedRecord}};
+    EXPECT_EQ(data->refusals, *c.amounts ? QList<ImportRefusal>() : refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Qif, QifSplitRecord,
+    ::testing::Values(
+        SplitRecordCase {"memo_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\nMNote", "-1|-2"},
+        SplitRecordCase {"cleared_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\nC*", "-1|-2"},
+        SplitRecordCase {"cheque_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\nN1042", "-1|-2"},
+        SplitRecordCase {"category_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\nLFood", "-1|-2"},
+        SplitRecordCase {"address_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\nA1 High St\nA",
+                         "-1|-2"},
+        SplitRecordCase {"blank_line_after", "D1/2/98\nPShop\nT-3\nSA\n$-1\nSB\n$-2\n\n ", "-1|-2"},
+        SplitRecordCase {"payee_and_amount_after", "D1/2/98\nSA\n$-1\nSB\n$-2\nPShop\nT-3",
+                         "-1|-2"},
+        SplitRecordCase {"own_line_between", "D1/2/98\nPShop\nSA\n$-1\nMNote\nSB\nEB\n$-2\nT-3",
+                         "-1|-2"},
+        SplitRecordCase {"split_dates", "D1/2/98\nT-3\nSA\nD1/3/98\n$-1\nSB\nD1/4/98\n$-2",
+                         "-1|-2"},
+        SplitRecordCase {"date_before_the_amount", "D1/2/98\nD1/3/98\nPShop\nT-3", "-3"},
+        SplitRecordCase {"second_amount", "D1/2/98\nPShop\nT-3\nSA\n$-3\nT-4", ""},
+        SplitRecordCase {"second_payee", "D1/2/98\nPShop\nT-3\nSA\n$-3\nPBakery", ""},
+        SplitRecordCase {"second_payee_without_splits", "D1/2/98\nPShop\nT-3\nPBakery", ""},
+        SplitRecordCase {"date_after_a_whole_record", "D1/2/98\nPShop\nT-3\nD1/3/98", ""},
+        SplitRecordCase {"date_after_splits_and_an_own_line",
+                         "D1/2/98\nPShop\nSA\n$-3\nLFood\nD1/3/98", ""}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
+
 TEST(QifReader, ABadAmountRefusesItsTransactionOnly)
 {
     const auto data = read(
