@@ -45,14 +45,24 @@ struct Choices
     int high(std::size_t i, qsizetype rows) const { return row(bytes[i] >> 4, rows); }
 };
 
-// Answers the options dialog as the choices say, every alert with its action
-// button; a new name asked for is left unanswered.
+// Answers the options dialog as the choices say, the question of the order
+// of day and month (the alert with an alternate button) with the button the
+// choices name, every other alert with its action button; a new name asked
+// for is left unanswered.
 class ChoosingPrompter final : public Prompter
 {
 public:
     Choices choices;
 
-    int standardAlert(const AlertRequest &) override { return ActionButton; }
+    int standardAlert(const AlertRequest &request) override
+    {
+        if (request.alternateCaption.isEmpty())
+            return ActionButton;
+        const uint8_t answer = choices.bytes[10];
+        return (answer & 4) != 0 ? AlternateButton
+            : (answer & 8) != 0  ? CancelButton
+                                 : ActionButton;
+    }
     QString chooseOpenFile(const FileRequest &) override { return QString(); }
     QString chooseSaveFile(const FileRequest &) override { return QString(); }
 

@@ -23,6 +23,7 @@ ImportSettings settings()
     s.setText(ImportSettings::DateColumn, ImportSettings::columnEntry(1));
     s.setText(ImportSettings::ItemColumn, ImportSettings::columnEntry(2));
     s.setText(ImportSettings::AmountColumn, ImportSettings::columnEntry(3));
+    s.setText(ImportSettings::TaxColumn, ImportSettings::columnEntry(4));
     return s;
 }
 

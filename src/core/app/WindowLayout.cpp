@@ -117,3 +117,38 @@ QRect WindowLayout::fittedToScreen(const QRect &bounds, const QRect &available)
     fitted.moveTop(qBound(available.top(), fitted.top(), available.bottom() + 1 - fitted.height()));
     return fitted;
 }
+
+QRect WindowLayout::cascaded(const QRect &bounds, const QList<QPoint> &taken,
+                             const QRect &available, int step)
+{
+    const auto isTaken = [&taken, step](const QPoint &corner) {
+        return std::any_of(taken.cbegin(), taken.cend(), [&](const QPoint &other) {
+            return std::abs(other.x() - corner.x()) * 2 < step
+                && std::abs(other.y() - corner.y()) * 2 < step;
+        });
+    };
+    if (step <= 0)
+        return bounds;
+    // A corner stays in the area's top-left three quarters, so a cascaded
+    // window keeps most of itself on screen whatever its size.
+    const QRect corners = available.isEmpty()
+        ? QRect(bounds.topLeft(), QSize(step * 32, step * 32))
+        : QRect(available.topLeft(),
+                QSize(qMax(1, available.width() * 3 / 4), qMax(1, available.height() * 3 / 4)));
+    // Every corner a step apart in that area, at most: the search ends
+    // however many windows there are.
+    const int limit = (corners.width() / step + 1) * (corners.height() / step + 1);
+    QPoint corner = bounds.topLeft();
+    int round = 0;
+    for (int tried = 0; tried < limit && isTaken(corner); ++tried) {
+        corner += QPoint(step, step);
+        if (!corners.contains(corner)) {
+            // The next diagonal starts one step further right.
+            ++round;
+            corner = corners.topLeft() + QPoint(round * step, 0);
+            if (!corners.contains(corner))
+                return bounds;
+        }
+    }
+    return isTaken(corner) ? bounds : QRect(corner, bounds.size());
+}

@@ -217,10 +217,7 @@ private:
 
 int windowedYear(const Number &year)
 {
-    if (year.digits > 2)
-        return year.value;
-    const int inFirstCentury = kTwoDigitYearsFrom / 100 * 100 + year.value;
-    return inFirstCentury < kTwoDigitYearsFrom ? inFirstCentury + 100 : inFirstCentury;
+    return year.digits > 2 ? year.value : twoDigitYear(year.value);
 }
 
 bool store(int year, int month, int day, QDate &date)

@@ -29,6 +29,14 @@ namespace ParseDate_FixFixer {
 constexpr int kTwoDigitYearsFrom = 1981;
 constexpr int kTwoDigitYearsTo = 2080;
 
+// The year a two-digit year (0-99) is read as, within the window above.
+constexpr int twoDigitYear(int year)
+{
+    const int inFirstCentury = kTwoDigitYearsFrom / 100 * 100 + year;
+    return inFirstCentury < kTwoDigitYearsFrom ? inFirstCentury + 100 : inFirstCentury;
+}
+static_assert(twoDigitYear(81) == kTwoDigitYearsFrom && twoDigitYear(80) == kTwoDigitYearsTo);
+
 bool ParseDate_Fix(const QString &text, QDate &date);
 
 // Reads many date texts as ParseDate_Fix does, for the default locale at the

@@ -131,12 +131,10 @@ QString JoinQuoted(const QStringList &elements, const QString &separator)
     return joined;
 }
 
-void appendQuoted(QString &out, QStringView element, QStringView separator)
+namespace {
+
+void appendInQuotes(QString &out, QStringView element)
 {
-    if (!needsQuotes(element, separator)) {
-        out += element;
-        return;
-    }
     out += kQuote;
     qsizetype from = 0;
     for (qsizetype at = element.indexOf(kQuote); at >= 0; at = element.indexOf(kQuote, from)) {
@@ -146,6 +144,24 @@ void appendQuoted(QString &out, QStringView element, QStringView separator)
     }
     out += element.sliced(from);
     out += kQuote;
+}
+
+} // namespace
+
+void appendQuoted(QString &out, QStringView element, QStringView separator)
+{
+    if (needsQuotes(element, separator))
+        appendInQuotes(out, element);
+    else
+        out += element;
+}
+
+void appendQuotedField(QString &out, QStringView element, QStringView separator)
+{
+    if (needsQuotes(element, separator) || element.contains(u'\n') || element.contains(u'\r'))
+        appendInQuotes(out, element);
+    else
+        out += element;
 }
 
 } // namespace StringUtils

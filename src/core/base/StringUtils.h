@@ -63,5 +63,8 @@ QString StripQuotes(QStringView field);
 QString JoinQuoted(const QStringList &elements, const QString &separator);
 // One element appended to out as JoinQuoted writes it (separator not empty).
 void appendQuoted(QString &out, QStringView element, QStringView separator);
+// The same for a field of a delimited file, which is also quoted when it
+// holds a line break (RFC 4180), so the break stays inside its record.
+void appendQuotedField(QString &out, QStringView element, QStringView separator);
 
 } // namespace StringUtils

@@ -209,9 +209,10 @@ void writeDocumentFile(const DocumentProperties &doc, const QString &target)
 } // namespace
 
 QString Document::chooseSaveTarget(const QString &near, const QString &suggestedName,
-                                   const QString &explanation) const
+                                   const QString &explanation, QObject *window) const
 {
     FileRequest request;
+    request.parentWindow = window;
     request.title = Locales::RemoveSpecialChars(Locales::kMenuFileSaveText());
     request.filters = {FileTypes::FundlarkDocument().filter()};
     request.suggestedName = suggestedName;
@@ -222,7 +223,7 @@ QString Document::chooseSaveTarget(const QString &near, const QString &suggested
     return chosen.isEmpty() ? chosen : withDocumentExtension(chosen);
 }
 
-bool Document::SaveDocument(const QString &path, const QString &suggestedName)
+bool Document::SaveDocument(const QString &path, const QString &suggestedName, QObject *window)
 {
     return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         QString target = path;
@@ -231,7 +232,7 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
         for (;;) {
             if (target.isEmpty() || !why.isEmpty()) {
                 // Save As starts where the document is.
-                target = chooseSaveTarget(target.isEmpty() ? m_file : target, name, why);
+                target = chooseSaveTarget(target.isEmpty() ? m_file : target, name, why, window);
                 if (target.isEmpty())
                     return false;
             }
@@ -251,11 +252,12 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
                          .cancelCaption = Locales::kButtonCancelCaption(),
                          .alternateCaption =
                              Locales::RemoveSpecialChars(Locales::kMenuFileSaveAsText()),
+                         .parentWindow = window,
                          // Return must not throw the other program's work away.
                          .defaultButton = Prompter::AlternateButton});
                     if (answer == Prompter::AlternateButton) {
                         name = QFileInfo(target).fileName();
-                        target = chooseSaveTarget(target, name, QString());
+                        target = chooseSaveTarget(target, name, QString(), window);
                         if (target.isEmpty())
                             return false;
                         continue;
@@ -269,7 +271,7 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName)
             } catch (const FileFailure &refused) {
                 // The user may well have another place where the machine
                 // lets the document be written.
-                if (!FileRefusals::offerAnotherPlace(refused, nullptr))
+                if (!FileRefusals::offerAnotherPlace(refused, window))
                     return false;
                 name = QFileInfo(target).fileName();
                 why = refused.explanation();

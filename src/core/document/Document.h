@@ -89,8 +89,10 @@ public:
     // told in an ordinary alert naming the file and the reason, which offers
     // to choose another place; any other failure is reported ("SaveDocument
     // method"). The answer is false unless the document was written; then it
-    // has that file and is marked saved.
-    bool SaveDocument(const QString &path, const QString &suggestedName = QString());
+    // has that file and is marked saved. The alerts and the save dialog go
+    // on window when one is given.
+    bool SaveDocument(const QString &path, const QString &suggestedName = QString(),
+                      QObject *window = nullptr);
 
     // Reads a document file into a complete document: the file's contents in
     // a fresh set of properties (set up as InitDocument does), then what the
@@ -448,7 +450,7 @@ private:
     // The save dialog, near the file given, the name suggested and why it
     // is shown; the path chosen (with the document's extension), or empty.
     QString chooseSaveTarget(const QString &near, const QString &suggestedName,
-                             const QString &explanation) const;
+                             const QString &explanation, QObject *window) const;
 
     QString m_file;
     // The file as this document last read or wrote it.

@@ -58,7 +58,7 @@ std::optional<FindCommands::Searched> FindCommands::searchedList()
     if (m_tab == DocumentTab::ScheduledEntries) {
         m_doc.CurrentArrayNum = ListKind::ScheduledItems;
         const int row = m_view.scheduledGrid().FirstSelectedRow();
-        return Searched {ListKind::ScheduledItems, row, row};
+        return Searched {ListKind::ScheduledItems, row, row, row - 1};
     }
     if (m_tab != DocumentTab::Register)
         return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<FindCommands::Searched> FindCommands::searchedList()
     const int selected = grid.FirstSelectedRow();
     const qint64 index = selected > 0 ? grid.row(selected).tag : -1;
     if (index >= 0 && index < entries.size())
-        return Searched {list, FindEngine::rowInMonth(entries, index), index + 1};
+        return Searched {list, FindEngine::rowInMonth(entries, index), index + 1, index};
     return Searched {list, 0, m_doc.FindMonthStart(listWord(list), grid.month(), grid.year())};
 }
 
@@ -85,6 +85,25 @@ void FindCommands::anchor(const Searched &searched)
         m_doc.EndFindLoc = int(searched.anchor);
     }
     m_doc.FindLoopOnce = false;
+}
+
+bool FindCommands::selectionIsHit(const Searched &searched)
+{
+    FindCall call;
+    call.find = m_doc.FindText;
+    call.list = searched.list;
+    call.exact = m_doc.Find_ExactMatch;
+    return FindEngine::isHit(m_doc, call, searched.selected);
+}
+
+void FindCommands::anchorOnSelection(const Searched &searched)
+{
+    anchor(searched);
+    --m_doc.StartFindLoc;
+    if (searched.list != ListKind::ScheduledItems) {
+        --m_doc.EndFindLoc;
+        --m_doc.FindEntryMonth;
+    }
 }
 
 bool FindCommands::selectionMoved(const Searched &searched) const
@@ -197,6 +216,8 @@ bool FindCommands::EditFind()
         case FindAnswer::Action::ReplaceFind: {
             if (refused(list))
                 break;
+            if (selectionIsHit(*searched))
+                anchorOnSelection(*searched);
             const QString result = replaceCall(list, false);
             if (field(result, 2) == u"0") {
                 noMatchAlert();
@@ -214,6 +235,8 @@ bool FindCommands::EditFind()
         case FindAnswer::Action::ReplaceAll: {
             if (refused(list))
                 break;
+            if (selectionIsHit(*searched))
+                anchorOnSelection(*searched);
             const QString result = replaceCall(list, true);
             if (field(result, 2) == u"0")
                 noMatchAlert();
@@ -256,9 +279,17 @@ void FindCommands::replaceLastHit(bool thenFind)
     const std::optional<Searched> searched = searchedList();
     if (!searched || refused(searched->list))
         return;
-    // Back onto the hit the last search selected.
-    --m_doc.FindEntryMonth;
-    --m_doc.StartFindLoc;
+    if (selectionMoved(*searched)) {
+        // The user chose another row: the replacement starts there.
+        if (selectionIsHit(*searched))
+            anchorOnSelection(*searched);
+        else
+            anchor(*searched);
+    } else {
+        // Back onto the hit the last search selected.
+        --m_doc.FindEntryMonth;
+        --m_doc.StartFindLoc;
+    }
     const QString result = replaceCall(searched->list, false);
     if (found(result)) {
         m_doc.StartFindLoc = leadingNumber(result);
@@ -292,7 +323,9 @@ bool FindCommands::ReplaceAll()
         const std::optional<Searched> searched = searchedList();
         if (!searched || refused(searched->list))
             return false;
-        if (searched->list == ListKind::ScheduledItems || selectionMoved(*searched))
+        if (selectionIsHit(*searched))
+            anchorOnSelection(*searched);
+        else if (searched->list == ListKind::ScheduledItems || selectionMoved(*searched))
             anchor(*searched);
         const QString result = replaceCall(searched->list, true);
         if (field(result, 2) == u"0")

@@ -21,7 +21,11 @@ class RegisterView;
 // A search is anchored at the grid's selection: the entry after the selected
 // one (rows counted in list order within the month, whatever column the grid
 // is sorted by), else the first entry of the month shown or the first
-// scheduled item. Each replacing command is one undo group ("Replace",
+// scheduled item. A replacement acts on the match the user sees: with a
+// matching line selected, Replace & Find and Replace All (the dialog's and
+// the menu's) begin at that line; Replace and Replace & Find Next act on the
+// hit the last search selected, or, once the user has selected another row,
+// on the first match from that row on. Each replacing command is one undo group ("Replace",
 // "Replace All"), opened at its first replacement: one that replaces nothing
 // records nothing and leaves the unsaved mark alone.
 // A replacement a scheduled item cannot hold is refused with an alert before
@@ -49,9 +53,14 @@ private:
         ListKind list;
         int row;
         qsizetype anchor;
+        qsizetype selected = -1; // the selected line's index in the list
     };
     std::optional<Searched> searchedList();
     void anchor(const Searched &searched);
+    // The selected line matches the find text.
+    bool selectionIsHit(const Searched &searched);
+    // Anchored so that the scan begins at the selected line itself.
+    void anchorOnSelection(const Searched &searched);
     bool selectionMoved(const Searched &searched) const;
 
     QString findCall(ListKind list);

@@ -183,6 +183,8 @@ public:
         return QStringLiteral("1;") + QString::number(count) + QStringLiteral(";;");
     }
 
+    bool hits(qsizetype index) const { return index >= 0 && index < size() && hitAt(index) >= 0; }
+
 private:
     qsizetype size() const { return m_scheduled ? m_doc.ArrAutoItems.size() : m_entries.size(); }
 
@@ -357,6 +359,11 @@ int rowInMonth(const EntryList &entries, qsizetype index)
     const QDate date = entries.date(index);
     const QList<qsizetype> month = entries.monthIndexes(date.year(), date.month());
     return int(month.indexOf(index)) + 1;
+}
+
+bool isHit(Document &doc, const FindCall &call, qsizetype index)
+{
+    return Scan(doc, call, nullptr).hits(index);
 }
 
 bool replacementFits(ListKind list, int field, const QString &replacement)

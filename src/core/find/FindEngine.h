@@ -31,6 +31,10 @@ namespace FindEngine {
 
 QString Find(Document &doc, const FindCall &call, RegisterView *view);
 
+// Whether the line at index of call.list is a hit of call (false outside the
+// list), as a scan would take it; nothing is selected or changed.
+bool isHit(Document &doc, const FindCall &call, qsizetype index);
+
 // Whether replacement can stand in that field of that list: a scheduled item
 // holds no ";", and an entry's names (any field but the item) hold no ",".
 bool replacementFits(ListKind list, int field, const QString &replacement);

@@ -9,6 +9,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
+#include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
 #include "core/importexport/ImportRefusals.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <stdexcept>
@@ -194,6 +196,36 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
     return entries;
 }
 
+// The question of the order of day and month, showing the file's first date
+// the two orders read differently as written and both ways; the desktop's
+// order is the default answer.
+std::optional<DateOrder> askDateOrder(const QString &file, const QString &written,
+                                      const QDate &dayFirst, const QDate &monthFirst,
+                                      QObject *window)
+{
+    const QLocale locale;
+    AlertRequest request;
+    request.message = App_Locales::kAlertImportDateOrderTitle();
+    request.explanation = Locales::TextReplace(App_Locales::kAlertImportDateOrderInfo(),
+                                               DocumentNames::displayName(file), written);
+    request.actionCaption = locale.toString(dayFirst, App_Locales::kImportDayFirstDateFormat());
+    request.alternateCaption =
+        locale.toString(monthFirst, App_Locales::kImportMonthFirstDateFormat());
+    request.cancelCaption = Locales::kButtonCancelCaption();
+    request.parentWindow = window;
+    request.defaultButton = ImportDates::localeOrder() == DateOrder::MonthFirst
+        ? Prompter::AlternateButton
+        : Prompter::ActionButton;
+    switch (Alerts::StandardAlert(request)) {
+    case Prompter::ActionButton:
+        return DateOrder::DayFirst;
+    case Prompter::AlternateButton:
+        return DateOrder::MonthFirst;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype scheduledAdded,
                    const QString &file, ImportKind kind)
 {
@@ -285,18 +317,28 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     ProgressReport progress;
     progress.Start(Locales::TextReplace(App_Locales::kImportProgressTitle(), outcome.format),
                    App_Locales::kImportProgressInfo1(), 0);
+    progress.setDetail(App_Locales::kImportProgressInfo2());
+    // Read again: the file may have changed while the options were chosen.
+    // It is read before anything is stored, as the question of its dates'
+    // order may still cancel the import.
+    const QByteArray bytes = readWhole(file);
+    const std::optional<::ImportData> data = ImportExportData::ImportParser(
+        file, bytes, settings, doc.TaxRate, &progress,
+        [&file, window](const QString &written, const QDate &dayFirst, const QDate &monthFirst) {
+            return askDateOrder(file, written, dayFirst, monthFirst, window);
+        });
+    // The reader has reported why.
+    if (!data)
+        return;
+    if (data->dateOrderCancelled) {
+        progress.finish();
+        outcome.end = Outcome::End::Cancelled;
+        return;
+    }
     doc.openUndoGroup(UndoNames::importName(outcome.format));
     progress.setDetail(App_Locales::kImportProgressInfo3());
     addAskedNames(doc, settings);
 
-    progress.setDetail(App_Locales::kImportProgressInfo2());
-    // Read again: the file may have changed while the options were chosen.
-    const QByteArray bytes = readWhole(file);
-    const std::optional<::ImportData> data =
-        ImportExportData::ImportParser(file, bytes, settings, doc.TaxRate, &progress);
-    // The reader has reported why.
-    if (!data)
-        return;
     outcome.lines = data->DataArray.size();
     outcome.skipped = data->refusals.size();
     outcome.categoriesAdded = addMissingNames(doc, *data);

@@ -53,16 +53,20 @@ struct Outcome
 // the import kinds). Then, asking through the installed prompter: a file of
 // no import kind is refused with an alert; a statement or delimited file
 // gets the options dialog (ImportSetup, with four preview lines for
-// delimited files), whose Cancel ends the run with nothing changed. From
-// there on everything joins one undo group: the names the options ask for,
-// the file's groups, categories and payments the document lacks (groups
-// first; each only where it is missing, a category without a group in every
-// group lacking it), its scheduled items the document lacks, then its entries, each after the
-// entries of its day, lines of one day in file order. The progress shows
-// through the progress seam. The completion alert counts the entries stored
-// and, apart, the lines left out. The document is marked changed whenever
-// the run changed it, also when it stops on a failure (reported as
-// "ImportData Method") after adding names. view: the window, or nullptr.
+// delimited files), whose Cancel ends the run with nothing changed. The file
+// is then read; where nothing it shows settles the order of day and month,
+// the user is asked (ImportDates), and Cancel there too ends the run with
+// nothing changed. From there on everything joins one undo group: the names
+// the options ask for, the file's groups, categories and payments the
+// document lacks (groups first; each only where it is missing, a category
+// without a group in every group lacking it), its scheduled items the
+// document lacks, then its entries, each after the entries of its day, lines
+// of one day in file order. The progress shows through the progress seam.
+// The completion alert counts the entries stored and, apart, the lines left
+// out, and says which order of day and month was taken where the file did
+// not settle it. The document is marked changed whenever the run changed it,
+// also when it stops on a failure (reported as "ImportData Method") after
+// adding names. view: the window, or nullptr.
 Outcome ImportData(Document &doc, const QString &file, QObject *window, ImportView *view);
 
 // The names an import lacks, added to doc in the open undo group: the

@@ -7,6 +7,9 @@
 #include "core/importexport/ExportOptions.h"
 
 #include <QLocale>
+#include <QSet>
+
+#include <utility>
 
 namespace ImportExportData {
 
@@ -76,10 +79,7 @@ void appendRow(QString &row, QStringView tag, const QString &date, int fieldCoun
     StringUtils::appendQuoted(row, u"D", separator);
     const auto put = [&](QStringView text) {
         row += separator;
-        if (text.contains(u'\r') || text.contains(u'\n'))
-            StringUtils::appendQuoted(row, oneLine(text.toString()), separator);
-        else
-            StringUtils::appendQuoted(row, text, separator);
+        StringUtils::appendQuotedField(row, text, separator);
     };
     put(tag);
     put(date);
@@ -145,6 +145,23 @@ QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOpt
 {
     QStringList lines;
     lines.reserve(entries.size() * 12 + 1);
+    // The category list tells a reader which list each category is of, so
+    // an entry whose sign is not its list's (a refund filed as a negative
+    // expense, a negative income) goes back to its own list.
+    if (options.includeCategories) {
+        QSet<std::pair<QStringView, bool>> listed;
+        for (const ExportedEntry &entry : entries) {
+            const bool expense = isDebitTag(entry.tag);
+            if (listed.contains({entry.category, expense}))
+                continue;
+            if (listed.isEmpty())
+                lines.append(QStringLiteral("!Type:Cat"));
+            listed.insert({entry.category, expense});
+            lines.append(marked(u'N', entry.category));
+            lines.append(expense ? QStringLiteral("E") : QStringLiteral("I"));
+            lines.append(QStringLiteral("^"));
+        }
+    }
     const QString header = qifHeader(options.qifKind);
     if (!header.isEmpty())
         lines.append(header);
@@ -161,7 +178,7 @@ QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOpt
         lines.append(marked(u'P', entry.item));
         lines.append(QStringLiteral("M"));
         lines.append(u'T' + signedAmount(entry));
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < OwnExport::kQifAddressLines; ++i)
             lines.append(noAddress);
         if (options.includeCategories)
             lines.append(marked(u'L', entry.category));
@@ -174,6 +191,16 @@ QString delimitedHeader(const QString &separator)
 {
     return QStringLiteral("I,Type,Date,Category,Item,Cost,Tax,Group,Payment,Display_Icon")
         .replace(u',', separator);
+}
+
+bool OwnExport::isDelimitedHeader(QStringView line, QStringView separator)
+{
+    return line == delimitedHeader(separator.toString());
+}
+
+bool OwnExport::isQifRecord(bool bareMemo, int bareAddresses)
+{
+    return bareMemo && bareAddresses == kQifAddressLines;
 }
 
 QString delimitedRow(const EntryRecord &entry, const QString &separator)

@@ -17,8 +17,9 @@ struct ExportOptions;
 // order they are to appear) to the file's lines. Dates are written as the
 // user's locale writes short dates, with the year in four digits so that no
 // reader has to guess its century (QIF, CSV, TSV), or as yyyymmdd (OFX).
-// A line break inside an entry's text would break the line structure of every
-// kind, so each one is written as a blank.
+// A line break inside an entry's text would break the line structure of QIF
+// and OFX, where each one is written as a blank; CSV and tab-separated text
+// keep it inside a quoted field.
 namespace ImportExportData {
 
 // What the QIF and OFX writers read of one entry: views of its texts, good
@@ -36,16 +37,18 @@ struct ExportedEntry
     static ExportedEntry of(const EntryView &entry);
 };
 
-// QIF: the account-kind header ("!Type:Bank" .. "!Type:Oth L") unless the
-// options name no kind, then per entry D, P, M, T, six A, L (with
-// includeCategories) and "^". Expenses are written with their amount negated.
+// QIF: with includeCategories the category list first ("!Type:Cat", then per
+// category and list "N", "E" or "I", "^"); the account-kind header
+// ("!Type:Bank" .. "!Type:Oth L") unless the options name no kind, then per
+// entry D, P, M, T, six A, L (with includeCategories) and "^". Expenses are
+// written with their amount negated.
 QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options);
 QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOptions &options);
 
 // CSV (separator ",") or tab-separated text: the header row, then per entry
 // "D", the list tag and the entry's fields as held. A field holding the
-// separator or a double quote is wrapped in double quotes, with quotes inside
-// doubled (StringUtils::JoinQuoted).
+// separator, a double quote or a line break is wrapped in double quotes, with
+// quotes inside doubled (StringUtils::appendQuotedField).
 QStringList ExportLines_Delimited(const QList<EntryRecord> &entries, const QString &separator);
 // Its header row and one entry's row, for a writer that writes them as it goes.
 QString delimitedHeader(const QString &separator);
@@ -72,6 +75,16 @@ QStringList ExportCreateFile_OFX(const QList<ExportedEntry> &entries, const QDat
 // The date as QIF, CSV and TSV files carry it: the user's short date with a
 // four-digit year ("1/31/2024", "31.01.2024").
 QString exportDate(const QDate &date);
+
+// How the readers tell a file the export above wrote: its dates are the
+// desktop's short dates, list after list. Asked here, beside the writers, so
+// that a change of a writer changes what the readers recognise.
+namespace OwnExport {
+// The empty address lines each QIF record carries, after its empty memo.
+constexpr int kQifAddressLines = 6;
+bool isDelimitedHeader(QStringView line, QStringView separator);
+bool isQifRecord(bool bareMemo, int bareAddresses);
+} // namespace OwnExport
 
 // Whether an entry of this list tag is written as money going out.
 bool isDebitTag(QStringView tag);

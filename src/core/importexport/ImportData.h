@@ -27,6 +27,7 @@ enum class ImportRefusalReason {
     UnendedRecord, // a QIF record that runs on into the next, for want of its "^"
     TooManyFields, // a delimited line of more fields than ImportSettings::kMaxColumns
     LongField, // a field longer than ImportText::kLongestField
+    BadTax, // a delimited line whose tax column holds no number
     UnclosedQuote, // a delimited line whose quoted field no quote closes
                    // (ImportText::DelimitedRecords)
     AboveHeader, // a delimited line above the file's header line (a preamble: account,
@@ -76,6 +77,9 @@ struct ImportData
     // address lines): its dates are the desktop's short dates, list after
     // list, so their course says nothing of their order.
     bool ownExport = false;
+    // The user cancelled the question of the order of day and month: the
+    // record holds no lines and nothing is to be stored.
+    bool dateOrderCancelled = false;
 
     void refuse(qsizetype position, ImportRefusalReason reason)
     {

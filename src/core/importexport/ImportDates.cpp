@@ -77,9 +77,7 @@ std::optional<std::array<Number, 3>> threeNumbers(QStringView text)
 
 int windowedYear(const Number &year)
 {
-    if (year.digits > 2)
-        return year.value;
-    return year.value <= 80 ? 2000 + year.value : 1900 + year.value;
+    return year.digits > 2 ? year.value : ParseDate_FixFixer::twoDigitYear(year.value);
 }
 
 QDate dateOf(int year, int month, int day)
@@ -118,53 +116,87 @@ bool ImportDates::settleOrder(QStringView text, Course &course)
         m_order = DateOrder::MonthFirst;
         return true;
     }
-    course.add(a.value, b.value, windowedYear(c));
+    // What stands after the first number tells how the date is written.
+    const auto afterFirst =
+        std::find_if_not(std::find_if(text.begin(), text.end(), isDigit), text.end(), isDigit);
+    course.add(a.value, b.value, windowedYear(c), afterFirst != text.end() && *afterFirst == u'.',
+               text);
     return false;
 }
 
 void ImportDates::Course::Run::add(qint64 day, bool isFirst)
 {
-    if (!isFirst) {
+    if (isFirst) {
+        earliest = latest = day;
+    } else {
         rises = rises && day >= last;
         falls = falls && day <= last;
+        earliest = qMin(earliest, day);
+        latest = qMax(latest, day);
     }
     last = day;
 }
 
-void ImportDates::Course::add(int first, int second, int year)
+void ImportDates::Course::add(int first, int second, int year, bool dotted, QStringView text)
 {
+    const QDate dayFirst = dateOf(year, second, first);
+    const QDate monthFirst = dateOf(year, first, second);
     // A date no budget holds is refused whichever way it reads.
-    if (!BudgetDates::holds(dateOf(year, second, first))
-        || !BudgetDates::holds(dateOf(year, first, second)))
+    if (!BudgetDates::holds(dayFirst) || !BudgetDates::holds(monthFirst))
         return;
-    // Only the order of the days matters: a month counts 31 of them.
-    const auto day = [year](int month, int dayOfMonth) {
-        return (qint64(year) * 12 + month - 1) * 31 + dayOfMonth - 1;
-    };
-    m_dayFirst.add(day(second, first), !m_any);
-    m_monthFirst.add(day(first, second), !m_any);
+    m_dayFirst.add(dayFirst.toJulianDay(), !m_any);
+    m_monthFirst.add(monthFirst.toJulianDay(), !m_any);
     m_any = true;
-    m_differs = m_differs || first != second;
+    m_allDotted = m_allDotted && dotted;
+    if (first != second && !m_differs) {
+        m_differs = true;
+        m_firstDiffering = {text.toString(), dayFirst, monthFirst};
+    }
 }
 
-int ImportDates::Course::comparison() const
+std::optional<DateOrder> ImportDates::Course::likelier(bool ownExport) const
 {
-    // Only a reading whose dates run steadily against one whose dates do not
-    // tells the order; a file of dates on one day of each month runs steadily
-    // both ways, and its shorter reading is always the wrong one.
+    // Dots are written day first ("01.02.2024").
+    if (m_allDotted)
+        return DateOrder::DayFirst;
+    // The program's own export lists each list in turn, so the course of its
+    // dates tells nothing; the desktop that wrote it wrote its order.
+    if (ownExport)
+        return localeOrder();
+    // A statement is a run of dates, oldest or newest first.
     if (m_dayFirst.steady() != m_monthFirst.steady())
-        return m_dayFirst.steady() ? -1 : 1;
-    return 0;
+        return m_dayFirst.steady() ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    // A statement of a few weeks read either way is likelier the shorter:
+    // its days differ by days, not months. Dates on one day of each month
+    // span months read one way, so they are left to the user.
+    const qint64 dayFirstSpan = m_dayFirst.span();
+    const qint64 monthFirstSpan = m_monthFirst.span();
+    if (qMax(dayFirstSpan, monthFirstSpan) <= kDenseDays && dayFirstSpan != monthFirstSpan)
+        return dayFirstSpan < monthFirstSpan ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    return std::nullopt;
 }
 
-void ImportDates::assumeOrder(const Course &course, bool desktopOrder)
+void ImportDates::assumeOrder(const Course &course, bool ownExport,
+                              const DateOrderQuestion &askOrder)
 {
-    const int comparison = desktopOrder ? 0 : course.comparison();
-    m_order = comparison < 0 ? DateOrder::DayFirst
-        : comparison > 0     ? DateOrder::MonthFirst
-                             : localeOrder();
-    if (course.differs())
-        m_assumed = m_order;
+    if (!course.differs()) {
+        m_order = localeOrder();
+        return;
+    }
+    if (const auto likelier = course.likelier(ownExport)) {
+        m_order = *likelier;
+    } else if (askOrder) {
+        const Course::Differing &date = course.firstDiffering();
+        const auto answer = askOrder(date.text, date.dayFirst, date.monthFirst);
+        if (!answer) {
+            m_cancelled = true;
+            return;
+        }
+        m_order = *answer;
+    } else {
+        m_order = localeOrder();
+    }
+    m_assumed = m_order;
 }
 
 DateOrder ImportDates::localeOrder()

@@ -12,19 +12,21 @@
 
 // The dates of one statement file, read in one order decided for the whole
 // file. Dates of three numbers with the year last ("01/03/95", "22.12.2017")
-// take the file's order of day and month: the first date that can be read only
-// one way (a first number above 12: day first; a second above 12: month first)
-// settles it. When none does, the order under which the file's dates, in file
-// order, rise or fall steadily is taken (a statement is a run of nearby dates,
-// oldest or newest first); when both orders do so, or neither, or the file is
-// the program's own export (written list after list in the locale's order),
-// the user's locale decides. Dates no budget
-// holds (BudgetDates) count for neither. A
-// date that the order makes no calendar date is refused, never read the other
-// way round. A four-digit year first is year, month, day ("2017-04-25", also
-// with a time after it: "2017-04-25T03:15:53"); anything else (month names,
-// "20170425") reads as ParseDate_FixFixer reads it. Two-digit years take the
-// program's window (00-80 are 2000-2080).
+// take the file's order of day and month, decided from the evidence in this
+// order: the first date that can be read only one way (a first number above
+// 12: day first; a second above 12: month first); dates written with dots
+// (day first); the program's own export (the desktop's order: it lists each
+// list in turn, so the course of its dates tells nothing); the reading under
+// which the dates, in file order, rise or fall steadily against one under
+// which they do not (a statement is a run of nearby dates, oldest or newest
+// first); for dates within a few weeks read either way, the shorter span.
+// Where none settles it the question is asked (once), or, without one, the
+// user's locale decides. Dates no budget holds (BudgetDates) count for
+// neither. A date that the order makes no calendar date is refused, never
+// read the other way round. A four-digit year first is year, month, day
+// ("2017-04-25", also with a time after it: "2017-04-25T03:15:53"); anything
+// else (month names, "20170425") reads as ParseDate_FixFixer reads it.
+// Two-digit years take the program's window (ParseDate_FixFixer::twoDigitYear).
 class ImportDates
 {
 public:
@@ -36,10 +38,11 @@ public:
     {
     }
     // The same for a range of items whose date text textOf gives.
-    // desktopOrder: the dates are known to be written in the locale's order
-    // (the program's own export), which a date that settles it still overrules.
+    // ownExport: the file is the program's own export. askOrder: asked when
+    // nothing the file shows settles the order; none: the locale's order.
     template<class Items, class TextOf>
-    ImportDates(const Items &items, TextOf textOf, bool desktopOrder = false)
+    ImportDates(const Items &items, TextOf textOf, bool ownExport = false,
+                const DateOrderQuestion &askOrder = {})
     {
         // One walk: the course of the dates before the first that settles
         // the order is not needed.
@@ -48,7 +51,7 @@ public:
             if (settleOrder(textOf(item), course))
                 return;
         }
-        assumeOrder(course, desktopOrder);
+        assumeOrder(course, ownExport, askOrder);
     }
 
     // The date of the text; an invalid date when it names none.
@@ -74,6 +77,15 @@ public:
     // read some date differently; none when a date settled it or it did not
     // matter.
     std::optional<DateOrder> assumedOrder() const { return m_assumed; }
+    // The order the user's locale writes short dates in.
+    static DateOrder localeOrder();
+    // The question of the order was answered with Cancel: the file's dates
+    // are not to be read.
+    bool cancelled() const { return m_cancelled; }
+
+    // The most days apart a statement's dates lie, read either way, for the
+    // shorter reading to be taken.
+    static constexpr qint64 kDenseDays = 42;
 
 private:
     // How the file's dates run in file order, read each way.
@@ -81,39 +93,52 @@ private:
     {
     public:
         // A date whose first two numbers (first, second) may be either day
-        // or month, in the windowed year.
-        void add(int first, int second, int year);
+        // or month, in the windowed year; dotted: written with a dot after
+        // its first number; text: as the file writes it.
+        void add(int first, int second, int year, bool dotted, QStringView text);
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
-        // Negative: the day-first reading is the likelier, positive: the
-        // month-first one, zero: neither (the locale decides).
-        int comparison() const;
+        // The first such date as written, read day first and month first.
+        struct Differing
+        {
+            QString text;
+            QDate dayFirst;
+            QDate monthFirst;
+        };
+        const Differing &firstDiffering() const { return m_firstDiffering; }
+        // The order the course shows, none when it shows none.
+        std::optional<DateOrder> likelier(bool ownExport) const;
 
     private:
         struct Run
         {
-            qint64 last = 0;
+            qint64 last = 0; // Julian days
+            qint64 earliest = 0;
+            qint64 latest = 0;
             bool rises = true, falls = true;
 
             void add(qint64 day, bool isFirst);
             bool steady() const { return rises || falls; }
+            qint64 span() const { return latest - earliest; }
         };
         Run m_dayFirst;
         Run m_monthFirst;
         bool m_any = false;
+        bool m_allDotted = true;
         bool m_differs = false;
+        Differing m_firstDiffering;
     };
 
     // Whether the text can be read only one way, which then settles the
     // order; a date that leaves it in doubt joins the course, read once.
     bool settleOrder(QStringView text, Course &course);
-    void assumeOrder(const Course &course, bool desktopOrder);
-    static DateOrder localeOrder();
+    void assumeOrder(const Course &course, bool ownExport, const DateOrderQuestion &askOrder);
     // none: the text is not written in numbers alone.
     std::optional<QDate> readNumbers(QStringView text) const;
 
     DateOrder m_order = DateOrder::DayFirst;
     std::optional<DateOrder> m_assumed;
+    bool m_cancelled = false;
     // A file repeats few dates many times; each is read once.
     QHash<QString, QDate> m_known;
     ParseDate_FixFixer::DateReader m_reader;

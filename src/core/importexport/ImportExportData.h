@@ -35,12 +35,18 @@ namespace ImportExportData {
 //
 // Import lines of statement files have nine fields: list tag, date, category,
 // item, amount, tax, group, payment, source code. Amounts are plain number
-// text ("." as the point, no grouping): an expense line and a QIF category
-// line carry the amount without its sign; a bank and an income line carry it
-// as the file wrote it when that is already plain, else its plain form.
+// text ("." as the point, no grouping): an expense line carries the amount
+// without its sign; a bank and an income line carry it as the file wrote it
+// when that is already plain, else its plain form; a QIF category line carries
+// an expense's amount negated (money in to an expense category is a refund,
+// a negative expense) and an income's as an income line does.
+// askDateOrder: asked when nothing the file shows settles the order of day
+// and month (ImportDates); a Cancel gives a result of no lines with
+// dateOrderCancelled set. None: the locale's order is taken.
 std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray &bytes,
                                        const ImportSettings &settings, double taxRate,
-                                       ProgressReport *progress = nullptr);
+                                       ProgressReport *progress = nullptr,
+                                       const DateOrderQuestion &askDateOrder = {});
 
 // The readers, given the decoded text (line ends made LF) or its lines. A
 // field longer than ImportText::kLongestField refuses its transaction or line

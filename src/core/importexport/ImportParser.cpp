@@ -44,11 +44,13 @@ std::optional<ImportData> readKind(ImportKind kind, QString text, const ImportSe
 class LineMaker
 {
 public:
-    LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind)
+    LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind,
+              const DateOrderQuestion &askDateOrder)
         : m_result(result), m_destination(settings.destination()),
-          m_calculateTax(settings.flag(ImportSettings::CalculateTax)), m_taxRate(taxRate),
+          m_calculateTax(settings.calculatesTax()), m_taxRate(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
+          m_taxColumn(m_delimited && settings.columnIndex(ImportSettings::TaxColumn) >= 0),
           m_style(m_delimited ? fileStyle(result.RawData) : ImportAmount::Style::Ofx),
           m_group(settings.text(ImportSettings::Group)),
           m_bankCategory(settings.text(ImportSettings::BankCategory)),
@@ -58,7 +60,8 @@ public:
           m_incomePayment(settings.text(ImportSettings::IncomePayment)),
           // The rows' date texts as they stand, without a list of their own.
           m_dates(
-              result.RawData, [](const RawRows::Row row) { return row.at(1); }, result.ownExport)
+              result.RawData, [](const RawRows::Row row) { return row.at(1); }, result.ownExport,
+              askDateOrder)
     {
         if (m_delimited)
             findHeader();
@@ -66,6 +69,7 @@ public:
 
     void add(RawRows::Row row);
     std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
+    bool cancelled() const { return m_dates.cancelled(); }
     // The line of a delimited file's header; 0 when it has none.
     qsizetype headerLine() const { return m_headerLine; }
 
@@ -104,6 +108,7 @@ private:
     double m_taxRate;
     QString m_source;
     bool m_delimited;
+    bool m_taxColumn; // the tax is read from a column of the file
     ImportAmount::Style m_style;
     QString m_group;
     QString m_bankCategory;
@@ -177,16 +182,39 @@ void LineMaker::add(const RawRows::Row row)
     const QString formatted = asWritten ? QString() : NumberText::formatTenThousandths(*amount);
     const QStringView signedAmount = asWritten ? amountText : QStringView(formatted);
     const bool goingOut = *amount < 0;
-    // Only category and expense lines carry the amount without its sign.
-    const QString unsignedAmount = goingOut || m_destination == ImportDestination::FileCategories
-        ? NumberText::formatTenThousandths(qAbs(*amount))
-        : QString();
-    const QString tax =
-        m_calculateTax && goingOut ? NumberText::taxText(-*amount, m_taxRate) : QString();
+    // Expense lines carry the amount without its sign.
+    const QString unsignedAmount =
+        goingOut ? NumberText::formatTenThousandths(qAbs(*amount)) : QString();
+    QString tax;
+    const bool expenseLine = goingOut
+        && (m_destination == ImportDestination::ExpensesIncome
+            || m_destination == ImportDestination::All);
+    if (expenseLine && m_taxColumn) {
+        // Read with the amounts' number rules; the line carries it unsigned,
+        // as it does the amount.
+        if (const QStringView taxText = row.at(6); !taxText.isEmpty()) {
+            const std::optional<qint64> value = ImportAmount::parse(taxText, m_style);
+            if (!value) {
+                m_result.refuse(row.position(), ImportRefusalReason::BadTax);
+                return;
+            }
+            tax = NumberText::formatTenThousandths(qAbs(*value));
+        }
+    } else if (goingOut && m_calculateTax) {
+        tax = NumberText::taxText(-*amount, m_taxRate);
+    }
 
     if (m_destination == ImportDestination::FileCategories) {
-        m_result.DataArray.append(
-            line(row.at(5), row, row.at(0), unsignedAmount, tax, m_expensePayment));
+        // The file's lists name the entry's list: money coming in to an
+        // expense category is a refund, a negative expense; income keeps the
+        // sign it has.
+        const QStringView tag = row.at(5);
+        const bool expense = tag.compare(u"EXP", Qt::CaseInsensitive) == 0;
+        const QString expenseAmount =
+            expense ? NumberText::formatTenThousandths(-*amount) : QString();
+        m_result.DataArray.append(line(tag, row, row.at(0),
+                                       expense ? QStringView(expenseAmount) : signedAmount, tax,
+                                       m_expensePayment));
         return;
     }
     if (m_destination != ImportDestination::ExpensesIncome)
@@ -206,7 +234,8 @@ void LineMaker::add(const RawRows::Row row)
 
 std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray &bytes,
                                        const ImportSettings &settings, double taxRate,
-                                       ProgressReport *progress)
+                                       ProgressReport *progress,
+                                       const DateOrderQuestion &askDateOrder)
 {
     const ImportKind kind = ImportKinds::ofFile(fileName);
     if (kind == ImportKind::None)
@@ -223,7 +252,12 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
         result->ExpenseCategory.first().Group = group;
         result->IncomeCategory.first().Group = group;
     }
-    LineMaker lines(*result, settings, taxRate, kind);
+    LineMaker lines(*result, settings, taxRate, kind, askDateOrder);
+    if (lines.cancelled()) {
+        result->RawData.clear();
+        result->dateOrderCancelled = true;
+        return result;
+    }
     // Bank accounts together with expenses or income take two lines a row.
     const qsizetype linesPerRow = settings.destination() == ImportDestination::All ? 2 : 1;
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());

@@ -19,7 +19,8 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     for (ImportText::DelimitedRecords::Record record; walker.next(record);)
         records.append(record);
     ReaderProgress steps(progress, records.size());
-    result.ownExport = !records.isEmpty() && records.first().text == delimitedHeader(separator);
+    result.ownExport =
+        !records.isEmpty() && OwnExport::isDelimitedHeader(records.first().text, separator);
     const int dateColumn = settings.columnIndex(ImportSettings::DateColumn);
     const int itemColumn = settings.columnIndex(ImportSettings::ItemColumn);
     const int amountColumn = settings.columnIndex(ImportSettings::AmountColumn);
@@ -29,6 +30,8 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
         return std::nullopt;
     }
     const int lastColumn = qMax(dateColumn, qMax(itemColumn, amountColumn));
+    // A line that ends before the tax column has no tax.
+    const int taxColumn = settings.columnIndex(ImportSettings::TaxColumn);
 
     // The fields are views into the line: only the three chosen are copied,
     // and a line is cut no further than one field past the most a line may
@@ -63,7 +66,10 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
         const DelimitedFields::Field &date = fields[std::size_t(dateColumn)];
         const DelimitedFields::Field &item = fields[std::size_t(itemColumn)];
         const DelimitedFields::Field &amount = fields[std::size_t(amountColumn)];
-        if (qMax(date.raw.size(), qMax(item.raw.size(), amount.raw.size()))
+        const DelimitedFields::Field *tax =
+            taxColumn >= 0 && taxColumn < count ? &fields[std::size_t(taxColumn)] : nullptr;
+        if (qMax(qMax(date.raw.size(), tax ? tax->raw.size() : 0),
+                 qMax(item.raw.size(), amount.raw.size()))
             > ImportText::kLongestField) {
             result.refuse(at, ImportRefusalReason::LongField);
             continue;
@@ -78,6 +84,8 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
             itemText = ImportText::unifyLineEnds(std::move(itemText));
         row[2] = ImportText::itemField(itemText, titleCase, &changed);
         row[3] = amount.text().trimmed();
+        if (tax)
+            row[6] = tax->text().trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(row);
     }

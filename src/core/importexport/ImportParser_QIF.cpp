@@ -1,3 +1,4 @@
+#include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportAmount.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportText.h"
@@ -143,11 +144,11 @@ struct QifRecord
     bool runsOn = false;
     // A field read is longer than ImportText::kLongestField.
     bool longField = false;
-    // The lines the program's own export writes empty: "M" and six "A".
+    // The lines the program's own export writes empty (OwnExport).
     bool bareMemo = false;
     int bareAddresses = 0;
 
-    bool exportForm() const { return bareMemo && bareAddresses == 6; }
+    bool exportForm() const { return OwnExport::isQifRecord(bareMemo, bareAddresses); }
 
     static bool isSplitLine(char16_t code)
     {

@@ -22,6 +22,8 @@ QString reasonText(ImportRefusalReason reason)
         return App_Locales::kImportRefusalDateOutOfRange();
     case ImportRefusalReason::BadAmount:
         return App_Locales::kImportRefusalBadAmount();
+    case ImportRefusalReason::BadTax:
+        return App_Locales::kImportRefusalBadTax();
     case ImportRefusalReason::BadName:
         return App_Locales::kImportRefusalBadName();
     case ImportRefusalReason::ReservedName:

@@ -40,6 +40,12 @@ ImportDestination ImportSettings::destination() const
     return ImportDestination::None;
 }
 
+bool ImportSettings::calculatesTax() const
+{
+    return flag(CalculateTax)
+        || text(TaxColumn).compare(App_Locales::kLabelCalculateTax(), Qt::CaseInsensitive) == 0;
+}
+
 int ImportSettings::columnIndex(Index index) const
 {
     QString entry = text(index);

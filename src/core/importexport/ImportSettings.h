@@ -63,6 +63,10 @@ public:
     void setFlag(Index index, bool value);
 
     ImportDestination destination() const;
+    // Whether the tax of money going out is calculated from the document's
+    // rate: the flag of a statement file, or the "Calculate Tax" row of a
+    // delimited file's tax popup.
+    bool calculatesTax() const;
 
     // A column entry ("Column 3") as a field index counted from 0 (2); below 0
     // when the text names no column of 1 or more.

@@ -8,7 +8,7 @@
 // One transaction as a statement reader makes it, before RawRows keeps it and
 // the front end turns it into import lines. Cells: 0 category, 1 date text,
 // 2 item (quoted when it holds a comma), 3 amount, 4 memo, 5 list tag
-// ("EXP"/"INC"), 6 unused.
+// ("EXP"/"INC"), 6 tax as a delimited file writes it.
 struct RawRow
 {
     static constexpr int kCells = 7;

@@ -30,6 +30,13 @@ public:
     // After an undo, puts the selection on what the item touched; true when
     // it did, which ends the selection pass.
     bool UpdateSelection(Document &doc, UndoView *view);
+    // After the whole group was undone (undo) or redone, tells view what the
+    // item changed that the register shows; nothing by default.
+    virtual void tellReplayed(UndoView &view, bool undo) const
+    {
+        Q_UNUSED(view)
+        Q_UNUSED(undo)
+    }
 
     // Items that act on a list by position (entries, scheduled items, graph
     // reports): several of them in one group are undone from the last

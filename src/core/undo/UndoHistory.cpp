@@ -144,6 +144,10 @@ bool replay(Document &doc, UndoView *view, Direction direction,
         }
         return true;
     });
+    if (view) {
+        for (const auto &item : group->UndoItem_Array)
+            item->tellReplayed(*view, undo);
+    }
     to.push_back(std::move(group));
     if (view) {
         reportFailures(where, 1, false, [&] {

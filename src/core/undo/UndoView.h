@@ -2,6 +2,7 @@
 
 #include "core/undo/UndoNames.h"
 
+#include <QDate>
 #include <QString>
 
 class CStyleGridExtras;
@@ -36,6 +37,19 @@ public:
         Q_UNUSED(viewState)
     }
     virtual void refillSummary(const QString &viewState) { Q_UNUSED(viewState) }
+
+    // An entry an undo or redo put in (or took out of) list (0 expenses, 1
+    // income, 2 bank accounts) at index, dated date; told for each such entry
+    // before the refresh, so that the register then shows date's month with
+    // those entries selected (for one taken out, the entry now standing in its
+    // place, or the month's last row).
+    virtual void entryReplayed(int list, qsizetype index, const QDate &date, bool present)
+    {
+        Q_UNUSED(list)
+        Q_UNUSED(index)
+        Q_UNUSED(date)
+        Q_UNUSED(present)
+    }
 
     // The layout items (column widths, sort, fitted rows): the grid showing
     // that grid's list now, whatever tab is in front (the register grid only

@@ -3,6 +3,7 @@
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoView.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <algorithm>
@@ -48,6 +49,24 @@ Undo_Entry::Undo_Entry(Change change, EntryRecord entry, EntryRecord oldEntry, Q
     : PlimbUndoType_Class(std::move(task)), Kind(change), NewEntryCSV(std::move(entry)),
       OldEntryCSV(std::move(oldEntry)), Where(places)
 {
+}
+
+void Undo_Entry::tellReplayed(UndoView &view, bool undo) const
+{
+    switch (Kind) {
+    case Change::Add: // an undo takes the entry out, a redo puts it back
+        view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, !undo);
+        break;
+    case Change::Delete:
+        view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, undo);
+        break;
+    case Change::Edit:
+        if (undo)
+            view.entryReplayed(listOf(OldEntryCSV), Where.oldIndex, OldEntryCSV.date, true);
+        else
+            view.entryReplayed(listOf(NewEntryCSV), Where.index, NewEntryCSV.date, true);
+        break;
+    }
 }
 
 int Undo_Entry::list() const

@@ -49,6 +49,7 @@ public:
     const Places Where;
 
     bool actsByPosition() const override { return true; }
+    void tellReplayed(UndoView &view, bool undo) const override;
 
     // What one replay of the item does to the lists, for replaying many at
     // once: takes an entry out, puts one in, replaces one in place, or

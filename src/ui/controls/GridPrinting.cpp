@@ -14,6 +14,7 @@ bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, Q
     if (setup)
         printer.setPageLayout(*setup);
     QPrintDialog dialog(&printer, window);
+    PrinterOutput::proposeFile(dialog, printer, window);
     if (dialog.exec() != QDialog::Accepted)
         return true;
     return printOn(printer, grid, window);

@@ -63,6 +63,7 @@ void MathField::keyPressEvent(QKeyEvent *event)
             setCursorPosition(int(text().size()));
             if (evaluated) {
                 event->accept();
+                emit EvaluatedOnReturn();
                 return;
             }
         }

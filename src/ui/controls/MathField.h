@@ -7,8 +7,9 @@
 // An amount field that evaluates the arithmetic typed into it (MathEvaluator,
 // in the default locale). Return or Enter evaluates when arithmetic was typed
 // since the last successful evaluation (Modified) and is then swallowed if the
-// evaluation succeeded; otherwise it goes on to the window (its default
-// button). Losing the focus evaluates a non-empty text unless the last
+// evaluation succeeded (EvaluatedOnReturn then tells the window, which may
+// press its default button itself); otherwise it goes on to the window (its
+// default button). Losing the focus evaluates a non-empty text unless the last
 // evaluation failed (HadError), so a fault is reported once. A successful
 // evaluation replaces the text by the value; a failed one keeps the user's
 // text and reports each fault through EvaluationError.
@@ -34,6 +35,8 @@ public:
 signals:
     void LostFocus();
     void Evaluated();
+    // After Evaluated, when Return or Enter started the evaluation.
+    void EvaluatedOnReturn();
     void EvaluationError(const QString &message);
 
 protected:

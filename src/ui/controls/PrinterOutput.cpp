@@ -6,8 +6,13 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 namespace PrinterOutput {
@@ -46,6 +51,45 @@ bool print(QPrinter &printer, QWidget *window,
         return true;
     });
     return true;
+}
+
+QString proposedFile(const QWidget *window)
+{
+    const QString file = window ? window->windowFilePath() : QString();
+    if (!file.isEmpty()) {
+        const QFileInfo saved(file);
+        return saved.dir().filePath(saved.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    QString name = window ? window->windowTitle() : QString();
+    name = name.remove(QStringLiteral("[*]")).trimmed();
+    if (name.isEmpty())
+        name = Locales::kDefaultFilename();
+    return QDir::home().filePath(name + QStringLiteral(".pdf"));
+}
+
+void proposeFile(QPrintDialog &dialog, QPrinter &printer, const QWidget *window)
+{
+    const QString proposal = proposedFile(window);
+    printer.setDocName(QFileInfo(proposal).completeBaseName());
+    // The dialog's own fields of a print to a file, found by their names.
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    auto *browse = dialog.findChild<QAbstractButton *>(QStringLiteral("fileBrowser"));
+    if (name == nullptr || browse == nullptr)
+        return;
+    name->setText(proposal);
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, name, [name, &dialog] {
+        const QFileInfo shown(name->text());
+        FileRequest request;
+        request.title = Locales::RemoveSpecialChars(Locales::kMenuFilePrintText());
+        request.filters = {App_Locales::kFilterPdfFiles()};
+        request.suggestedName = shown.fileName();
+        request.defaultExtension = QStringLiteral(".pdf");
+        request.folder = shown.absolutePath();
+        request.parentWindow = &dialog;
+        if (const QString chosen = Prompter::current().chooseSaveFile(request); !chosen.isEmpty())
+            name->setText(chosen);
+    });
 }
 
 } // namespace PrinterOutput

@@ -3,7 +3,9 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QPrintDialog;
 class QPrinter;
+class QString;
 class QWidget;
 
 // Where the pages of a print go. A printer that prints to a file gets the
@@ -18,5 +20,16 @@ namespace PrinterOutput {
 // is told here, on window, and answers true.
 bool print(QPrinter &printer, QWidget *window,
            const std::function<bool(QPagedPaintDevice &)> &pages);
+
+// The PDF file a print to a file of window's document proposes: the
+// document's name and folder (an unsaved document's title in the home
+// folder), with the ".pdf" extension.
+QString proposedFile(const QWidget *window);
+
+// Has the print dialog propose that file for a print to a file, and its
+// browse button ask for another with the PDF filter, in the folder given; the
+// printer's document name follows. A dialog without those fields is left as
+// it is.
+void proposeFile(QPrintDialog &dialog, QPrinter &printer, const QWidget *window);
 
 } // namespace PrinterOutput

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
@@ -152,6 +153,41 @@ void StyleGridView::keyPressEvent(QKeyEvent *event)
     if (m_grid && key)
         setVScrollValue(
             CStyleGridExtras::scrollAfterKey(*key, m_grid->Rows(), RowsOnScreen(), first));
+}
+
+void StyleGridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || model() == nullptr)
+        return;
+    const int first = horizontalHeader()->logicalIndexAt(0);
+    const QRect row = visualRect(current.siblingAtColumn(qMax(0, first)))
+                          .united(visualRect(current.siblingAtColumn(model()->columnCount() - 1)));
+    const QRect frame(0, row.top(), viewport()->width(), row.height());
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight).darker(170), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+void StyleGridView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void StyleGridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The frame leaves the row it was on, not only the cells that changed.
+    viewport()->update();
 }
 
 bool StyleGridView::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CStyleGridExtras;
 class DocumentControls;
@@ -131,6 +132,7 @@ public:
     void refreshAfterRedo() override;
     void reselectGroup(const QString &group, const QString &viewState) override;
     void refillSummary(const QString &viewState) override;
+    void entryReplayed(int list, qsizetype index, const QDate &date, bool present) override;
     // The grids the layout items reach (DocumentWindowLayout.cpp).
     CStyleGridExtras *layoutGrid(UndoNames::Grid grid) override;
     bool layoutGridInFront(UndoNames::Grid grid) const override;
@@ -217,6 +219,10 @@ private:
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
     void recordWindowSize();
+    // A window opening (or taking a file's place) where another document's window stands is
+    // moved down and right of it (WindowLayout::cascaded), so none hides
+    // another.
+    void cascadeOverOtherWindows();
     void storeToolbarStatus();
     void toolbarChanged();
     // Fonts of the scheduled grid, row colouring of all three grids.
@@ -235,6 +241,13 @@ private:
 
     bool _EditUndoMenu_Action();
     bool _EditRedoMenu_Action();
+    // After an undo or redo on the register: the month of the entries it put
+    // back (or took out) shown, those entries selected (for one taken out,
+    // the row now in its place).
+    void showReplayedEntries();
+    // After a command on the tab's rows: the tab's grid has the keyboard, its
+    // first selected row in view, so the arrows go on from the row acted on.
+    void focusGridShown();
     bool _EditDeleteEntryMenu_Action();
     bool _ToolsRemoveIcon_Action();
     bool _ToolsModifyStatus_Action();
@@ -320,4 +333,13 @@ private:
     int m_yearStart = 0;
     // False while the window sets the list popup itself.
     bool TypeMenuChangeAllowed = true;
+    // What the undo or redo under way told of its entries (entryReplayed).
+    struct ReplayedEntry
+    {
+        int list;
+        qsizetype index;
+        QDate date;
+        bool present;
+    };
+    std::vector<ReplayedEntry> m_replayed;
 };

@@ -14,6 +14,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"
 
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -102,19 +104,24 @@ void DocumentWindow::AddMenuHandlers()
 
 bool DocumentWindow::_EditUndoMenu_Action()
 {
+    m_replayed.clear();
     MyDocRef()->Undo2(this);
+    focusGridShown();
     return false;
 }
 
 bool DocumentWindow::_EditRedoMenu_Action()
 {
+    m_replayed.clear();
     MyDocRef()->Redo2(this);
+    focusGridShown();
     return false;
 }
 
 void DocumentWindow::refreshAfterUndo()
 {
     refillTabShown();
+    showReplayedEntries();
 }
 
 void DocumentWindow::refreshAfterRedo()
@@ -122,6 +129,72 @@ void DocumentWindow::refreshAfterRedo()
     if (m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary)
         UpdateGroupMenu();
     refillTabShown();
+    showReplayedEntries();
+}
+
+void DocumentWindow::entryReplayed(int list, qsizetype index, const QDate &date, bool present)
+{
+    m_replayed.push_back({list, index, date, present});
+}
+
+void DocumentWindow::showReplayedEntries()
+{
+    const std::vector<ReplayedEntry> replayed = std::exchange(m_replayed, {});
+    const std::optional<ListKind> list =
+        replayed.empty() ? std::nullopt : ListKinds::fromNumber(replayed.front().list);
+    if (!list || tabOnShow() != DocumentTab::Register)
+        return;
+    const QDate month = replayed.front().date;
+    const auto inMonth = [&month](const QDate &date) {
+        return date.year() == month.year() && date.month() == month.month();
+    };
+    showEntryMonth(*list, month.month(), month.year());
+    const EntryList &entries = MyDocRef()->entryList(replayed.front().list);
+    QList<int> present;
+    int inPlace = 0; // the row standing where the first entry taken out stood
+    for (const ReplayedEntry &entry : replayed) {
+        if (entry.list != replayed.front().list || !inMonth(entry.date))
+            continue;
+        const bool there =
+            entry.index >= 0 && entry.index < entries.size() && inMonth(entries.date(entry.index));
+        const int row = there ? m_register->ArrayIndexToRowOnScreen(entry.index) : 0;
+        if (entry.present && row > 0)
+            present.append(row);
+        else if (!entry.present && inPlace == 0)
+            inPlace = row > 0 ? row : m_register->Rows();
+    }
+    std::sort(present.begin(), present.end());
+    const int first = present.isEmpty() ? inPlace : present.first();
+    if (first <= 0)
+        return;
+    m_register->SelectEntry(-1, -1, first);
+    if (present.size() > 1)
+        m_register->setSelectedRows(present);
+    showRegisterStatus();
+}
+
+void DocumentWindow::focusGridShown()
+{
+    const DocumentControls &c = *m_controls;
+    StyleGridView *grid = nullptr;
+    switch (tabOnShow()) {
+    case DocumentTab::Register:
+        grid = c.FundbookGrid;
+        break;
+    case DocumentTab::YearlySummary:
+        grid = c.YearlySumGrid;
+        break;
+    case DocumentTab::ScheduledEntries:
+        grid = c.AutoItemsGrid;
+        break;
+    case DocumentTab::Graph:
+        break;
+    }
+    if (grid == nullptr || grid->grid() == nullptr)
+        return;
+    grid->setFocus(Qt::OtherFocusReason);
+    if (const int row = grid->grid()->FirstSelectedRow(); row > 0)
+        grid->revealRow(row);
 }
 
 bool DocumentWindow::_EditDeleteEntryMenu_Action()
@@ -132,6 +205,7 @@ bool DocumentWindow::_EditDeleteEntryMenu_Action()
         m_graphTab->controller().Graph_Delete();
     else
         m_registerCommands->EntryDelete(tabOnShow());
+    focusGridShown();
     return false;
 }
 

@@ -36,6 +36,7 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
     default:
         break;
     }
+    focusGridShown();
     return false;
 }
 
@@ -57,6 +58,7 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
     default:
         break;
     }
+    focusGridShown();
     return false;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,8 +53,10 @@ public:
 
 void DocumentWindow::InitDocument()
 {
-    if (setUpDocument())
+    if (setUpDocument()) {
         showDocument();
+        cascadeOverOtherWindows();
+    }
 }
 
 bool DocumentWindow::setUpDocument()
@@ -115,6 +118,7 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
                                              columnNeed());
             showDocument();
             applyWindowSize();
+            cascadeOverOtherWindows();
             WindowUtils::SetWindowProxyIcon_File(this, file);
             // A file from an older version may come in changed.
             if (MyDocRef()->unsaved())
@@ -189,7 +193,7 @@ bool DocumentWindow::SaveDocument(const QString &file)
     return reportFailures(QStringLiteral("SaveDocument method"), 1, false, [&] {
         recordWindowSize();
         recordPosition();
-        if (!MyDocRef()->SaveDocument(file, Title()))
+        if (!MyDocRef()->SaveDocument(file, Title(), this))
             return false;
         WindowUtils::SetWindowProxyIcon_File(this, MyDocRef()->file());
         SetSaved();
@@ -243,6 +247,26 @@ void DocumentWindow::applyWindowSize()
     const QRect stored(bounds.left, bounds.top, bounds.width, bounds.height);
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     setGeometry(shown ? WindowLayout::fittedToScreen(stored, shown->availableGeometry()) : stored);
+}
+
+void DocumentWindow::cascadeOverOtherWindows()
+{
+    QList<QPoint> taken;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != this && other->isVisible() && qobject_cast<const DocumentWindow *>(other))
+            taken.append(other->geometry().topLeft());
+    }
+    if (taken.isEmpty())
+        return;
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect available = shown ? shown->availableGeometry() : QRect();
+    QRect bounds = geometry();
+    // A new document's window has no place of its own yet: the cascade
+    // starts at the screen's corner.
+    if (!testAttribute(Qt::WA_Moved))
+        bounds.moveTopLeft(available.topLeft());
+    setGeometry(WindowLayout::cascaded(bounds, taken, available));
 }
 
 void DocumentWindow::recordWindowSize()

@@ -11,6 +11,7 @@
 #include "ui/controls/MathField.h"
 #include "ui/controls/PopupMenu_Populate.h"
 #include "ui/controls/ReasonLine.h"
+#include "ui/controls/ScreenFit.h"
 #include "ui/controls/calWindow.h"
 
 #include <QCheckBox>
@@ -54,21 +55,11 @@ QWidget *headingRow(const QString &text, QWidget *parent)
     return row;
 }
 
-// A combo box sized by the window, never by its longest row: names come from
-// the user and the document, and one long name must not widen the editor past
-// the screen.
-void sizedByWindow(QComboBox *box)
-{
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(1);
-    box->setMinimumWidth(200);
-}
-
 PopupMenu_Populate *popup(const char *name, QWidget *parent)
 {
     auto *box = new PopupMenu_Populate(parent);
     box->setObjectName(QLatin1String(name));
-    sizedByWindow(box);
+    ScreenFit::sizedByWindow(box, 200);
     return box;
 }
 
@@ -131,7 +122,7 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     m_nameBox->setObjectName(QStringLiteral("Name_ComboBox"));
     m_nameBox->setEditable(true);
     m_nameBox->setInsertPolicy(QComboBox::NoInsert);
-    sizedByWindow(m_nameBox);
+    ScreenFit::sizedByWindow(m_nameBox, 200);
     m_nameBox->addItems(c.nameRows);
     m_nameBox->setCurrentIndex(-1);
     m_nameBox->setEditText(c.name);
@@ -398,6 +389,14 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     const auto taxDone = act([&s] { s.taxEvaluated(); });
     connect(m_tax, &MathField::Evaluated, this, taxDone);
     connect(m_tax, &MathField::LostFocus, this, taxDone);
+    // Return in an amount field finishes the entry, as it does in the others,
+    // once the value it evaluated lets OK through.
+    for (MathField *field : {m_amount, m_tax}) {
+        connect(field, &MathField::EvaluatedOnReturn, this, [this] {
+            if (m_ok->isEnabled() && m_ok->isVisible())
+                m_ok->click();
+        });
+    }
     connect(m_amount, &MathField::EvaluationError, this, &EntryEditorDialog::evaluationError);
     connect(m_tax, &MathField::EvaluationError, this, &EntryEditorDialog::evaluationError);
     connect(m_custom1, &QLineEdit::textEdited, this,

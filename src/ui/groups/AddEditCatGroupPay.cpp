@@ -4,6 +4,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/controls/ReasonLine.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent
 
     m_popup = new QComboBox(this);
     m_popup->setObjectName(QStringLiteral("LocationPopupMenu"));
+    ScreenFit::sizedByWindow(m_popup, 200);
     for (const QString &row : state.popupRows())
         m_popup->addItem(row);
     m_popup->setCurrentIndex(state.chosenRow());

@@ -5,6 +5,7 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/controls/ReasonLine.h"
+#include "ui/controls/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +166,8 @@ QComboBox *ImportOptionsDialog::popup(const char *name, void (ImportSetup::*choo
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(QLatin1StringView(name));
+    // Group, category and payment names are the user's, any length.
+    ScreenFit::sizedByWindow(combo, 200);
     m_choosers.insert(combo, choose);
     // The state is read anew once the act is done.
     connect(combo, &QComboBox::activated, this, [this, combo](int index) { chosen(combo, index); });

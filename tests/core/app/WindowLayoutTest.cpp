@@ -163,3 +163,42 @@ TEST(WindowLayout, BoundsFromADocumentAreFittedToTheAvailableScreen)
     for (const auto &c : cases)
         EXPECT_EQ(WindowLayout::fittedToScreen(c.stored, available), c.fitted) << c.name;
 }
+
+// A window opening where another stands moves a step down and right of it,
+// past every window already there, and starts a new diagonal once the next
+// step would leave the screen's upper three quarters.
+TEST(WindowLayout, NewWindowsCascadeFromTheOnesAlreadyOpen)
+{
+    const QRect available(0, 30, 1280, 770);
+    const QRect wanted(40, 60, 800, 600);
+    const int step = WindowLayout::kCascadeStep;
+    const struct
+    {
+        const char *name;
+        QPoint asked;
+        QList<QPoint> taken;
+        QPoint placed;
+    } cases[] = {
+        {"AloneStaysWhereItAsked", {40, 60}, {}, {40, 60}},
+        {"BesideAnotherElsewhere", {40, 60}, {{500, 300}}, {40, 60}},
+        {"OnAnother", {40, 60}, {{40, 60}}, {40 + step, 60 + step}},
+        {"NearlyOnAnother", {40, 60}, {{42, 58}}, {40 + step, 60 + step}},
+        {"PastTwo", {40, 60}, {{40, 60}, {40 + step, 60 + step}}, {40 + 2 * step, 60 + 2 * step}},
+        {"OffTheDiagonalToTheNext", {940, 560}, {{940, 560}}, {step, 30}},
+    };
+    for (const auto &c : cases) {
+        const QRect placed =
+            WindowLayout::cascaded(QRect(c.asked, wanted.size()), c.taken, available);
+        EXPECT_EQ(placed.topLeft(), c.placed) << c.name;
+        EXPECT_EQ(placed.size(), wanted.size()) << c.name;
+    }
+
+    // Fifty windows asking for one place each get a place of their own.
+    QList<QPoint> open;
+    for (int i = 0; i < 50; ++i) {
+        const QRect placed = WindowLayout::cascaded(wanted, open, available);
+        EXPECT_FALSE(open.contains(placed.topLeft())) << i;
+        EXPECT_TRUE(available.contains(placed.topLeft())) << i;
+        open.append(placed.topLeft());
+    }
+}

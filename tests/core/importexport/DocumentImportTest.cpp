@@ -438,19 +438,19 @@ TEST_F(ImportInto, TheCountsOfTheCompletionAlertSaySingularForOne)
         QStringList said; // the explanation's lines that count
     } cases[] = {
         {"one.csv",
-         "12/02/2008,Coffee,-3.50\n",
+         "12/22/2008,Coffee,-3.50\n",
          {u"1 entry was imported from the file \"one.csv\""_s}},
         {"two.csv",
-         "12/02/2008,Coffee,-3.50\n12/03/2008,Tea,-1.50\n13/45/2008,Bad,1\n"
+         "12/22/2008,Coffee,-3.50\n12/23/2008,Tea,-1.50\n13/45/2008,Bad,1\n"
          "14/45/2008,Bad,1\n",
          {u"2 entries were imported from the file \"two.csv\""_s,
           u"2 lines of the file could not be read and were left out."_s}},
         {"refused.csv",
-         "12/02/2008,Coffee,-3.50\n13/45/2008,Bad,1\n",
+         "12/22/2008,Coffee,-3.50\n13/45/2008,Bad,1\n",
          {u"1 entry was imported from the file \"refused.csv\""_s,
           u"1 line of the file could not be read and was left out."_s}},
         {"refused.qif",
-         "!Type:Bank\nD12/02/2008\nPShop\nT-1\n^\n!Type:Invst\nD12/03/2008\nNBuy\n"
+         "!Type:Bank\nD12/22/2008\nPShop\nT-1\n^\n!Type:Invst\nD12/23/2008\nNBuy\n"
          "T3.00\n^\n",
          {u"1 entry was imported from the file \"refused.qif\""_s,
           u"1 investment transaction of the file was left out: a budget does not import the "
@@ -681,7 +681,8 @@ INSTANTIATE_TEST_SUITE_P(DayFirstDesktops, ImportUndecidedDates,
                          ::testing::Values("en_GB", "de_DE", "fr_FR"));
 
 // One file of each kind with an entry dated 1950 and one dated in the year
-// 208 (a typo for 2008); refusal: where the alert says the second is.
+// 208 (a typo for 2008, whose day over 12 also settles the order of day and
+// month); refusal: where the alert says the second is.
 struct FarDateCase
 {
     const char *name;
@@ -732,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryFormat, ImportFarDates,
     ::testing::Values(
         FarDateCase {"statement.qif",
-                     "!Type:Bank\nD01/05/1950\nPOld\nT-1\n^\nD01/05/0208\nPTypo\nT-2\n^\n",
+                     "!Type:Bank\nD01/05/1950\nPOld\nT-1\n^\nD01/15/0208\nPTypo\nT-2\n^\n",
                      "Transaction 2"},
         FarDateCase {"statement.ofx",
                      "<OFX><BANKTRANLIST>"
@@ -740,8 +741,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>02080105<TRNAMT>-2<NAME>Typo</STMTTRN>"
                      "</BANKTRANLIST></OFX>\n",
                      "Transaction 2"},
-        FarDateCase {"statement.csv", "01/05/1950,Old,-1\n01/05/0208,Typo,-2\n", "Line 2"},
-        FarDateCase {"statement.tsv", "01/05/1950\tOld\t-1\n01/05/0208\tTypo\t-2\n", "Line 2"},
+        FarDateCase {"statement.csv", "01/05/1950,Old,-1\n01/15/0208,Typo,-2\n", "Line 2"},
+        FarDateCase {"statement.tsv", "01/05/1950\tOld\t-1\n01/15/0208\tTypo\t-2\n", "Line 2"},
         FarDateCase {"budget.fdl",
                      "EXP,5;1;1950,Food,Old,1,,Home,Cash,,,,\n"
                      "EXP,5;1;208,Food,Typo,2,,Home,Cash,,,,\n",
@@ -750,7 +751,7 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(testCase.param.name).replace(u'.', u'_').toStdString();
     });
 
-TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
+TEST_F(ImportInto, AFileGoneWhileTheOptionsAreChosenStopsBeforeAnythingIsStored)
 {
     const Snapshot before = snapshot(doc);
     const QString path = file(u"gone.csv"_s, "12/02/2008,Coffee,-3.50\n");
@@ -772,10 +773,11 @@ TEST_F(ImportInto, AStopAfterNamesWereAddedLeavesTheDocumentUnsavedAndUndoable)
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"ImportData Method"_s);
-    EXPECT_TRUE(snapshot(doc).names.contains(u"P|Card||"_s));
-    EXPECT_TRUE(doc.unsaved());
-    ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
-    ASSERT_TRUE(doc.Undo2());
+    // The file is read before the names the options ask for are added, as
+    // the question of its dates' order may still cancel the import.
+    EXPECT_FALSE(snapshot(doc).names.contains(u"P|Card||"_s));
+    EXPECT_FALSE(doc.unsaved());
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     expectSame(snapshot(doc), before);
 }
 
@@ -825,7 +827,7 @@ TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
 {
     QByteArray lines;
     for (int i = 0; i < 45; ++i)
-        lines += "12/0" + QByteArray::number(1 + i % 9) + "/2008,Item,-1.00\n";
+        lines += "12/1" + QByteArray::number(1 + i % 9) + "/2008,Item,-1.00\n";
     const QString path = file(u"many.tsv"_s, lines.replace(',', '\t'));
     ScriptedPrompter prompter;
     prompter
@@ -845,8 +847,9 @@ TEST_F(ImportInto, ProgressNamesTheKindAndItsSteps)
             details.append(call.state.detail);
     }
     EXPECT_EQ(details,
-              (QStringList {u"Loading data..."_s, u"Inserting Groups, Categories and Payments..."_s,
-                            u"Processing data..."_s, u"Inserting entries..."_s}));
+              (QStringList {u"Loading data..."_s, u"Processing data..."_s,
+                            u"Inserting Groups, Categories and Payments..."_s,
+                            u"Inserting entries..."_s}));
     EXPECT_EQ(display.kinds().last(), u"close"_s);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import Tab file"_s);
 }
@@ -913,5 +916,232 @@ TEST(EntryBatch, InsertingAtOnceEqualsInsertingOneByOne)
         EXPECT_EQ(recordsOf(batch.entryList(list)), recordsOf(one.entryList(list)));
     EXPECT_EQ(snapshot(batch).summary, snapshot(one).summary);
 }
+
+// A statement whose dates no evidence settles (interest on the 1st of each
+// month): the import asks once, showing the file's first such date both
+// ways, and takes the answer; the completion alert says what was taken.
+class ImportAsksDateOrder : public ImportInto, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    QList<QDate> importedDates() const
+    {
+        QList<QDate> dates;
+        for (const EntryRecord &entry : doc.ArrBank) {
+            if (entry.sourceCode == u"3"_s)
+                dates.append(entry.date);
+        }
+        return dates;
+    }
+
+    const QByteArray monthlyInterest = "!Type:Bank\nD01/01/2024\nPInterest\nT3.10\n^\n"
+                                       "D01/02/2024\nPInterest\nT3.12\n^\n"
+                                       "D01/03/2024\nPInterest\nT3.14\n^\n";
+};
+
+TEST_P(ImportAsksDateOrder, AndTakesTheAnswer)
+{
+    const LocaleScope locale {QLocale(QString::fromLatin1(GetParam()))};
+    const struct
+    {
+        int button;
+        QList<QDate> dates;
+        const char *taken;
+    } answers[] = {
+        {Prompter::ActionButton,
+         {QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)},
+         "they were read with the day first, as in 31/12/2020."},
+        {Prompter::AlternateButton,
+         {QDate(2024, 1, 1), QDate(2024, 1, 2), QDate(2024, 1, 3)},
+         "they were read with the month first, as in 12/31/2020."},
+    };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.button);
+        const QString path = file(u"interest.qif"_s, monthlyInterest);
+        ScriptedPrompter prompter;
+        prompter.answerImportOptions(importIntoBankAccount)
+            .answerAlert(answer.button)
+            .answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end,
+                  Outcome::End::Imported);
+        EXPECT_EQ(importedDates(), answer.dates);
+        ASSERT_EQ(prompter.alerts().size(), 2);
+        const AlertRequest &question = prompter.alerts().at(0);
+        EXPECT_EQ(question.message,
+                  u"Which comes first in the file's dates, the day or the month?"_s);
+        EXPECT_EQ(question.explanation,
+                  u"No date of the file \"interest.qif\" shows whether its day or its month "
+                  "comes first. Which day is its date \"01/02/2024\"?"_s);
+        // Its first date that the orders read differently, both ways.
+        const QLocale shown;
+        EXPECT_EQ(question.actionCaption, u"1 "_s + shown.monthName(2) + u" 2024"_s);
+        EXPECT_EQ(question.alternateCaption, shown.monthName(1) + u" 2, 2024"_s);
+        EXPECT_EQ(question.cancelCaption, u"&Cancel"_s);
+        EXPECT_EQ(question.defaultButton,
+                  QString::fromLatin1(GetParam()) == u"en_US"_s ? Prompter::AlternateButton
+                                                                : Prompter::ActionButton);
+        EXPECT_EQ(prompter.alerts().at(1).explanation,
+                  u"3 entries were imported from the file \"interest.qif\"\r"
+                  "No date of the file shows whether its day or its month comes first; "_s
+                      + QString::fromLatin1(answer.taken));
+        ASSERT_TRUE(doc.Undo2());
+    }
+}
+
+TEST_P(ImportAsksDateOrder, CancelLeavesTheDocumentAsItWas)
+{
+    const LocaleScope locale {QLocale(QString::fromLatin1(GetParam()))};
+    const Snapshot before = snapshot(doc);
+    const QString path = file(u"interest.qif"_s, monthlyInterest);
+    ScriptedPrompter prompter;
+    // A payment added in the options is not added either.
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            chooseBankAccount(d);
+            d.chooseExpensePayment(int(d.expensePaymentPopup().rows().size()) - 1);
+            d.pressOk();
+        })
+        .answerCGPDialog(ScriptedPrompter::typed(u"Card"_s))
+        .answerAlert(Prompter::CancelButton);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Cancelled);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    expectSame(snapshot(doc), before);
+    EXPECT_FALSE(doc.unsaved());
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+}
+
+// Files whose dates settle the order themselves are imported without the
+// question, alike on every desktop.
+TEST_P(ImportAsksDateOrder, NotWhereTheFileSettlesIt)
+{
+    const LocaleScope locale {QLocale(QString::fromLatin1(GetParam()))};
+    const struct
+    {
+        const char *name;
+        const char *bytes;
+        QList<QDate> dates;
+    } cases[] = {
+        // A dense French statement: the shorter span.
+        {"dense.csv",
+         "06/08/2021,Card,-12.80\n06/08/2021,Web,-1.00\n05/08/2021,Gas,-50.00\n",
+         {QDate(2021, 8, 5), QDate(2021, 8, 6), QDate(2021, 8, 6)}},
+        // A German standing order: dots are written day first.
+        {"dotted.csv",
+         "01.02.2024,Rent,-500\n01.03.2024,Rent,-500\n01.04.2024,Rent,-500\n",
+         {QDate(2024, 2, 1), QDate(2024, 3, 1), QDate(2024, 4, 1)}},
+        // A day over 12.
+        {"uk.csv",
+         "01/02/2024,Rent,-500\n13/02/2024,Shop,-5\n",
+         {QDate(2024, 2, 1), QDate(2024, 2, 13)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromLatin1(c.name), c.bytes);
+        ScriptedPrompter prompter;
+        prompter
+            .answerImportOptions([](ImportSetup &d) {
+                chooseBankColumns(d);
+                d.pressOk();
+            })
+            .answerAlert(Prompter::ActionButton);
+        EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end,
+                  Outcome::End::Imported);
+        QList<QDate> dates;
+        for (const EntryRecord &entry : doc.ArrBank) {
+            if (entry.sourceCode == u"4"_s)
+                dates.append(entry.date);
+        }
+        EXPECT_EQ(dates, c.dates);
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        ASSERT_TRUE(doc.Undo2());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDesktop, ImportAsksDateOrder,
+                         ::testing::Values("en_US", "en_GB", "de_DE", "fr_FR"));
+
+// The tax of a CSV or tab-separated import: the chosen column, read with the
+// amounts' number rules, or calculated from the document's rate.
+struct TaxCase
+{
+    const char *label;
+    const char *name;
+    const char *bytes;
+    int taxRow; // of the tax popup: 0 "Calculate Tax", n "Column n"
+    QStringList expenses; // the imported expense records
+    const char *refusal; // the completion alert's last line, "" for none
+};
+
+class ImportTax : public ImportInto, public ::testing::WithParamInterface<TaxCase>
+{
+};
+
+TEST_P(ImportTax, IsReadFromTheChosenColumnOrCalculated)
+{
+    doc.TaxRate = 0.2;
+    const QString path = file(QString::fromLatin1(GetParam().name), GetParam().bytes);
+    ScriptedPrompter prompter;
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            d.chooseDestination(ImportSetup::ExpensesIncome);
+            d.chooseGroup(ImportSetup::rowOf(d.groupPopup(), u"Home"_s));
+            d.chooseExpenseCategory(ImportSetup::rowOf(d.expenseCategoryPopup(), u"Food"_s));
+            d.chooseExpensePayment(ImportSetup::rowOf(d.expensePaymentPopup(), u"Cash"_s));
+            d.chooseIncomeCategory(ImportSetup::rowOf(d.incomeCategoryPopup(), u"Salary"_s));
+            d.chooseIncomePayment(ImportSetup::rowOf(d.incomePaymentPopup(), u"Cash"_s));
+            d.chooseDateColumn(0);
+            d.chooseItemColumn(1);
+            d.chooseAmountColumn(2);
+            ASSERT_TRUE(d.taxColumnShown());
+            d.chooseTaxColumn(GetParam().taxRow);
+            ASSERT_TRUE(d.okEnabled()) << d.okReason().toStdString();
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
+    EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Imported);
+    QStringList expenses = recordsOf(doc.ArrExpenses);
+    expenses.removeAll(u"#EXP,12/2/08,Food,Bread,3.00,,Home,Cash,,,,"_s);
+    EXPECT_EQ(expenses, GetParam().expenses);
+    // The income entry carries no tax.
+    EXPECT_TRUE(recordsOf(doc.ArrIncome)
+                    .contains(QString::fromLatin1(GetParam().name).endsWith(u".tsv"_s)
+                                  ? u"#INC,12/19/08,Salary,Refund,2,,Home,Cash,5,,,"_s
+                                  : u"#INC,12/19/08,Salary,Refund,2.00,,Home,Cash,4,,,"_s));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    if (*GetParam().refusal) {
+        EXPECT_TRUE(
+            prompter.alerts().at(0).explanation.endsWith(QString::fromLatin1(GetParam().refusal)))
+            << prompter.alerts().at(0).explanation.toStdString();
+    }
+    EXPECT_EQ(snapshot(doc).summary, recalculated());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delimited, ImportTax,
+    ::testing::Values(
+        TaxCase {"column",
+                 "tax.csv",
+                 "12/15/2008,Bakery,-4.50,-0.41\n12/16/2008,Toys,-30.00,5\n"
+                 "12/17/2008,Stamp,-1.00,\n12/18/2008,Odd,-2.00,none\n"
+                 "12/19/2008,Refund,2.00,0.18\n",
+                 4,
+                 {u"#EXP,12/15/08,Food,Bakery,4.5,0.41,Home,Cash,4,,,"_s,
+                  u"#EXP,12/16/08,Food,Toys,30,5,Home,Cash,4,,,"_s,
+                  u"#EXP,12/17/08,Food,Stamp,1,,Home,Cash,4,,,"_s},
+                 "Line 4: the tax is not a number written with the file's decimal point"},
+        TaxCase {"column_with_comma_decimals",
+                 "tax.tsv",
+                 "12/15/2008\tBakery\t-4,50\t0,41\n12/16/2008\tToys\t-1.030,00\t1.005,00\n"
+                 "12/19/2008\tRefund\t2,00\t0,18\n",
+                 4,
+                 {u"#EXP,12/15/08,Food,Bakery,4.5,0.41,Home,Cash,5,,,"_s,
+                  u"#EXP,12/16/08,Food,Toys,1030,1005,Home,Cash,5,,,"_s},
+                 ""},
+        TaxCase {"calculated",
+                 "tax.csv",
+                 "12/15/2008,Bakery,-4.80,9\n12/19/2008,Refund,2.00,9\n",
+                 0,
+                 {u"#EXP,12/15/08,Food,Bakery,4.8,.80,Home,Cash,4,,,"_s},
+                 ""}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
 
 } // namespace

@@ -280,6 +280,94 @@ TEST_P(SparseRoundTrip, GivesBackEveryEntryOnItsDay)
 INSTANTIATE_TEST_SUITE_P(Export, SparseRoundTrip, ::testing::ValuesIn(everyLocaleAndKind()),
                          caseName);
 
+// The program's own exports read back exactly, on every desktop: a QIF
+// export through "Import Categories from File" gives each entry back in its
+// own list with its own sign (a refund filed as a negative expense, a zero
+// amount, a negative income), as its category list says which list each
+// category is of; the CSV and tab-separated exports give back an item's line
+// break, written inside its quoted field.
+class OwnExportReadBack : public ::testing::TestWithParam<LocaleKind>
+{
+};
+
+TEST_P(OwnExportReadBack, GivesBackEachEntryInItsListWithItsSignAndItsLines)
+{
+    const LocaleScope scope(QLocale(QString::fromLatin1(GetParam().locale)));
+    const QString file = QString::fromLatin1(GetParam().file);
+    const ExportKind kind = ExportKinds::ofFile(file);
+    DocumentProperties doc;
+    for (const char *line : {"EXP,3;2;2024,Food,Refund,-5,,Home,Cash,,,,",
+                             "EXP,4;2;2024,Food,Free sample,0,,Home,Cash,,,,",
+                             "EXP,6;2;2024,Food,Bakery,4.20,,Home,Cash,,,,",
+                             "INC,5;2;2024,Salary,Correction,-20,,Home,Cash,,,,",
+                             "INC,6;2;2024,Salary,Nothing due,0,,Home,Cash,,,,",
+                             "INC,9;2;2024,Salary,Pay,2100.00,,Home,Cash,,,,"}) {
+        const auto entry = EntryRecord::fromFileLine(QString::fromLatin1(line));
+        ASSERT_TRUE(entry) << line;
+        (entry->tag == u"EXP" ? doc.ArrExpenses : doc.ArrIncome).append(*entry);
+    }
+    auto twoLines = EntryRecord::fromFileLine(u"EXP,7;2;2024,Food,x,12.50,,Home,Cash,,,,"_s);
+    ASSERT_TRUE(twoLines);
+    twoLines->item = u"CARD PAYMENT\nSUPERMARKET 123, BERLIN"_s;
+    doc.ArrExpenses.append(*twoLines);
+
+    TempFolder folder;
+    const QString path = folder.filePath(file);
+    ExportOptions options;
+    options.qifKind = u"0"_s;
+    options.includeCategories = true;
+    DocumentExport::writeFile(doc, path, kind, options, kToday);
+
+    const bool qif = kind == ExportKind::QIF;
+    ImportSettings settings = qif ? intoExpensesAndIncome() : delimitedColumns();
+    settings.setText(ImportSettings::Destination, qif ? u"3"_s : u"0"_s);
+    settings.setText(ImportSettings::ExpensePayment, u"Cash"_s);
+    const auto result =
+        ImportExportData::ImportParser(file, TestFiles::readAll(path), settings, 0.1);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->refusals.isEmpty());
+
+    QList<Back> written;
+    for (const EntryList *list : {&doc.ArrExpenses, &doc.ArrIncome}) {
+        for (const EntryRecord &entry : *list) {
+            // QIF carries each text on one line.
+            QString item = qif ? QString(entry.item).replace(u'\n', u' ') : entry.item;
+            if (item.contains(u','))
+                item = u'"' + item + u'"';
+            written.append({qif ? entry.tag : u"BANK"_s, entry.date, item, entry.amount.value()});
+        }
+    }
+    QList<Back> back;
+    for (const QString &line : result->DataArray) {
+        const QStringList fields = StringUtils::SplitQuoted(line, u","_s, false);
+        QDate date;
+        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
+        back.append(
+            {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
+        if (qif) {
+            EXPECT_EQ(fields.value(2), fields.value(0) == u"EXP"_s ? u"Food"_s : u"Salary"_s);
+        }
+    }
+    const auto byDate = [](const Back &a, const Back &b) {
+        return std::tie(a.date, a.tag, a.item, a.amount)
+            < std::tie(b.date, b.tag, b.item, b.amount);
+    };
+    std::sort(written.begin(), written.end(), byDate);
+    std::sort(back.begin(), back.end(), byDate);
+    EXPECT_EQ(back, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, OwnExportReadBack, ::testing::ValuesIn([] {
+                             std::vector<LocaleKind> cases;
+                             for (const LocaleKind &c : everyLocaleAndKind()) {
+                                 if (!QByteArray(c.file).endsWith("ofx")
+                                     && !QByteArray(c.file).endsWith("ofc"))
+                                     cases.push_back(c);
+                             }
+                             return cases;
+                         }()),
+                         caseName);
+
 #ifndef FUNDLARK_PYTHON3
 #define FUNDLARK_PYTHON3 ""
 #endif

@@ -207,12 +207,19 @@ TEST(QifWriter, NegatesExpensesOnlyAndWritesOneHeader)
     EXPECT_EQ(ImportExportData::ExportLines_QIF(entries, noKind).first(), u"D1/5/2024"_s);
 }
 
-TEST(Writers, PutEveryTextOnOneLine)
+// QIF and OFX put every text on one line; CSV and tab-separated text keep a
+// line break inside the text's quoted field.
+TEST(Writers, PutEveryTextOnOneLineOrInQuotes)
 {
     const QList<EntryRecord> entries {entry(u"EXP"_s, u"two\nlines\r\nhere"_s, u"1"_s)};
     const ExportOptions none;
     EXPECT_TRUE(ImportExportData::ExportLines_QIF(entries, none).contains(u"Ptwo lines here"_s));
-    EXPECT_EQ(ImportExportData::ExportLines_Delimited(entries, u","_s).size(), 2);
+    for (const QString &separator : {u","_s, u"\t"_s}) {
+        const QStringList rows = ImportExportData::ExportLines_Delimited(entries, separator);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_TRUE(rows.at(1).contains(separator + u"\"two\nlines\r\nhere\""_s + separator))
+            << rows.at(1).toStdString();
+    }
     const QStringList ofx =
         ImportExportData::ExportCreateFile_OFX(entries, kToday, kToday, {}, kToday, u"EUR"_s);
     EXPECT_TRUE(ofx.contains(u"<MEMO>two lines here"_s));
@@ -345,7 +352,9 @@ TEST_F(ExportCommand, AsksForTheFileAndOptionsThenReportsTheCount)
     EXPECT_EQ(prompter.alerts().first().explanation,
               u"6 entries were exported to the file \"out.QIF\""_s);
     EXPECT_EQ(prompter.alerts().first().actionCaption, u"&OK"_s);
-    EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Bank\nD1/3/2024\n"));
+    // The category list, then the account's entries.
+    EXPECT_TRUE(TestFiles::readAll(path).startsWith("!Type:Cat\nNFood\nE\n^\n"));
+    EXPECT_TRUE(TestFiles::readAll(path).contains("\n!Type:Bank\nD1/3/2024\n"));
 }
 
 // The save dialog starts beside the document, or where the dialog would
@@ -462,7 +471,8 @@ TEST_F(ExportCommand, ARefusedExportGoesToAnotherPlaceOfTheSameKind)
     EXPECT_EQ(prompter.alerts().at(1).message, u"Export Complete"_s);
     EXPECT_EQ(prompter.alerts().at(1).explanation,
               u"6 entries were exported to the file \"elsewhere.qif\""_s);
-    EXPECT_TRUE(TestFiles::readAll(elsewhere).startsWith("!Type:Bank\nD1/3/2024\n"));
+    EXPECT_TRUE(TestFiles::readAll(elsewhere).startsWith("!Type:Cat\n"));
+    EXPECT_TRUE(TestFiles::readAll(elsewhere).contains("\n!Type:Bank\nD1/3/2024\n"));
     EXPECT_TRUE(TestFiles::readAll(elsewhere).contains("\nL"))
         << "the options chosen first hold for the other place";
 }

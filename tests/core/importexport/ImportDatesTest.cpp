@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -76,13 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {"05/01/20", "12/01/20", "12/01/20", "03/02/20"},
                    {"2020-01-05", "2020-01-12", "2020-01-12", "2020-02-03"},
                    "day"},
-        // Dates on one day of each month run steadily read either way; the
-        // shorter reading (days of one month) is the wrong one.
-        DatesCase {"both_steady_take_the_locale_gb",
+        // Both readings run steadily and lie within a few weeks: the
+        // shorter span is taken, on every desktop.
+        DatesCase {"both_steady_and_dense_take_the_shorter_span_gb",
                    "en_GB",
                    {"01/02/2020", "01/03/2020"},
-                   {"2020-02-01", "2020-03-01"},
+                   {"2020-01-02", "2020-01-03"},
+                   "month"},
+        DatesCase {"dense_french_statement_in_us",
+                   "en_US",
+                   {"06/08/2021", "06/08/2021", "05/08/2021"},
+                   {"2021-08-06", "2021-08-06", "2021-08-05"},
                    "day"},
+        DatesCase {"dense_us_statement_in_fr",
+                   "fr_FR",
+                   {"08/06/2021", "08/06/2021", "08/05/2021"},
+                   {"2021-08-06", "2021-08-06", "2021-08-05"},
+                   "month"},
+        // Two months apart read the longer way is no dense statement:
+        // nothing settles it (without a question, the locale's order).
+        DatesCase {"standing_order_on_the_tenth_us",
+                   "en_US",
+                   {"10/01/2024", "10/02/2024", "10/03/2024"},
+                   {"2024-10-01", "2024-10-02", "2024-10-03"},
+                   "month"},
+        // Dots are written day first, whatever the desktop.
+        DatesCase {"dotted_dates_in_us",
+                   "en_US",
+                   {"01.02.2024", "01.03.2024", "01.04.2024"},
+                   {"2024-02-01", "2024-03-01", "2024-04-01"},
+                   "day"},
+        DatesCase {"dotted_with_a_day_over_twelve_month_first",
+                   "de_DE",
+                   {"01.02.2024", "12.25.2024"},
+                   {"2024-01-02", "2024-12-25"}},
         DatesCase {"both_steady_take_the_locale_us",
                    "en_US",
                    {"1/1/2025", "2/1/2025", "3/1/2025", "6/1/2025"},
@@ -149,6 +179,144 @@ TEST(ImportDates, IsoTextWritesWhatQtsIsoFormatWrites)
                              QDate(2000, 2, 29), QDate(999, 7, 4), QDate(1, 1, 1),
                              QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 3, 3), QDate()}) {
         EXPECT_EQ(ImportDates::isoText(date), date.toString(Qt::ISODate)) << date.toJulianDay();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Where nothing the file shows settles the order, the question is asked once,
+// with the first date the two orders read differently, and its answer taken.
+struct QuestionCase
+{
+    const char *label;
+    std::vector<const char *> file;
+    const char *asked; // "written dayFirst monthFirst" (yyyy-MM-dd), "" for no question
+    std::optional<DateOrder> answer; // none: Cancel
+    std::vector<const char *> expected;
+    bool ownExport = false;
+};
+
+class DateOrderQuestion : public ::testing::TestWithParam<std::tuple<QuestionCase, const char *>>
+{
+};
+
+TEST_P(DateOrderQuestion, IsAskedOnlyWhereNothingSettlesTheOrder)
+{
+    const auto &[c, localeName] = GetParam();
+    const LocaleScope locale {QLocale(QString::fromLatin1(localeName))};
+    QList<QString> texts;
+    for (const char *text : c.file)
+        texts.append(QString::fromUtf8(text));
+    QStringList asked;
+    ImportDates dates(
+        texts, [](const QString &text) { return QStringView(text); }, c.ownExport,
+        [&](const QString &written, const QDate &dayFirst, const QDate &monthFirst) {
+            asked.append(written + u' ' + dayFirst.toString(Qt::ISODate) + u' '
+                         + monthFirst.toString(Qt::ISODate));
+            return c.answer;
+        });
+    EXPECT_EQ(asked, *c.asked ? QStringList {QString::fromLatin1(c.asked)} : QStringList());
+    EXPECT_EQ(dates.cancelled(), *c.asked && !c.answer);
+    if (dates.cancelled())
+        return;
+    QStringList got;
+    for (const QString &text : std::as_const(texts))
+        got.append(dates.read(text).toString(Qt::ISODate));
+    QStringList expected;
+    for (const char *date : c.expected)
+        expected.append(QString::fromLatin1(date));
+    EXPECT_EQ(got, expected);
+    if (*c.asked) {
+        EXPECT_EQ(dates.assumedOrder(), c.answer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, DateOrderQuestion,
+    ::testing::Combine(
+        ::testing::Values(QuestionCase {"uk_monthly_interest_answered_day_first",
+                                        {"01/01/2024", "01/02/2024", "01/03/2024", "01/04/2024"},
+                                        "01/02/2024 2024-02-01 2024-01-02",
+                                        DateOrder::DayFirst,
+                                        {"2024-01-01", "2024-02-01", "2024-03-01", "2024-04-01"}},
+                          QuestionCase {"us_mortgage_answered_month_first",
+                                        {"1/1/2024", "2/1/2024", "3/1/2024"},
+                                        "2/1/2024 2024-01-02 2024-02-01",
+                                        DateOrder::MonthFirst,
+                                        {"2024-01-01", "2024-02-01", "2024-03-01"}},
+                          QuestionCase {"standing_order_cancelled",
+                                        {"10/01/2024", "10/02/2024", "10/03/2024"},
+                                        "10/01/2024 2024-01-10 2024-10-01",
+                                        std::nullopt,
+                                        {}},
+                          QuestionCase {"a_day_over_twelve_asks_nothing",
+                                        {"01/02/2024", "13/02/2024"},
+                                        "",
+                                        DateOrder::MonthFirst,
+                                        {"2024-02-01", "2024-02-13"}},
+                          QuestionCase {"same_either_way_asks_nothing",
+                                        {"01/01/2024", "02/02/2024", "03/03/2024"},
+                                        "",
+                                        std::nullopt,
+                                        {"2024-01-01", "2024-02-02", "2024-03-03"}},
+                          QuestionCase {"dense_asks_nothing",
+                                        {"06/08/2021", "06/08/2021", "05/08/2021"},
+                                        "",
+                                        std::nullopt,
+                                        {"2021-08-06", "2021-08-06", "2021-08-05"}},
+                          QuestionCase {"dots_ask_nothing",
+                                        {"10.01.2024", "10.02.2024", "10.03.2024"},
+                                        "",
+                                        std::nullopt,
+                                        {"2024-01-10", "2024-02-10", "2024-03-10"}}),
+        ::testing::Values("en_US", "en_GB", "de_DE", "fr_FR")),
+    [](const auto &testCase) {
+        return std::string(std::get<0>(testCase.param).label) + "_" + std::get<1>(testCase.param);
+    });
+
+// The program's own export is read in the order of the desktop that wrote
+// it, without a question; a day over 12 still overrules it.
+TEST(DateOrderQuestion, OwnExportTakesTheDesktopsOrder)
+{
+    const QList<QString> texts {u"1/2/2024"_s, u"1/3/2024"_s, u"1/2/2024"_s};
+    for (const auto &[name, first] : {std::pair {"en_US", "2024-01-02"}, {"en_GB", "2024-02-01"}}) {
+        const LocaleScope locale {QLocale(QString::fromLatin1(name))};
+        int asked = 0;
+        ImportDates dates(
+            texts, [](const QString &text) { return QStringView(text); }, true,
+            [&asked](const QString &, const QDate &, const QDate &) {
+                ++asked;
+                return std::optional<DateOrder>();
+            });
+        EXPECT_EQ(asked, 0) << name;
+        EXPECT_EQ(dates.read(texts.first()).toString(Qt::ISODate), QString::fromLatin1(first))
+            << name;
+    }
+    const LocaleScope locale {QLocale(u"en_GB"_s)};
+    const QList<QString> written {u"1/2/2024"_s, u"1/13/2024"_s};
+    ImportDates dates(written, [](const QString &text) { return QStringView(text); }, true, {});
+    EXPECT_EQ(dates.read(written.first()), QDate(2024, 1, 2));
+}
+
+} // namespace
+
+namespace {
+
+// A statement's two-digit years fall in the century the date parser and the
+// screen's short dates give them, every one of them.
+TEST(ImportDates, TwoDigitYearsTakeTheProgramsOneWindow)
+{
+    const LocaleScope locale {QLocale(u"en_US"_s)};
+    for (int year = 0; year < 100; ++year) {
+        const QString text = u"1/13/"_s + QString::number(year).rightJustified(2, u'0');
+        ImportDates dates(QList<QString> {text});
+        QDate parsed;
+        ASSERT_TRUE(ParseDate_FixFixer::ParseDate_Fix(text, parsed)) << year;
+        EXPECT_EQ(dates.read(text), parsed) << year;
+        EXPECT_GE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsFrom) << year;
+        EXPECT_LE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsTo) << year;
     }
 }
 

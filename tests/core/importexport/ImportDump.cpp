@@ -55,6 +55,8 @@ QString reasonName(ImportRefusalReason reason)
         return QStringLiteral("DateOutOfRange");
     case ImportRefusalReason::BadAmount:
         return QStringLiteral("BadAmount");
+    case ImportRefusalReason::BadTax:
+        return QStringLiteral("BadTax");
     case ImportRefusalReason::BadName:
         return QStringLiteral("BadName");
     case ImportRefusalReason::ReservedName:

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
+#include "core/app/WindowLayout.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
 #include "core/prefs/PrefsClass.h"
@@ -458,4 +459,37 @@ TEST(DesktopCommands, AreEnabledAndAboutShowsTheAboutBox)
     });
     run.menus().item(QStringLiteral("AppleAboutMenu"))->trigger();
     EXPECT_EQ(shown, QStringLiteral("AboutBox"));
+}
+
+// ---- Where windows open ----
+
+// Documents that all keep one place in their files, and new documents, open
+// down and right of the windows already there: none hides another.
+TEST(DesktopWindowPlaces, WindowsOfManyDocumentsCascade)
+{
+    Desktop run;
+    for (int i = 0; i < 6; ++i) {
+        // Each copy keeps the same window place, as copies of one file do.
+        run.app().OpenDocument(run.document(QStringLiteral("Household %1.fdl").arg(i)));
+        ASSERT_EQ(run.app().openWindows().size(), i + 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        run.newDocument();
+    QList<QPoint> corners;
+    for (QObject *opened : run.app().openWindows()) {
+        const auto *window = qobject_cast<QWidget *>(opened);
+        ASSERT_NE(window, nullptr);
+        corners.append(window->geometry().topLeft());
+    }
+    ASSERT_EQ(corners.size(), 9);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        EXPECT_TRUE(screen.contains(corners.at(i))) << i;
+        for (qsizetype j = 0; j < i; ++j)
+            EXPECT_NE(corners.at(i), corners.at(j)) << i << " opens on " << j;
+    }
+    // The first keeps the place its file gives; the next one steps away from it.
+    const int step = WindowLayout::kCascadeStep;
+    EXPECT_TRUE(corners.contains(QPoint(40, 60)));
+    EXPECT_TRUE(corners.contains(QPoint(40 + step, 60 + step)));
 }

@@ -50,6 +50,27 @@ TEST(MenuBar1, HasOneActionPerEntryNamedAfterItWithItsTextAndShortcut)
     EXPECT_EQ(bar.item(QStringLiteral("FileOpenMenu"))->menuRole(), QAction::NoRole);
 }
 
+// The File menu is worked from the keyboard too: each item has its own
+// mnemonic letter.
+TEST(MenuBar1, EveryFileMenuItemHasAMnemonicOfItsOwn)
+{
+    MenuBar1 bar;
+    QMainWindow window;
+    window.setMenuBar(bar.createMenuBar(&window));
+    QSet<QKeySequence> letters;
+    const QList<QAction *> items = bar.menu(QStringLiteral("FileMenu"))->actions();
+    for (const QAction *item : items) {
+        if (item->isSeparator())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(item->text());
+        EXPECT_FALSE(letter.isEmpty()) << item->objectName().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << item->objectName().toStdString();
+        letters.insert(letter);
+    }
+    EXPECT_TRUE(letters.contains(QKeySequence::mnemonic(QStringLiteral("&Import..."))));
+    EXPECT_TRUE(letters.contains(QKeySequence::mnemonic(QStringLiteral("&Export..."))));
+}
+
 TEST(MenuBar1, ItemsAreFoundByNameAtAnyDepthAndSubmenusHoldTheirItems)
 {
     MenuBar1 bar;

@@ -57,6 +57,7 @@ protected:
     QSignalSpy evaluated {field, &MathField::Evaluated};
     QSignalSpy errors {field, &MathField::EvaluationError};
     QSignalSpy lostFocus {field, &MathField::LostFocus};
+    QSignalSpy onReturn {field, &MathField::EvaluatedOnReturn};
 };
 
 QString firstError(const QSignalSpy &spy)
@@ -73,16 +74,26 @@ TEST_F(MathFieldTest, ReturnEvaluatesOnceAndIsSwallowed)
     EXPECT_EQ(evaluated.count(), 1);
     EXPECT_FALSE(field->Modified);
     EXPECT_TRUE(window.keys.isEmpty());
+    // The window learns that Return finished the evaluation, to press OK itself.
+    EXPECT_EQ(onReturn.count(), 1);
 
     QTest::keyClick(field, Qt::Key_Return); // nothing new typed: goes on to the window
     EXPECT_EQ(evaluated.count(), 1);
     EXPECT_EQ(window.keys, QList<int> {Qt::Key_Return});
+    EXPECT_EQ(onReturn.count(), 1);
 
     QTest::keyClicks(field, QStringLiteral("+1"));
     QTest::keyClick(field, Qt::Key_Enter);
     EXPECT_EQ(field->text(), QStringLiteral("21"));
     EXPECT_EQ(field->cursorPosition(), 2);
     EXPECT_EQ(window.keys.size(), 1);
+    EXPECT_EQ(onReturn.count(), 2);
+
+    // An evaluation on leaving the field is no Return.
+    QTest::keyClicks(field, QStringLiteral("+1"));
+    leave();
+    EXPECT_EQ(field->text(), QStringLiteral("22"));
+    EXPECT_EQ(onReturn.count(), 2);
 }
 
 TEST_F(MathFieldTest, ReturnWithoutArithmeticGoesOnToTheWindow)
@@ -148,6 +159,7 @@ TEST_F(MathFieldTest, ReturnAfterAFaultGoesOnWithTheTextKept)
         EXPECT_EQ(window.keys, QList<int> {Qt::Key_Return});
     }
     EXPECT_EQ(evaluated.count(), 0);
+    EXPECT_EQ(onReturn.count(), 0);
 }
 
 TEST_F(MathFieldTest, ClearedFieldIsAFaultNotZero)

@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/document/Document.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -92,9 +93,33 @@ TEST_F(FullDiskWindow, SaveKeepsTheDocumentFileAndTellsWhy)
     choose("FileSaveMenu");
 
     expectRefusal(prompter, u"The document cannot be saved"_s, disk.filePath(u"Household.fdl"_s));
+    // On the document's window, where the user is.
+    EXPECT_EQ(prompter.alerts().value(0).parentWindow, window);
     EXPECT_TRUE(window->unsaved());
     EXPECT_EQ(TestFiles::readAll(disk.filePath(u"Household.fdl"_s)), document);
     EXPECT_EQ(disk.files(), QStringList {u"Household.fdl"_s});
+}
+
+// Choose Another Place opens the save dialog on the document's window too,
+// and the document is saved where the user chose.
+TEST_F(FullDiskWindow, SaveElsewhereAsksOnTheDocumentsWindow)
+{
+    if (disk.ranInChild())
+        return;
+    window->SetUnsaved();
+    const QString elsewhere = run.files.filePath(u"Elsewhere.fdl"_s);
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton).answerSaveFile(elsewhere);
+
+    choose("FileSaveMenu");
+
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().first().parentWindow, window);
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    EXPECT_EQ(prompter.fileRequests().first().parentWindow, window);
+    EXPECT_FALSE(window->unsaved());
+    EXPECT_EQ(window->MyDocRef()->file(), elsewhere);
+    EXPECT_EQ(TestFiles::readAll(disk.filePath(u"Household.fdl"_s)), document);
 }
 
 TEST_F(FullDiskWindow, ExportOfEveryKindKeepsTheOldFileAndTellsWhy)

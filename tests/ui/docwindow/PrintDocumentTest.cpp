@@ -1,6 +1,7 @@
 #include "DialogDriver.h"
 #include "HouseholdWindowFixture.h"
 #include "ReportLog.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/controls/GraphicsUtils.h"
@@ -8,12 +9,16 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "ui/controls/GridPrinting.h"
+#include "ui/controls/PrinterOutput.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -232,6 +237,62 @@ TEST_F(PrintSummaryTab, TheTabPrintsItsOwnRowsOnItsPages)
     int expected = 0;
     EXPECT_EQ(printGridToPdf(grid, path, &expected), expected);
     EXPECT_EQ(expected, 2) << "the name column and twelve months are two bands wide";
+}
+
+} // namespace
+
+namespace {
+
+// File > Print (Ctrl+P) to a file proposes a PDF named after the document,
+// in its folder, and the dialog's browse button asks for PDF files there.
+class PrintToFile : public HouseholdWindowFixture
+{
+};
+
+TEST_F(PrintToFile, ProposesTheDocumentsNameAndFolderWithThePdfFilter)
+{
+    const QString folder = QFileInfo(window->MyDocRef()->file()).absolutePath();
+    const QString other = QDir(folder).filePath(u"March.pdf"_qs);
+    ScriptedPrompter prompter;
+    prompter.answerSaveFile(other);
+    QString proposed;
+    QString afterBrowsing;
+    QDialog *printDialog = nullptr;
+    DialogDriver print([&](QDialog &dialog) {
+        printDialog = &dialog;
+        auto *file = dialog.findChild<QLineEdit *>(u"filename"_qs);
+        auto *browse = dialog.findChild<QAbstractButton *>(u"fileBrowser"_qs);
+        ASSERT_TRUE(file && browse);
+        proposed = file->text();
+        browse->setFocus();
+        QTest::keyClick(browse, Qt::Key_Space);
+        afterBrowsing = file->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    run.menus().EnableMenuItems();
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+
+    EXPECT_EQ(print.answered(), 1);
+    EXPECT_EQ(proposed, QDir(folder).filePath(u"Household.pdf"_qs));
+    ASSERT_EQ(prompter.fileRequests().size(), 1);
+    const FileRequest &request = prompter.fileRequests().first();
+    EXPECT_EQ(request.filters, QStringList {u"PDF Files (*.pdf)"_qs});
+    EXPECT_EQ(request.folder, folder);
+    EXPECT_EQ(request.suggestedName, u"Household.pdf"_qs);
+    EXPECT_EQ(request.defaultExtension, u".pdf"_qs);
+    EXPECT_EQ(request.parentWindow, printDialog);
+    EXPECT_EQ(afterBrowsing, other);
+    EXPECT_FALSE(QFileInfo::exists(other)) << "cancelled: nothing printed";
+}
+
+// A document never saved proposes its title, in the home folder.
+TEST(PrintToFileUntitled, ProposesTheTitleInTheHomeFolder)
+{
+    QWidget window;
+    window.setWindowTitle(u"untitled 3[*]"_qs);
+    EXPECT_EQ(PrinterOutput::proposedFile(&window), QDir::home().filePath(u"untitled 3.pdf"_qs));
+    window.setWindowFilePath(QDir::temp().filePath(u"my.budget.fdl"_qs));
+    EXPECT_EQ(PrinterOutput::proposedFile(&window), QDir::temp().filePath(u"my.budget.pdf"_qs));
 }
 
 } // namespace

@@ -66,6 +66,9 @@ TEST_F(RegisterTexts, FollowEditUndoPreferencesAndFont)
 
     ScriptedPrompter prompter;
     grid().selectRow(2);
+    // The edit and its undo leave the keyboard on the register, which frames
+    // its row then: the picture to come back to is the one with the keyboard.
+    window->controls().FundbookGrid->setFocus();
     prompter.answerEntryEditor([](EditCreateAutoItem &e) {
         e.setName(u"Diesel"_s);
         e.setAmount(u"61.00"_s);

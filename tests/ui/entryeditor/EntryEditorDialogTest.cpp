@@ -801,4 +801,131 @@ TEST_F(EntryEditorDialogTest, ADisabledOkNamesWhatIsStillToSet)
     }
 }
 
+// Return in the amount or tax field, typed last as most users do, evaluates
+// what was typed and finishes the entry as Return does in the other fields,
+// in every mode of the editor; while OK waits for a choice it only evaluates.
+TEST_F(EntryEditorDialogTest, ReturnInAnAmountFieldEvaluatesAndPressesOk)
+{
+    const QStringList entry {u"#INC"_s,   EntryRecordText::fileDate(QDate(2009, 3, 5)),
+                             u"Salary"_s, u"Pay"_s,
+                             u"-20.00"_s, u""_s,
+                             u"Home"_s,   u"Card"_s,
+                             u""_s,       u""_s,
+                             u""_s,       u""_s};
+    const QStringList expense {u"#EXP"_s, EntryRecordText::fileDate(QDate(2009, 3, 5)),
+                               u"Food"_s, u"Bread"_s,
+                               u"5.00"_s, u".45"_s,
+                               u"Home"_s, u"Cash"_s,
+                               u""_s,     u""_s,
+                               u""_s,     u""_s};
+    QStringList confirm {u"Expenses"_s, addFields().at(1), u"Food"_s, u"Rent"_s, u"5.00"_s,
+                         u".45"_s,      u"Home"_s,         u"Cash"_s, u"0"_s};
+    while (confirm.size() < 18)
+        confirm.append(QString());
+    const QStringList scheduled {u"#AUTO"_s,     u"Expenses"_s, u""_s,     u"Food"_s, u"Rent"_s,
+                                 u"500.00"_s,    u""_s,         u"Home"_s, u"Cash"_s, u"4"_s,
+                                 u""_s,          u""_s,         u""_s,     u""_s,     u""_s,
+                                 u"30,6,1975"_s, u"2"_s,        u""_s,     u""_s};
+    const QString addScheduled =
+        Locales::RemoveSpecialChars(App_Locales::kMenuEditAddAutoItemText());
+    const auto nothing = [] {
+    };
+    // The tax is typed only once the tax is no longer worked out for the user.
+    const auto ownTax = [this] {
+        auto *calculate = find<QCheckBox>("CheckBox1_7");
+        calculate->setFocus();
+        QTest::keyClick(calculate, Qt::Key_Space);
+        ASSERT_FALSE(calculate->isChecked());
+    };
+    const auto scheduleRent = [this] {
+        type(nameField(), u"Rent"_s);
+        pick("FrequencyMenu", state->controls().FrequencyMenu.rows.at(2));
+        pick("PeriodPopupMenu", state->controls().PeriodPopupMenu.rows.at(0));
+        pick("TypeMenu", App_Locales::kLabelExpenses());
+        pick("GroupPopupMenu", u"Home"_s);
+        pick("PaymentPopupMenu", u"Card"_s);
+    };
+    const struct
+    {
+        const char *mode;
+        QString label;
+        QStringList fields;
+        std::function<void()> before;
+        const char *field;
+        const char *typed;
+        int at; // where the editor's answer holds the field's value
+        const char *stored; // nullptr: OK is not enabled, the editor stays open
+    } cases[] = {
+        {"add entry", withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()),
+         addFields(),
+         [this] {
+             type(nameField(), u"Bread"_s);
+             pick("GroupPopupMenu", u"Home"_s);
+             pick("PaymentPopupMenu", u"Cash"_s);
+         },
+         "AmountField", "4.50", 4, "4.50"},
+        {"add entry, sum",
+         withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()), addFields(),
+         [this] {
+             type(nameField(), u"Bread"_s);
+             pick("GroupPopupMenu", u"Home"_s);
+             pick("PaymentPopupMenu", u"Cash"_s);
+         },
+         "AmountField", "2*3+1", 4, "7.00"},
+        {"add entry, no payment yet",
+         withList(App_Locales::kMenuEditAddEntryText(), App_Locales::kLabelExpenses()), addFields(),
+         [this] {
+             type(nameField(), u"Bread"_s);
+             pick("GroupPopupMenu", u"Home"_s);
+         },
+         "AmountField", "4.50", 4, nullptr},
+        {"edit entry", withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelIncome()),
+         entry, nothing, "AmountField", "25", 4, "25.00"},
+        {"edit entry, tax",
+         withList(App_Locales::kMenuEditEditEntryText(), App_Locales::kLabelExpenses()), expense,
+         ownTax, "TaxField", "0.2*2", 5, ".40"},
+        {"confirm scheduled entry",
+         App_Locales::kLabelConfirmAutoItem() + u" ("_s + App_Locales::kLabelExpenses() + u')',
+         confirm, nothing, "AmountField", "6", 4, "6.00"},
+        {"add scheduled entry", addScheduled, QStringList(18), scheduleRent, "AmountField", "50", 4,
+         "50.00"},
+        {"edit scheduled entry",
+         Locales::RemoveSpecialChars(App_Locales::kMenuEditEditAutoItemText()), scheduled, nothing,
+         "AmountField", "450+50+25", 4, "525.00"},
+        {"make scheduled entry",
+         Locales::RemoveSpecialChars(App_Locales::kMenuToolsMakeEntryAutoItemText()), expense,
+         [this] {
+             pick("FrequencyMenu", state->controls().FrequencyMenu.rows.at(2));
+             pick("PeriodPopupMenu", state->controls().PeriodPopupMenu.rows.at(0));
+             auto *day = find<QLineEdit>("DayField");
+             day->setFocus();
+             day->selectAll();
+             QTest::keyClicks(day, u"5"_s);
+         },
+         "AmountField", "8", 4, "8.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        open(c.label, c.fields);
+        c.before();
+        auto *field = find<MathField>(c.field);
+        ASSERT_TRUE(field->isVisible() && field->isEnabled());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        if (c.stored == nullptr) {
+            EXPECT_FALSE(state->isClosed());
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(field->text(), u"4.50"_s);
+        } else {
+            EXPECT_TRUE(state->isClosed()) << find<QLabel>("ReasonLine")->text().toStdString();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(state->ReturnArray().value(c.at), QString::fromLatin1(c.stored))
+                << state->ReturnArray().join(u'|').toStdString();
+        }
+        dialog.reset();
+    }
+}
+
 } // namespace

@@ -4,17 +4,21 @@
 #include "NamesDocument.h"
 #include "PopupChoice.h"
 #include "ScriptedPrompter.h"
+#include "TestFiles.h"
 
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/ImportSetup.h"
 #include "ui/importexport/ImportOptionsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +220,36 @@ TEST(ImportOptionsDialog, ADisabledOkNamesThePopupsStillToSet)
             EXPECT_EQ(ok->isEnabled(), expected.isEmpty()) << c.heading << ' ' << choice;
         }
     }
+}
+
+// A group name of 20,000 characters is cut in its popup: the dialog stays
+// within the screen, its OK and Cancel on it, whichever group is shown.
+TEST(ImportOptionsDialog, AVeryLongGroupNameKeepsTheDialogOnTheScreen)
+{
+    const QString longName(20000, u'G');
+    NamesDocument doc;
+    doc.addGroup(longName);
+    doc.addCategory(longName, u"Expenses"_s, QString(20000, u'C'));
+    ImportSetup state(u"CSV Import Options"_s, {u"1/2/08,Tea,-1"_s}, doc);
+    ImportOptionsDialog dialog(state);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    auto *group = child<QComboBox>(dialog, "GroupPopupMenu");
+    for (const QString &shownGroup : {u"Home"_s, longName}) {
+        choose(group, shownGroup);
+        QApplication::processEvents();
+        EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+        for (const char *button : {"OKbutton", "cancelButton"}) {
+            const auto *pressed = child<QPushButton>(dialog, button);
+            ASSERT_NE(pressed, nullptr);
+            const QRect at(pressed->mapToGlobal(QPoint(0, 0)), pressed->size());
+            EXPECT_TRUE(screen.contains(at)) << button;
+        }
+    }
+    TempFolder folder;
+    EXPECT_TRUE(dialog.grab().save(
+        TestFiles::screenshotPath(folder.path(), u"import-options-long-group.png"_s)));
 }
 
 } // namespace

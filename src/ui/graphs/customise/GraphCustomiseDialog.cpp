@@ -7,6 +7,7 @@
 #include "core/texts/SharedLocales.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/PopupMenu_Populate.h"
+#include "ui/controls/ScreenFit.h"
 #include "ui/controls/SelectColor.h"
 #include "ui/controls/UpDownArrows.h"
 #include "ui/controls/WidgetRow.h"
@@ -215,7 +216,8 @@ PopupMenu_Populate *GraphCustomiseDialog::popup(Popup which, const char *name, i
 {
     auto *combo = new PopupMenu_Populate(page);
     combo->setObjectName(QLatin1StringView(name));
-    combo->setMinimumWidth(width);
+    // Group and category names are the user's, any length.
+    ScreenFit::sizedByWindow(combo, width);
     connect(combo, &QComboBox::activated, this, [this, which](int index) {
         m_state.choose(which, index);
         showState();

@@ -33,6 +33,7 @@ void KX_GraphClass::Print(const std::optional<QPageLayout> &setup, QWidget *wind
         if (setup)
             printer.setPageLayout(*setup);
         QPrintDialog dialog(&printer, window);
+        PrinterOutput::proposeFile(dialog, printer, window);
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (!printOn(printer, window))
