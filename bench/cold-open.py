@@ -9,13 +9,17 @@ With --file-open, each fresh process starts without a file and, once its
 untitled window is up, opens the document as File > Open does: the time from
 then to its drawn month, and the peak memory.
 
+With --without-summary, the generated document loses its yearly-summary lines,
+as generated or hand-written files have none: its load recalculates the
+summary and it opens marked changed.
+
 With --x, the program runs on an X server (one Xvfb started for all the
 launches) as on a desktop, where it needs more memory than offscreen; with
 --max-peak MIB the run fails when a launch peaks above that.
 
 Build the Release tree with -DFUNDLARK_BUILD_BENCH=ON first; then
     bench/cold-open.py [--runs 5] [--entries 10000 100000] [--program PATH]
-                       [--file-open] [--x] [--max-peak 80]
+                       [--file-open] [--without-summary] [--x] [--max-peak 80]
 """
 import argparse
 import os
@@ -83,6 +87,8 @@ def main():
     parser.add_argument('--entries', type=int, nargs='+', default=[10000, 100000])
     parser.add_argument('--file-open', action='store_true',
                         help='time File > Open in a running program instead of the launch')
+    parser.add_argument('--without-summary', action='store_true',
+                        help='drop the generated document\'s yearly-summary lines')
     parser.add_argument('--x', action='store_true',
                         help='run on an X server (Xvfb) instead of offscreen')
     parser.add_argument('--max-peak', type=float, metavar='MIB',
@@ -96,14 +102,20 @@ def main():
             document = os.path.join(folder, 'budget%d.fdl' % entries)
             subprocess.run([args.program, '--generate', str(entries), document],
                            env=dict(os.environ, QT_QPA_PLATFORM='offscreen'), check=True)
+            if args.without_summary:
+                with open(document, 'rb') as f:
+                    lines = f.read().split(b'\n')
+                with open(document, 'wb') as f:
+                    f.write(b'\n'.join(l for l in lines if not l.upper().startswith(b'YRSUM,')))
             times, peaks = [], []
             for _ in range(args.runs):
                 seconds, peak = launch(args.program, document, folder, args.file_open,
                                        display)
                 times.append(seconds)
                 peaks.append(peak)
-            print('%d entries (%d bytes), %d launches %s, load average %s:' % (
-                entries, os.path.getsize(document), args.runs,
+            print('%d entries (%d bytes%s), %d launches %s, load average %s:' % (
+                entries, os.path.getsize(document),
+                ', no summary lines' if args.without_summary else '', args.runs,
                 'under X (Xvfb)' if display else 'offscreen',
                 ' '.join('%.1f' % x for x in os.getloadavg())))
             print(('  File > Open to month   ' if args.file_open else

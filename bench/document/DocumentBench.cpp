@@ -154,6 +154,51 @@ void BM_OpenManyGroups(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OpenManyGroups)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenManyGroups)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+// A damaged file of short lines of no known kind (two bytes each), kept unread
+// and told: the time and the resident memory the open adds at its peak, per
+// byte of the file, which should stay a few bytes however many lines there are.
+void BM_OpenUnknownLines(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("unknown%1.fdl").arg(state.range(0)));
+    qint64 bytes = 0;
+    {
+        QByteArray text = "FB_VERSION,1.8.0\n";
+        text += QByteArray("x\n").repeated(qsizetype(state.range(0)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("the generated document could not be written");
+        bytes = text.size();
+    }
+    double peakKb = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Document> doc;
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            doc = std::make_unique<Document>();
+            if (!doc->LoadFile(path, {}))
+                state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc->UnreadLines.size());
+        });
+        if (!measured)
+            return;
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakKb / 1024;
+    state.counters["peak_per_file_byte"] = peakKb * 1024 / double(bytes);
+}
+BENCHMARK(BM_OpenUnknownLines)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

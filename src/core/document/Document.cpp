@@ -15,6 +15,7 @@
 #include "core/document/TotalLabels.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/FileFailure.h"
+#include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/platform/WholeFile.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -284,7 +286,8 @@ bool Document::SaveDocument(const QString &path, const QString &suggestedName, Q
 }
 
 std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QString &path,
-                                            const DocumentSettings &settings, bool quietOnly)
+                                            const DocumentSettings &settings, bool quietOnly,
+                                            ProgressReport *progress)
 {
     auto staged = std::make_unique<StagedFile>();
     staged->path = path;
@@ -296,14 +299,17 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     setUp(properties, settings, FLK_Query::YearZero::LeftOut);
     DocumentFileReader reader(properties);
     try {
-        reader.read(std::move(blocks));
+        reader.read(std::move(blocks), progress);
         if (reader.findings().positionMissing)
             openOnLastEntry(properties);
         // The file's summary holds no totals of names it never listed.
         const bool recalculate =
             needsRecalculation(properties, reader.version(), settings, reader.summaryYears())
             || reader.findings().namesMissing();
-        if (quietOnly && recalculate)
+        // Only a file before 1.2 shows its recalculation (a progress window),
+        // which waits for the window; any other completion is done here, so the
+        // load takes this read over instead of reading the file again.
+        if (quietOnly && recalculate && reader.version().isBelow(1, 2))
             return nullptr;
         staged->changedByLoad = completeLoaded(properties, reader.version(), settings, recalculate);
     } catch (const DocumentFileError &error) {
@@ -330,9 +336,11 @@ void Document::takeStaged(StagedFile &&staged)
 }
 
 void Document::readDocument(QList<QByteArray> blocks, const QString &path,
-                            const DocumentSettings &settings, LoadFindings *findings)
+                            const DocumentSettings &settings, LoadFindings *findings,
+                            ProgressReport *progress)
 {
-    const std::unique_ptr<StagedFile> staged = stage(std::move(blocks), path, settings, false);
+    const std::unique_ptr<StagedFile> staged =
+        stage(std::move(blocks), path, settings, false, progress);
     if (findings != nullptr)
         *findings = staged->findings;
     takeStaged(std::move(*staged));
@@ -368,15 +376,16 @@ QList<QByteArray> readDocumentFile(const QString &path)
     return blocks;
 }
 
-// The first few of a long list and how many more there are: the first tell
-// where to look, and a long list would hide the rest of the text.
-QString firstFew(const QStringList &items, qsizetype shown)
+// The first few of a long list (first, out of total) and how many more there
+// are: the first tell where to look, and a long list would hide the rest of
+// the text.
+QString firstFew(const QStringList &first, qsizetype total)
 {
-    const QString listed = items.first(qMin(shown, items.size())).join(QStringLiteral(", "));
-    if (items.size() <= shown)
+    const QString listed = first.join(QStringLiteral(", "));
+    if (total <= first.size())
         return listed;
     return Locales::TextReplace(App_Locales::kAlertAndMore(), listed,
-                                QString::number(items.size() - shown));
+                                QString::number(total - first.size()));
 }
 
 // One paragraph for the lines of one reason: the first text for one line,
@@ -388,12 +397,13 @@ QString linesParagraph(const QList<qsizetype> &lines, const QString &file, const
         return {};
     if (lines.size() == 1)
         return Locales::TextReplace(one, QString::number(lines.front()), file);
+    // Only the numbers shown are written: a damaged file may have millions.
+    constexpr qsizetype kShownLines = 20;
     QStringList numbers;
-    numbers.reserve(lines.size());
-    for (const qsizetype line : lines)
-        numbers.append(QString::number(line));
+    for (qsizetype i = 0; i < std::min(lines.size(), kShownLines); ++i)
+        numbers.append(QString::number(lines.at(i)));
     return Locales::TextReplace(several, QString::number(lines.size()), file,
-                                firstFew(numbers, 20));
+                                firstFew(numbers, lines.size()));
 }
 
 void tellFindings(const LoadFindings &findings, const QString &path)
@@ -426,7 +436,9 @@ void tellFindings(const LoadFindings &findings, const QString &path)
         QStringList kinds;
         const auto kind = [&](const QString &text, const QStringList &names) {
             if (!names.isEmpty())
-                kinds.append(Locales::TextReplace(text, firstFew(names, kShownNames)));
+                kinds.append(Locales::TextReplace(
+                    text,
+                    firstFew(names.first(std::min(kShownNames, names.size())), names.size())));
         };
         kind(App_Locales::kAlertMissingGroups(), findings.missingGroups);
         kind(App_Locales::kAlertMissingCategories(), findings.missingCategories);
@@ -466,7 +478,7 @@ FileFailure Document::notEnoughMemoryToOpen(const QString &path)
 }
 
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
-                        std::unique_ptr<StagedFile> staged)
+                        std::unique_ptr<StagedFile> staged, ProgressReport *progress)
 {
     // Taken before the read: a change while it reads shows at the next save.
     const FileIdentity identity = FileIdentity::of(path);
@@ -485,7 +497,7 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
             return true;
         }
         try {
-            readDocument(readDocumentFile(path), path, settings, &findings);
+            readDocument(readDocumentFile(path), path, settings, &findings, progress);
         } catch (const DocumentFileError &error) {
             if (error.refusal() == DocumentFileError::Refusal::None)
                 throw;
@@ -501,6 +513,9 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
         m_fileIdentity = identity;
         m_widthsToFit = findings.widthsMissing;
     }
+    // What the load tells comes in its own alerts, without the progress window.
+    if (progress != nullptr)
+        progress->finish();
     if (!refusal.isEmpty())
         Alerts::StandardAlert({.icon = 1,
                                .message = App_Locales::kAlertFileNotOpenedTitle(),

@@ -26,6 +26,7 @@ struct GraphTabState;
 struct NameChange;
 class FileFailure;
 class PlimbUndoType_Class;
+class ProgressReport;
 class RegisterView;
 class UndoHistory;
 class UndoView;
@@ -118,8 +119,11 @@ public:
     // A staged file (stageFile) is taken over instead of reading the file
     // again when it was staged from that path under the same settings today
     // and the file still has the size and modification time it had then.
+    //
+    // A progress report given (active for a file large enough to take more
+    // than a moment) shows the reading of the file's lines.
     bool LoadFile(const QString &path, const DocumentSettings &settings,
-                  std::unique_ptr<StagedFile> staged = nullptr);
+                  std::unique_ptr<StagedFile> staged = nullptr, ProgressReport *progress = nullptr);
     // What an open tells when the machine has not the memory for the file.
     static FileFailure notEnoughMemoryToOpen(const QString &path);
     // LoadFile's read and completion of the file done ahead, reporting
@@ -142,7 +146,8 @@ public:
     // over, the document fills in its scheduled items due from the day after its last entry to
     // today when settings ask for it.
     void readDocument(QList<QByteArray> blocks, const QString &path,
-                      const DocumentSettings &settings, LoadFindings *findings = nullptr);
+                      const DocumentSettings &settings, LoadFindings *findings = nullptr,
+                      ProgressReport *progress = nullptr);
 
     // Total labels: shown label <-> stored name, letter case ignored; any
     // other text comes back unchanged.
@@ -211,6 +216,12 @@ public:
     // grow to cover it. Returns its index.
     qsizetype replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry);
     void removeEntry(int list, qsizetype index);
+    // The entry at from replaced by entry, which then stands at to (as the
+    // list stands afterwards, whatever its date): the same as removeEntry at
+    // from and insertEntry at to, the financial years following both, but
+    // only the entries between the two places shift. A place outside the
+    // list throws std::out_of_range and changes nothing.
+    void moveEntryTo(int list, qsizetype from, qsizetype to, const EntryRecord &entry);
     // Many entries stored at once, an import's (DocumentEntryBatch.cpp): each
     // in the list its tag names ("EXP", "INC", "BANK"), where insertEntryByDate
     // would have put it had they come one after another in the order given;
@@ -419,9 +430,11 @@ private:
                                    const DocumentSettings &settings, int summaryYears);
     // The file's blocks read into a fresh set of properties and completed;
     // throws DocumentFileError naming path. With quietOnly, a file whose
-    // completion recalculates the summary gives nullptr before it is done.
+    // completion shows its progress (the recalculation of a file before 1.2)
+    // gives nullptr before it is done.
     static std::unique_ptr<StagedFile> stage(QList<QByteArray> blocks, const QString &path,
-                                             const DocumentSettings &settings, bool quietOnly);
+                                             const DocumentSettings &settings, bool quietOnly,
+                                             ProgressReport *progress = nullptr);
     // Takes the staged document over, then fills in its scheduled items when
     // its settings ask for it.
     void takeStaged(StagedFile &&staged);

@@ -189,6 +189,21 @@ void Document::removeEntry(int list, qsizetype index)
     entriesChanged(list, {before}, years);
 }
 
+void Document::moveEntryTo(int list, qsizetype from, qsizetype to, const EntryRecord &entry)
+{
+    EntryList &entries = entryListToChange(list);
+    checkIndex(from, entries.size(), "no entry at that index");
+    checkIndex(to, entries.size(), "no place at that index");
+    const DocumentChange::Month before = monthOf(entries.at(from));
+    const QString years = FinYearList;
+    removeFromYearSummary(entries.at(from), list);
+    entries.replaceAndMove(from, to, entry);
+    addToYearSummary(entry, list);
+    // The entry that left may have been the last of an end year.
+    yearSummaryEntriesLeft();
+    entriesChanged(list, {before, monthOf(entry)}, years);
+}
+
 void Document::appendScheduledItem(const ScheduledRecord &record)
 {
     ArrAutoItems.append(record);

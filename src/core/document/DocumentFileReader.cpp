@@ -10,8 +10,10 @@
 #include "core/document/SqlSavepoint.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/ViewLinesReader.h"
+#include "core/platform/ProgressReport.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 DocumentFileReader::DocumentFileReader(DocumentProperties &doc) : m_doc(doc) { }
@@ -56,7 +58,7 @@ qsizetype customReportCount(const QList<GraphReports> &reports)
 
 } // namespace
 
-void DocumentFileReader::read(QList<QByteArray> blocks)
+void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress)
 {
     if (!m_doc.db || !m_doc.db->isOpen())
         throw DocumentFileError(QStringLiteral("The working database is not open."));
@@ -114,13 +116,40 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
     };
     // A line of no known kind, or of a kind without a list, is kept among
     // the entry lines when it stands among them, else after all.
+    const auto placeApart = [&] {
+        return amongEntries
+            ? UnreadLine::at(UnreadLine::entries(lastList), entryList(lastList).size())
+            : UnreadLine::at(UnreadLine::Place::AfterAll);
+    };
     const auto keepApart = [&](QList<qsizetype> &told, qsizetype n) {
-        keep(amongEntries
-                 ? UnreadLine::at(UnreadLine::entries(lastList), entryList(lastList).size())
-                 : UnreadLine::at(UnreadLine::Place::AfterAll));
+        keep(placeApart());
         told.append(n + 1);
     };
+    // A run of lines of no known kind kept at one place is held as one, its
+    // lines joined by the line end the save writes after each: it writes the
+    // same bytes, and ten million short lines do not cost an allocation each.
+    qsizetype unknownRun = -1; // the index in UnreadLines of the run
+    const auto keepUnknown = [&](qsizetype n) {
+        const UnreadLine place = placeApart();
+        m_findings.unknownLines.append(n + 1);
+        if (unknownRun >= 0 && unknownRun == m_doc.UnreadLines.size() - 1) {
+            UnreadLine &run = m_doc.UnreadLines.last();
+            if (run.place == place.place && run.position == place.position) {
+                run.bytes += '\n';
+                run.bytes += bytesOfLine;
+                return;
+            }
+        }
+        keep(place);
+        unknownRun = m_doc.UnreadLines.size() - 1;
+    };
+    // The bar moves on a few hundred times, however many lines there are.
+    const int step = int(std::max<qsizetype>(1, lineCount / 256));
+    if (progress != nullptr)
+        progress->setMaximum(int(std::min<qsizetype>(lineCount, INT_MAX)));
     for (qsizetype n = 0; lines.next(bytesOfLine); ++n) {
+        if (progress != nullptr && n < INT_MAX)
+            progress->Tick(int(n), step);
         QStringView line = decoder.decode(bytesOfLine);
         if (line.isEmpty())
             continue;
@@ -247,7 +276,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks)
                 // A line the reader cannot place (a damaged key, a line of
                 // another program) is kept as the file holds it.
                 amongEntries = entriesBefore;
-                keepApart(m_findings.unknownLines, n);
+                keepUnknown(n);
                 continue;
             }
             ++read;

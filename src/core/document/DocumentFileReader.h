@@ -33,14 +33,17 @@ struct DocumentProperties;
 // the default look and GRAPH_FONTSTYLES changes its styles, both then giving
 // the look to every built-in report. A file with lines of which none could be read
 // (another program's file, a picture) is no document: DocumentFileError::notADocument.
+class ProgressReport;
+
 class DocumentFileReader
 {
 public:
     explicit DocumentFileReader(DocumentProperties &doc);
 
     // The file's blocks (DocumentFileFormat::readBlocks, or the whole file as
-    // one), each let go once its lines are read.
-    void read(QList<QByteArray> blocks);
+    // one), each let go once its lines are read. A progress report given
+    // (which may be inactive) shows the lines read out of all of them.
+    void read(QList<QByteArray> blocks, ProgressReport *progress = nullptr);
 
     const FileVersion &version() const { return m_version; }
     // What the user is told of: the lines kept unread and names the file

@@ -307,11 +307,16 @@ qsizetype EntryList::replaceByDate(qsizetype i, const EntryRecord &entry)
     qsizetype to = upperBound(entry.date);
     if (to > i)
         --to;
+    replaceAndMove(i, to, entry);
+    return to;
+}
+
+void EntryList::replaceAndMove(qsizetype i, qsizetype to, const EntryRecord &entry)
+{
     unlink(i);
     m_entries[i] = store(entry);
     m_entries.move(i, to);
     link(to);
-    return to;
 }
 
 void EntryList::removeAt(qsizetype i)

@@ -128,6 +128,9 @@ public:
     // Entry i replaced by entry, which then stands where insertByDate would
     // put it once entry i had left; returns its index.
     qsizetype replaceByDate(qsizetype i, const EntryRecord &entry);
+    // Entry i replaced by entry, which then stands at index to (0 to size()-1,
+    // as the list stands afterwards); only the entries in between shift.
+    void replaceAndMove(qsizetype i, qsizetype to, const EntryRecord &entry);
     void removeAt(qsizetype i);
     void move(qsizetype from, qsizetype to);
     void clear();

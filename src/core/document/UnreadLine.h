@@ -15,6 +15,8 @@
 // (text that is not UTF-8, or a character cut in two, is never decoded and
 // encoded again) and a save writes it back at its place, so saving never
 // drops what a file held.
+// A run of lines of no known kind kept at one place is one UnreadLine, its
+// lines joined by "\n", the line end the save writes.
 struct UnreadLine
 {
     // Where a save writes the line back.

@@ -300,12 +300,13 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     ImportSettings settings = ImportSettings::blank();
     if (kind != ImportKind::OwnDocument) {
         const bool delimited = kind == ImportKind::CSV || kind == ImportKind::Tab;
+        // The preview's lines are views into the text, which outlives the dialog.
+        const QString text = delimited ? ImportText::decode(readWhole(file)) : QString();
         settings = ImportSetup::Setup(
             Locales::TextReplace(App_Locales::kLabelImportOptions(), outcome.format),
-            delimited
-                ? previewLines(ImportText::decode(readWhole(file)),
-                               kind == ImportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t"))
-                : QStringList(),
+            delimited ? previewLines(
+                text, kind == ImportKind::CSV ? QStringLiteral(",") : QStringLiteral("\t"))
+                      : QStringList(),
             window, doc);
         if (settings.isCancelled()) {
             outcome.end = Outcome::End::Cancelled;
@@ -414,7 +415,7 @@ QStringList previewLines(const QString &text, const QString &separator)
     QStringList lines;
     ImportText::DelimitedRecords records(text, separator);
     for (ImportText::DelimitedRecords::Record record; lines.size() < 4 && records.next(record);)
-        lines.append(record.text.toString());
+        lines.append(QString::fromRawData(record.text.data(), record.text.size()));
     while (lines.size() < 4)
         lines.append(QString());
     return lines;

@@ -76,6 +76,9 @@ int addMissingNames(Document &doc, const ::ImportData &data);
 
 // The first four records of a delimited file's text (a quoted field may
 // hold line breaks: ImportText::DelimitedRecords), padded with empty texts.
+// They are views into text, not copies (a one-line file would be held twice
+// for a preview that shows a hundred characters of a cell), valid while text
+// is.
 QStringList previewLines(const QString &text, const QString &separator);
 
 } // namespace DocumentImport

@@ -99,6 +99,11 @@ void Undo_Entry::exchange(Document &doc, const EntryRecord &from, qsizetype from
         doc.replaceEntry(list, fromIndex, into);
         return;
     }
+    if (list == listOf(into)) {
+        // Only the entries between the two places move, not the list's tail twice.
+        doc.moveEntryTo(list, fromIndex, placeToPutIn(intoIndex), into);
+        return;
+    }
     doc.removeEntry(list, fromIndex);
     doc.insertEntry(listOf(into), placeToPutIn(intoIndex), into);
 }

@@ -72,8 +72,11 @@ public:
     // titled with the file's name. asked false: the save question is asked
     // first. False when the load did not complete (reported). A staged file
     // is taken instead of reading the file when it still holds (see
-    // Document::LoadFile).
+    // Document::LoadFile). A file of kProgressFileSize or more shows the
+    // progress window from its read until the window shows it.
     bool LoadFile(const QString &file, bool asked, std::unique_ptr<StagedFile> staged = nullptr);
+    // About 20,000 entries: a file this large takes more than a moment to open.
+    static constexpr qint64 kProgressFileSize = qint64(1) << 20;
     // Writes the document to the file; with an empty one the user chooses it
     // first. On success the window shows the saved state and the file heads
     // Open Recent (also in the preferences). False when cancelled or failed.

@@ -9,12 +9,14 @@
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
 #include "core/platform/FileFailure.h"
+#include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
+#include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/YearSummaryModel.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -96,9 +99,19 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
             // What the file holds replaces the set-up's document, which is not shown.
             if (!setUpDocument())
                 throw SaveQuestionStopped();
+            // A large file says what takes the time until its window shows; a
+            // staged one was read while the splash was up.
+            ProgressReport progress(QFileInfo(file).size() >= kProgressFileSize);
+            const QString title = Locales::TextReplace(App_Locales::kOpenProgressTitle(),
+                                                       DocumentNames::displayName(file));
+            progress.Start(
+                title,
+                staged ? App_Locales::kOpenProgressInfo2() : App_Locales::kOpenProgressInfo1(), 1);
             // The document reports its own failure and stays as set up.
-            if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged)))
+            if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged), &progress))
                 return false;
+            // Its alerts closed the window.
+            progress.Start(title, App_Locales::kOpenProgressInfo2(), 1);
             // Widths the file lost are a new document's, fitted to this window's fonts.
             for (const int list : MyDocRef()->widthsToFit())
                 ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled,
@@ -112,6 +125,7 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
                 SetUnsaved();
             else
                 SetSaved();
+            progress.finish();
             show();
             // Only a grid on screen knows how many rows fit: the month's position again.
             if (const std::optional<QString> state = registerViewState())

@@ -90,6 +90,46 @@ TEST(FileVersion, TakesTheFirstTwoNumbersAndTheLastDigit)
     EXPECT_TRUE(FileVersion::parse(u"1.4"_qs).isAbove(1, 3));
 }
 
+// Thousands of lines of no known kind in a row are held as one run per place,
+// not one allocation each, and the save writes every one back where it stood.
+TEST_F(Reading, ARunOfUnknownLinesIsKeptAsOneAndWrittenBackLineByLine)
+{
+    QByteArray text = "FB_VERSION,1.8.0\nEXP,5;11;2007,Food,Bread,2.50,0,Home,Cash\n";
+    QList<QByteArray> unknown;
+    for (int i = 0; i < 3000; ++i)
+        unknown.append("x" + QByteArray::number(i));
+    text += unknown.join('\n') + "\nEXP,6;11;2007,Food,Jam,1,0,Home,Cash\n";
+    QList<QByteArray> after;
+    for (int i = 0; i < 2000; ++i)
+        after.append("y" + QByteArray::number(i));
+    text += after.join('\n') + "\nGROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n";
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(load(text));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_TRUE(prompter.alerts().front().explanation.startsWith(u"5000 lines"_qs))
+        << prompter.alerts().front().explanation.toStdString();
+    ASSERT_EQ(doc.UnreadLines.size(), 2);
+    EXPECT_EQ(doc.UnreadLines.at(0).position, 1);
+    EXPECT_EQ(doc.UnreadLines.at(1).position, 2);
+
+    const QString path = folder.filePath(u"saved.fdl"_qs);
+    ASSERT_TRUE(doc.SaveDocument(path));
+    const QList<QByteArray> saved = TestFiles::readAll(path).split('\n');
+    const auto lineOf = [&saved](const char *start) {
+        const auto at = std::find_if(saved.cbegin(), saved.cend(), [start](const QByteArray &line) {
+            return line.startsWith(start);
+        });
+        return at == saved.cend() ? qsizetype(-1) : qsizetype(at - saved.cbegin());
+    };
+    const qsizetype bread = lineOf("EXP,5;11;2007,");
+    const qsizetype jam = lineOf("EXP,6;11;2007,");
+    ASSERT_GE(bread, 0);
+    ASSERT_EQ(jam, bread + 3001);
+    EXPECT_EQ(saved.mid(bread + 1, 3000), unknown);
+    EXPECT_EQ(saved.mid(jam + 1, 2000), after);
+}
+
 TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
 {
     ScriptedPrompter prompter;
@@ -104,13 +144,13 @@ TEST_F(Reading, EntryLinesKeepTheirKeyFileOrderAndFields)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.contains(u"(lines 7, 8)"_qs))
         << prompter.alerts().front().explanation.toStdString();
-    EXPECT_EQ(
-        doc.UnreadLines,
-        (QList<UnreadLine> {{UnreadLine::Place::AfterAll,
-                             0,
-                             {},
-                             QByteArray(" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash")},
-                            {UnreadLine::Place::AfterAll, 0, {}, QByteArray("SOMETHING,else")}}))
+    // The two, one after the other, are kept as one run, written back as they were.
+    EXPECT_EQ(doc.UnreadLines,
+              (QList<UnreadLine> {{UnreadLine::Place::AfterAll,
+                                   0,
+                                   {},
+                                   QByteArray(" EXP,1;1;2007,Food,Spaced key,1,,Home,Cash\n"
+                                              "SOMETHING,else")}}))
         << "after the CAT line, which the writer puts after the entry lines";
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.at(0).toRecordText(),

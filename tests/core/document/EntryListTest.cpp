@@ -111,7 +111,7 @@ TEST(EntryList, OrderIsTrackedThroughEveryKindOfChange)
     };
     EntryList list;
     for (int step = 0; step < 3000; ++step) {
-        const int action = std::uniform_int_distribution<int>(0, 10)(random);
+        const int action = std::uniform_int_distribution<int>(0, 11)(random);
         if (list.isEmpty() || action < 3) {
             list.append(on(anyDate()));
         } else if (action < 5) {
@@ -124,6 +124,8 @@ TEST(EntryList, OrderIsTrackedThroughEveryKindOfChange)
             list.move(anyIndex(list), anyIndex(list));
         } else if (action == 8) {
             list.replaceByDate(anyIndex(list), on(anyDate()));
+        } else if (action == 9) {
+            list.replaceAndMove(anyIndex(list), anyIndex(list), on(anyDate()));
         } else {
             list.removeAt(anyIndex(list));
         }
@@ -161,6 +163,31 @@ TEST(EntryList, ReplacingByDateIsRemovingAndInsertingByDate)
             ASSERT_EQ(fast, plain) << "after step " << step;
             ASSERT_EQ(fast.isDateOrdered(), ordered(fast));
         }
+    }
+}
+
+// Replacing and moving gives what taking the entry out and putting the new
+// one in at the place gives, whichever way it moves.
+TEST(EntryList, ReplacingAndMovingIsRemovingAndInserting)
+{
+    std::mt19937 random(20261227);
+    EntryList fast;
+    EntryList plain;
+    for (int i = 0; i < 40; ++i) {
+        const EntryRecord e = on(QDate(2010, 1, 1).addDays(i), QString::number(i));
+        fast.append(e);
+        plain.append(e);
+    }
+    for (int step = 0; step < 200; ++step) {
+        const qsizetype from = std::uniform_int_distribution<qsizetype>(0, 39)(random);
+        const qsizetype to = std::uniform_int_distribution<qsizetype>(0, 39)(random);
+        const EntryRecord e =
+            on(QDate(2010, 1, 1).addDays(int(to)), u"step "_qs + QString::number(step));
+        fast.replaceAndMove(from, to, e);
+        plain.removeAt(from);
+        plain.insert(to, e);
+        ASSERT_EQ(fast, plain) << "after step " << step;
+        ASSERT_EQ(fast.isDateOrdered(), ordered(fast));
     }
 }
 

@@ -146,10 +146,10 @@ TEST(StagedLoad, IsTakenOnlyWhileTheFileAndSettingsAreThoseItWasStagedFrom)
     }
 }
 
-// Nothing is staged from a file that fails to load or whose completion has
-// something to tell (a summary recalculated, with its progress window for
-// files before 1.2, lines kept unread): the load after the splash reads it and
-// says so. Staging itself reports nothing and shows nothing.
+// Nothing is staged from a file that fails to load or whose completion shows
+// something (the summary of a file before 1.2 recalculated with its progress
+// window): the load after the splash reads it and says so. Staging itself
+// reports nothing and shows nothing.
 TEST(StagedLoad, NothingIsStagedOrSaidForAFileThatFailsOrHasSomethingToTell)
 {
     const TempFolder folder;
@@ -166,13 +166,6 @@ TEST(StagedLoad, NothingIsStagedOrSaidForAFileThatFailsOrHasSomethingToTell)
     const Case cases[] = {
         {"before 1.2", TestFiles::dataPath(u"document/v1_1/input.fdl"_s)},
         {"no version", TestFiles::dataPath(u"document/no_version/input.fdl"_s)},
-        {"unread line",
-         file("unread.fdl", "FB_VERSION,1.8.0\nEXP,31;2;2010,Food,Tea,1,,Home,Cash\n")},
-        {"summary short of the entries' years",
-         file("early.fdl",
-              "FB_VERSION,1.8.0\nEXP,3;3;2008,Food,Early,10,,Home,Cash\n"
-              "EXP,5;11;2009,Food,Bread,2.50,,Home,Cash\nGROUP,Home,\n"
-              "CAT1,1,EXP,Food,\nPAYMENT,Cash,\nYRSUM,GROUP1;CAT5,,,,,,,,,,,2.5,\n")},
         {"damaged line", file("damaged.fdl", "FB_VERSION,1.8.0\nGROUP\n")},
         {"no document", file("picture.fdl", TestFiles::noise(7, 4000))},
         {"missing", folder.filePath(u"missing.fdl"_s)},
@@ -186,6 +179,65 @@ TEST(StagedLoad, NothingIsStagedOrSaidForAFileThatFailsOrHasSomethingToTell)
         EXPECT_EQ(Document::stageFile(c.path, {}), nullptr);
         EXPECT_TRUE(reports.take().isEmpty());
         EXPECT_TRUE(progress.calls.isEmpty());
+    }
+}
+
+// A file whose completion recalculates its summary quietly (a line kept
+// unread, a summary short of the entries' years, none at all as generated
+// or hand-written files have) is staged completed, without a word, and taken
+// over as the very document a plain load gives, marked changed; what the
+// load has to tell it tells once taken over.
+TEST(StagedLoad, AFileWhoseSummaryIsRecalculatedIsStagedCompleted)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        int alerts; // told at the load
+    } cases[] = {
+        {"unread line", "FB_VERSION,1.8.0\nEXP,31;2;2010,Food,Tea,1,,Home,Cash\n", 1},
+        {"summary short of the entries' years",
+         "FB_VERSION,1.8.0\nEXP,3;3;2008,Food,Early,10,,Home,Cash\n"
+         "EXP,5;11;2009,Food,Bread,2.50,,Home,Cash\nGROUP,Home,\n"
+         "CAT1,1,EXP,Food,\nPAYMENT,Cash,\nYRSUM,GROUP1;CAT5,,,,,,,,,,,2.5,\n"
+         "CURRENTREC,11,2009,,0,1,0,2009\n",
+         0},
+        {"no summary lines",
+         "FB_VERSION,1.8.0\nEXP,5;11;2009,Food,Bread,2.50,,Home,Cash\n"
+         "INC,1;11;2009,Salary,November,1500.00,,Home,Card,\nGROUP,Home,\n"
+         "CAT1,1,EXP,Food,\nCAT1,1,Income,Salary,\nPAYMENT,Card,\nPAYMENT,Cash,\n"
+         "CURRENTREC,11,2009,,0,1,0,2009\n",
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const QString path = folder.filePath(u"budget.fdl"_s);
+        TestFiles::write(path, c.bytes);
+        std::unique_ptr<StagedFile> staged;
+        {
+            ScriptedPrompter silent; // any alert fails the test
+            ReportLog reports;
+            RecordingDisplay progress;
+            staged = Document::stageFile(path, {});
+            ASSERT_NE(staged, nullptr);
+            EXPECT_TRUE(reports.take().isEmpty());
+            EXPECT_TRUE(progress.calls.isEmpty());
+        }
+        ScriptedPrompter prompter;
+        for (int i = 0; i < 2 * c.alerts; ++i)
+            prompter.answerAlert(1);
+        Document plain;
+        ASSERT_TRUE(plain.LoadFile(path, {}));
+        const Loaded expected = loaded(plain, folder.filePath(u"plain.fdl"_s));
+        Document taken;
+        ASSERT_TRUE(taken.LoadFile(path, {}, std::move(staged)));
+        const Loaded actual = loaded(taken, folder.filePath(u"taken.fdl"_s));
+        EXPECT_TRUE(actual.unsaved);
+        EXPECT_EQ(actual.dump, expected.dump);
+        EXPECT_EQ(actual.saved, expected.saved);
+        EXPECT_EQ(actual.unsaved, expected.unsaved);
+        EXPECT_EQ(prompter.alerts().size(), 2 * c.alerts);
     }
 }
 

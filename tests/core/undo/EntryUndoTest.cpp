@@ -233,6 +233,53 @@ TEST_F(EntryUndo, UndoingAnAddInANewYearTakesTheYearBack)
     }
 }
 
+// An edit that moved an entry to another day, within its year or into a year
+// the entries did not span (and out of the only year it held), comes back by
+// undo to the document saved before it, financial years and summary
+// included, and goes forward again by redo.
+TEST_F(EntryUndo, AnEditToAnotherDayUndoesToTheSameDocument)
+{
+    TempFolder folder;
+    const auto saved = [&](const QString &name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(doc.SaveDocument(path));
+        return TestFiles::readAll(path);
+    };
+    const struct
+    {
+        const char *what;
+        EntryRecord from;
+        QDate to;
+    } cases[] = {
+        {"a later day of its year", a, QDate(2023, 11, 2)},
+        {"an earlier day of its year", c, QDate(2023, 1, 2)},
+        {"a new first year", b, QDate(2021, 5, 5)},
+        {"a new last year", a, QDate(2025, 11, 30)},
+        {"out of the last year, which goes", fuel, QDate(2023, 4, 4)},
+        {"from the first day to the last", doc.ArrExpenses.at(0), QDate(2024, 12, 31)},
+    };
+    const QString years = doc.FinYearList;
+    const QByteArray before = saved(u"before.fdl"_s);
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        EntryRecord moved = test.from;
+        moved.date = test.to;
+        edit(test.from, moved);
+        const QStringList edited = texts(doc.ArrExpenses);
+        const QString editedYears = doc.FinYearList;
+        expectSummaryRecalculated(doc);
+        doc.Undo2();
+        EXPECT_EQ(doc.FinYearList, years);
+        expectSummaryRecalculated(doc);
+        EXPECT_EQ(saved(u"undone.fdl"_s), before);
+        doc.Redo2();
+        EXPECT_EQ(texts(doc.ArrExpenses), edited);
+        EXPECT_EQ(doc.FinYearList, editedYears);
+        expectSummaryRecalculated(doc);
+        doc.Undo2();
+    }
+}
+
 // An entry equal to one its day holds goes after the day's others; undo and
 // redo of its add and of a delete of the first of the two keep the day's
 // order.

@@ -5,6 +5,7 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
+#include "WatchedProgressWindow.h"
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
@@ -45,6 +46,74 @@ RecentItem *recentItem(Desktop &run, const QString &text)
 }
 
 } // namespace
+
+// A file that takes more than a moment to open says so through File > Open,
+// from the read of its lines until its window shows: the progress window on
+// screen, naming the file, its bar following the lines read. A small file
+// opens without one.
+TEST(OpeningDocuments, ALargeFileShowsTheProgressWindowUntilItsWindowShows)
+{
+    const QByteArray head = "FB_VERSION,1.8.0\nGROUP,Home,\nCAT1,1,EXP,Food,\nPAYMENT,Cash,\n";
+    const auto entries = [](qint64 size) {
+        QByteArray lines;
+        for (int i = 0; lines.size() < size; ++i)
+            lines += "EXP," + QByteArray::number(1 + i % 28) + ";11;2009,Food,Bread "
+                + QByteArray::number(i) + ",2.50,,Home,Cash\n";
+        return lines;
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool shown;
+    } cases[] = {
+        {"small.fdl", head + entries(4000), false},
+        {"large.fdl", head + entries(DocumentWindow::kProgressFileSize), true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        Desktop run;
+        const QString path = run.files.filePath(QString::fromLatin1(test.name));
+        TestFiles::write(path, test.bytes);
+        ScriptedPrompter prompter;
+        prompter.answerOpenFile(path);
+        WatchedProgressWindow progress;
+
+        run.menus().EnableMenuItems();
+        run.menus().item(QStringLiteral("FileOpenMenu"))->trigger();
+        Desktop::settle();
+
+        DocumentWindow *window = frontDocument(run);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(ProgressWindowX::current(), nullptr);
+        if (!test.shown) {
+            EXPECT_TRUE(progress.seen.isEmpty());
+            continue;
+        }
+        const int lines = int(test.bytes.count('\n'));
+        ASSERT_GE(progress.seen.size(), 3);
+        int before = 0;
+        int reading = 0;
+        for (const WatchedProgressWindow::Seen &seen : std::as_const(progress.seen)) {
+            EXPECT_TRUE(seen.onScreen);
+            EXPECT_EQ(seen.message,
+                      QStringLiteral("Opening \"%1\"...").arg(QLatin1String(test.name)));
+            // The bar's range is the lines', once they are counted.
+            if (seen.detail != QStringLiteral("Reading the file...") || seen.maximum != lines)
+                continue;
+            ++reading;
+            EXPECT_GE(seen.value, before);
+            EXPECT_LE(seen.value, lines);
+            before = seen.value;
+        }
+        EXPECT_GT(reading, 100) << "the bar follows the lines";
+        EXPECT_GT(before, lines * 9 / 10);
+        EXPECT_EQ(progress.seen.first().detail, QStringLiteral("Reading the file..."));
+        EXPECT_EQ(progress.seen.last().detail, QStringLiteral("Showing the document..."));
+        EXPECT_GE(progress.closes, 1);
+    }
+}
 
 TEST(OpeningDocuments, FileOpenShowsTheDocumentUnderItsNameAndSaveWritesItBackUnchanged)
 {

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,7 +76,102 @@ struct Launch
     }
 };
 
+// Counts the opens of one file by anyone, this process included, from its
+// making until count() is asked.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString &path)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(m_fd < 0 ? -1
+                           : inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN))
+    {
+    }
+    ~OpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenCounter(const OpenCounter &) = delete;
+    OpenCounter &operator=(const OpenCounter &) = delete;
+
+    bool watching() const { return m_watch >= 0; }
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                m_opens += (event->mask & IN_OPEN) != 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_opens;
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+    int m_opens = 0;
+};
+
+// The lines of a document without those that start so.
+QByteArray without(const QByteArray &bytes, const QByteArray &start)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.startsWith(start))
+            kept.append(line);
+    }
+    return kept.join('\n');
+}
+
 } // namespace
+
+// Whatever its load has to complete (nothing, the summary a hand-written or
+// generated file lacks, the summary of an entry line kept unread), the file a
+// launch names is read once, while the splash is up, and the window shows that
+// read, marked changed where the completion changed it.
+TEST(StartUpReadAhead, TheLaunchedFileIsReadOnce)
+{
+    // No scheduled items, whose fill-in would change any of them.
+    const QByteArray current = without(TestFiles::currentDocument(), "AUTO;");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool changed;
+        bool told; // the unread line
+    } cases[] = {
+        {"a current document", current, false, false},
+        {"a document without summary lines", without(current, "YRSUM,"), true, false},
+        {"a document with an entry line kept unread",
+         QByteArray(current).replace("EXP,5;11;2009,", "EXP,5;13;2009,"), true, true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.what);
+        Launch launch;
+        if (test.told)
+            launch.prompter.answerAlert(1);
+        const QString path = launch.file(u"budget.fdl"_s, test.bytes);
+        OpenCounter opens(path);
+        ASSERT_TRUE(opens.watching()) << errno;
+
+        launch.desktop.runStartup({path});
+
+        EXPECT_EQ(opens.count(), 1);
+        EXPECT_EQ(launch.seen.windows, 0);
+        DocumentWindow *window = launch.front();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->unsaved(), test.changed);
+        const Document &doc = *window->findChild<Document *>();
+        EXPECT_EQ(doc.entryList(1).size(), 1);
+    }
+}
 
 // The file is read while the splash is up: a change it cannot tell (same size,
 // same modification time) made as the splash closes is not seen, the document
