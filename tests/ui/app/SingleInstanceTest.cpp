@@ -219,6 +219,8 @@ TEST(SingleInstance, WithNoProgramRunningOrOnlyADeadOnesSocketTheLaunchRunsItsel
     QObject::connect(&second, &SingleInstance::filesHandedOver,
                      [&](const QStringList &files) { received = files; });
     EXPECT_TRUE(launchHandingOver(socket, {QStringLiteral("/budgets/a.fdl")}));
+    // Handed on from the event loop, once the socket's handler has returned.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, QStringList {QStringLiteral("/budgets/a.fdl")});
 }
 
@@ -247,5 +249,6 @@ TEST(SingleInstance, AMessageThatIsNotAHandOverOpensNothing)
     EXPECT_EQ(handOvers, 0);
     // The program still takes a real hand-over afterwards.
     EXPECT_TRUE(launchHandingOver(socket, {QStringLiteral("/budgets/a.fdl")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handOvers == 1; }));
     EXPECT_EQ(handOvers, 1);
 }
