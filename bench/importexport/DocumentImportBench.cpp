@@ -4,8 +4,8 @@
 // passes, the entries stored and the yearly summary moved. Each import is
 // undone outside the timing, so every iteration starts from the same document.
 #include "DocumentGenerator.h"
-#include "OptionsAnswered.h"
 #include "PeakMemory.h"
+#include "TimedImport.h"
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
@@ -88,22 +88,8 @@ void BM_ImportManyRowsCommand(benchmark::State &state)
         }
         bytes = text.size();
     }
-    OptionsAnswered answers;
-    Prompter *previous = Prompter::install(&answers);
     double peakKb = 0;
-    qsizetype inserted = 0;
-    for (auto _ : state) {
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            inserted = DocumentImport::ImportData(doc, path, nullptr, nullptr).inserted;
-        });
-        state.PauseTiming();
-        if (inserted > 0)
-            doc.Undo2();
-        state.ResumeTiming();
-        if (!measured)
-            break;
-    }
-    Prompter::install(previous);
+    const qsizetype inserted = timedImports(state, doc, path, peakKb);
     state.counters["MB"] = double(bytes) / (1 << 20);
     state.counters["inserted"] = double(inserted);
     state.counters["peak_MiB"] = peakKb / 1024;

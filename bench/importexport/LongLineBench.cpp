@@ -5,8 +5,8 @@
 // text as UTF-16) however long the line. Then File > Import of the CSV into a
 // generated document, the whole command from the file on disk.
 #include "DocumentGenerator.h"
-#include "OptionsAnswered.h"
 #include "PeakMemory.h"
+#include "TimedImport.h"
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
@@ -85,22 +85,8 @@ void BM_ImportLongLineCommand(benchmark::State &state)
             return;
         }
     }
-    OptionsAnswered answers;
-    Prompter *previous = Prompter::install(&answers);
     double peakKb = 0;
-    qsizetype inserted = 0;
-    for (auto _ : state) {
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            inserted = DocumentImport::ImportData(doc, path, nullptr, nullptr).inserted;
-        });
-        state.PauseTiming();
-        if (inserted > 0)
-            doc.Undo2();
-        state.ResumeTiming();
-        if (!measured)
-            break;
-    }
-    Prompter::install(previous);
+    const qsizetype inserted = timedImports(state, doc, path, peakKb);
     state.counters["MB"] = double(state.range(0));
     state.counters["inserted"] = double(inserted);
     state.counters["peak_MiB"] = peakKb / 1024;

@@ -10,6 +10,8 @@
 // program is idle) and answers
 //   "<t0> <first ms> <last ms> <events> <area px> <last over 1000 px ms>"
 // (times after t0; -1 when nothing was drawn).
+#include "XHelpers.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -25,18 +27,8 @@
 
 namespace {
 
-double now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Windows go away while they are watched: their errors mean nothing here.
-int ignoreErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
+using XHelpers::ignoreErrors;
+using XHelpers::now;
 
 struct Drawn
 {

@@ -2,7 +2,9 @@
 // matches REGEX (extended, case-sensitive) exists, or with -g until none
 // does. Prints "ready" once connected, then "<monotonic seconds> <window id>"
 // and ends with 0; ends with 1 on the time-out.
+#include "XHelpers.h"
 #include <X11/Xatom.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -15,17 +17,8 @@
 
 namespace {
 
-double now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-int ignoreErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
+using XHelpers::ignoreErrors;
+using XHelpers::now;
 
 struct Finder
 {
