@@ -3,7 +3,7 @@
 // window (and of windows made meanwhile, such as a closing dialog's parent).
 //
 // Prints "ready" once it watches, then reads commands from stdin:
-//   key SPEC     keys pressed together and let go, SPEC = ctrl+z, Return ...
+//   key KEYS     keys pressed together and let go, KEYS = ctrl+z, Return ...
 //   click X Y    button 1 at root coordinates
 // and answers "sent <monotonic seconds>" just before the press. It then
 // collects damage until the next line ("stop", sent by the probe once the
@@ -104,15 +104,15 @@ KeyCode keyCode(Display *display, const std::string &name)
     return key == NoSymbol ? 0 : XKeysymToKeycode(display, key);
 }
 
-// The key codes of SPEC, empty when one is unknown.
-std::vector<KeyCode> keyCodes(Display *display, const std::string &spec)
+// The key codes of KEYS, empty when one is unknown.
+std::vector<KeyCode> keyCodes(Display *display, const std::string &keys)
 {
     std::vector<KeyCode> codes;
     size_t start = 0;
-    while (start <= spec.size()) {
-        const size_t end = spec.find('+', start);
+    while (start <= keys.size()) {
+        const size_t end = keys.find('+', start);
         const std::string name =
-            spec.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            keys.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const KeyCode code = keyCode(display, name);
         if (code == 0)
             return {};
