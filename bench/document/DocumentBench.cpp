@@ -18,6 +18,14 @@
 
 namespace {
 
+// A document the benchmark generated, written where it is opened from.
+void writeGenerated(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("the generated document could not be written");
+}
+
 constexpr int kYears = 20;
 
 void BM_CreateDocument(benchmark::State &state)
@@ -139,9 +147,7 @@ void BM_OpenManyGroups(benchmark::State &state)
         QByteArray text = "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.8.0\n";
         for (int64_t i = 0; i < state.range(0); ++i)
             text += "GROUP,Group " + QByteArray::number(i) + ",\n";
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-            qFatal("the generated document could not be written");
+        writeGenerated(path, text);
         state.counters["bytes"] = double(text.size());
     }
     for (auto _ : state) {
@@ -172,9 +178,7 @@ void BM_OpenUnknownLines(benchmark::State &state)
     {
         QByteArray text = "FB_VERSION,1.8.0\n";
         text += QByteArray("x\n").repeated(qsizetype(state.range(0)));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-            qFatal("the generated document could not be written");
+        writeGenerated(path, text);
         bytes = text.size();
     }
     double peakKb = 0;

@@ -89,6 +89,21 @@ protected:
         model.UpdateColsAndHeaders_FundbookGrid(list);
         model.AddDataToTable(month, 2024, viewState);
     }
+    // A document holding this one's expenses, its years from January.
+    static void copyExpenses(const Document &from, Document &into)
+    {
+        into.InitDocument({});
+        into.ArrExpenses = from.ArrExpenses;
+        into.GenerateFinYear(1);
+    }
+    // The expenses of March 2024 filled in as the register fills them.
+    static void showMarch(RegisterModel &grid)
+    {
+        grid.setTextMeasure(std::make_unique<FixedGridMeasure>());
+        grid.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
+        grid.AddDataToTable(3, 2024);
+    }
+
     QStringList column(int c) const
     {
         QStringList texts;
@@ -450,20 +465,14 @@ TEST_F(Register, ARefillAfterAChangeShowsWhatAFreshFillShows)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Document changed;
-        changed.InitDocument({});
-        changed.ArrExpenses = doc.ArrExpenses;
-        changed.GenerateFinYear(1);
+        copyExpenses(doc, changed);
         RegisterModel shown(changed, look, currency);
-        shown.setTextMeasure(std::make_unique<FixedGridMeasure>());
-        shown.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
-        shown.AddDataToTable(3, 2024);
+        showMarch(shown);
         c.change(changed);
         shown.AddDataToTable(3, 2024);
 
         RegisterModel fresh(changed, look, currency);
-        fresh.setTextMeasure(std::make_unique<FixedGridMeasure>());
-        fresh.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
-        fresh.AddDataToTable(3, 2024);
+        showMarch(fresh);
         ASSERT_EQ(shown.Rows(), fresh.Rows());
         for (int r = 1; r <= fresh.Rows(); ++r) {
             EXPECT_EQ(shown.row(r).tag, fresh.row(r).tag) << r;
@@ -514,15 +523,11 @@ TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Document changed;
-        changed.InitDocument({});
-        changed.ArrExpenses = doc.ArrExpenses;
-        changed.GenerateFinYear(1);
+        copyExpenses(doc, changed);
         RegisterModel shown(changed, look, currency);
         QAbstractItemModelTester shownTester(&shown,
                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
-        shown.setTextMeasure(std::make_unique<FixedGridMeasure>());
-        shown.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
-        shown.AddDataToTable(3, 2024);
+        showMarch(shown);
         ASSERT_EQ(shown.Rows(), 5);
         // The first two rows written now, the others only after the change.
         const QString readBefore = shown.CellText(4, 1) + shown.CellText(4, 2);
@@ -531,9 +536,7 @@ TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
         c.change(changed);
 
         RegisterModel fresh(changed, look, currency);
-        fresh.setTextMeasure(std::make_unique<FixedGridMeasure>());
-        fresh.UpdateColsAndHeaders_FundbookGrid(ListKind::Expenses);
-        fresh.AddDataToTable(3, 2024);
+        showMarch(fresh);
         ASSERT_EQ(shown.Rows(), fresh.Rows());
         EXPECT_EQ(shown.CellText(4, 1) + shown.CellText(4, 2), readBefore);
         for (int r = 1; r <= shown.Rows(); ++r) {
