@@ -208,9 +208,10 @@ std::optional<DateOrder> askDateOrder(const QString &file, const QString &writte
     request.message = App_Locales::kAlertImportDateOrderTitle();
     request.explanation = Locales::TextReplace(App_Locales::kAlertImportDateOrderInfo(),
                                                DocumentNames::displayName(file), written);
-    request.actionCaption = locale.toString(dayFirst, App_Locales::kImportDayFirstDateFormat());
-    request.alternateCaption =
-        locale.toString(monthFirst, App_Locales::kImportMonthFirstDateFormat());
+    // Both in the desktop's own long form: the order is told by the dates,
+    // not by how each button writes them.
+    request.actionCaption = locale.toString(dayFirst, QLocale::LongFormat);
+    request.alternateCaption = locale.toString(monthFirst, QLocale::LongFormat);
     request.cancelCaption = Locales::kButtonCancelCaption();
     request.parentWindow = window;
     request.defaultButton = ImportDates::localeOrder() == DateOrder::MonthFirst
@@ -242,11 +243,17 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
                                     : App_Locales::kAlertImportCompleteOneAndNamesInfo();
     QString text = Locales::TextReplace(counted, QString::number(outcome.inserted), details,
                                         DocumentNames::displayName(file));
-    if (data.assumedDateOrder)
-        text += u'\r'
-            + (*data.assumedDateOrder == DateOrder::DayFirst
-                   ? App_Locales::kAlertImportDayFirstInfo()
-                   : App_Locales::kAlertImportMonthFirstInfo());
+    if (data.assumedDateOrder) {
+        const bool dayFirst = *data.assumedDateOrder == DateOrder::DayFirst;
+        if (data.dateOrderAnswered)
+            text += u'\r'
+                + (dayFirst ? App_Locales::kAlertImportDayFirstAnsweredInfo()
+                            : App_Locales::kAlertImportMonthFirstAnsweredInfo());
+        else
+            text += u'\r'
+                + (dayFirst ? App_Locales::kAlertImportDayFirstInfo()
+                            : App_Locales::kAlertImportMonthFirstInfo());
+    }
     if (outcome.skipped > 0)
         text += u'\r' + ImportRefusals::explain(data.refusals, outcome.skipped, kind);
     return text;

@@ -188,6 +188,21 @@ std::optional<Style> shownStyle(QStringView text)
     return std::nullopt;
 }
 
+std::optional<Style> groupedStyle(QStringView text)
+{
+    const QStringView body = numberBody(text);
+    const qsizetype dots = body.count(u'.');
+    const qsizetype commas = body.count(u',');
+    if (dots + commas < 2)
+        return std::nullopt;
+    Style style = Style::Point;
+    if (dots == 0 || commas == 0)
+        style = dots > 0 ? Style::Comma : Style::Point; // one mark, more than once, groups
+    else
+        style = body.lastIndexOf(u'.') > body.lastIndexOf(u',') ? Style::Point : Style::Comma;
+    return parse(text, style) ? std::optional<Style>(style) : std::nullopt;
+}
+
 Style fileStyle(const QList<QStringView> &texts)
 {
     for (const QStringView text : texts) {

@@ -22,11 +22,11 @@ enum class Style {
     Point,
     // "," is the decimal point; ".", blanks and apostrophes group thousands.
     Comma,
-    // OFX, where each amount shows its own: a lone "." or "," is the decimal
-    // point ("1,234" is 1.234); digits may be grouped plainly, in threes by
-    // one mark before one decimal mark of the other kind ("1,850.00",
-    // "1 850,00", "-1.234,56"), or by a mark that cannot be a decimal point
-    // ("1 850", "1,234,567").
+    // OFX whose amounts show no one grouping mark: a lone "." or "," is
+    // the decimal point ("1,234" is 1.234); digits may be grouped plainly, in
+    // threes by one mark before one decimal mark of the other kind
+    // ("1,850.00", "1 850,00", "-1.234,56"), or by a mark that cannot be a
+    // decimal point ("1 850", "1,234,567").
     Ofx,
 };
 
@@ -45,6 +45,11 @@ Style fileStyle(const QList<QStringView> &texts);
 // either way. fileStyle takes the first of these, for readers that look at
 // amounts one at a time.
 std::optional<Style> shownStyle(QStringView text);
+
+// The decimal point an amount shows by grouping its digits with the other of
+// "." and "," ("2,450.00", "1.234,56", "1,234,567"), where it reads so; none
+// for an amount that groups with neither ("12,50", "-1,500", "1 850").
+std::optional<Style> groupedStyle(QStringView text);
 
 // Whether the text is already the plain form: an optional "-", digits, and
 // optionally "." and digits.

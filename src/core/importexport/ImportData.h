@@ -72,6 +72,8 @@ struct ImportData
     // The order of day and month a statement's dates were read in when no
     // date of the file settled it (ImportDates::assumedOrder).
     std::optional<DateOrder> assumedDateOrder;
+    // That order is the user's answer to the question of it.
+    bool dateOrderAnswered = false;
     // Set by a reader whose file shows the program's own export form (the
     // delimited header row, the QIF record of a bare memo and six bare
     // address lines): its dates are the desktop's short dates, list after

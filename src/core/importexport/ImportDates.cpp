@@ -85,42 +85,96 @@ QDate dateOf(int year, int month, int day)
     return QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
 }
 
-// The day and month of a date of three numbers with the year last that the
-// order leaves in doubt: both at most 12, of one or two digits.
-std::optional<std::array<Number, 3>> undecided(QStringView text)
+} // namespace
+
+QStringView ImportDates::withoutTime(QStringView text)
 {
-    // A first number of more digits (a year, as in every ISO date) decides
-    // without the rest being read.
-    const auto first = std::find_if(text.begin(), text.end(), isDigit);
-    if (text.end() - first >= 3 && std::all_of(first, first + 3, isDigit))
-        return std::nullopt;
-    const auto numbers = threeNumbers(text);
-    if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
-        return std::nullopt;
-    return numbers;
+    // From the end: an optional AM/PM, then hours and minutes with optional
+    // seconds and their fraction, after a blank.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    if (end >= 2 && text[end - 1].toUpper() == u'M'
+        && (text[end - 2].toUpper() == u'A' || text[end - 2].toUpper() == u'P')) {
+        end -= 2;
+        while (end > 0 && text[end - 1].isSpace())
+            --end;
+    }
+    qsizetype at = end;
+    // Digit groups separated by ":" (and one "." before a fraction), from the
+    // last: minutes, then hours, or seconds, minutes, hours.
+    const auto digitsBefore = [&text](qsizetype from) {
+        qsizetype start = from;
+        while (start > 0 && isDigit(text[start - 1]))
+            --start;
+        return from - start;
+    };
+    qsizetype digits = digitsBefore(at);
+    if (digits > 0 && at - digits > 0 && text[at - digits - 1] == u'.') {
+        at -= digits + 1; // a fraction of a second
+        digits = digitsBefore(at);
+    }
+    int colons = 0;
+    while (digits == 2 && at - digits > 0 && text[at - digits - 1] == u':' && colons < 2) {
+        at -= digits + 1;
+        ++colons;
+        digits = digitsBefore(at);
+    }
+    if (colons == 0 || digits < 1 || digits > 2)
+        return text;
+    at -= digits;
+    if (at == 0 || !text[at - 1].isSpace())
+        return text;
+    while (at > 0 && text[at - 1].isSpace())
+        --at;
+    return at == 0 ? text : text.first(at);
 }
 
-} // namespace
+std::optional<ImportDates::Evidence> ImportDates::evidenceOf(QStringView text)
+{
+    const QStringView date = withoutTime(text);
+    // A first number of more digits (a year, as in every ISO date) decides
+    // without the rest being read.
+    const auto first = std::find_if(date.begin(), date.end(), isDigit);
+    if (date.end() - first >= 3 && std::all_of(first, first + 3, isDigit))
+        return std::nullopt;
+    const auto numbers = threeNumbers(date);
+    if (!numbers || (*numbers)[0].digits > 2 || (*numbers)[1].digits > 2)
+        return std::nullopt;
+    const auto &[a, b, c] = *numbers;
+    const int year = windowedYear(c);
+    Evidence evidence;
+    // Only a date a budget holds tells anything: a text that reads neither
+    // way ("45/01/2024", "31/02/2024", "30/12/1899") is refused when read.
+    evidence.dayFirst = dateOf(year, b.value, a.value);
+    evidence.monthFirst = dateOf(year, a.value, b.value);
+    if (!BudgetDates::holds(evidence.dayFirst))
+        evidence.dayFirst = QDate();
+    if (!BudgetDates::holds(evidence.monthFirst))
+        evidence.monthFirst = QDate();
+    if (!evidence.dayFirst.isValid() && !evidence.monthFirst.isValid())
+        return std::nullopt;
+    // What stands after the first number tells how the date is written.
+    const auto afterFirst = std::find_if_not(first, date.end(), isDigit);
+    evidence.dotted = afterFirst != date.end() && *afterFirst == u'.';
+    return evidence;
+}
 
 bool ImportDates::settleOrder(QStringView text, Course &course)
 {
-    const auto numbers = undecided(text);
-    if (!numbers)
+    const auto evidence = evidenceOf(text);
+    if (!evidence)
         return false;
-    const auto &[a, b, c] = *numbers;
-    if (a.value > 12 && b.value <= 12) {
+    // A date that reads only one way settles the order.
+    if (!evidence->monthFirst.isValid()) {
         m_order = DateOrder::DayFirst;
         return true;
     }
-    if (b.value > 12 && a.value <= 12) {
+    if (!evidence->dayFirst.isValid()) {
         m_order = DateOrder::MonthFirst;
         return true;
     }
-    // What stands after the first number tells how the date is written.
-    const auto afterFirst =
-        std::find_if_not(std::find_if(text.begin(), text.end(), isDigit), text.end(), isDigit);
-    course.add(a.value, b.value, windowedYear(c), afterFirst != text.end() && *afterFirst == u'.',
-               text);
+    course.add(*evidence, text);
     return false;
 }
 
@@ -137,20 +191,15 @@ void ImportDates::Course::Run::add(qint64 day, bool isFirst)
     last = day;
 }
 
-void ImportDates::Course::add(int first, int second, int year, bool dotted, QStringView text)
+void ImportDates::Course::add(const Evidence &date, QStringView text)
 {
-    const QDate dayFirst = dateOf(year, second, first);
-    const QDate monthFirst = dateOf(year, first, second);
-    // A date no budget holds is refused whichever way it reads.
-    if (!BudgetDates::holds(dayFirst) || !BudgetDates::holds(monthFirst))
-        return;
-    m_dayFirst.add(dayFirst.toJulianDay(), !m_any);
-    m_monthFirst.add(monthFirst.toJulianDay(), !m_any);
-    m_any = true;
-    m_allDotted = m_allDotted && dotted;
-    if (first != second && !m_differs) {
+    m_dayFirst.add(date.dayFirst.toJulianDay(), m_count == 0);
+    m_monthFirst.add(date.monthFirst.toJulianDay(), m_count == 0);
+    ++m_count;
+    m_allDotted = m_allDotted && date.dotted;
+    if (date.dayFirst != date.monthFirst && !m_differs) {
         m_differs = true;
-        m_firstDiffering = {text.toString(), dayFirst, monthFirst};
+        m_firstDiffering = {text.toString(), date.dayFirst, date.monthFirst};
     }
 }
 
@@ -168,10 +217,13 @@ std::optional<DateOrder> ImportDates::Course::likelier(bool ownExport) const
         return m_dayFirst.steady() ? DateOrder::DayFirst : DateOrder::MonthFirst;
     // A statement of a few weeks read either way is likelier the shorter:
     // its days differ by days, not months. Dates on one day of each month
-    // span months read one way, so they are left to the user.
+    // span months read one way, so they are left to the user; and so are a
+    // few dates, which show no course (two interest lines a month apart read
+    // as days apart).
     const qint64 dayFirstSpan = m_dayFirst.span();
     const qint64 monthFirstSpan = m_monthFirst.span();
-    if (qMax(dayFirstSpan, monthFirstSpan) <= kDenseDays && dayFirstSpan != monthFirstSpan)
+    if (m_count >= kDenseDates && qMax(dayFirstSpan, monthFirstSpan) <= kDenseDays
+        && dayFirstSpan != monthFirstSpan)
         return dayFirstSpan < monthFirstSpan ? DateOrder::DayFirst : DateOrder::MonthFirst;
     return std::nullopt;
 }
@@ -193,6 +245,7 @@ void ImportDates::assumeOrder(const Course &course, bool ownExport,
             return;
         }
         m_order = *answer;
+        m_answered = true;
     } else {
         m_order = localeOrder();
     }
@@ -206,8 +259,9 @@ DateOrder ImportDates::localeOrder()
                                                        : DateOrder::DayFirst;
 }
 
-std::optional<QDate> ImportDates::readNumbers(QStringView text) const
+std::optional<QDate> ImportDates::readNumbers(QStringView written) const
 {
+    const QStringView text = withoutTime(written);
     if (const auto iso = isoDate(text))
         return dateOf((*iso)[0].value, (*iso)[1].value, (*iso)[2].value);
     const auto numbers = threeNumbers(text);
@@ -234,7 +288,7 @@ QDate ImportDates::read(QStringView text)
         QDate date;
         if (const auto numeric = readNumbers(kept))
             date = *numeric;
-        else if (!m_reader.read(kept, date))
+        else if (!m_reader.read(withoutTime(kept).toString(), date))
             date = QDate();
         known = m_known.insert(kept, date);
     }

@@ -19,14 +19,17 @@
 // list in turn, so the course of its dates tells nothing); the reading under
 // which the dates, in file order, rise or fall steadily against one under
 // which they do not (a statement is a run of nearby dates, oldest or newest
-// first); for dates within a few weeks read either way, the shorter span.
-// Where none settles it the question is asked (once), or, without one, the
-// user's locale decides. Dates no budget holds (BudgetDates) count for
-// neither. A date that the order makes no calendar date is refused, never
-// read the other way round. A four-digit year first is year, month, day
-// ("2017-04-25", also with a time after it: "2017-04-25T03:15:53"); anything
-// else (month names, "20170425") reads as ParseDate_FixFixer reads it.
-// Two-digit years take the program's window (ParseDate_FixFixer::twoDigitYear).
+// first); for at least kDenseDates dates within a few weeks read either way,
+// the shorter span. Where none settles it the question is asked (once), or,
+// without one, the user's locale decides. Only a date that some reading makes
+// a date a budget holds (BudgetDates) is evidence: "45/01/2024", "31/02/2024"
+// and "30/12/1899" count for neither and are refused. A date that the order
+// makes no calendar date is refused, never read the other way round. A
+// four-digit year first is year, month, day ("2017-04-25", also with a time
+// after it: "2017-04-25T03:15:53"); anything else (month names, "20170425")
+// reads as ParseDate_FixFixer reads it. A time after a blank ("3/5/2024
+// 14:23", "03/05/2024 2:23:00 PM") is passed over in every form. Two-digit
+// years take the program's window (ParseDate_FixFixer::twoDigitYear).
 class ImportDates
 {
 public:
@@ -77,6 +80,8 @@ public:
     // read some date differently; none when a date settled it or it did not
     // matter.
     std::optional<DateOrder> assumedOrder() const { return m_assumed; }
+    // The assumed order is the user's answer to the question.
+    bool answered() const { return m_answered; }
     // The order the user's locale writes short dates in.
     static DateOrder localeOrder();
     // The question of the order was answered with Cancel: the file's dates
@@ -86,16 +91,36 @@ public:
     // The most days apart a statement's dates lie, read either way, for the
     // shorter reading to be taken.
     static constexpr qint64 kDenseDays = 42;
+    // The fewest dates (repeats counted) that show a dense course: two lines
+    // a month apart are as likely a monthly statement as two days' spending;
+    // a third line on one of those days is a statement of days.
+    static constexpr qsizetype kDenseDates = 3;
+
+    // The text without a time of day after a blank ("3/5/2024 14:23",
+    // "03/05/2024 14:23:00", "5 Mar 2024 2:23 PM"); the text itself when it
+    // ends in none.
+    static QStringView withoutTime(QStringView text);
 
 private:
+    // What a date of three numbers with the year last tells of the order:
+    // its readings day first and month first, each invalid where it names no
+    // date a budget holds; dotted: written with a dot after its first number.
+    struct Evidence
+    {
+        QDate dayFirst;
+        QDate monthFirst;
+        bool dotted = false;
+    };
+    // none: the text is no such date, or no date either way. The one place
+    // that decides what counts as evidence.
+    static std::optional<Evidence> evidenceOf(QStringView text);
+
     // How the file's dates run in file order, read each way.
     class Course
     {
     public:
-        // A date whose first two numbers (first, second) may be either day
-        // or month, in the windowed year; dotted: written with a dot after
-        // its first number; text: as the file writes it.
-        void add(int first, int second, int year, bool dotted, QStringView text);
+        // A date that both orders read; text: as the file writes it.
+        void add(const Evidence &date, QStringView text);
         // Whether the two orders read some date differently.
         bool differs() const { return m_differs; }
         // The first such date as written, read day first and month first.
@@ -123,14 +148,14 @@ private:
         };
         Run m_dayFirst;
         Run m_monthFirst;
-        bool m_any = false;
+        qsizetype m_count = 0;
         bool m_allDotted = true;
         bool m_differs = false;
         Differing m_firstDiffering;
     };
 
     // Whether the text can be read only one way, which then settles the
-    // order; a date that leaves it in doubt joins the course, read once.
+    // order; a date that both orders read joins the course.
     bool settleOrder(QStringView text, Course &course);
     void assumeOrder(const Course &course, bool ownExport, const DateOrderQuestion &askOrder);
     // none: the text is not written in numbers alone.
@@ -138,6 +163,7 @@ private:
 
     DateOrder m_order = DateOrder::DayFirst;
     std::optional<DateOrder> m_assumed;
+    bool m_answered = false;
     bool m_cancelled = false;
     // A file repeats few dates many times; each is read once.
     QHash<QString, QDate> m_known;

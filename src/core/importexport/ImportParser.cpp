@@ -69,6 +69,7 @@ public:
 
     void add(RawRows::Row row);
     std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
+    bool dateOrderAnswered() const { return m_dates.answered(); }
     bool cancelled() const { return m_dates.cancelled(); }
     // The line of a delimited file's header; 0 when it has none.
     qsizetype headerLine() const { return m_headerLine; }
@@ -263,6 +264,7 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     result->DataArray.reserve(result->DataArray.size() + linesPerRow * result->RawData.size());
     result->RawData.drain([&lines](const RawRows::Row row) { lines.add(row); });
     result->assumedDateOrder = lines.assumedDateOrder();
+    result->dateOrderAnswered = lines.dateOrderAnswered();
     // What the reader refused above the header is no transaction either.
     for (ImportRefusal &refusal : result->refusals) {
         if (refusal.position < lines.headerLine())

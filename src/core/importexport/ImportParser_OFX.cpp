@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace ImportExportData {
 
@@ -305,6 +306,28 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         while (trades-- > 0)
             result.refuse(++transaction, ImportRefusalReason::Investment);
     };
+    // One number form for the whole file, from all its amounts: where they
+    // group their digits with one mark ("2,450.00"), the other is the decimal
+    // point of every amount ("-1,500" is a thousand and a half) and an amount
+    // written with that mark as its decimal point is refused. Where none
+    // groups so, or they group with both marks, each amount keeps OFX's own
+    // rule: a lone "." or "," is the decimal point. Each transaction's tags
+    // are read once, for this and for its row.
+    std::vector<TransactionTags> transactions;
+    transactions.reserve(std::size_t(pieces.size()));
+    std::optional<ImportAmount::Style> grouped;
+    bool mixed = false;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        steps.tick(i);
+        const TransactionTags &tags = transactions.emplace_back(pieces.at(i));
+        if (tags.raw(TransactionTags::Posted).isEmpty())
+            continue;
+        if (const auto style = ImportAmount::groupedStyle(tags.raw(TransactionTags::Amount))) {
+            mixed = mixed || (grouped && *grouped != *style);
+            grouped = style;
+        }
+    }
+    const ImportAmount::Style style = grouped && !mixed ? *grouped : ImportAmount::Style::Ofx;
     const auto read = [&](const TransactionTags &tags) {
         const QStringView posted = tags.raw(TransactionTags::Posted);
         if (posted.isEmpty())
@@ -320,8 +343,7 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
             return;
         }
         ImportRefusalReason why = ImportRefusalReason::BadAmount;
-        const auto amount =
-            ImportAmount::parse(tags.raw(TransactionTags::Amount), ImportAmount::Style::Ofx, &why);
+        const auto amount = ImportAmount::parse(tags.raw(TransactionTags::Amount), style, &why);
         if (!amount) {
             result.refuse(transaction, why);
             return;
@@ -352,10 +374,8 @@ std::optional<ImportData> ImportParser_OFX(const QString &text, bool titleCase,
         result.RawData.append(row);
     };
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        steps.tick(i);
-        const TransactionTags tags(pieces.at(i));
-        read(tags);
-        refuseTrades(pieces.at(i), tags);
+        read(transactions[std::size_t(i)]);
+        refuseTrades(pieces.at(i), transactions[std::size_t(i)]);
     }
     return result;
 }

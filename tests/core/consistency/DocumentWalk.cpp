@@ -26,6 +26,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -550,8 +551,15 @@ QString DocumentWalk::importStatement()
     const QString income = categoryOf(n, group, 1);
     const QString payment = pickOne(n.payments);
     QString text = u"!Type:Bank\n"_s;
+    // Days of 12 or less leave the order of day and month to the user's
+    // answer, which may be either order or Cancel.
+    const bool undecided = chance(40);
+    m_prompter.answerDateOrder(std::array {Prompter::ActionButton, Prompter::AlternateButton,
+                                           Prompter::CancelButton}[std::size_t(pick(3))]);
     for (int k = 0, count = pick(4) + 1; k < count; ++k) {
-        const QDate date = randomDate();
+        QDate date = randomDate();
+        if (undecided)
+            date.setDate(date.year(), date.month(), pick(12) + 1);
         text +=
             u"D%1\nP%2\nT%3%4\n^\n"_s.arg(qifDate(date))
                 .arg(randomItem().remove(u','), chance(70) ? u"-"_s : QString(), randomAmount());

@@ -5,6 +5,7 @@
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/texts/App_Locales.h"
 
 #include <utility>
 
@@ -23,12 +24,19 @@ QStringList WalkPrompter::takeLog()
     m_openFiles.clear();
     m_graph.clear();
     m_editor.clear();
+    m_dateOrder.clear();
     return std::exchange(m_log, {});
 }
 
 int WalkPrompter::standardAlert(const AlertRequest &request)
 {
     m_log.append(QStringLiteral("alert \"%1\": %2").arg(request.message, request.explanation));
+    if (request.message == App_Locales::kAlertImportDateOrderTitle() && !m_dateOrder.empty()) {
+        const int button = m_dateOrder.front();
+        m_dateOrder.pop_front();
+        m_log.append(QStringLiteral("answered %1").arg(button));
+        return button;
+    }
     return ActionButton;
 }
 

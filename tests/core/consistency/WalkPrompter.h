@@ -14,7 +14,9 @@ class GraphCustomise;
 class ImportSetup;
 
 // The user of a random walk: answers the dialogs a step scripted (in order,
-// each kind from its own queue) and every alert with its action button,
+// each kind from its own queue), the import's question of the order of day
+// and month with the button the step chose (when it is asked; the action
+// button otherwise) and every other alert with its action button,
 // writing each question into a log the step shows. A dialog the step did not
 // script is closed unanswered, as its close box would. What a step asked and
 // was not asked is left for the walk to see (pending()).
@@ -38,6 +40,8 @@ public:
     void answerOpenFile(const QString &path) { m_openFiles.push_back(path); }
     void answerGraphCustomise(GraphActs acts) { m_graph.push_back(std::move(acts)); }
     void answerEntryEditor(EditorActs acts) { m_editor.push_back(std::move(acts)); }
+    // Not counted as pending: only a file whose dates settle nothing asks.
+    void answerDateOrder(int button) { m_dateOrder.push_back(button); }
 
     // The questions asked since the last call, and the scripted answers left
     // unused are dropped.
@@ -64,6 +68,7 @@ private:
     std::deque<QString> m_openFiles;
     std::deque<GraphActs> m_graph;
     std::deque<EditorActs> m_editor;
+    std::deque<int> m_dateOrder;
     QStringList m_log;
     Prompter *m_previous = nullptr;
 };

@@ -11,15 +11,18 @@
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/texts/App_Locales.h"
 #include "core/undo/UndoHistory.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -233,6 +236,8 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
             d.setName(u"Imported"_s);
             d.pressOk();
         })
+        // Two dates show no course: the order is asked.
+        .answerAlert(Prompter::AlternateButton)
         .answerAlert(Prompter::ActionButton);
     const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
 
@@ -249,12 +254,12 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
     EXPECT_TRUE(names.contains(u"G|Imported|1|"_s));
     EXPECT_TRUE(names.contains(u"Expenses|Imported|Food|10"_s));
     EXPECT_TRUE(names.contains(u"Income|Imported|Gifts|11"_s));
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_EQ(prompter.alerts().at(0).message, u"Import of QIF file complete"_s);
-    EXPECT_EQ(prompter.alerts().at(0).explanation,
+    ASSERT_EQ(prompter.alerts().size(), 2);
+    EXPECT_EQ(prompter.alerts().at(0).message, App_Locales::kAlertImportDateOrderTitle());
+    EXPECT_EQ(prompter.alerts().at(1).message, u"Import of QIF file complete"_s);
+    EXPECT_EQ(prompter.alerts().at(1).explanation,
               u"2 entries were imported from the file \"Statement.QIF\"\r"
-              "No date of the file shows whether its day or its month comes first; they were "
-              "read with the month first, as in 12/31/2020."_s);
+              "The file's dates were read with the month first, as you chose."_s);
     EXPECT_EQ(snapshot(doc).summary, recalculated());
 
     ASSERT_TRUE(doc.Undo2());
@@ -637,15 +642,17 @@ TEST_F(ImportInto, AHeaderOfVeryManyColumnsIsRefusedWithItsReason)
             chooseBankColumns(d);
             d.pressOk();
         })
+        // Two dates show no course: the order is asked.
+        .answerAlert(Prompter::AlternateButton)
         .answerAlert(Prompter::ActionButton);
     const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
     EXPECT_EQ(outcome.end, Outcome::End::Imported);
     EXPECT_EQ(outcome.inserted, 2);
     EXPECT_EQ(outcome.skipped, 1);
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    EXPECT_TRUE(prompter.alerts().at(0).explanation.endsWith(
+    ASSERT_EQ(prompter.alerts().size(), 2);
+    EXPECT_TRUE(prompter.alerts().at(1).explanation.endsWith(
         u"Line 1: the line has more than 50 fields, more columns than a statement has"_s))
-        << prompter.alerts().at(0).explanation.toStdString();
+        << prompter.alerts().at(1).explanation.toStdString();
 }
 
 // A US statement whose days are all 12 or less, imported on a desktop that
@@ -681,8 +688,10 @@ INSTANTIATE_TEST_SUITE_P(DayFirstDesktops, ImportUndecidedDates,
                          ::testing::Values("en_GB", "de_DE", "fr_FR"));
 
 // One file of each kind with an entry dated 1950 and one dated in the year
-// 208 (a typo for 2008, whose day over 12 also settles the order of day and
-// month); refusal: where the alert says the second is.
+// 208 (a typo for 2008, which no budget holds and so settles nothing of the
+// order of day and month: where the dates are written in numbers, the import
+// asks, and is answered month first); refusal: where the alert says the
+// second is.
 struct FarDateCase
 {
     const char *name;
@@ -707,6 +716,9 @@ TEST_P(ImportFarDates, DatesABudgetCannotHoldAreRefusedWithTheirReason)
             d.pressOk();
         });
     }
+    const bool asks = !path.endsWith(u".fdl"_s) && !path.endsWith(u".ofx"_s);
+    if (asks)
+        prompter.answerAlert(Prompter::AlternateButton);
     prompter.answerAlert(Prompter::ActionButton);
     const Outcome outcome = DocumentImport::ImportData(doc, path, nullptr, nullptr);
     EXPECT_EQ(outcome.end, Outcome::End::Imported);
@@ -720,8 +732,8 @@ TEST_P(ImportFarDates, DatesABudgetCannotHoldAreRefusedWithTheirReason)
         }
     }
     EXPECT_EQ(dates, QList<QDate> {QDate(1950, 1, 5)});
-    ASSERT_EQ(prompter.alerts().size(), 1);
-    const QString explanation = prompter.alerts().at(0).explanation;
+    ASSERT_EQ(prompter.alerts().size(), asks ? 2 : 1);
+    const QString explanation = prompter.alerts().last().explanation;
     EXPECT_TRUE(explanation.endsWith(
         QString::fromLatin1(GetParam().refusal)
         + u": the date is before 1900 or after 2199, which a budget cannot hold"_s))
@@ -949,10 +961,17 @@ TEST_P(ImportAsksDateOrder, AndTakesTheAnswer)
     } answers[] = {
         {Prompter::ActionButton,
          {QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)},
-         "they were read with the day first, as in 31/12/2020."},
+         "The file's dates were read with the day first, as you chose."},
         {Prompter::AlternateButton,
          {QDate(2024, 1, 1), QDate(2024, 1, 2), QDate(2024, 1, 3)},
-         "they were read with the month first, as in 12/31/2020."},
+         "The file's dates were read with the month first, as you chose."},
+    };
+    // Both answers in the desktop's own long form of a date.
+    const QHash<QString, std::pair<QString, QString>> buttons {
+        {u"en_US"_s, {u"Thursday, February 1, 2024"_s, u"Tuesday, January 2, 2024"_s}},
+        {u"en_GB"_s, {u"Thursday, 1 February 2024"_s, u"Tuesday, 2 January 2024"_s}},
+        {u"de_DE"_s, {u"Donnerstag, 1. Februar 2024"_s, u"Dienstag, 2. Januar 2024"_s}},
+        {u"fr_FR"_s, {u"jeudi 1 f\u00E9vrier 2024"_s, u"mardi 2 janvier 2024"_s}},
     };
     for (const auto &answer : answers) {
         SCOPED_TRACE(answer.button);
@@ -972,16 +991,16 @@ TEST_P(ImportAsksDateOrder, AndTakesTheAnswer)
                   u"No date of the file \"interest.qif\" shows whether its day or its month "
                   "comes first. Which day is its date \"01/02/2024\"?"_s);
         // Its first date that the orders read differently, both ways.
-        const QLocale shown;
-        EXPECT_EQ(question.actionCaption, u"1 "_s + shown.monthName(2) + u" 2024"_s);
-        EXPECT_EQ(question.alternateCaption, shown.monthName(1) + u" 2, 2024"_s);
+        const auto &[dayFirst, monthFirst] = buttons.value(QString::fromLatin1(GetParam()));
+        EXPECT_EQ(question.actionCaption, dayFirst);
+        EXPECT_EQ(question.alternateCaption, monthFirst);
         EXPECT_EQ(question.cancelCaption, u"&Cancel"_s);
         EXPECT_EQ(question.defaultButton,
                   QString::fromLatin1(GetParam()) == u"en_US"_s ? Prompter::AlternateButton
                                                                 : Prompter::ActionButton);
+        // The answer taken is the user's, not the program's guess.
         EXPECT_EQ(prompter.alerts().at(1).explanation,
-                  u"3 entries were imported from the file \"interest.qif\"\r"
-                  "No date of the file shows whether its day or its month comes first; "_s
+                  u"3 entries were imported from the file \"interest.qif\"\r"_s
                       + QString::fromLatin1(answer.taken));
         ASSERT_TRUE(doc.Undo2());
     }

@@ -1,5 +1,6 @@
 #include "LocaleScope.h"
 
+#include "core/base/ShortDate.h"
 #include "core/importexport/ImportDates.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,79 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2020-01-05", "2020-01-12", "2020-01-12", "2020-02-03"},
                    "day"},
         // Both readings run steadily and lie within a few weeks: the
-        // shorter span is taken, on every desktop.
+        // shorter span is taken, on every desktop, where the file holds
+        // enough dates to show a dense course.
         DatesCase {"both_steady_and_dense_take_the_shorter_span_gb",
                    "en_GB",
-                   {"01/02/2020", "01/03/2020"},
-                   {"2020-01-02", "2020-01-03"},
+                   {"01/02/2020", "01/02/2020", "01/03/2020"},
+                   {"2020-01-02", "2020-01-02", "2020-01-03"},
                    "month"},
+        // Two dates show no course: a month apart one way, a day the other.
+        DatesCase {"two_dates_are_no_dense_statement_gb",
+                   "en_GB",
+                   {"01/05/2024", "01/06/2024"},
+                   {"2024-05-01", "2024-06-01"},
+                   "day"},
+        DatesCase {"two_dates_are_no_dense_statement_us",
+                   "en_US",
+                   {"05/01/2024", "06/01/2024"},
+                   {"2024-05-01", "2024-06-01"},
+                   "month"},
+        // A text that reads as no date either way, or as none a budget
+        // holds, is no evidence: the steady run of the others decides.
+        DatesCase {"a_day_over_31_settles_nothing_gb",
+                   "en_GB",
+                   {"45/01/2024", "01/02/2024", "01/05/2024", "01/09/2024", "02/01/2024"},
+                   {"", "2024-01-02", "2024-01-05", "2024-01-09", "2024-02-01"},
+                   "month"},
+        DatesCase {"no_31st_of_february_settles_nothing_gb",
+                   "en_GB",
+                   {"31/02/2024", "01/02/2024", "01/05/2024", "01/09/2024", "02/01/2024"},
+                   {"", "2024-01-02", "2024-01-05", "2024-01-09", "2024-02-01"},
+                   "month"},
+        DatesCase {"no_month_0_settles_nothing_gb",
+                   "en_GB",
+                   {"13/00/2024", "01/02/2024", "01/05/2024", "01/09/2024", "02/01/2024"},
+                   {"", "2024-01-02", "2024-01-05", "2024-01-09", "2024-02-01"},
+                   "month"},
+        DatesCase {"a_spreadsheets_empty_date_settles_nothing_us",
+                   "en_US",
+                   {"30/12/1899", "02/01/2024", "05/01/2024", "09/01/2024", "01/02/2024"},
+                   // Read, and refused as a date no budget holds (ImportParser).
+                   {"1899-12-30", "2024-01-02", "2024-01-05", "2024-01-09", "2024-02-01"},
+                   "day"},
+        DatesCase {"a_month_over_12_no_budget_holds_settles_nothing_gb",
+                   "en_GB",
+                   {"12/30/1899", "02/01/2024", "05/01/2024", "09/01/2024", "01/02/2024"},
+                   {"", "2024-01-02", "2024-01-05", "2024-01-09", "2024-02-01"},
+                   "day"},
+        // A day over 12 that makes a date still settles it.
+        DatesCase {"a_real_day_over_12_still_settles_us",
+                   "en_US",
+                   {"31/01/2024", "01/02/2024"},
+                   {"2024-01-31", "2024-02-01"}},
+        // A time after the date is passed over, in every form of date.
+        DatesCase {"times_month_first_us",
+                   "en_US",
+                   {"3/5/2024 14:23", "3/15/2024 09:05", "03/16/2024 14:23:00"},
+                   {"2024-03-05", "2024-03-15", "2024-03-16"}},
+        DatesCase {"times_day_first_de",
+                   "de_DE",
+                   {"03/05/2024 14:23:00", "25/05/2024 8:00", "26/05/2024 2:23 PM"},
+                   {"2024-05-03", "2024-05-25", "2024-05-26"}},
+        DatesCase {"times_dotted_fr",
+                   "fr_FR",
+                   {"22.12.2017 14:23", "01.12.2017 07:05:59.123", "02.12.2017  23:59:59"},
+                   {"2017-12-22", "2017-12-01", "2017-12-02"}},
+        DatesCase {"times_after_words_and_compact_gb",
+                   "en_GB",
+                   {"5 Mar 2024 14:23", "20240305 14:23", "05-Mar-24 2:23 pm", "2024-03-05 14:23",
+                    "Mar 5, 2024 14:23:00"},
+                   {"2024-03-05", "2024-03-05", "2024-03-05", "2024-03-05", "2024-03-05"}},
+        DatesCase {"no_time_makes_no_date",
+                   "en_US",
+                   {"14:23", "3/15/2024 14:2", "3/15/2024 123:45", "3/15/2024 14:23 x"},
+                   {"", "", "", ""}},
         DatesCase {"dense_french_statement_in_us",
                    "en_US",
                    {"06/08/2021", "06/08/2021", "05/08/2021"},
@@ -266,6 +334,40 @@ INSTANTIATE_TEST_SUITE_P(
                                         "",
                                         std::nullopt,
                                         {"2021-08-06", "2021-08-06", "2021-08-05"}},
+                          // Two dates a month apart read one way, a day
+                          // the other: a savings statement's interest.
+                          QuestionCase {"two_interest_lines_ask",
+                                        {"01/05/2024", "01/06/2024"},
+                                        "01/05/2024 2024-05-01 2024-01-05",
+                                        DateOrder::DayFirst,
+                                        {"2024-05-01", "2024-06-01"}},
+                          QuestionCase {"two_dense_lines_ask",
+                                        {"06/08/2021", "05/08/2021"},
+                                        "06/08/2021 2021-08-06 2021-06-08",
+                                        DateOrder::DayFirst,
+                                        {"2021-08-06", "2021-08-05"}},
+                          // A line that is no date does not settle the order
+                          // that the others leave open.
+                          QuestionCase {"a_day_over_31_is_no_answer",
+                                        {"45/01/2024", "01/02/2024", "01/03/2024", "01/04/2024"},
+                                        "01/02/2024 2024-02-01 2024-01-02",
+                                        DateOrder::MonthFirst,
+                                        {"", "2024-01-02", "2024-01-03", "2024-01-04"}},
+                          QuestionCase {"no_31st_of_february_is_no_answer",
+                                        {"31/02/2024", "01/02/2024", "01/03/2024", "01/04/2024"},
+                                        "01/02/2024 2024-02-01 2024-01-02",
+                                        DateOrder::MonthFirst,
+                                        {"", "2024-01-02", "2024-01-03", "2024-01-04"}},
+                          QuestionCase {"no_month_0_is_no_answer",
+                                        {"13/00/2024", "01/02/2024", "01/03/2024", "01/04/2024"},
+                                        "01/02/2024 2024-02-01 2024-01-02",
+                                        DateOrder::MonthFirst,
+                                        {"", "2024-01-02", "2024-01-03", "2024-01-04"}},
+                          QuestionCase {"a_spreadsheets_empty_date_is_no_answer",
+                                        {"30/12/1899", "01/02/2024", "01/03/2024", "01/04/2024"},
+                                        "01/02/2024 2024-02-01 2024-01-02",
+                                        DateOrder::DayFirst,
+                                        {"1899-12-30", "2024-02-01", "2024-03-01", "2024-04-01"}},
                           QuestionCase {"dots_ask_nothing",
                                         {"10.01.2024", "10.02.2024", "10.03.2024"},
                                         "",
@@ -304,19 +406,24 @@ TEST(DateOrderQuestion, OwnExportTakesTheDesktopsOrder)
 
 namespace {
 
-// A statement's two-digit years fall in the century the date parser and the
-// screen's short dates give them, every one of them.
+// A statement's two-digit years fall in the program's one window, 1981 to
+// 2080, as the screen's short dates write them: every year, against a table
+// of the window as stated (00-80 are 2000-2080, 81-99 are 1981-1999), read
+// both by the import and by the date parser.
 TEST(ImportDates, TwoDigitYearsTakeTheProgramsOneWindow)
 {
     const LocaleScope locale {QLocale(u"en_US"_s)};
     for (int year = 0; year < 100; ++year) {
+        const int expected = year <= 80 ? 2000 + year : 1900 + year;
         const QString text = u"1/13/"_s + QString::number(year).rightJustified(2, u'0');
         ImportDates dates(QList<QString> {text});
+        EXPECT_EQ(dates.read(text), QDate(expected, 1, 13)) << year;
         QDate parsed;
         ASSERT_TRUE(ParseDate_FixFixer::ParseDate_Fix(text, parsed)) << year;
-        EXPECT_EQ(dates.read(text), parsed) << year;
-        EXPECT_GE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsFrom) << year;
-        EXPECT_LE(parsed.year(), ParseDate_FixFixer::kTwoDigitYearsTo) << year;
+        EXPECT_EQ(parsed, QDate(expected, 1, 13)) << year;
+        // The screen writes that date with its two digits, and reads it back.
+        EXPECT_EQ(ShortDate(QLocale(u"en_US"_s), u"M/d/yy"_s).text(QDate(expected, 1, 13)), text)
+            << year;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -169,5 +171,74 @@ TEST(OfxReader, RepeatedNamesReadTheSameEveryTime)
     EXPECT_EQ(data->RawData.at(1).at(3), u"-2"_s);
     EXPECT_EQ(data->cleanedTexts, 3);
 }
+
+} // namespace
+
+namespace {
+
+// One number form for a whole file, decided from its amounts as a whole: an
+// amount grouped with one mark makes the other the decimal point of every
+// amount, and an amount that contradicts it is refused as not written with
+// the file's decimal point. A file that shows no one grouping keeps OFX's
+// rule, a lone mark is the decimal point.
+struct NumberFormCase
+{
+    const char *label;
+    std::vector<const char *> amounts; // TRNAMT of each transaction
+    // Each amount in ten-thousandths; a refused one is absent from values.
+    std::vector<qint64> values;
+    QList<ImportRefusal> refusals;
+};
+
+class OfxNumberForm : public ::testing::TestWithParam<NumberFormCase>
+{
+};
+
+TEST_P(OfxNumberForm, IsOnePerFile)
+{
+    QString text = u"<OFX><BANKTRANLIST>\n"_s;
+    for (const char *amount : GetParam().amounts)
+        text += u"<STMTTRN><DTPOSTED>20240105<TRNAMT>"_s + QString::fromLatin1(amount)
+            + u"<NAME>x</STMTTRN>\n"_s;
+    const auto data = ImportExportData::ImportParser_OFX(text + u"</BANKTRANLIST></OFX>"_s, false);
+    ASSERT_TRUE(data);
+    std::vector<qint64> values;
+    for (const RawRows::Row row : data->RawData)
+        values.push_back(row.amount().value_or(-1));
+    EXPECT_EQ(values, GetParam().values);
+    EXPECT_EQ(data->refusals, GetParam().refusals);
+}
+
+using R = ImportRefusalReason;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ofx, OfxNumberForm,
+    ::testing::Values(
+        NumberFormCase {"grouped_with_commas",
+                        {"2,450.00", "-1,500", "-12.5"},
+                        {24500000, -15000000, -125000},
+                        {}},
+        NumberFormCase {
+            "shown_by_a_later_amount", {"-1,500", "2,450.00"}, {-15000000, 24500000}, {}},
+        NumberFormCase {
+            "decimal_commas", {"-12,50", "1.234", "1.234,56"}, {-125000, 12340000, 12345600}, {}},
+        NumberFormCase {"a_decimal_comma_in_a_file_of_points",
+                        {"2,450.00", "12,50", "7"},
+                        {24500000, 70000},
+                        {{2, R::BadAmount}}},
+        NumberFormCase {"a_decimal_point_in_a_file_of_commas",
+                        {"1.234,56", "-12.50"},
+                        {12345600},
+                        {{2, R::BadAmount}}},
+        // Grouped with both marks, the file shows no one form.
+        NumberFormCase {"marks_that_disagree_read_each_on_its_own",
+                        {"1,850.00", "-1.234,56", "-1,500"},
+                        {18500000, -12345600, -15000},
+                        {}},
+        NumberFormCase {"never_shown_keeps_the_lone_mark_a_decimal_point",
+                        {"1,234", "-5", "1.500"},
+                        {12340, -50000, 15000},
+                        {}}),
+    [](const auto &testCase) { return std::string(testCase.param.label); });
 
 } // namespace

@@ -33,11 +33,24 @@ namespace {
 // as the file's note says its writer meant.
 const QString kFolder = u"importexport/statements"_s;
 
+// The expectation files: expected.json and any expected-*.json beside it.
+QStringList expectationFiles()
+{
+    return QDir(TestFiles::dataPath(kFolder))
+        .entryList({u"expected.json"_s, u"expected-*.json"_s}, QDir::Files);
+}
+
 QJsonObject expectations()
 {
-    return QJsonDocument::fromJson(
-               TestFiles::readAll(TestFiles::dataPath(kFolder + u"/expected.json"_s)))
-        .object();
+    QJsonObject all;
+    for (const QString &name : expectationFiles()) {
+        const QJsonObject one =
+            QJsonDocument::fromJson(TestFiles::readAll(TestFiles::dataPath(kFolder + u'/' + name)))
+                .object();
+        for (auto it = one.begin(); it != one.end(); ++it)
+            all.insert(it.key(), it.value());
+    }
+    return all;
 }
 
 struct CorpusCase
@@ -117,7 +130,13 @@ TEST_P(StatementCorpus, GivesTheEntriesItsWriterMeant)
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(got, expected) << note.toStdString();
-    EXPECT_EQ(outcome.skipped, 0);
+    // A line the file cannot mean as an entry is refused, and the alert says why.
+    const QJsonArray refused = expectation.value(u"refused"_s).toArray();
+    EXPECT_EQ(outcome.skipped, refused.size());
+    ASSERT_FALSE(prompter.alerts().isEmpty());
+    for (const QJsonValue &line : refused)
+        EXPECT_TRUE(prompter.alerts().last().explanation.contains(line.toString()))
+            << prompter.alerts().last().explanation.toStdString();
 
     // The question only where no date settles the order, then the completion.
     ASSERT_EQ(prompter.alerts().size(), asks ? 2 : 1);
@@ -150,13 +169,14 @@ TEST(StatementCorpusFiles, EachFileHasItsExpectation)
 {
     const QDir dir(TestFiles::dataPath(kFolder));
     QStringList files = dir.entryList(QDir::Files);
-    files.removeAll(u"expected.json"_s);
+    for (const QString &name : expectationFiles())
+        files.removeAll(name);
     files.removeAll(u"README.md"_s);
     QStringList expected = expectations().keys();
     std::sort(files.begin(), files.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected);
-    EXPECT_EQ(files.size(), 25);
+    EXPECT_EQ(files.size(), 31);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The question of the order of day and month on screen: the import of a
 // statement whose dates nothing settles shows the program's alert with the
 // file's first such date both ways and Cancel; the button the user clicks
-// decides how the entries are dated.
+// decides how the entries are dated. Both dates are written in the desktop's
+// own long form: on a German desktop, German dates both ways.
+#include "LocaleScope.h"
 #include "NamesDocument.h"
 #include "TestFiles.h"
 
@@ -106,16 +108,17 @@ private:
 
 TEST(ImportDateQuestion, TheButtonClickedDecidesTheOrder)
 {
+    const LocaleScope locale {QLocale(u"de_DE"_s)};
     const struct
     {
         QString click;
         DocumentImport::Outcome::End end;
         QList<QDate> dates;
     } cases[] = {
-        {u"1 February 2024"_s,
+        {u"Donnerstag, 1. Februar 2024"_s,
          DocumentImport::Outcome::End::Imported,
          {QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)}},
-        {u"January 2, 2024"_s,
+        {u"Dienstag, 2. Januar 2024"_s,
          DocumentImport::Outcome::End::Imported,
          {QDate(2024, 1, 1), QDate(2024, 1, 2), QDate(2024, 1, 3)}},
         {u"&Cancel"_s, DocumentImport::Outcome::End::Cancelled, {}},
@@ -142,7 +145,8 @@ TEST(ImportDateQuestion, TheButtonClickedDecidesTheOrder)
         QStringList buttons = clicker.shown.at(0).buttons;
         std::sort(buttons.begin(), buttons.end());
         EXPECT_EQ(buttons,
-                  (QStringList {u"&Cancel"_s, u"1 February 2024"_s, u"January 2, 2024"_s}));
+                  (QStringList {u"&Cancel"_s, u"Dienstag, 2. Januar 2024"_s,
+                                u"Donnerstag, 1. Februar 2024"_s}));
         QList<QDate> dates;
         for (const EntryRecord &entry : doc.ArrBank)
             dates.append(entry.date);
