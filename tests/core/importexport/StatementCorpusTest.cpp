@@ -117,13 +117,18 @@ TEST_P(StatementCorpus, GivesTheEntriesItsWriterMeant)
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(got, expected) << note.toStdString();
-    EXPECT_EQ(outcome.skipped, 0);
+    // Only lines that hold no transaction (above a table's header) are left out.
+    EXPECT_EQ(outcome.skipped, expectation.value(u"left_out"_s).toInt(0));
 
-    // The question only where no date settles the order, then the completion.
+    // The question only where no date settles the order, then the completion,
+    // which tells what the file shows of itself.
     ASSERT_EQ(prompter.alerts().size(), asks ? 2 : 1);
     if (asks) {
         EXPECT_EQ(prompter.alerts().at(0).message, App_Locales::kAlertImportDateOrderTitle());
     }
+    EXPECT_TRUE(
+        prompter.alerts().last().explanation.contains(expectation.value(u"told"_s).toString()))
+        << prompter.alerts().last().explanation.toStdString();
 }
 
 std::vector<CorpusCase> corpusCases()
@@ -156,7 +161,7 @@ TEST(StatementCorpusFiles, EachFileHasItsExpectation)
     std::sort(files.begin(), files.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected);
-    EXPECT_EQ(files.size(), 25);
+    EXPECT_EQ(files.size(), 28);
 }
 
 } // namespace
