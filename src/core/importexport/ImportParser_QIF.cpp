@@ -117,7 +117,7 @@ void readAccountLists(QStringView text, CategoryKinds &kinds, ImportData &result
          at = ImportText::indexOf(text, u"!Account", at + 1)) {
         if (at > 0 && text.at(at - 1) != u'\n')
             continue;
-        qsizetype end = text.indexOf(u"\n!", at + 1);
+        const qsizetype end = text.indexOf(u"\n!", at + 1);
         const QStringView list = text.sliced(at, (end < 0 ? text.size() : end) - at);
         for (const QStringView record : ImportText::splitCaseInsensitive(list, u"^")) {
             const QString type = field(record, u"\nT");
