@@ -9,6 +9,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
+#include "core/importexport/DelimitedFields.h"
 #include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
 #include "core/importexport/ImportKind.h"
@@ -16,6 +17,7 @@
 #include "core/importexport/ImportSetup.h"
 #include "core/importexport/ImportText.h"
 #include "core/platform/Alerts.h"
+#include "core/platform/FileFailure.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -32,7 +34,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace DocumentImport {
 
@@ -46,33 +47,35 @@ void alert(const QString &message, const QString &explanation, QObject *window)
 
 // The file's bytes. Only a regular file is opened, as a pipe would wait for a
 // writer and a device never end; and never more than the cap is read, even
-// from a file that grows while it is read.
+// from a file that grows while it is read. What the machine refuses is told
+// as the open of a document tells it (FileFailure), never as a fault of the
+// program.
 QByteArray readWhole(const QString &file)
 {
-    const auto refuse = [&file](const QString &why) {
-        return std::runtime_error(
-            QStringLiteral("The file \"%1\" cannot be imported: %2").arg(file, why).toStdString());
+    constexpr qint64 cap = Document::kMaxFileSize;
+    const auto refuse = [&file](const QString &info, const QString &why = QString()) {
+        return FileFailure(App_Locales::kAlertFileNotImportedTitle(),
+                           Locales::TextReplace(info, DocumentNames::absolutePath(file), why));
     };
     if (const QFileInfo info(file); info.exists() && !info.isFile())
-        throw refuse(QStringLiteral("it is not a regular file."));
+        throw refuse(App_Locales::kAlertImportNotAFileInfo());
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw refuse(in.errorString());
-    const auto tooLarge = [&] {
-        return refuse(
-            QStringLiteral("it is larger than %1 MB.").arg(Document::kMaxFileSize / (1024 * 1024)));
+    const auto unreadable = [&] {
+        return refuse(App_Locales::kAlertImportUnreadableInfo(), FileFailure::reasonOf(in));
     };
-    if (in.size() > Document::kMaxFileSize)
-        throw tooLarge();
-    const QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, Document::kMaxFileSize);
+    if (!in.open(QIODevice::ReadOnly))
+        throw unreadable();
+    if (in.size() > cap)
+        throw refuse(App_Locales::kAlertImportTooLargeInfo());
+    const QList<QByteArray> blocks = DocumentFileFormat::readBlocks(in, cap);
     if (in.error() != QFileDevice::NoError)
-        throw refuse(in.errorString());
+        throw unreadable();
     QByteArray bytes;
     qint64 size = 0;
     for (const QByteArray &block : blocks)
         size += block.size();
-    if (size > Document::kMaxFileSize)
-        throw tooLarge();
+    if (size > cap)
+        throw refuse(App_Locales::kAlertImportTooLargeInfo());
     bytes.reserve(size);
     for (const QByteArray &block : blocks)
         bytes += block;
@@ -227,6 +230,23 @@ std::optional<DateOrder> askDateOrder(const QString &file, const QString &writte
     }
 }
 
+// What the file shows of itself that the user should know: fields that seem
+// cut at a separator the kind does not use, where lines were left out, and
+// lines of a UTF-8 file that are not UTF-8.
+QStringList fileNotes(const ::ImportData &data, bool leftOut)
+{
+    QStringList notes;
+    if (leftOut && !data.otherSeparator.isEmpty())
+        notes +=
+            Locales::TextReplace(App_Locales::kAlertImportSeparatorInfo(),
+                                 data.otherSeparator == u"\t" ? App_Locales::kImportSeparatorTabs()
+                                                              : u'"' + data.otherSeparator + u'"');
+    if (const QString broken = ImportRefusals::explainBrokenLines(data.brokenLines);
+        !broken.isEmpty())
+        notes += broken;
+    return notes;
+}
+
 QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype scheduledAdded,
                    const QString &file, ImportKind kind)
 {
@@ -254,6 +274,8 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
                 + (dayFirst ? App_Locales::kAlertImportDayFirstInfo()
                             : App_Locales::kAlertImportMonthFirstInfo());
     }
+    for (const QString &note : fileNotes(data, outcome.skipped > 0))
+        text += u'\r' + note;
     if (outcome.skipped > 0)
         text += u'\r' + ImportRefusals::explain(data.refusals, outcome.skipped, kind);
     return text;
@@ -361,6 +383,8 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
             explanation = Locales::TextReplace(App_Locales::kImportOnlyInvestmentsInfo(), name);
         else {
             explanation = Locales::TextReplace(App_Locales::kImportErrorInfo(), name);
+            for (const QString &note : fileNotes(*data, true))
+                explanation += u'\r' + note;
             if (outcome.skipped > 0)
                 explanation +=
                     u'\r' + ImportRefusals::explain(data->refusals, outcome.skipped, kind);
@@ -419,11 +443,31 @@ int addMissingNames(Document &doc, const ::ImportData &data)
 
 QStringList previewLines(const QString &text, const QString &separator)
 {
+    constexpr qsizetype kShown = 4;
+    // The first lines, to find the widest: a table's header, where lines of
+    // an account's details stand above it.
+    QList<QStringView> records;
+    qsizetype widest = -1;
+    qsizetype widestFields = 0;
+    ImportText::DelimitedRecords walker(text, separator);
+    for (ImportText::DelimitedRecords::Record record;
+         records.size() < ImportText::kShapeLines && walker.next(record);) {
+        records.append(record.text);
+        qsizetype fields = 0;
+        DelimitedFields cut(record.text, separator);
+        for (DelimitedFields::Field field;
+             fields <= ImportSettings::kMaxColumns && cut.next(field);)
+            ++fields;
+        if (fields > widestFields) {
+            widestFields = fields;
+            widest = records.size() - 1;
+        }
+    }
+    const qsizetype first = widest >= kShown ? widest : 0;
     QStringList lines;
-    ImportText::DelimitedRecords records(text, separator);
-    for (ImportText::DelimitedRecords::Record record; lines.size() < 4 && records.next(record);)
-        lines.append(QString::fromRawData(record.text.data(), record.text.size()));
-    while (lines.size() < 4)
+    for (qsizetype i = first; i < records.size() && lines.size() < kShown; ++i)
+        lines.append(QString::fromRawData(records.at(i).data(), records.at(i).size()));
+    while (lines.size() < kShown)
         lines.append(QString());
     return lines;
 }

@@ -74,11 +74,14 @@ Outcome ImportData(Document &doc, const QString &file, QObject *window, ImportVi
 // and the payments of data. Returns the number of categories added.
 int addMissingNames(Document &doc, const ::ImportData &data);
 
-// The first four records of a delimited file's text (a quoted field may
-// hold line breaks: ImportText::DelimitedRecords), padded with empty texts.
-// They are views into text, not copies (a one-line file would be held twice
-// for a preview that shows a hundred characters of a cell), valid while text
-// is.
+// The four records of a delimited file's text the options preview shows (a
+// quoted field may hold line breaks: ImportText::DelimitedRecords), padded
+// with empty texts: the first four, or, where the widest of the first
+// ImportText::kShapeLines records stands below them (a table's header
+// under lines of an account's details), the four from it on, so the preview
+// offers every column of the table. They are views into text, not copies (a
+// one-line file would be held twice for a preview that shows a hundred
+// characters of a cell), valid while text is.
 QStringList previewLines(const QString &text, const QString &separator);
 
 } // namespace DocumentImport

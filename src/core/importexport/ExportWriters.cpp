@@ -114,6 +114,15 @@ ExportedEntry ExportedEntry::of(const EntryView &entry)
             entry.text(2), entry.amountValue(), entry.amountTextKept()};
 }
 
+namespace {
+
+bool isBankTag(QStringView tag)
+{
+    return (tag.startsWith(u'#') ? tag.sliced(1) : tag).compare(u"BANK", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool isDebitTag(QStringView tag)
 {
     QStringView bare(tag);
@@ -148,11 +157,27 @@ QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOpt
     // The category list tells a reader which list each category is of, so
     // an entry whose sign is not its list's (a refund filed as a negative
     // expense, a negative income) goes back to its own list.
+    // A bank-account category is an account, listed as QIF lists accounts
+    // (of the kind the options name), so it reads back as one.
+    const QString header = qifHeader(options.qifKind);
     if (options.includeCategories) {
+        QSet<QStringView> accounts;
+        for (const ExportedEntry &entry : entries) {
+            if (!isBankTag(entry.tag) || accounts.contains(entry.category))
+                continue;
+            if (accounts.isEmpty())
+                lines << QStringLiteral("!Option:AutoSwitch") << QStringLiteral("!Account");
+            accounts.insert(entry.category);
+            lines.append(marked(u'N', entry.category));
+            lines.append(u'T' + (header.isEmpty() ? QStringLiteral("Bank") : header.sliced(6)));
+            lines.append(QStringLiteral("^"));
+        }
+        if (!accounts.isEmpty())
+            lines.append(QStringLiteral("!Clear:AutoSwitch"));
         QSet<std::pair<QStringView, bool>> listed;
         for (const ExportedEntry &entry : entries) {
             const bool expense = isDebitTag(entry.tag);
-            if (listed.contains({entry.category, expense}))
+            if (isBankTag(entry.tag) || listed.contains({entry.category, expense}))
                 continue;
             if (listed.isEmpty())
                 lines.append(QStringLiteral("!Type:Cat"));
@@ -162,7 +187,6 @@ QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOpt
             lines.append(QStringLiteral("^"));
         }
     }
-    const QString header = qifHeader(options.qifKind);
     if (!header.isEmpty())
         lines.append(header);
     const QString noAddress = QStringLiteral("A");

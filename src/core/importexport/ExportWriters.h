@@ -37,11 +37,14 @@ struct ExportedEntry
     static ExportedEntry of(const EntryView &entry);
 };
 
-// QIF: with includeCategories the category list first ("!Type:Cat", then per
-// category and list "N", "E" or "I", "^"); the account-kind header
-// ("!Type:Bank" .. "!Type:Oth L") unless the options name no kind, then per
-// entry D, P, M, T, six A, L (with includeCategories) and "^". Expenses are
-// written with their amount negated.
+// QIF: with includeCategories first the bank-account categories as an
+// account list ("!Option:AutoSwitch", "!Account", per account "N", "T" the
+// options' account kind, "^", then "!Clear:AutoSwitch"), then the expense and
+// income categories as the category list ("!Type:Cat", then per category and
+// list "N", "E" or "I", "^"); the account-kind header ("!Type:Bank" ..
+// "!Type:Oth L") unless the options name no kind, then per entry D, P, M, T,
+// six A, L (with includeCategories) and "^". Expenses are written with their
+// amount negated.
 QStringList ExportLines_QIF(const QList<EntryRecord> &entries, const ExportOptions &options);
 QStringList ExportLines_QIF(const QList<ExportedEntry> &entries, const ExportOptions &options);
 

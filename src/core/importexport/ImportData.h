@@ -50,9 +50,9 @@ struct ImportRefusal
 // record's fields, comma-separated), scheduled-item file lines ("AUTO;…"),
 // group, category and payment names, and what was refused or cleaned on the
 // way. Every text in it already keeps the record rules: names hold no ",",
-// ";" or double quote and do not begin with "#"; items hold no double quote
-// and are quoted when they hold a comma. RawData is the readers' working
-// table; the front end empties it before handing the record on.
+// ";" or double quote and do not begin with "#"; items are quoted as the
+// entry record quotes a field when they hold a comma or a double quote. RawData is the readers'
+// working table; the front end empties it before handing the record on.
 struct ImportData
 {
     QStringList DataArray;
@@ -79,6 +79,12 @@ struct ImportData
     // address lines): its dates are the desktop's short dates, list after
     // list, so their course says nothing of their order.
     bool ownExport = false;
+    // The separator a delimited file's fields seem cut at instead of the
+    // kind's own (ImportText::seemingSeparator); "" for none.
+    QString otherSeparator;
+    // The lines of a UTF-8 file that are not UTF-8 (ImportText::decodeTelling),
+    // whose stray bytes were read as Windows-1252.
+    QList<qsizetype> brokenLines;
     // The user cancelled the question of the order of day and month: the
     // record holds no lines and nothing is to be stored.
     bool dateOrderCancelled = false;

@@ -7,6 +7,7 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/NumberText.h"
 #include "core/platform/ReportFailures.h"
+#include "core/yearsummary/YearSummary.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,7 @@ public:
           m_calculateTax(settings.calculatesTax()), m_taxRate(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
+          m_ownExport(m_delimited && result.ownExport),
           m_taxColumn(m_delimited && settings.columnIndex(ImportSettings::TaxColumn) >= 0),
           m_style(m_delimited ? fileStyle(result.RawData) : ImportAmount::Style::Ofx),
           m_group(settings.text(ImportSettings::Group)),
@@ -68,6 +70,11 @@ public:
     }
 
     void add(RawRows::Row row);
+    void addOwnExportLine(RawRows::Row row, QStringView asWritten);
+    // The tax of the row's tax column, read with the amounts' number rules
+    // and carried unsigned, as the amount is; nullopt, the row refused, when
+    // it is no number.
+    std::optional<QString> taxOf(RawRows::Row row);
     std::optional<DateOrder> assumedDateOrder() const { return m_dates.assumedOrder(); }
     bool dateOrderAnswered() const { return m_dates.answered(); }
     bool cancelled() const { return m_dates.cancelled(); }
@@ -109,6 +116,7 @@ private:
     double m_taxRate;
     QString m_source;
     bool m_delimited;
+    bool m_ownExport; // the program's own delimited export, whose rows name their lists
     bool m_taxColumn; // the tax is read from a column of the file
     ImportAmount::Style m_style;
     QString m_group;
@@ -191,31 +199,31 @@ void LineMaker::add(const RawRows::Row row)
         && (m_destination == ImportDestination::ExpensesIncome
             || m_destination == ImportDestination::All);
     if (expenseLine && m_taxColumn) {
-        // Read with the amounts' number rules; the line carries it unsigned,
-        // as it does the amount.
-        if (const QStringView taxText = row.at(6); !taxText.isEmpty()) {
-            const std::optional<qint64> value = ImportAmount::parse(taxText, m_style);
-            if (!value) {
-                m_result.refuse(row.position(), ImportRefusalReason::BadTax);
-                return;
-            }
-            tax = NumberText::formatTenThousandths(qAbs(*value));
-        }
+        const std::optional<QString> taken = taxOf(row);
+        if (!taken)
+            return;
+        tax = *taken;
     } else if (goingOut && m_calculateTax) {
         tax = NumberText::taxText(-*amount, m_taxRate);
     }
 
     if (m_destination == ImportDestination::FileCategories) {
         // The file's lists name the entry's list: money coming in to an
-        // expense category is a refund, a negative expense; income keeps the
-        // sign it has.
+        // expense category is a refund, a negative expense; income and bank
+        // accounts keep the sign they have.
         const QStringView tag = row.at(5);
         const bool expense = tag.compare(u"EXP", Qt::CaseInsensitive) == 0;
+        const bool bank = tag.compare(u"BANK", Qt::CaseInsensitive) == 0;
         const QString expenseAmount =
             expense ? NumberText::formatTenThousandths(-*amount) : QString();
-        m_result.DataArray.append(line(tag, row, row.at(0),
-                                       expense ? QStringView(expenseAmount) : signedAmount, tax,
-                                       m_expensePayment));
+        m_result.DataArray.append(
+            line(tag, row, row.at(0), expense ? QStringView(expenseAmount) : signedAmount,
+                 bank ? QString() : tax, bank ? QString() : m_expensePayment));
+        return;
+    }
+    if (m_ownExport && m_destination == ImportDestination::All
+        && YearSummary::listOfTag(row.at(5).toString()) >= 0) {
+        addOwnExportLine(row, signedAmount);
         return;
     }
     if (m_destination != ImportDestination::ExpensesIncome)
@@ -231,6 +239,42 @@ void LineMaker::add(const RawRows::Row row)
     }
 }
 
+std::optional<QString> LineMaker::taxOf(const RawRows::Row row)
+{
+    const QStringView taxText = row.at(6);
+    if (taxText.isEmpty())
+        return QString();
+    const std::optional<qint64> value = ImportAmount::parse(taxText, m_style);
+    if (!value) {
+        m_result.refuse(row.position(), ImportRefusalReason::BadTax);
+        return std::nullopt;
+    }
+    return NumberText::formatTenThousandths(qAbs(*value));
+}
+
+// A row of the program's own delimited export, with every list chosen: its
+// list column names the entry's list, and it goes back into that list with
+// its amount as held (an expense's amount is money going out, a negative one
+// a refund).
+void LineMaker::addOwnExportLine(const RawRows::Row row, const QStringView asWritten)
+{
+    const int list = YearSummary::listOfTag(row.at(5).toString());
+    if (list == 1) {
+        m_result.DataArray.append(
+            line(u"INC", row, m_incomeCategory, asWritten, {}, m_incomePayment));
+        return;
+    }
+    if (list == 2) {
+        m_result.DataArray.append(line(u"BANK", row, m_bankCategory, asWritten, {}, {}));
+        return;
+    }
+    const std::optional<QString> tax = m_taxColumn ? taxOf(row) : QString();
+    if (!tax)
+        return;
+    m_result.DataArray.append(
+        line(u"EXP", row, m_expenseCategory, asWritten, *tax, m_expensePayment));
+}
+
 } // namespace
 
 std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray &bytes,
@@ -241,17 +285,24 @@ std::optional<ImportData> ImportParser(const QString &fileName, const QByteArray
     const ImportKind kind = ImportKinds::ofFile(fileName);
     if (kind == ImportKind::None)
         return ImportData();
-    std::optional<ImportData> result =
-        readKind(kind, ImportText::decode(bytes), settings, progress);
+    ImportText::DecodedText decoded = ImportText::decodeTelling(bytes);
+    std::optional<ImportData> result = readKind(kind, std::move(decoded.text), settings, progress);
     if (!result) {
         Failures::report(QStringLiteral("ImportParser Method"),
                          std::runtime_error("the file's reader gave no result"), QString(), 1);
         return std::nullopt;
     }
+    result->brokenLines = std::move(decoded.brokenLines);
     if (kind == ImportKind::QIF && settings.destination() == ImportDestination::FileCategories) {
         const QString group = settings.text(ImportSettings::Group);
         result->ExpenseCategory.first().Group = group;
         result->IncomeCategory.first().Group = group;
+        for (CategoryGroup &accounts : result->BankCategory)
+            accounts.Group = group;
+    } else if (kind == ImportKind::QIF) {
+        // The file's accounts are bank-account categories only where its
+        // categories are taken.
+        result->BankCategory.clear();
     }
     LineMaker lines(*result, settings, taxRate, kind, askDateOrder);
     if (lines.cancelled()) {

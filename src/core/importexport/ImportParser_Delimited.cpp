@@ -21,6 +21,7 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     ReaderProgress steps(progress, records.size());
     result.ownExport =
         !records.isEmpty() && OwnExport::isDelimitedHeader(records.first().text, separator);
+    result.otherSeparator = ImportText::seemingSeparator(text, separator);
     const int dateColumn = settings.columnIndex(ImportSettings::DateColumn);
     const int itemColumn = settings.columnIndex(ImportSettings::ItemColumn);
     const int amountColumn = settings.columnIndex(ImportSettings::AmountColumn);
@@ -86,6 +87,9 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
         row[3] = amount.text().trimmed();
         if (tax)
             row[6] = tax->text().trimmed();
+        // The program's own export names each entry's list in its second column.
+        if (result.ownExport && count > 1)
+            row[5] = fields[1].text().trimmed();
         result.cleanedTexts += changed;
         result.RawData.append(row);
     }

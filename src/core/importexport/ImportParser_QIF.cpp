@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ImportExportData {
 
 namespace {
@@ -29,9 +32,20 @@ bool startsWith(QStringView piece, QStringView prefix)
 class CategoryKinds
 {
 public:
-    CategoryKinds(QStringList &expenses, QStringList &income)
-        : m_expenses(expenses), m_income(income)
+    CategoryKinds(QStringList &expenses, QStringList &income, QStringList &accounts)
+        : m_expenses(expenses), m_income(income), m_accounts(accounts)
     {
+    }
+
+    // An account of a kind the bank-account list holds, named in an account
+    // list: a category that names it is a bank-account category.
+    void declareAccount(const QString &name)
+    {
+        const QString key = name.toCaseFolded();
+        if (m_declaredAccounts.contains(key))
+            return;
+        m_accounts.append(name);
+        m_declaredAccounts.insert(key);
     }
 
     // A name that several category lists declare is listed once.
@@ -45,8 +59,8 @@ public:
         declared.insert(key);
     }
 
-    // "INC" or "EXP": the list that declares the name (income first), else the
-    // sign of the amount.
+    // "INC", "EXP" or "BANK": the list that declares the name (income first,
+    // accounts last), else the sign of the amount.
     QString kindOf(const QString &category, qint64 amount)
     {
         // A file names few categories many times; each is folded once.
@@ -58,6 +72,8 @@ public:
             return QStringLiteral("INC");
         if (m_declaredExpenses.contains(key))
             return QStringLiteral("EXP");
+        if (m_declaredAccounts.contains(key))
+            return QStringLiteral("BANK");
         const bool isIncome = amount >= 0;
         QSet<QString> &added = isIncome ? m_addedIncome : m_addedExpenses;
         if (!added.contains(key)) {
@@ -70,6 +86,8 @@ public:
 private:
     QStringList &m_expenses;
     QStringList &m_income;
+    QStringList &m_accounts;
+    QSet<QString> m_declaredAccounts;
     QSet<QString> m_declaredExpenses;
     QSet<QString> m_declaredIncome;
     QSet<QString> m_addedExpenses;
@@ -86,6 +104,34 @@ void readCategoryList(QStringView list, CategoryKinds &kinds, ImportData &result
         if (name.isEmpty())
             continue;
         kinds.declare(name, record.contains(u"\nI", Qt::CaseInsensitive));
+    }
+}
+
+// The accounts of the kinds a bank-account list holds that the account lists
+// ("!Account", records of an "N" name and a "T" type, up to the next "!" line)
+// name.
+void readAccountLists(QStringView text, CategoryKinds &kinds, ImportData &result)
+{
+    static const QStringView kAccountKinds[] = {u"Bank", u"Cash", u"CCard", u"Oth A", u"Oth L"};
+    for (qsizetype at = ImportText::indexOf(text, u"!Account"); at >= 0;
+         at = ImportText::indexOf(text, u"!Account", at + 1)) {
+        if (at > 0 && text.at(at - 1) != u'\n')
+            continue;
+        const qsizetype end = text.indexOf(u"\n!", at + 1);
+        const QStringView list = text.sliced(at, (end < 0 ? text.size() : end) - at);
+        for (const QStringView record : ImportText::splitCaseInsensitive(list, u"^")) {
+            const QString type = field(record, u"\nT");
+            if (std::none_of(std::begin(kAccountKinds), std::end(kAccountKinds),
+                             [&type](QStringView kind) {
+                                 return type.compare(kind, Qt::CaseInsensitive) == 0;
+                             }))
+                continue;
+            bool changed = false;
+            const QString name = ImportText::cleanName(field(record, u"\nN"), &changed);
+            result.cleanedTexts += changed;
+            if (!name.isEmpty())
+                kinds.declareAccount(name);
+        }
     }
 }
 
@@ -262,8 +308,13 @@ std::optional<ImportData> ImportParser_QIF(const QString &text, bool titleCase,
     ImportData result;
     result.ExpenseCategory.append(CategoryGroup());
     result.IncomeCategory.append(CategoryGroup());
+    // The accounts the file lists, kept only when it lists some.
+    CategoryGroup accounts;
     CategoryKinds kinds(result.ExpenseCategory.first().Categories,
-                        result.IncomeCategory.first().Categories);
+                        result.IncomeCategory.first().Categories, accounts.Categories);
+    readAccountLists(text, kinds, result);
+    if (!accounts.Categories.isEmpty())
+        result.BankCategory.append(accounts);
 
     // Sections: category lists are read; bank, cash, credit-card, asset and
     // liability sections hold the transactions; the transactions of

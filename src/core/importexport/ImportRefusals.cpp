@@ -119,4 +119,24 @@ QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKin
     return parts.join(u'\r');
 }
 
+QString explainBrokenLines(const QList<qsizetype> &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    if (lines.size() == 1)
+        return Locales::TextReplace(App_Locales::kAlertImportBrokenLineInfo(),
+                                    QString::number(lines.front()));
+    // The first few say where to look; a damaged file may have thousands.
+    constexpr qsizetype kShown = 5;
+    QStringList shown;
+    for (qsizetype i = 0; i < qMin(kShown, lines.size()); ++i)
+        shown.append(QString::number(lines.at(i)));
+    QString listed = shown.join(QStringLiteral(", "));
+    if (lines.size() > kShown)
+        listed = Locales::TextReplace(App_Locales::kAlertAndMore(), listed,
+                                      QString::number(lines.size() - kShown));
+    return Locales::TextReplace(App_Locales::kAlertImportBrokenLinesInfo(),
+                                QString::number(lines.size()), listed);
+}
+
 } // namespace ImportRefusals

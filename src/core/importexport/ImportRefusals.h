@@ -21,6 +21,10 @@ QString reasonText(ImportRefusalReason reason);
 // stored).
 QString explain(const QList<ImportRefusal> &refusals, qsizetype total, ImportKind kind);
 
+// The lines of a UTF-8 file that are not UTF-8 (ImportData::brokenLines), the
+// first few by number; empty when there are none.
+QString explainBrokenLines(const QList<qsizetype> &lines);
+
 // The investment transactions among the refusals.
 qsizetype investments(const QList<ImportRefusal> &refusals);
 

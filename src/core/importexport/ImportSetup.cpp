@@ -1,6 +1,7 @@
 #include "core/importexport/ImportSetup.h"
 
 #include "core/importexport/DelimitedFields.h"
+#include "core/importexport/ExportWriters.h"
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
@@ -209,6 +210,10 @@ void ImportSetup::makePreview(const QStringList &lines)
     for (int c = 0; c < 3; ++c)
         m_columns[std::size_t(c)].names = columns;
     m_columns[3].names = QStringList {App_Locales::kLabelCalculateTax()} + columns;
+    if (!lines.isEmpty()
+        && ImportExportData::OwnExport::isDelimitedHeader(lines.first(), separator))
+        m_note = Locales::TextReplace(App_Locales::kImportOwnExportNote(),
+                                      App_Locales::kLabelExpIncBank());
 }
 
 void ImportSetup::fill(Popup &popup, QStringList names, const QString &addRow,

@@ -92,6 +92,10 @@ public:
     static constexpr qsizetype kPreviewCellLength = 100;
     const QList<QStringList> &previewRows() const { return m_preview; }
     int previewColumns() const { return m_previewColumns; }
+    // What the dialog says of the file beside its destination: for the
+    // program's own delimited export (its header row first), which
+    // destination brings each entry back into its own list; "" otherwise.
+    QString note() const { return m_note; }
 
     // Which rows the chosen destination and the kind show.
     bool expenseCategoryShown() const;
@@ -166,6 +170,7 @@ private:
     bool m_titleCase = false;
     QList<QStringList> m_preview;
     int m_previewColumns = 0;
+    QString m_note;
 
     QStringList TempGroup;
     QStringList TempPayment;

@@ -1,5 +1,6 @@
 #include "core/importexport/ImportText.h"
 
+#include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
 #include "core/importexport/DelimitedFields.h"
 
@@ -7,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 
 namespace ImportText {
 
@@ -35,19 +37,51 @@ bool needsNameCleaning(QChar c)
 
 } // namespace
 
-QString decode(const QByteArray &bytes)
+namespace {
+
+// The numbers of the lines whose bytes are not valid UTF-8.
+QList<qsizetype> linesNotUtf8(QByteArrayView bytes)
 {
+    QList<qsizetype> broken;
+    qsizetype line = 1;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        if (!bytes.sliced(start, i - start).isValidUtf8())
+            broken.append(line);
+        if (i < n && bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        ++line;
+    }
+    return broken;
+}
+
+} // namespace
+
+DecodedText decodeTelling(const QByteArray &bytes)
+{
+    static constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(utf8Mark);
     if (const auto encoding = QStringConverter::encodingForData(bytes)) {
         // Only a byte-order mark names an encoding here; the decoder drops it.
-        if (*encoding != QStringConverter::Utf8 || bytes.startsWith("\xEF\xBB\xBF")) {
+        if (*encoding != QStringConverter::Utf8 || marked) {
             QStringDecoder decoder(*encoding);
             QString text = decoder.decode(bytes);
             if (!decoder.hasError() || *encoding != QStringConverter::Utf8)
-                return text;
-            return Windows1252::decode(QByteArrayView(bytes).sliced(3));
+                return {std::move(text), {}};
         }
     }
-    return Windows1252::decodeUnlessUtf8(bytes);
+    const QByteArrayView body = marked ? QByteArrayView(bytes).sliced(utf8Mark.size()) : bytes;
+    if (body.isValidUtf8())
+        return {QString::fromUtf8(body), {}};
+    if (marked || Windows1252::holdsUtf8Character(body)) {
+        QList<qsizetype> broken = linesNotUtf8(body);
+        return {Windows1252::decodeMixed(body), std::move(broken)};
+    }
+    return {Windows1252::decode(body), {}};
 }
 
 QList<QStringView> lineViews(QStringView text)
@@ -110,6 +144,59 @@ bool DelimitedRecords::next(Record &record)
     // The walker gives a last field that ends the record; this is not reached.
     m_done = true;
     return false;
+}
+
+namespace {
+
+// Fields a record cuts into at the separator, counting no further than needed.
+qsizetype fieldCount(QStringView record, QStringView separator, qsizetype most)
+{
+    DelimitedFields walker(record, separator);
+    qsizetype count = 0;
+    for (DelimitedFields::Field field; count < most && walker.next(field);)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+QString seemingSeparator(QStringView text, QStringView separator)
+{
+    const QString others[] = {QStringLiteral(";"),
+                              separator == u"\t" ? QStringLiteral(",") : QStringLiteral("\t")};
+    DelimitedRecords records(text, separator);
+    DelimitedRecords::Record record;
+    if (!records.next(record))
+        return {};
+    // Excel's own line naming the separator it wrote.
+    if (const QStringView first = record.text;
+        first.size() == 5 && startsWithCaseInsensitive(first, u"sep=")) {
+        for (const QString &other : others) {
+            if (first.sliced(4) == other)
+                return other;
+        }
+    }
+    // The fewest fields a table's row has (date, item, amount), and enough
+    // to tell more from fewer.
+    constexpr qsizetype kTableFields = 3;
+    constexpr qsizetype kMost = 64;
+    qsizetype looked = 0;
+    std::array<qsizetype, 2> cut {0, 0};
+    do {
+        if (record.text.trimmed().isEmpty())
+            continue;
+        ++looked;
+        const qsizetype own = fieldCount(record.text, separator, kMost);
+        for (std::size_t i = 0; i < cut.size(); ++i) {
+            const qsizetype fields = fieldCount(record.text, others[i], kMost);
+            cut[i] += fields >= kTableFields && fields > own;
+        }
+    } while (looked < kShapeLines && records.next(record));
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        if (2 * cut[i] > looked)
+            return others[i];
+    }
+    return {};
 }
 
 QStringList lines(const QString &text)
@@ -258,7 +345,7 @@ QString cleanName(const QString &name, bool *changed)
 QString cleanItem(const QString &item, bool *changed)
 {
     const auto needsCleaning = [](QChar c) {
-        return c == u'"' || (c != u'\n' && isControl(c));
+        return c != u'\n' && isControl(c);
     };
     // The text is copied only when a character has to change.
     const auto first = std::find_if(item.cbegin(), item.cend(), needsCleaning);
@@ -266,9 +353,7 @@ QString cleanItem(const QString &item, bool *changed)
         return item;
     QString cleaned = item;
     for (auto c = cleaned.begin() + (first - item.cbegin()); c != cleaned.end(); ++c) {
-        if (*c == u'"')
-            *c = u'\'';
-        else if (needsCleaning(*c))
+        if (needsCleaning(*c))
             *c = u' ';
     }
     if (changed)
@@ -279,8 +364,13 @@ QString cleanItem(const QString &item, bool *changed)
 QString itemField(const QString &text, bool titleCase, bool *changed)
 {
     QString field = cleanItem(text, changed);
-    if (field.contains(u','))
-        field = u'"' + field + u'"';
+    // Quoted as the entry record quotes a field, so the line splits back
+    // into the same text, its double quotes included.
+    if (field.contains(u',') || field.contains(u'"')) {
+        QString quoted;
+        StringUtils::appendQuoted(quoted, field, u",");
+        field = quoted;
+    }
     return titleCase ? ImportText::titleCase(field) : field;
 }
 

@@ -14,12 +14,27 @@
 // record rules.
 namespace ImportText {
 
+// A file's bytes as text, and the lines (numbered from 1, at CR, LF or CRLF)
+// that are not UTF-8 in a file that otherwise is.
+struct DecodedText
+{
+    QString text;
+    QList<qsizetype> brokenLines;
+};
+
 // A file's bytes as text. A byte-order mark decides the encoding (UTF-8,
 // UTF-16 or UTF-32, either byte order) and is dropped; without one the bytes
-// are UTF-8 when they are valid UTF-8 and Windows-1252 otherwise (the
-// character set older banking programs write), so every byte sequence gives
-// some text.
-QString decode(const QByteArray &bytes);
+// are UTF-8 when they are valid UTF-8. A file that is not, but holds a
+// character written in UTF-8 (or begins with UTF-8's mark), is UTF-8 with
+// damage: each stretch of valid UTF-8 is read as UTF-8 and only the bytes
+// outside one as Windows-1252 (Windows1252::decodeMixed), and the lines
+// holding such bytes are told. Any other file is Windows-1252 (the character
+// set older banking programs write). So every byte sequence gives some text.
+DecodedText decodeTelling(const QByteArray &bytes);
+inline QString decode(const QByteArray &bytes)
+{
+    return decodeTelling(bytes).text;
+}
 
 // The most characters a field of a statement may hold as the file writes it:
 // an entry's item is a line of a register, and a field of megabytes would
@@ -62,6 +77,18 @@ private:
     qsizetype m_line = 1;
     bool m_done = false;
 };
+
+// How many of a delimited text's first records show its shape: the separator
+// its fields are cut at, its widest line (a table's header).
+constexpr qsizetype kShapeLines = 50;
+
+// The separator other than `separator` that the fields of a delimited text
+// seem to be cut at (";" or a tab for a comma-separated text, ";" or "," for
+// a tab-separated one), or "" for none. A first line "sep=;", as spreadsheet
+// programs write, names it; otherwise it is the one that cuts most of the
+// text's first kShapeLines records that are not blank into three fields
+// or more, and into more fields than `separator` does.
+QString seemingSeparator(QStringView text, QStringView separator);
 
 // The text with every CRLF and CR made an LF, the one line end the readers of
 // whole texts look for.
@@ -119,12 +146,13 @@ QString titleCase(const QString &text);
 QString cleanName(const QString &name, bool *changed = nullptr);
 
 // An item text made to keep the record rules: control characters (but a line
-// break) become blanks and double quotes become apostrophes.
+// break) become blanks. A double quote stays: the record quotes its fields.
 QString cleanItem(const QString &item, bool *changed = nullptr);
 
 // An item or memo ready to stand as one field of an import line: cleaned,
-// wrapped in double quotes when it holds a comma, then put into title case
-// when asked.
+// wrapped in double quotes when it holds a comma or a double quote (those
+// inside doubled, as StringUtils::JoinQuoted writes them), then put into
+// title case when asked.
 QString itemField(const QString &text, bool titleCase, bool *changed = nullptr);
 
 // The item field of each distinct text of a file, made once: statements

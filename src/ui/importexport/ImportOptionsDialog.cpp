@@ -88,6 +88,12 @@ ImportOptionsDialog::ImportOptionsDialog(ImportSetup &state, QWidget *parent)
         showState();
     });
     m_form->addRow(ImportSetup::label(S::Destination), m_destination);
+    if (!state.note().isEmpty()) {
+        auto *note = new QLabel(state.note(), this);
+        note->setObjectName(QStringLiteral("ImportNote"));
+        note->setWordWrap(true);
+        m_form->addRow(QString(), note);
+    }
 
     m_group = popup("GroupPopupMenu", &ImportSetup::chooseGroup);
     m_form->addRow(ImportSetup::label(S::Group), m_group);

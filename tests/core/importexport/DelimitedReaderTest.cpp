@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "1/2/08|Shop|1,234.56"},
         DelimitedCase {"unclosed_quote", "01/02/2008,\"Corner,Shop,-5", ",", 1, 2, 3, false, ""},
         DelimitedCase {"doubled_quotes", "1/2/08,\"The \"\"Best\"\" Shop\",-1", ",", 1, 2, 3, false,
-                       "1/2/08|The 'Best' Shop|-1"},
+                       "1/2/08|\"The \"\"Best\"\" Shop\"|-1"},
         DelimitedCase {"title_case", "1/2/08,CORNER SHOP,-1", ",", 1, 2, 3, true,
                        "1/2/08|Corner Shop|-1"},
         DelimitedCase {"no_title_case", "1/2/08,CORNER SHOP,-1", ",", 1, 2, 3, false,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase {"cr_inside_and_between", "1/2/08,\"a\r\rb\",-1\r1/3/08,c,-2", ",",
                     "1|1/2/08|a\n\nb|-1/4|1/3/08|c|-2", ""},
         RecordCase {"doubled_quote_before_the_break", "1/2/08,\"Say \"\"hi\"\"\nthere\",-1", ",",
-                    "1|1/2/08|Say 'hi'\nthere|-1", ""},
+                    "1|1/2/08|\"Say \"\"hi\"\"\nthere\"|-1", ""},
         RecordCase {"separator_and_break_in_one_field", "1/2/08,\"Smith,\nJohn\",-1", ",",
                     "1|1/2/08|\"Smith,\nJohn\"|-1", ""},
         RecordCase {"tab_separated", "1/2/08\t\"Corner\nShop\"\t-1\n1/3/08\tc\t-2", "\t",
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A quote inside a field is a character of it, and opens no field
         // of several lines.
         RecordCase {"inch_mark", "1/2/08,12\" tyre,-40\n1/3/08,Bakery,-2\n1/4/08,\"x\",-1", ",",
-                    "1|1/2/08|12' tyre|-40/2|1/3/08|Bakery|-2/3|1/4/08|x|-1", ""},
+                    "1|1/2/08|\"12\"\" tyre\"|-40/2|1/3/08|Bakery|-2/3|1/4/08|x|-1", ""},
         RecordCase {"unclosed_quote_refuses_its_line_alone",
                     "1/2/08,\"Corner,-1\n1/3/08,Bakery,-2\n1/4/08,Toys,-3\n", ",",
                     "2|1/3/08|Bakery|-2/3|1/4/08|Toys|-3", "1:UnclosedQuote"},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The quote that would close it opens a field of the next line.
         RecordCase {"closed_only_by_the_next_lines_field",
                     "1/2/08,\"Corner,-1\n1/3/08,Refund,\"-2\"\n1/4/08,\"a\nb\"\"\n\",-3", ",",
-                    "2|1/3/08|Refund|-2/3|1/4/08|a\nb'|-3", "1:UnclosedQuote"},
+                    "2|1/3/08|Refund|-2/3|1/4/08|\"a\nb\"\"\"|-3", "1:UnclosedQuote"},
         RecordCase {"unclosed_on_the_last_line", "1/1/08,a,-1\n1/2/08,\"b", ",", "1|1/1/08|a|-1",
                     "2:UnclosedQuote"},
         // Banks write a blank after the separator: the quoted field still

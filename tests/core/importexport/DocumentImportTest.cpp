@@ -785,6 +785,7 @@ TEST_F(ImportInto, AFileGoneWhileTheOptionsAreChosenStopsBeforeAnythingIsStored)
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"ImportData Method"_s);
+    EXPECT_TRUE(taken.at(0).refused);
     // The file is read before the names the options ask for are added, as
     // the question of its dates' order may still cancel the import.
     EXPECT_FALSE(snapshot(doc).names.contains(u"P|Card||"_s));
@@ -794,7 +795,10 @@ TEST_F(ImportInto, AFileGoneWhileTheOptionsAreChosenStopsBeforeAnythingIsStored)
 }
 
 // A pipe would wait for a writer and a device never end: only regular files
-// are read, and none larger than a document may be.
+// are read, and none larger than a document may be. Each is the machine's
+// refusal, told in the plain alert that names the file and why (FileFailure),
+// never the program-fault report; so is a file that went while the options
+// were chosen.
 TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
 {
     const QString fifo = folder.filePath(u"pipe.csv"_s);
@@ -802,24 +806,39 @@ TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
     const QString device = folder.filePath(u"zero.qif"_s);
     ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
     const QString large = folder.filePath(u"large.ofx"_s);
-    {
-        QFile out(large);
+    const QString largeCsv = folder.filePath(u"large.csv"_s);
+    for (const QString &path : {large, largeCsv}) {
+        QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         ASSERT_TRUE(out.resize(Document::kMaxFileSize + 1)); // sparse: nothing is written
     }
+    const QString directory = folder.filePath(u"statements.qif"_s);
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString missing = folder.filePath(u"missing.tsv"_s);
+    const QString notAFile =
+        u"\"%1\" is not a file that can be imported: it is a folder, a device or another "
+        "special file. Nothing was imported."_s;
+    const QString tooLarge =
+        u"\"%1\" is larger than 1 GB, far more than any statement holds. Nothing was imported."_s;
     const struct
     {
         QString path;
-        const char *why;
-    } cases[] = {{fifo, "it is not a regular file."},
-                 {device, "it is not a regular file."},
-                 {large, "it is larger than 1024 MB."}};
+        QString explanation;
+    } cases[] = {{fifo, notAFile.arg(fifo)},
+                 {device, notAFile.arg(device)},
+                 {directory, notAFile.arg(directory)},
+                 {large, tooLarge.arg(large)},
+                 {largeCsv, tooLarge.arg(largeCsv)},
+                 {missing,
+                  u"\"%1\" cannot be read: No such file or directory. Nothing was "
+                  "imported."_s.arg(missing)}};
     const Snapshot before = snapshot(doc);
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         ScriptedPrompter prompter;
         // A delimited file is read for its preview; the statement kinds ask
         // for their options before the file is read.
-        if (!c.path.endsWith(u".csv"_s)) {
+        if (!c.path.endsWith(u".csv"_s) && !c.path.endsWith(u".tsv"_s)) {
             prompter.answerImportOptions(importIntoBankAccount);
         }
         ReportLog reports;
@@ -828,9 +847,8 @@ TEST_F(ImportInto, OnlyARegularFileUpToTheCapIsRead)
         const QList<ReportLog::Report> taken = reports.take();
         ASSERT_EQ(taken.size(), 1);
         EXPECT_EQ(taken.at(0).where, u"ImportData Method"_s);
-        EXPECT_EQ(
-            taken.at(0).error,
-            u"The file \"%1\" cannot be imported: %2"_s.arg(c.path, QString::fromLatin1(c.why)));
+        EXPECT_TRUE(taken.at(0).refused) << "told as the machine's refusal";
+        EXPECT_EQ(taken.at(0).error, c.explanation);
         expectSame(snapshot(doc), before);
     }
 }

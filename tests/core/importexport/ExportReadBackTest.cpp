@@ -10,7 +10,6 @@
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
 #include "core/importexport/ImportExportData.h"
-#include "core/importexport/ImportText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -64,15 +63,15 @@ QList<Back> imported(const QString &path, const ImportSettings &settings)
 
 // What an import into expenses and income should give back for the entries:
 // money going out as an expense of its size, the rest as income; item texts
-// as the importer keeps them.
+// as the entries hold them, double quotes and all (OFX and OFC files hold
+// what Windows-1252 holds).
 QList<Back> expected(const QList<EntryRecord> &entries, bool byList, bool ofx)
 {
     QList<Back> back;
     for (const EntryRecord &e : entries) {
         const bool out = byList ? e.tag == u"EXP" : e.amount.value() < 0;
-        QString item = ofx ? Windows1252::decode(Windows1252::encode(e.item)) : e.item;
-        back.append({out ? u"EXP"_s : u"INC"_s, e.date, ImportText::cleanItem(item),
-                     qAbs(e.amount.value())});
+        const QString item = ofx ? Windows1252::decode(Windows1252::encode(e.item)) : e.item;
+        back.append({out ? u"EXP"_s : u"INC"_s, e.date, item, qAbs(e.amount.value())});
     }
     return back;
 }

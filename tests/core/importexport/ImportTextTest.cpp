@@ -1,4 +1,5 @@
 #include "core/importexport/ImportText.h"
+#include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -115,15 +116,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase {"nothing_left", ",;\"#", "", true}),
     [](const auto &testCase) { return std::string(testCase.param.label); });
 
-TEST(CleanItem, QuotesBecomeApostrophesAndControlsBlanks)
+// An item keeps its double quotes (the record quotes its fields); its line
+// of an import splits back into the same text.
+TEST(CleanItem, ControlsBecomeBlanksAndQuotesStay)
 {
     bool changed = false;
     EXPECT_EQ(ImportText::cleanItem(u"Smith, John"_s, &changed), u"Smith, John"_s);
     EXPECT_FALSE(changed);
+    EXPECT_EQ(ImportText::cleanItem(u"The \"Best\" 12\" tyre"_s, &changed),
+              u"The \"Best\" 12\" tyre"_s);
+    EXPECT_FALSE(changed);
     EXPECT_EQ(ImportText::cleanItem(u"The \"Best\"\tShop\nNext"_s, &changed),
-              u"The 'Best' Shop\nNext"_s);
+              u"The \"Best\" Shop\nNext"_s);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(ImportText::itemField(u"smith, \"j\""_s, true), u"\"Smith, 'j'\""_s);
+    const struct
+    {
+        QString item;
+        bool titleCase;
+        QString field;
+    } fields[] = {
+        {u"smith, \"j\""_s, true, u"\"Smith, \"\"J\"\"\""_s},
+        {u"12\" tyre"_s, false, u"\"12\"\" tyre\""_s},
+        {u"\"Quoted\""_s, false, u"\"\"\"Quoted\"\"\""_s},
+        {u"Plain"_s, false, u"Plain"_s},
+    };
+    for (const auto &f : fields) {
+        const QString field = ImportText::itemField(f.item, f.titleCase);
+        EXPECT_EQ(field, f.field) << f.item.toStdString();
+        const QStringList back =
+            StringUtils::SplitQuoted(u"EXP,"_s + field + u",1"_s, u","_s, true);
+        ASSERT_EQ(back.size(), 3) << f.item.toStdString();
+        EXPECT_EQ(back.at(1), f.titleCase ? ImportText::titleCase(f.item) : f.item);
+    }
 }
 
 TEST(SplitCaseInsensitive, CutsAtEveryOccurrence)

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "A"},
         OfxCase {"bare_ampersand", "<DTPOSTED>20080105<TRNAMT>-1<NAME>B&Q &bogus; &#0;", 2,
                  "B&Q &bogus; &#0;"},
-        OfxCase {"quote_entity", "<DTPOSTED>20080105<TRNAMT>-1<NAME>&quot;Best&quot;", 2, "'Best'"},
+        OfxCase {"quote_entity", "<DTPOSTED>20080105<TRNAMT>-1<NAME>&quot;Best&quot;", 2,
+                 "\"\"\"Best\"\"\""},
         OfxCase {"trimmed", "<DTPOSTED>20080105<TRNAMT>-1<NAME>  Shop  \n", 2, "Shop"},
         OfxCase {"amount", "<DTPOSTED>20080105<TRNAMT>-12.50<NAME>x", 3, "-12.5"},
         OfxCase {"whole_amount", "<DTPOSTED>20080105<TRNAMT>100.00<NAME>x", 3, "100"},
@@ -167,9 +168,10 @@ TEST(OfxReader, RepeatedNamesReadTheSameEveryTime)
     ASSERT_TRUE(data);
     ASSERT_EQ(data->RawData.size(), 3);
     for (const RawRows::Row row : data->RawData)
-        EXPECT_EQ(row.at(2), u"\"AT&T 'Mobile', Inc\""_s);
+        EXPECT_EQ(row.at(2), u"\"AT&T \"\"Mobile\"\", Inc\""_s);
     EXPECT_EQ(data->RawData.at(1).at(3), u"-2"_s);
-    EXPECT_EQ(data->cleanedTexts, 3);
+    // Double quotes stay: nothing was cleaned.
+    EXPECT_EQ(data->cleanedTexts, 0);
 }
 
 } // namespace

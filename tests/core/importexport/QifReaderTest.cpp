@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase {"no_amount_is_zero", "D1/2/98\nPShop", 3, "0"},
         FieldCase {"currency_amount", "D1/2/98\nPShop\nT$12.50", 3, "12.5"},
         FieldCase {"parenthesised_amount", "D1/2/98\nPShop\nT(12.50)", 3, "-12.5"},
-        FieldCase {"quote_in_payee", "D1/2/98\nPThe \"Best\" Shop\nT-1", 2, "The 'Best' Shop"},
+        FieldCase {"quote_in_payee", "D1/2/98\nPThe \"Best\" Shop\nT-1", 2,
+                   "\"The \"\"Best\"\" Shop\""},
         FieldCase {"name_rules", "D1/2/98\nPShop\nT-1\nL#Food;Drink", 0, "Food Drink"},
         FieldCase {"unlisted_income", "D1/2/98\nPShop\nT5\nLGift", 5, "INC"},
         FieldCase {"unlisted_expense", "D1/2/98\nPShop\nT-5\nLGift", 5, "EXP"},
@@ -120,6 +121,42 @@ TEST(QifReader, OtherSectionsAndLeadingTextGiveNothing)
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->RawData.isEmpty());
     EXPECT_TRUE(data->ExpenseCategory.first().Categories.isEmpty());
+}
+
+// An account list names the accounts of a file: a category that names one
+// of the kinds a bank-account list holds is a bank-account category, with
+// the file's categories taken too; an investment account is none, nor an
+// account of no kind.
+TEST(QifReader, AnAccountListNamesBankAccountCategories)
+{
+    const QString text =
+        u"!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\nNVisa\nTCCard\n^\n"
+        "NBroker\nTInvst\n^\nNOld\n^\n!Clear:AutoSwitch\n"
+        "!Type:Cat\nNFood\nE\n^\n"
+        "!Type:Bank\nD1/2/98\nPShop\nT-5\nLFood\n^\nD1/3/98\nPTransfer\nT-20\nLChecking\n^\n"
+        "D1/4/98\nPCard\nT30\nL[Visa]\n^\nD1/5/98\nPBuy\nT-7\nLBroker\n^\n"_s;
+    const auto data = read(text);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(rows(*data),
+              (QStringList {u"Food|1/2/98|Shop|-5||EXP"_s, u"Checking|1/3/98|Transfer|-20||BANK"_s,
+                            u"Visa|1/4/98|Card|30||BANK"_s, u"Broker|1/5/98|Buy|-7||EXP"_s}));
+    ASSERT_EQ(data->BankCategory.size(), 1);
+    EXPECT_EQ(data->BankCategory.first().Categories, (QStringList {u"Checking"_s, u"Visa"_s}));
+
+    ImportSettings settings = ImportSettings::blank();
+    settings.setText(ImportSettings::Destination, u"3"_s);
+    settings.setText(ImportSettings::Group, u"Home"_s);
+    settings.setText(ImportSettings::ExpensePayment, u"Cash"_s);
+    const auto taken = ImportExportData::ImportParser(u"a.qif"_s, text.toUtf8(), settings, 0);
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(taken->DataArray.size(), 4);
+    EXPECT_EQ(taken->DataArray.at(1), u"BANK,1998-01-03,Checking,Transfer,-20,,Home,,3"_s);
+    EXPECT_EQ(taken->BankCategory.first().Group, u"Home"_s);
+    // Into a bank account, the accounts are no categories of the file.
+    settings.setText(ImportSettings::Destination, u"0"_s);
+    const auto banked = ImportExportData::ImportParser(u"a.qif"_s, text.toUtf8(), settings, 0);
+    ASSERT_TRUE(banked);
+    EXPECT_TRUE(banked->BankCategory.isEmpty());
 }
 
 // Every category list is read; a name listed again is listed once.
@@ -228,7 +265,7 @@ TEST(QifReader, RepeatedTextsReadTheSameEveryTime)
     const auto once = read(u"!Type:Bank\n"_s + record);
     const auto thrice = read(u"!Type:Bank\n"_s + record + record + record);
     ASSERT_TRUE(once && thrice);
-    ASSERT_EQ(rows(*once), QStringList {u"Food Fresh|1/02/98|\"'Deli', Main St\"|-5||EXP"_s});
+    ASSERT_EQ(rows(*once), QStringList {u"Food Fresh|1/02/98|\"\"\"Deli\"\", Main St\"|-5||EXP"_s});
     EXPECT_EQ(rows(*thrice), rows(*once) + rows(*once) + rows(*once));
     EXPECT_EQ(once->cleanedTexts, 1);
     EXPECT_EQ(thrice->cleanedTexts, 3);

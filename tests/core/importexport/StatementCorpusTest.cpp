@@ -130,19 +130,24 @@ TEST_P(StatementCorpus, GivesTheEntriesItsWriterMeant)
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(got, expected) << note.toStdString();
-    // A line the file cannot mean as an entry is refused, and the alert says why.
+    // A line the file cannot mean as an entry is refused, and the alert says why;
+    // lines that hold no transaction (above a table's header) are left out.
     const QJsonArray refused = expectation.value(u"refused"_s).toArray();
-    EXPECT_EQ(outcome.skipped, refused.size());
+    EXPECT_EQ(outcome.skipped, refused.size() + expectation.value(u"left_out"_s).toInt(0));
     ASSERT_FALSE(prompter.alerts().isEmpty());
     for (const QJsonValue &line : refused)
         EXPECT_TRUE(prompter.alerts().last().explanation.contains(line.toString()))
             << prompter.alerts().last().explanation.toStdString();
 
-    // The question only where no date settles the order, then the completion.
+    // The question only where no date settles the order, then the completion,
+    // which tells what the file shows of itself.
     ASSERT_EQ(prompter.alerts().size(), asks ? 2 : 1);
     if (asks) {
         EXPECT_EQ(prompter.alerts().at(0).message, App_Locales::kAlertImportDateOrderTitle());
     }
+    EXPECT_TRUE(
+        prompter.alerts().last().explanation.contains(expectation.value(u"told"_s).toString()))
+        << prompter.alerts().last().explanation.toStdString();
 }
 
 std::vector<CorpusCase> corpusCases()
@@ -176,7 +181,7 @@ TEST(StatementCorpusFiles, EachFileHasItsExpectation)
     std::sort(files.begin(), files.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected);
-    EXPECT_EQ(files.size(), 31);
+    EXPECT_EQ(files.size(), 34);
 }
 
 } // namespace
