@@ -47,7 +47,7 @@ public:
     LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind,
               const DateOrderQuestion &askDateOrder)
         : m_result(result), m_destination(settings.destination()),
-          m_calculateTax(settings.calculatesTax()), m_taxRate(taxRate),
+          m_calculateTax(settings.calculatesTax()), m_taxShare(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
           m_taxColumn(m_delimited && settings.columnIndex(ImportSettings::TaxColumn) >= 0),
@@ -105,7 +105,7 @@ private:
     ImportData &m_result;
     ImportDestination m_destination;
     bool m_calculateTax;
-    double m_taxRate;
+    NumberText::TaxShare m_taxShare;
     QString m_source;
     bool m_delimited;
     bool m_taxColumn; // the tax is read from a column of the file
@@ -201,7 +201,7 @@ void LineMaker::add(const RawRows::Row row)
             tax = NumberText::formatTenThousandths(qAbs(*value));
         }
     } else if (goingOut && m_calculateTax) {
-        tax = NumberText::taxText(-*amount, m_taxRate);
+        tax = m_taxShare.textOf(-*amount);
     }
 
     if (m_destination == ImportDestination::FileCategories) {
