@@ -46,6 +46,9 @@ constexpr Cell kIncomeCells[] = {Cell::Date,   Cell::Group,   Cell::Category,
                                  Cell::Status, Cell::Custom1, Cell::Custom2};
 constexpr Cell kBankCells[] = {Cell::Date, Cell::Group, Cell::Category, Cell::Item, Cell::Amount};
 
+// The record field a text cell shows, by cell (the others are written).
+constexpr int kFieldOf[] = {-1, 6, 2, 3, -1, -1, 7, 9, 10, 11};
+
 std::span<const Cell> cellsOf(ListKind list)
 {
     if (list == ListKind::Expenses)
@@ -110,33 +113,14 @@ GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryView &entry,
         case Cell::Date:
             text = sameDay && !m_look.DateAllEntries ? QString() : date(day);
             break;
-        case Cell::Group:
-            text = entry.text(6);
-            break;
-        case Cell::Category:
-            text = entry.text(2);
-            break;
-        case Cell::Item:
-            text = entry.text(3);
-            break;
         case Cell::Amount:
             text = money(entry.amountValue());
             break;
         case Cell::Tax:
             text = money(entry.taxValue());
             break;
-        case Cell::Payment:
-            text = entry.text(7);
-            break;
-        case Cell::Status:
-            text = entry.text(9);
-            break;
-        case Cell::Custom1:
-            text = entry.text(10);
-            break;
-        case Cell::Custom2:
-            text = entry.text(11);
-            break;
+        default:
+            text = entry.text(kFieldOf[std::size_t(cells[i])]);
         }
     }
     if (const QString &source = entry.text(8); shown >= 4 && !source.isEmpty()) {
