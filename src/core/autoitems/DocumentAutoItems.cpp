@@ -35,15 +35,15 @@ const QString kTags[] = {QStringLiteral("EXP"), QStringLiteral("INC"), QStringLi
 // The item's fields (after its tag) as it falls due: the schedule's words stay
 // in place of the date (the confirm mode shows the day's short date there). A
 // total carried forward (codes "2" and "3") takes no stored tax: an expense
-// whose tax is to be calculated gets the tax of its amount at rate.
-QStringList dueFields(const ScheduledRecord &item, int list, double rate)
+// whose tax is to be calculated gets the tax of its amount at the document's
+// rate.
+QStringList dueFields(const ScheduledRecord &item, int list, const NumberText::TaxShare &tax)
 {
     QStringList fields = ScheduledRecord::fromFields(item.fields).fields;
     const QString &code = fields.at(8);
     if (code == u"2" || code == u"3") {
         const bool calculate = Shared_Methods::StrBool(fields.at(11)) && list == 0;
-        fields[5] = calculate ? NumberText::taxText(Money::fromText(fields.at(4)).value(), rate)
-                              : QString();
+        fields[5] = calculate ? tax.textOf(Money::fromText(fields.at(4)).value()) : QString();
     }
     return fields;
 }
@@ -167,6 +167,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             return true;
         };
         std::vector<RunItem> items(ArrAutoItems.size());
+        const NumberText::TaxShare taxShare(TaxRate);
         bool stopped = false;
         for (QDate day = first; day <= last && !stopped; day = day.addDays(1)) {
             for (qsizetype i = 0;
@@ -196,7 +197,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 }
                 if (item.list < 0)
                     continue;
-                QStringList due = dueFields(record, item.list, TaxRate);
+                QStringList due = dueFields(record, item.list, taxShare);
                 if (!confirm) {
                     filled.append(filledInEntry(due, item.list, day));
                     ++count;

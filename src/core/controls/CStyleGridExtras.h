@@ -175,11 +175,11 @@ protected:
     // Writes the cells of a pending row from its tag; a grid whose owner
     // fills no pending rows needs none.
     virtual void writeRow(GridRow &row) const;
-    // The values a number or money column (sort kinds 1 and 2) sorts by, one
-    // per row in row order, when the owner knows them without the cells'
+    // The amounts a money column (sort kind 2) sorts by, in ten-thousandths,
+    // one per row in row order, when the owner knows them without the cells'
     // texts: they must order the rows as the texts read back would. nullopt:
     // the texts are read.
-    virtual std::optional<QList<double>> sortValues(int column) const;
+    virtual std::optional<QList<qint64>> sortValues(int column) const;
 
 signals:
     void ColumnResized(int column);

@@ -10,7 +10,7 @@
 
 namespace {
 
-int sign(double a, double b)
+template<typename T> int sign(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -32,27 +32,33 @@ std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
     const GridColumn &keyColumn = column(key);
     const int n = Rows();
     switch (keyColumn.sortType) {
-    case 1:
-    case 2:
-    case 5: {
-        std::optional<QList<double>> known;
-        if (keyColumn.sortType != 5)
-            known = sortValues(key);
-        QList<double> values = known && known->size() == n ? *std::move(known) : QList<double>();
-        if (values.isEmpty() && n > 0) {
-            values.resize(n);
+    case 2: {
+        // Money in fixed point, so no two amounts that differ compare equal.
+        std::optional<QList<qint64>> known = sortValues(key);
+        QList<GridSortKeys::Amount> values;
+        values.reserve(n);
+        if (known && known->size() == n) {
+            for (const qint64 value : *known)
+                values.append(value);
+        } else {
             const QString symbol = keyColumn.sortPrefixToRemove.isEmpty()
                 ? locale.currencySymbol()
                 : keyColumn.sortPrefixToRemove;
             const GridSortKeys::NumberForm form(locale);
-            for (int r = 0; r < n; ++r) {
-                if (keyColumn.sortType == 5)
-                    values[r] = double(m_rows.at(r).tag);
-                else if (keyColumn.sortType == 1)
-                    values[r] = GridSortKeys::numberOf(CellText(key, r + 1), locale);
-                else
-                    values[r] = GridSortKeys::amountOf(CellText(key, r + 1), form, symbol);
-            }
+            for (int r = 0; r < n; ++r)
+                values.append(GridSortKeys::amountOf(CellText(key, r + 1), form, symbol));
+        }
+        return [values](int a, int b) {
+            return sign(values.at(a), values.at(b));
+        };
+    }
+    case 1:
+    case 5: {
+        QList<double> values(n);
+        for (int r = 0; r < n; ++r) {
+            values[r] = keyColumn.sortType == 5
+                ? double(m_rows.at(r).tag)
+                : GridSortKeys::numberOf(CellText(key, r + 1), locale);
         }
         return [values](int a, int b) {
             return sign(values.at(a), values.at(b));
@@ -83,7 +89,7 @@ std::function<int(int, int)> CStyleGridExtras::comparison(int key) const
     }
 }
 
-std::optional<QList<double>> CStyleGridExtras::sortValues(int) const
+std::optional<QList<qint64>> CStyleGridExtras::sortValues(int) const
 {
     return std::nullopt;
 }

@@ -24,33 +24,52 @@ NumberForm::NumberForm(const QLocale &from)
 
 namespace {
 
-// Plain digits with at most the form's decimal point, read without asking the
-// locale (a system locale asks the system for its signs at every reading).
-std::optional<double> plainNumber(const QString &text, const NumberForm &form)
+// Digits with at most one decimal point (the form's), in ten-thousandths,
+// read without asking the locale (a system locale asks the system for its
+// signs at every reading).
+std::optional<Amount> plainAmount(QStringView text, const NumberForm &form)
 {
-    QString plain = text.trimmed();
-    if (form.decimalPoint.size() == 1 && form.decimalPoint != u".")
-        plain.replace(form.decimalPoint.at(0), QLatin1Char('.'));
-    bool point = false;
-    for (const QChar c : plain) {
-        if (c == QLatin1Char('.') && !point)
-            point = true;
-        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    text = text.trimmed();
+    Amount whole = 0;
+    int places = -1; // none after the point yet: -1 before it
+    bool roundUp = false;
+    bool any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (places < 0 && text.sliced(i).startsWith(form.decimalPoint)) {
+            places = 0;
+            i += form.decimalPoint.size() - 1;
+            continue;
+        }
+        const int digit = text.at(i).digitValue();
+        if (digit < 0)
             return std::nullopt;
+        any = true;
+        if (places < 4) {
+            if (whole > Amount(1) << 120)
+                return std::nullopt;
+            whole = whole * 10 + digit;
+            if (places >= 0)
+                ++places;
+        } else if (places == 4) {
+            roundUp = digit >= 5;
+            places = 5;
+        }
     }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    if (!any)
+        return std::nullopt;
+    for (int p = std::max(places, 0); p < 4; ++p)
+        whole *= 10;
+    return whole + (roundUp ? 1 : 0);
 }
 
 } // namespace
 
-double amountOf(const QString &text, const QLocale &locale, const QString &symbol)
+Amount amountOf(const QString &text, const QLocale &locale, const QString &symbol)
 {
     return amountOf(text, NumberForm(locale), symbol);
 }
 
-double amountOf(const QString &text, const NumberForm &form, const QString &symbol)
+Amount amountOf(const QString &text, const NumberForm &form, const QString &symbol)
 {
     QString number = text;
     if (!symbol.isEmpty())
@@ -58,7 +77,8 @@ double amountOf(const QString &text, const NumberForm &form, const QString &symb
     number.remove(QChar::Nbsp);
     number.remove(QChar(0x202F)); // narrow no-break space
     number.remove(QLatin1Char(' '));
-    number.remove(form.groupSeparator);
+    if (form.groupSeparator != form.decimalPoint)
+        number.remove(form.groupSeparator);
     bool negative = false;
     if (number.startsWith(QLatin1Char('(')) && number.endsWith(QLatin1Char(')'))) {
         negative = true;
@@ -76,8 +96,7 @@ double amountOf(const QString &text, const NumberForm &form, const QString &symb
             break;
         }
     }
-    const std::optional<double> plain = plainNumber(number, form);
-    const double value = plain ? *plain : numberOf(number, form.locale);
+    const Amount value = plainAmount(number, form).value_or(0);
     return negative ? -value : value;
 }
 

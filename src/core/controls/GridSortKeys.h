@@ -24,12 +24,16 @@ struct NumberForm
     QString decimalPoint;
 };
 
-// A money text read as an amount, wherever its currency symbol stands and
-// whichever negative form it has: "-$5.00", "$-5.00", "($5.00)", "5,00 €",
-// "-5,00 €" (spaces and group separators are passed over). A text that is no
-// amount is 0.
-double amountOf(const QString &text, const QLocale &locale, const QString &symbol);
-double amountOf(const QString &text, const NumberForm &form, const QString &symbol);
+// An amount in ten-thousandths, wide enough for any total a grid shows.
+__extension__ using Amount = __int128;
+
+// A money text read as an amount, exactly, wherever its currency symbol
+// stands and whichever negative form it has: "-$5.00", "$-5.00", "($5.00)",
+// "5,00 €", "-5,00 €" (spaces and group separators are passed over, digits
+// of any script read). Places past the fourth round half away from zero. A
+// text that is no amount is 0.
+Amount amountOf(const QString &text, const QLocale &locale, const QString &symbol);
+Amount amountOf(const QString &text, const NumberForm &form, const QString &symbol);
 
 // The new order of rows 0 to n - 1, sorted by compare (a three-way result of
 // two rows, -1, 0 or +1): ascending when descending is false. Rows with equal

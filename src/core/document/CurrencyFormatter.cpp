@@ -1,5 +1,6 @@
 #include "core/document/CurrencyFormatter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +24,24 @@ CurrencyFormatter::CurrencyFormatter(const QLocale &locale)
 {
     m_ungrouped.setNumberOptions(m_ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
     m_learnt = learn();
+    if (!m_learnt)
+        settleForPlainForm();
+}
+
+void CurrencyFormatter::settleForPlainForm()
+{
+    // The locale's figures with its minus sign, and its symbol on the side
+    // where its money text of one unit has it; the decimals that text shows.
+    const QString one = m_locale.toCurrencyString(1.0);
+    const qsizetype point = one.indexOf(m_decimalPoint);
+    m_digits = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < one.size() && one.at(i).isDigit(); ++i)
+        ++m_digits;
+    m_digits = std::min(m_digits, 4);
+    const bool symbolFirst = !m_symbol.isEmpty() && one.startsWith(m_symbol);
+    m_positive = symbolFirst ? Around {m_symbol, QString()}
+                             : Around {QString(), m_symbol.isEmpty() ? QString() : u' ' + m_symbol};
+    m_negative = {m_locale.negativeSign() + m_positive.before, m_positive.after};
 }
 
 bool CurrencyFormatter::learn()
@@ -92,9 +111,7 @@ QString CurrencyFormatter::Format(const Money &amount) const
 {
     // Never "-0.00": a value that rounds to zero is written as zero.
     const qint64 kept = roundedTo(amount.value(), m_digits);
-    if (m_learnt)
-        return written(kept, kept < 0);
-    return m_locale.toCurrencyString(kept == 0 ? 0.0 : amount.toDouble());
+    return written(kept, kept < 0);
 }
 
 QString CurrencyFormatter::Format(double amount) const

@@ -12,7 +12,9 @@
 // the locale for each amount asks the system for its currency each time,
 // which costs more than a register row. The learnt form writes what the
 // locale writes; where it cannot be learnt (a system that formats money
-// itself in a form of its own), every amount is asked of the locale.
+// itself in a form of its own), an amount is written in the locale's plain
+// number form with its symbol, still from the fixed-point value; only a
+// double is then asked of the locale.
 class CurrencyFormatter
 {
 public:
@@ -34,6 +36,7 @@ private:
         QString after;
     };
     bool learn();
+    void settleForPlainForm();
     // The figures of an amount rounded to m_digits decimals (kept counts
     // the last decimal), without its sign, as the locale writes them.
     QString figures(qint64 kept) const;

@@ -1,5 +1,7 @@
 #include "core/document/EntryCore.h"
 
+#include "core/document/NumberText.h"
+
 #include <QLocale>
 
 #include <stdexcept>
@@ -24,7 +26,22 @@ void EntryCore::setupFrom(const QStringList &fields, int first)
 
 QString EntryCore::localeNumber(const Money &money)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(money.toDouble(), 'f', QLocale::FloatingPointShortest);
+    // The shortest text of the fixed-point value, in the locale's signs and
+    // digits, without grouping.
+    const QLocale locale;
+    const QString plain = NumberText::formatTenThousandths(money.value());
+    const QString zero = locale.zeroDigit();
+    QString text;
+    for (const QChar c : plain) {
+        if (c == u'-')
+            text += locale.negativeSign();
+        else if (c == u'.')
+            text += locale.decimalPoint();
+        else if (zero == u"0")
+            text += c;
+        else
+            text +=
+                zero.size() == 1 ? QChar(zero.at(0).unicode() + (c.unicode() - u'0')) : QString(c);
+    }
+    return text;
 }

@@ -1,8 +1,8 @@
 #include "core/document/NumberText.h"
 
-#include "core/base/DecimalNumber.h"
-
 #include <QLocale>
+
+#include <gmpxx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -182,23 +182,94 @@ char *writeTenThousandths(qint64 value, char *out)
     return std::copy(at, static_cast<const char *>(end), out);
 }
 
-std::optional<qint64> taxShare(qint64 amount, double rate)
+namespace {
+
+__extension__ using UInt128 = unsigned __int128;
+
+// The largest magnitude whose product with any qint64 fits 127 bits, and the
+// largest denominator (times 200 for the rounding) that fits as well.
+constexpr int kMostPartDigits = 19;
+constexpr int kMostPlaces = 35;
+
+// Half away from zero: floor(|n / d| + 1/2) with n's sign, d > 0.
+template<typename Int, typename Unsigned> Int roundedQuotient(Int n, Int d)
 {
-    const std::optional<DecimalNumber> r = DecimalNumber::fromText(formatDouble(rate));
-    if (!r)
-        return std::nullopt;
-    const std::optional<DecimalNumber> divisor = r->plus(1);
-    const std::optional<DecimalNumber> share = DecimalNumber::fromTenThousandths(amount).times(*r);
-    if (!divisor || !share)
-        return std::nullopt;
-    const std::optional<DecimalNumber> tax = share->dividedBy(*divisor);
-    return tax ? tax->rounded(2).toTenThousandths() : std::nullopt;
+    const Unsigned magnitude = n < 0 ? Unsigned(0) - Unsigned(n) : Unsigned(n);
+    const Unsigned q = (2 * magnitude + Unsigned(d)) / (2 * Unsigned(d));
+    return n < 0 ? -Int(q) : Int(q);
 }
 
-QString taxText(qint64 amount, double rate)
+} // namespace
+
+TaxShare::TaxShare(double rate) : m_rate(formatDouble(rate))
+{
+    const QStringView text = m_rate;
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype places = point < 0 ? 0 : digits.size() - point - 1;
+    Int part = 0;
+    int partDigits = 0;
+    for (const QChar c : digits) {
+        if (c == u'.')
+            continue;
+        part = part * 10 + (c.unicode() - u'0');
+        if (part != 0 && ++partDigits > kMostPartDigits)
+            return;
+    }
+    if (places > kMostPlaces)
+        return;
+    Int scale = 1;
+    for (qsizetype i = 0; i < places; ++i)
+        scale *= 10;
+    // r = part / scale, so r / (1 + r) = part / (scale + part).
+    m_part = negative ? -part : part;
+    m_whole = scale + m_part;
+    m_narrow = true;
+}
+
+std::optional<qint64> TaxShare::of(qint64 amount) const
+{
+    constexpr qint64 kCent = 100;
+    Int cents = 0;
+    if (m_narrow) {
+        if (m_whole == 0)
+            return std::nullopt;
+        const Int numerator = Int(amount) * (m_whole < 0 ? -m_part : m_part);
+        cents =
+            roundedQuotient<Int, UInt128>(numerator, (m_whole < 0 ? -m_whole : m_whole) * kCent);
+    } else {
+        // The rate's text as a fraction: its digits over a power of ten.
+        QString digits = m_rate;
+        const qsizetype point = digits.indexOf(u'.');
+        const auto places = (unsigned long)(point < 0 ? 0 : digits.size() - point - 1);
+        if (point >= 0)
+            digits.remove(point, 1);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
+        mpq_class r(mpz_class(digits.toStdString(), 10), scale);
+        r.canonicalize();
+        const mpq_class divisor = r + 1;
+        if (divisor == 0)
+            return std::nullopt;
+        const mpq_class share =
+            mpq_class(mpz_class(long(amount)), mpz_class(long(kCent))) * r / divisor;
+        mpz_class magnitude = abs(share.get_num());
+        magnitude = (2 * magnitude + share.get_den()) / (2 * share.get_den());
+        if (!magnitude.fits_slong_p())
+            return std::nullopt;
+        cents = Int(magnitude.get_si()) * sgn(share);
+    }
+    constexpr Int kMost = std::numeric_limits<qint64>::max() / kCent;
+    if (cents > kMost || cents < -kMost)
+        return std::nullopt;
+    return qint64(cents) * kCent;
+}
+
+QString TaxShare::textOf(qint64 amount) const
 {
     const bool refund = amount < 0;
-    const std::optional<qint64> tax = taxShare(refund ? -amount : amount, rate);
+    const std::optional<qint64> tax = of(refund ? -amount : amount);
     if (!tax || *tax < 0)
         return {};
     char16_t buffer[24];
@@ -213,6 +284,16 @@ QString taxText(qint64 amount, double rate)
     if (refund && *tax > 0)
         *--at = u'-';
     return QString(reinterpret_cast<const QChar *>(at), end - at);
+}
+
+std::optional<qint64> taxShare(qint64 amount, double rate)
+{
+    return TaxShare(rate).of(amount);
+}
+
+QString taxText(qint64 amount, double rate)
+{
+    return TaxShare(rate).textOf(amount);
 }
 
 QString formatDouble(double value)

@@ -37,17 +37,37 @@ QString formatTenThousandths(qint64 value);
 constexpr int kTenThousandthsSize = 24;
 char *writeTenThousandths(qint64 value, char *out);
 
-// The tax included in amount (ten-thousandths) at rate r, amount - amount /
-// (1 + r) = amount * r / (1 + r), in exact decimal arithmetic (the rate taken
-// as its shortest decimal text, "0.175") and rounded once, to the cent, half
-// away from zero; in ten-thousandths with the amount's sign. nullopt when
-// 1 + r is 0 or the tax is beyond what a qint64 holds.
-std::optional<qint64> taxShare(qint64 amount, double rate);
+// The tax included in an amount at one rate r: amount - amount / (1 + r) =
+// amount * r / (1 + r), the rate taken as its shortest decimal text (0.175 is
+// 175/1000), worked out in whole numbers (one 128-bit product) and rounded
+// once, to the cent, half away from zero. Made once for a rate, so that an
+// import or a fill-in costs a few integer operations per row. A rate whose
+// text needs more digits than 128 bits carry (nothing a person types) is
+// worked out in exact rational arithmetic instead.
+class TaxShare
+{
+public:
+    explicit TaxShare(double rate);
 
-// The same tax written "-#.00": no digit before the point when
-// the whole part is 0 (".08"), a minus sign when the amount is negative (a
-// refund's tax goes back too). Empty when the tax of the amount's magnitude
-// would be negative or beyond what can be written.
+    // In ten-thousandths with the amount's sign; nullopt when 1 + r is 0 or
+    // the tax is beyond what a qint64 holds.
+    std::optional<qint64> of(qint64 amount) const;
+    // The tax written "-#.00": no digit before the point when the whole part
+    // is 0 (".08"), a minus sign when the amount is negative (a refund's tax
+    // goes back too). Empty when the tax of the amount's magnitude would be
+    // negative or beyond what can be written.
+    QString textOf(qint64 amount) const;
+
+private:
+    __extension__ using Int = __int128;
+    QString m_rate; // its shortest text, for the wide road
+    Int m_part = 0; // r = m_part / m_whole - 1 ...
+    Int m_whole = 0; // ... kept as part / (whole) of the amount: r / (1 + r)
+    bool m_narrow = false;
+};
+
+// The same, for one amount.
+std::optional<qint64> taxShare(qint64 amount, double rate);
 QString taxText(qint64 amount, double rate);
 
 // A double as the shortest decimal text that reads back to the same value,

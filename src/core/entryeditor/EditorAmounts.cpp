@@ -1,6 +1,5 @@
 #include "core/entryeditor/EditorAmounts.h"
 
-#include "core/base/DecimalNumber.h"
 #include "core/controls/MathEvaluator.h"
 #include "core/document/NumberText.h"
 #include "core/texts/App_Locales.h"
@@ -38,12 +37,13 @@ Reading read(const QString &text, const QLocale &locale)
     const MathEvaluator::Result result = evaluator.evaluate(text);
     if (!result.value)
         return {std::nullopt, result.errors.value(0)};
-    // The exact value rounded once, to the cent, in fixed point; more than 14
-    // digits before the point after the rounding is more than a record holds.
-    const DecimalNumber cents = result.value->rounded(2);
-    if (cents.wholeDigits() > NumberText::kMostWholeDigits)
+    // The exact value rounded once, to the cent; more than 14 digits before
+    // the point after the rounding is more than a record holds.
+    constexpr qint64 kMostCents = 10'000'000'000'000'000; // 10^(14 + 2)
+    const mpz_class cents = MathEvaluator::cents(*result.value);
+    if (!cents.fits_slong_p() || qAbs(qint64(cents.get_si())) >= kMostCents)
         return {std::nullopt, App_Locales::kLabelAmountTooLarge()};
-    return {cents.toTenThousandths(), {}};
+    return {qint64(cents.get_si()) * 100, {}};
 }
 
 QString format(qint64 tenThousandths, Pattern pattern, const QLocale &locale)

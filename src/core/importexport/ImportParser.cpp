@@ -48,7 +48,7 @@ public:
     LineMaker(ImportData &result, const ImportSettings &settings, double taxRate, ImportKind kind,
               const DateOrderQuestion &askDateOrder)
         : m_result(result), m_destination(settings.destination()),
-          m_calculateTax(settings.calculatesTax()), m_taxRate(taxRate),
+          m_calculateTax(settings.calculatesTax()), m_taxShare(taxRate),
           m_source(ImportKinds::sourceCode(kind)),
           m_delimited(kind == ImportKind::CSV || kind == ImportKind::Tab),
           m_ownExport(m_delimited && result.ownExport),
@@ -113,7 +113,7 @@ private:
     ImportData &m_result;
     ImportDestination m_destination;
     bool m_calculateTax;
-    double m_taxRate;
+    NumberText::TaxShare m_taxShare;
     QString m_source;
     bool m_delimited;
     bool m_ownExport; // the program's own delimited export, whose rows name their lists
@@ -204,7 +204,7 @@ void LineMaker::add(const RawRows::Row row)
             return;
         tax = *taken;
     } else if (goingOut && m_calculateTax) {
-        tax = NumberText::taxText(-*amount, m_taxRate);
+        tax = m_taxShare.textOf(-*amount);
     }
 
     if (m_destination == ImportDestination::FileCategories) {

@@ -128,22 +128,22 @@ void RegisterModel::writeRow(GridRow &row) const
     row.height = height;
 }
 
-std::optional<QList<double>> RegisterModel::sortValues(int column) const
+std::optional<QList<qint64>> RegisterModel::sortValues(int column) const
 {
-    // The columns RegisterRowWriter writes the money of the entry into.
-    const bool amount = column == 5;
-    const bool tax = column == 6 && m_filledList == ListKind::Expenses;
+    const std::optional<RegisterRowWriter::Cell> cell =
+        RegisterRowWriter::cellOf(m_filledList, column);
+    const bool amount = cell == RegisterRowWriter::Cell::Amount;
     const EntryList *list = filledList();
-    if (list == nullptr || (!amount && !tax))
+    if (list == nullptr || (!amount && cell != RegisterRowWriter::Cell::Tax))
         return std::nullopt;
-    QList<double> values;
+    QList<qint64> values;
     values.reserve(Rows());
     for (int r = 1; r <= Rows(); ++r) {
         const std::optional<PendingRows::Source> source = m_pending.sourceOf(rowTag(r));
         if (!source || source->index >= list->size())
             return std::nullopt;
         const EntryView entry = list->view(source->index);
-        values.append(Money::fromValue(amount ? entry.amountValue() : entry.taxValue()).toDouble());
+        values.append(amount ? entry.amountValue() : entry.taxValue());
     }
     return values;
 }

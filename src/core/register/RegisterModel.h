@@ -80,7 +80,7 @@ private:
     void writeRow(GridRow &row) const override;
     // The amount and tax columns sort by their entries' amounts, so a sort
     // writes no pending row and reads no text back.
-    std::optional<QList<double>> sortValues(int column) const override;
+    std::optional<QList<qint64>> sortValues(int column) const override;
     // The list the rows were filled from, which may differ from the one
     // shown while the columns are being set up for another.
     const EntryList *filledList() const;

@@ -4,6 +4,7 @@
 #include "core/document/EntryView.h"
 
 #include <algorithm>
+#include <span>
 
 RegisterRowWriter::RegisterRowWriter(const RegisterLook &look, const CurrencyFormatter &currency)
     : m_look(look), m_currency(currency), m_marks(look.gridFont())
@@ -35,6 +36,28 @@ QString RegisterRowWriter::dateText(const QDate &date, int dateType, const QLoca
 
 namespace {
 
+using Cell = RegisterRowWriter::Cell;
+
+constexpr Cell kExpenseCells[] = {Cell::Date,    Cell::Group,  Cell::Category, Cell::Item,
+                                  Cell::Amount,  Cell::Tax,    Cell::Payment,  Cell::Status,
+                                  Cell::Custom1, Cell::Custom2};
+constexpr Cell kIncomeCells[] = {Cell::Date,   Cell::Group,   Cell::Category,
+                                 Cell::Item,   Cell::Amount,  Cell::Payment,
+                                 Cell::Status, Cell::Custom1, Cell::Custom2};
+constexpr Cell kBankCells[] = {Cell::Date, Cell::Group, Cell::Category, Cell::Item, Cell::Amount};
+
+// The record field a text cell shows, by cell (the others are written).
+constexpr int kFieldOf[] = {-1, 6, 2, 3, -1, -1, 7, 9, 10, 11};
+
+std::span<const Cell> cellsOf(ListKind list)
+{
+    if (list == ListKind::Expenses)
+        return kExpenseCells;
+    if (list == ListKind::Income)
+        return kIncomeCells;
+    return kBankCells;
+}
+
 // Texts kept per writer before it starts afresh: a few years of dates, and
 // amounts enough for several months of a large document.
 constexpr qsizetype kKeptTexts = 8192;
@@ -58,6 +81,14 @@ const QString &RegisterRowWriter::date(const QDate &date)
                 [&] { return dateText(date, m_look.DateType, m_currency.locale()); });
 }
 
+std::optional<RegisterRowWriter::Cell> RegisterRowWriter::cellOf(ListKind list, int column)
+{
+    const std::span<const Cell> cells = cellsOf(list);
+    if (column < 1 || std::size_t(column) > cells.size())
+        return std::nullopt;
+    return cells[std::size_t(column - 1)];
+}
+
 const QString &RegisterRowWriter::money(qint64 amount)
 {
     return kept(m_amounts, amount, [&] {
@@ -71,29 +102,26 @@ GridRow RegisterRowWriter::AddDataToTable_Populate(const EntryView &entry,
 {
     GridRow row;
     row.tag = tag;
-    const int texts = list == ListKind::Expenses ? 10 : (list == ListKind::Income ? 9 : 5);
-    const int shown = std::clamp(columns, 0, texts);
-    row.cells.resize(shown);
-    int next = 0;
-    const auto put = [&](const QString &text) {
-        if (next < shown)
-            row.cells[next].text = text;
-        ++next;
-    };
+    const std::span<const Cell> cells = cellsOf(list);
+    const auto shown = std::size_t(std::clamp(columns, 0, int(cells.size())));
+    row.cells.resize(qsizetype(shown));
     const QDate day = entry.date();
     const bool sameDay = previousDate.isValid() && previousDate == day;
-    put(sameDay && !m_look.DateAllEntries ? QString() : date(day));
-    put(entry.text(6));
-    put(entry.text(2));
-    put(entry.text(3));
-    put(money(entry.amountValue()));
-    if (list == ListKind::Expenses)
-        put(money(entry.taxValue()));
-    if (list == ListKind::Expenses || list == ListKind::Income) {
-        put(entry.text(7));
-        put(entry.text(9));
-        put(entry.text(10));
-        put(entry.text(11));
+    for (std::size_t i = 0; i < shown; ++i) {
+        QString &text = row.cells[qsizetype(i)].text;
+        switch (cells[i]) {
+        case Cell::Date:
+            text = sameDay && !m_look.DateAllEntries ? QString() : date(day);
+            break;
+        case Cell::Amount:
+            text = money(entry.amountValue());
+            break;
+        case Cell::Tax:
+            text = money(entry.taxValue());
+            break;
+        default:
+            text = entry.text(kFieldOf[std::size_t(cells[i])]);
+        }
     }
     if (const QString &source = entry.text(8); shown >= 4 && !source.isEmpty()) {
         GridCell &item = row.cells[3];

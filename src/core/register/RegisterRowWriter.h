@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <optional>
+
 class EntryView;
 
 // Writes register rows: one entry as the cells of its list's layout.
@@ -34,6 +36,12 @@ class RegisterRowWriter
 {
 public:
     RegisterRowWriter(const RegisterLook &look, const CurrencyFormatter &currency);
+
+    // What a column of a list's rows holds: the one table the writer writes
+    // by and the sort reads the money columns from.
+    enum class Cell { Date, Group, Category, Item, Amount, Tax, Payment, Status, Custom1, Custom2 };
+    // column counts from 1; nullopt past the list's last column.
+    static std::optional<Cell> cellOf(ListKind list, int column);
 
     // previousDate: the date of the row above (invalid for the first row);
     // tag: the entry's index in its list; columns: how many the grid shows.

@@ -254,6 +254,32 @@ QString DocumentWalk::randomAmount()
     return QString::number(pick(50000) + 1) + u'.' + QString::number(pick(90) + 10);
 }
 
+DocumentWalk::TypedAmount DocumentWalk::typedAmount()
+{
+    const QString point = QLocale().decimalPoint();
+    const auto money = [&](qint64 cents) {
+        return QString::number(cents / 100) + point + u"%1"_s.arg(cents % 100, 2, 10, QChar(u'0'));
+    };
+    const qint64 a = pick(50000) + 1;
+    const qint64 b = pick(5000) + 1;
+    const int k = pick(11) + 2;
+    switch (pick(6)) {
+    case 0:
+    case 1:
+        return {money(a), a};
+    case 2:
+        return {money(a) + u" + "_s + money(b), a + b};
+    case 3:
+        return {money(a) + u" - ("_s + money(b) + u" - "_s + money(a) + u')', 2 * a - b};
+    case 4:
+        return {money(a) + u" * "_s + QString::number(k), a * k};
+    default:
+        // A quotient, rounded once, half away from zero, to the cent.
+        return {u"("_s + money(a) + u"+"_s + money(b) + u")/"_s + QString::number(k),
+                (2 * (a + b) + k) / (2 * k)};
+    }
+}
+
 QString DocumentWalk::randomItem()
 {
     static const char16_t *const items[] = {u"Rent",  u"Bread",    u"Milk", u"Rent, March",

@@ -131,6 +131,15 @@ private:
     static QDate heldDate(const QDate &date, const QDate &fallback);
     QString qifDate(const QDate &date) const;
     QString randomAmount();
+    // An amount as a person types it into the editor, plain or as arithmetic
+    // in the locale's notation, with the cents it must store (worked out
+    // here in whole cents, not by the program).
+    struct TypedAmount
+    {
+        QString text;
+        qint64 cents;
+    };
+    TypedAmount typedAmount();
     QString randomItem();
     QString newName(const QString &stem);
     // A category of that group and list; empty when the group has none.

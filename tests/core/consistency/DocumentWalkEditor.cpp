@@ -111,22 +111,24 @@ QString DocumentWalk::editorAddEntry()
         return pick(count);
     };
     const QString item = randomItem();
-    const QString amount = QLocale().toString(double(pick(50000) + 1) / 100, 'f', 2);
+    const TypedAmount amount = typedAmount();
     bool stored = false;
     m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
         e.chooseType(list);
         e.setDate(date);
-        stored = fillEntryFields(e, choose, item, amount) && e.pressOk();
+        stored = fillEntryFields(e, choose, item, amount.text) && e.pressOk();
     });
     m_commands->EntryAdd(DocumentTab::Register);
-    const QString step = u"editor: add entry of list %1 on %2"_s.arg(list).arg(named(date));
+    const QString step =
+        u"editor: add entry of list %1 on %2, amount %3"_s.arg(list).arg(named(date), amount.text);
     if (!stored)
         return step + u", not stored"_s;
     const std::optional<EntryRecord> entry =
         m_view->grid.entryOfRow(m_view->grid.FirstSelectedRow());
-    if (!entry || entry->date != date || entry->item != item)
-        m_stepBroken << u"the entry added in the editor on %1 was stored as %2"_s.arg(
-            named(date), entry ? entry->toFileLine(entry->tag) : u"nothing"_s);
+    if (!entry || entry->date != date || entry->item != item
+        || entry->amount.value() != amount.cents * 100)
+        m_stepBroken << u"the entry added in the editor on %1 with %2 was stored as %3"_s.arg(
+            named(date), amount.text, entry ? entry->toFileLine(entry->tag) : u"nothing"_s);
     return step;
 }
 
@@ -147,14 +149,14 @@ QString DocumentWalk::editorEditEntry()
     // 0 unchanged, 1 a new amount, 2 a new date.
     const int how = pick(3);
     const QDate date = how == 2 ? randomDate() : old->date;
-    const QString amount = QLocale().toString(double(pick(50000) + 1) / 100, 'f', 2);
+    const TypedAmount amount = typedAmount();
     bool stored = false;
     m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
         if (e.controls().date != old->date)
             m_stepBroken << u"the editor opened the entry of %1 on %2"_s.arg(
                 named(old->date), named(e.controls().date));
         if (how == 1)
-            e.setAmount(amount);
+            e.setAmount(amount.text);
         else if (how == 2)
             e.setDate(date);
         stored = e.pressOk();
@@ -164,7 +166,7 @@ QString DocumentWalk::editorEditEntry()
         u"editor: edit entry %1 of list %2 (%3): %4"_s.arg(index).arg(some.list).arg(
             old->toFileLine(old->tag),
             how == 0       ? u"nothing changed"_s
-                : how == 1 ? u"amount "_s + amount
+                : how == 1 ? u"amount "_s + amount.text
                            : u"date "_s + named(date));
     if (!stored)
         return step + u", not stored"_s;
@@ -176,9 +178,10 @@ QString DocumentWalk::editorEditEntry()
     }
     const std::optional<EntryRecord> entry =
         m_view->grid.entryOfRow(m_view->grid.FirstSelectedRow());
-    if (!entry || entry->date != date)
+    if (!entry || entry->date != date || (how == 1 && entry->amount.value() != amount.cents * 100))
         m_stepBroken << u"the entry edited to %1 was stored as %2"_s.arg(
-            named(date), entry ? entry->toFileLine(entry->tag) : u"nothing"_s);
+            how == 1 ? amount.text : named(date),
+            entry ? entry->toFileLine(entry->tag) : u"nothing"_s);
     return step;
 }
 
@@ -191,7 +194,7 @@ QString DocumentWalk::editorAddScheduled()
         return pick(count);
     };
     const QString item = randomItem();
-    const QString amount = QLocale().toString(double(pick(50000) + 1) / 100, 'f', 2);
+    const TypedAmount amount = typedAmount();
     const qsizetype items = m_doc->ArrAutoItems.size();
     bool stored = false;
     m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
@@ -199,7 +202,7 @@ QString DocumentWalk::editorAddScheduled()
         e.chooseFrequency(EditorFrequency::WeeksRow);
         e.choosePeriodWeek(weeksRow);
         e.setDate(start);
-        stored = fillEntryFields(e, choose, item, amount) && e.pressOk();
+        stored = fillEntryFields(e, choose, item, amount.text) && e.pressOk();
     });
     m_commands->EntryAdd(DocumentTab::ScheduledEntries);
     const QString step = u"editor: add scheduled item of list %1 every %2 weeks from %3"_s.arg(list)

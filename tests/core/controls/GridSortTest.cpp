@@ -266,11 +266,49 @@ TEST(GridSortKeys, AmountsReadAsTheFormatterWroteThem)
         const GridSortKeys::NumberForm form(locale);
         for (const double amount : {0.0, 1.5, -2.25, 1234.56, -9999999.99}) {
             const QString text = money.Format(amount);
-            EXPECT_DOUBLE_EQ(GridSortKeys::amountOf(text, form, locale.currencySymbol()), amount)
+            const qint64 exact = qRound64(amount * 10000);
+            EXPECT_EQ(qint64(GridSortKeys::amountOf(text, form, locale.currencySymbol())), exact)
                 << qPrintable(text) << " in " << qPrintable(locale.name());
-            EXPECT_DOUBLE_EQ(GridSortKeys::amountOf(text, locale, locale.currencySymbol()), amount)
+            EXPECT_EQ(qint64(GridSortKeys::amountOf(text, locale, locale.currencySymbol())), exact)
                 << qPrintable(text) << " in " << qPrintable(locale.name());
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Rows already in the order asked for stay where they are, ties included,
+// and the grid announces no move: a refill sorted by list order, or a sort
+// asked again, must not shuffle equal rows or lay the view out again.
+TEST_F(SortedGrid, RowsAlreadyInOrderStayPut)
+{
+    const struct
+    {
+        int kind;
+        bool descending;
+        QStringList cells;
+    } cases[] = {
+        {2, false, {u"$1.00"_qs, u"$1.00"_qs, u"$1.00"_qs, u"$2.00"_qs, u"$2.00"_qs}},
+        {2, true, {u"$2.00"_qs, u"$2.00"_qs, u"$1.00"_qs, u"$1.00"_qs, u"$1.00"_qs}},
+        {1, false, {u"3"_qs, u"3"_qs, u"3"_qs, u"3"_qs}},
+        {0, false, {u"a"_qs, u"a"_qs, u"b"_qs, u"b"_qs, u"b"_qs, u"c"_qs}},
+        {0, true, {u"c"_qs, u"b"_qs, u"b"_qs, u"a"_qs, u"a"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cells.join(u' ').toStdString());
+        grid.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        grid.setRowCount(0);
+        fill(c.cells);
+        setKind(1, c.kind);
+        QList<qint64> before = tags();
+        QSignalSpy moved(&grid, &QAbstractItemModel::layoutAboutToBeChanged);
+        grid.SortedBackwardsFlag = c.descending;
+        grid.Sort(1);
+        EXPECT_EQ(tags(), before);
+        EXPECT_EQ(column(1), c.cells);
+        EXPECT_EQ(moved.count(), 0);
     }
 }
 

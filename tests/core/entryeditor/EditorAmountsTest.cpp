@@ -5,6 +5,8 @@
 #include "core/entryeditor/ScheduleDay.h"
 #include "core/texts/App_Locales.h"
 
+#include "AmountExpressions.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -187,6 +189,38 @@ TEST(RecentNames, ANameTooLongToShowIsNotKept)
     const QString longest(RecentNames::kLongest, u'x');
     EXPECT_EQ(RecentNames::used({u"Tea"_s}, longest), (QStringList {longest, u"Tea"_s}));
     EXPECT_EQ(RecentNames::used({u"Tea"_s}, longest + u'x'), QStringList {u"Tea"_s});
+}
+
+} // namespace
+
+namespace {
+
+// Every expression of the table reads as the value Python's fractions gives
+// it, rounded once to the cent, or is refused; the field then shows that
+// value and reads it back as the same.
+TEST(EditorAmounts, ReadEveryExpressionAsItsExactValueToTheCent)
+{
+    const QList<AmountExpressions::Row> rows = AmountExpressions::rows();
+    ASSERT_GE(rows.size(), 5000);
+    int wrong = 0;
+    for (const AmountExpressions::Row &row : rows) {
+        const EditorAmounts::Reading reading = EditorAmounts::read(row.text, us);
+        const std::optional<qint64> cents =
+            reading.value ? std::optional<qint64>(*reading.value / 100) : std::nullopt;
+        if (cents != row.cents && ++wrong <= 20) {
+            ADD_FAILURE() << '"' << row.text.toStdString() << "\" gives "
+                          << (cents ? std::to_string(*cents) : "refused") << ", not "
+                          << (row.cents ? std::to_string(*row.cents) : "refused");
+        }
+        if (!reading.value)
+            continue;
+        EXPECT_EQ(*reading.value % 100, 0) << row.text.toStdString();
+        const QString shown =
+            EditorAmounts::format(*reading.value, EditorAmounts::Pattern::SignedGrouped, us);
+        EXPECT_EQ(shown, row.shown) << row.text.toStdString();
+        EXPECT_EQ(EditorAmounts::read(shown, us).value, reading.value) << row.text.toStdString();
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

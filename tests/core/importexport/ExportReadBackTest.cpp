@@ -6,6 +6,7 @@
 #include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
 #include "core/document/DocumentProperties.h"
+#include "core/document/Money.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/importexport/ExportOptions.h"
 #include "core/importexport/ExportWriters.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 
 #include <algorithm>
@@ -263,24 +265,42 @@ INSTANTIATE_TEST_SUITE_P(Export, LargestAmountsRoundTrip, ::testing::ValuesIn(ev
 
 // The tax an import calculates is the amount's share to the cent, at the
 // largest amounts too.
+// The tax an imported expense takes at the document's rate: the table's
+// amounts, half of which a reckoning through double puts on another cent.
 TEST(ImportedTax, IsTheShareOfTheAmountToTheCent)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"-12345678901234.56", "1122334445566.78"},
-        {"-99999999999999.95", "9090909090909.09"},
-        {"-15", "1.36"},
-        {"-0.05", ".00"},
-    };
-    for (const auto &[amount, tax] : cases) {
-        const QByteArray qif = "!Type:Bank\nD01/02/2024\nT" + QByteArray(amount) + "\nPTyres\n^\n";
+    const QString table =
+        QString::fromUtf8(TestFiles::readAll(TestFiles::dataPath(u"amounts/tax_shares.tsv"_s)));
+    QMap<QString, QList<QStringList>> byRate;
+    for (const QString &line : table.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList row = line.split(u'\t');
+        ASSERT_EQ(row.size(), 3) << line.toStdString();
+        byRate[row.at(0)].append(row);
+    }
+    ASSERT_GE(byRate.size(), 3);
+    for (auto rate = byRate.cbegin(); rate != byRate.cend(); ++rate) {
+        QByteArray qif = "!Type:Bank\n";
+        for (const QStringList &row : rate.value())
+            qif += "D01/02/2024\nT-" + row.at(1).toLatin1() + "\nPTyres\n^\n";
         ImportSettings settings = intoExpensesAndIncome();
         settings.setFlag(ImportSettings::CalculateTax, true);
-        const auto result = ImportExportData::ImportParser(u"a.qif"_s, qif, settings, 0.1);
-        ASSERT_TRUE(result) << amount;
-        ASSERT_EQ(result->DataArray.size(), 1) << amount;
-        const QStringList fields = StringUtils::SplitQuoted(result->DataArray.at(0), u","_s, true);
-        EXPECT_EQ(fields.value(4), QString::fromLatin1(amount + 1)) << amount;
-        EXPECT_EQ(fields.value(5), QString::fromLatin1(tax)) << amount;
+        const auto result =
+            ImportExportData::ImportParser(u"a.qif"_s, qif, settings, rate.key().toDouble());
+        ASSERT_TRUE(result) << rate.key().toStdString();
+        ASSERT_EQ(result->DataArray.size(), rate.value().size()) << rate.key().toStdString();
+        for (qsizetype i = 0; i < rate.value().size(); ++i) {
+            const QStringList &row = rate.value().at(i);
+            const qint64 cents = row.at(2).toLongLong();
+            // "-#.00": no digit before the point when the whole part is 0.
+            const QString whole = cents >= 100 ? QString::number(cents / 100) : QString();
+            const QString tax = whole + u'.' + u"%1"_s.arg(cents % 100, 2, 10, QLatin1Char('0'));
+            const QStringList fields =
+                StringUtils::SplitQuoted(result->DataArray.at(i), u","_s, true);
+            EXPECT_EQ(Money::fromText(fields.value(4)).value(), Money::fromText(row.at(1)).value())
+                << rate.key().toStdString();
+            EXPECT_EQ(fields.value(5), tax)
+                << rate.key().toStdString() << " of " << row.at(1).toStdString();
+        }
     }
 }
 

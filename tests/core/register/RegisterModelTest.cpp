@@ -314,11 +314,17 @@ TEST_F(Register, SelectionFollowsSortedRows)
 // The money columns sort by their entries' amounts, not by texts read back:
 // the order must be the one the texts shown give, either way round, with
 // negative, zero (an empty cell) and unrounded amounts, and after the rows'
-// entries moved in the list.
+// entries moved in the list; amounts that show the same text ("$7.00") are
+// still in the order of their fixed-point values, the amount column by the
+// amounts and the tax column by the taxes.
 TEST_F(Register, MoneyColumnsSortAsTheirTextsRead)
 {
     doc.ArrExpenses.append(entry("EXP", d(3, 29), "Food", "Cut", "7.004", "-0.5", "Home", "Cash"));
-    doc.ArrExpenses.append(entry("EXP", d(3, 30), "Food", "Even", "-100", "0.75", "Home", "Cash"));
+    doc.ArrExpenses.append(entry("EXP", d(3, 29), "Food", "Low", "6.996", "0.004", "Home", "Cash"));
+    doc.ArrExpenses.append(entry("EXP", d(3, 29), "Food", "Mid", "7.003", "0.001", "Home", "Cash"));
+    doc.ArrExpenses.append(
+        entry("EXP", d(3, 29), "Food", "Odd", "7.001", "-0.004", "Home", "Cash"));
+    doc.ArrExpenses.append(entry("EXP", d(3, 30), "Food", "Even", "-100", "0.003", "Home", "Cash"));
     const struct
     {
         int stored;
@@ -331,16 +337,24 @@ TEST_F(Register, MoneyColumnsSortAsTheirTextsRead)
         doc.ArrExpenses.insert(0, entry("EXP", d(1, 2), "Food", "Early", "1", "0", "Home", "Cash"));
         emit doc.changed({DocumentChange::Entries, ListKind::Expenses, {{2024, 1}}, {}});
         model.UpdateGridSort();
-        ASSERT_EQ(model.Rows(), 7);
-        QList<double> read;
-        for (const QString &text : column(c.column))
-            read << GridSortKeys::amountOf(text, QLocale(QLocale::English, QLocale::UnitedStates),
-                                           u"$"_qs);
-        QList<double> ordered = read;
-        std::sort(ordered.begin(), ordered.end());
-        if (c.stored < 0)
-            std::reverse(ordered.begin(), ordered.end());
-        EXPECT_EQ(read, ordered) << column(c.column).join(u" | "_qs).toStdString();
+        ASSERT_EQ(model.Rows(), 10);
+        QList<qint64> read;
+        QList<qint64> held;
+        for (int r = 1; r <= model.Rows(); ++r) {
+            read << qint64(GridSortKeys::amountOf(model.CellText(c.column, r),
+                                                  QLocale(QLocale::English, QLocale::UnitedStates),
+                                                  u"$"_qs));
+            const std::optional<EntryRecord> e = model.entryOfRow(r);
+            ASSERT_TRUE(e);
+            held << (c.column == 5 ? e->amount.value() : e->tax.value());
+        }
+        for (QList<qint64> *values : {&read, &held}) {
+            QList<qint64> ordered = *values;
+            std::sort(ordered.begin(), ordered.end());
+            if (c.stored < 0)
+                std::reverse(ordered.begin(), ordered.end());
+            EXPECT_EQ(*values, ordered) << column(c.column).join(u" | "_qs).toStdString();
+        }
         for (int r = 1; r <= model.Rows(); ++r)
             EXPECT_EQ(model.entryOfRow(r)->item, model.CellText(4, r)) << r;
         doc.ArrExpenses.removeAt(0);

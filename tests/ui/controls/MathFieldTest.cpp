@@ -70,7 +70,7 @@ TEST_F(MathFieldTest, ReturnEvaluatesOnceAndIsSwallowed)
     QTest::keyClicks(field, QStringLiteral("5*4"));
     EXPECT_TRUE(field->Modified);
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(field->text(), QStringLiteral("20"));
+    EXPECT_EQ(field->text(), QStringLiteral("20.00")); // the amount OK stores
     EXPECT_EQ(evaluated.count(), 1);
     EXPECT_FALSE(field->Modified);
     EXPECT_TRUE(window.keys.isEmpty());
@@ -84,15 +84,15 @@ TEST_F(MathFieldTest, ReturnEvaluatesOnceAndIsSwallowed)
 
     QTest::keyClicks(field, QStringLiteral("+1"));
     QTest::keyClick(field, Qt::Key_Enter);
-    EXPECT_EQ(field->text(), QStringLiteral("21"));
-    EXPECT_EQ(field->cursorPosition(), 2);
+    EXPECT_EQ(field->text(), QStringLiteral("21.00"));
+    EXPECT_EQ(field->cursorPosition(), 5);
     EXPECT_EQ(window.keys.size(), 1);
     EXPECT_EQ(onReturn.count(), 2);
 
     // An evaluation on leaving the field is no Return.
     QTest::keyClicks(field, QStringLiteral("+1"));
     leave();
-    EXPECT_EQ(field->text(), QStringLiteral("22"));
+    EXPECT_EQ(field->text(), QStringLiteral("22.00"));
     EXPECT_EQ(onReturn.count(), 2);
 }
 
@@ -126,7 +126,7 @@ TEST_F(MathFieldTest, FailedEvaluationKeepsTheTextAndReportsOnce)
     field->setCursorPosition(2);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(field->text(), QStringLiteral("7"));
+    EXPECT_EQ(field->text(), QStringLiteral("7.00"));
     EXPECT_FALSE(field->HadError);
     EXPECT_EQ(evaluated.count(), 1);
 }
@@ -186,7 +186,7 @@ TEST_F(MathFieldTest, LeavingEvaluatesEvenWithoutTypedArithmetic)
     EXPECT_FALSE(field->Modified);
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_FALSE(field->hasFocus());
-    EXPECT_EQ(field->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(field->text(), QStringLiteral("1234.50"));
     EXPECT_EQ(evaluated.count(), 1);
     EXPECT_EQ(lostFocus.count(), 2);
 }

@@ -3,6 +3,7 @@
 #include "core/base/ShortDate.h"
 #include "core/controls/MathEvaluator.h"
 #include "core/document/EntryRecord.h"
+#include "core/document/Money.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/RecentNames.h"
 #include "core/prefs/PrefsClass.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/PopupMenu_Populate.h"
 #include "ui/controls/calWindow.h"
 
+#include "AmountExpressions.h"
 #include "LocaleScope.h"
 #include "NamesDocument.h"
 #include "PopupChoice.h"
@@ -604,6 +606,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase {
             "en_US", "123456789012345", false, "", nullptr,
             u"the amount has more than 14 digits before the point, which a budget cannot hold"_s}));
+
+// Expressions typed into the Amount field, a sample of the table whose
+// values Python's fractions gave: after Tab or Return the field shows the
+// value to the cent, and OK stores that value, never another cent.
+TEST_F(EntryEditorDialogTest, TypedExpressionsShowAndStoreTheirExactValue)
+{
+    QList<AmountExpressions::Row> sample;
+    const QList<AmountExpressions::Row> rows = AmountExpressions::rows();
+    for (qsizetype i = 0; i < rows.size(); i += 37) {
+        if (rows.at(i).cents)
+            sample.append(rows.at(i));
+    }
+    ASSERT_GE(sample.size(), 80);
+    bool byReturn = false;
+    for (const AmountExpressions::Row &row : sample) {
+        SCOPED_TRACE(row.text.toStdString());
+        byReturn = !byReturn;
+        openAllButTheAmount();
+        auto *amount = find<MathField>("AmountField");
+        type(amount, row.text);
+        // Return evaluates and then presses OK; Tab only evaluates.
+        QTest::keyClick(amount, byReturn ? Qt::Key_Return : Qt::Key_Tab);
+        EXPECT_EQ(amount->text(), row.shown);
+        if (!byReturn)
+            clickOk();
+        ASSERT_TRUE(state->isClosed());
+        const QString stored = state->ReturnArray().value(4);
+        EXPECT_EQ(Money::fromText(stored).value(), *row.cents * 100) << stored.toStdString();
+        dialog.reset();
+        state.reset();
+    }
+}
 
 // A date no budget holds keeps OK disabled and says so, in entry mode and for
 // the start of a schedule every 2, 3 or 4 weeks.
