@@ -83,6 +83,16 @@ QMap<std::pair<QString, QDate>, int> due(const QDate &from, const QDate &to, boo
     return counts;
 }
 
+// A budget whose last entry is on 15 March 2023, with the three items due
+// on the 15th.
+void setUpMonthly(Document &doc)
+{
+    setUpBudget(doc, 1);
+    store(doc, {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)}});
+    doc.CalcSummary(false);
+    doc.ArrAutoItems = threeItems(false);
+}
+
 void answer(ScriptedPrompter &prompter, const QList<Act> &acts)
 {
     for (const Act act : acts)
@@ -134,10 +144,7 @@ TEST_P(StoppedFillIns, TheNextFillInFromTheProposedStartEntersEveryDueItemOnce)
 {
     const StopCase &c = GetParam();
     Document doc;
-    setUpBudget(doc, 1);
-    store(doc, {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)}});
-    doc.CalcSummary(false);
-    doc.ArrAutoItems = threeItems(false);
+    setUpMonthly(doc);
     const QDate end(2023, 5, 31);
     {
         ScriptedPrompter prompter;
@@ -219,10 +226,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, StoppedFillIns, ::testing::ValuesIn(kCases
 TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
 {
     Document doc;
-    setUpBudget(doc, 1);
-    store(doc, {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)}});
-    doc.CalcSummary(false);
-    doc.ArrAutoItems = threeItems(false);
+    setUpMonthly(doc);
     const QDate day(2023, 4, 15);
     {
         ScriptedPrompter prompter;

@@ -690,10 +690,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase {"summary key", "YRSUM", "Line 2: the yearly-summary line has no row key"},
         DamagedCase {"summary key part", "YRSUM,GROUP1,5",
                      "Line 2: the yearly-summary row key has no second part"},
-        DamagedCase {"Line 2: the yearly-summary line names a negative row", "YRSUM,GROUP0;CAT-2,5",
+        DamagedCase {"negative row", "YRSUM,GROUP0;CAT-2,5",
                      "Line 2: the yearly-summary line names a negative row"},
-        DamagedCase {"Line 3: the yearly-summary line names a negative payment",
-                     "PAYMENT,Cash,\nYRSUM,PAY_1;PAY-1,5",
+        DamagedCase {"negative payment", "PAYMENT,Cash,\nYRSUM,PAY_1;PAY-1,5",
                      "Line 3: the yearly-summary line names a negative payment"},
         DamagedCase {"garbage numbers",
                      "TAXRATE,abc\nWINDOWSIZE,a,b,c,d\nGRIDCOLSORT,x,,y,\n"
