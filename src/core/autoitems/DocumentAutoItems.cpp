@@ -258,15 +258,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
                     *this);
                 if (confirmation.stop) {
-                    const FillInStop here {day, int(i)};
-                    if (stop != stops.end())
-                        *stop = here;
-                    else
-                        stops.insert(std::lower_bound(stops.begin(), stops.end(), here,
-                                                      [](const FillInStop &a, const FillInStop &b) {
-                                                          return a.day < b.day;
-                                                      }),
-                                     here);
+                    placeStop(stops, FillInStop {day, int(i)});
                     return false;
                 }
                 const QStringList &answer = confirmation.fields;

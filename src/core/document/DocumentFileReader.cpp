@@ -45,18 +45,6 @@ bool readGraphReport(DocumentProperties &doc, const QString &line, bool defaults
     return true;
 }
 
-// By day, one a day: a repeated day takes the later line's position.
-void addStop(FillInStops &stops, const FillInStop &stop)
-{
-    const auto at =
-        std::lower_bound(stops.begin(), stops.end(), stop,
-                         [](const FillInStop &a, const FillInStop &b) { return a.day < b.day; });
-    if (at != stops.end() && at->day == stop.day)
-        *at = stop;
-    else
-        stops.insert(at, stop);
-}
-
 bool canHoldAll(std::initializer_list<QStringView> names)
 {
     return std::all_of(names.begin(), names.end(), DatabaseLinesReader::canHold);
@@ -297,7 +285,8 @@ void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress
                 const auto stop = FillInStop::fromFileLine(line);
                 if (!stop)
                     throw std::invalid_argument("the line names no day of a budget and position");
-                addStop(m_doc.FillInStopped, *stop);
+                // A repeated day takes the later line's position.
+                placeStop(m_doc.FillInStopped, *stop);
             } else if (!view.read(key, line)) {
                 // A line the reader cannot place (a damaged key, a line of
                 // another program) is kept as the file holds it.

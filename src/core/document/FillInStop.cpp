@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 QString FillInStop::fileLine() const
 {
     return QStringLiteral("FILLIN_STOP,%1;%2;%3,%4")
@@ -31,4 +33,15 @@ std::optional<FillInStop> FillInStop::fromFileLine(QStringView line)
     if (!BudgetDates::holds(day))
         return std::nullopt;
     return FillInStop {day, next};
+}
+
+void placeStop(FillInStops &stops, const FillInStop &stop)
+{
+    const auto at =
+        std::lower_bound(stops.begin(), stops.end(), stop,
+                         [](const FillInStop &a, const FillInStop &b) { return a.day < b.day; });
+    if (at != stops.end() && at->day == stop.day)
+        *at = stop;
+    else
+        stops.insert(at, stop);
 }

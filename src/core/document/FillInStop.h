@@ -28,3 +28,7 @@ struct FillInStop
 };
 
 using FillInStops = QList<FillInStop>;
+
+// Puts stop among stops (by day, one a day): a stop of a day already there
+// takes its place.
+void placeStop(FillInStops &stops, const FillInStop &stop);
