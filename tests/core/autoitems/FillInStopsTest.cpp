@@ -119,18 +119,18 @@ const Act D = Act::Decline;
 const Act S = Act::Stop;
 
 const QList<StopCase> kCases {
-    {"stop at the first window", {S}, {}},
-    {"stop at the second window", {C, S}, {}},
-    {"stop at the third window", {C, C, S}, {}},
-    {"stop at the next day's first window", {C, C, C, S}, {}},
-    {"stop at the next day's second window", {C, C, C, C, S}, {}},
-    {"stop at the last window", {C, C, C, C, C, S}, {}},
-    {"decline, then stop", {C, D, C, S}, {{u"Pay"_s, 4}}},
-    {"decline, then stop on the same day", {D, C, S}, {{u"Market"_s, 4}}},
+    {"StopAtTheFirstWindow", {S}, {}},
+    {"StopAtTheSecondWindow", {C, S}, {}},
+    {"StopAtTheThirdWindow", {C, C, S}, {}},
+    {"StopAtTheNextDaysFirstWindow", {C, C, C, S}, {}},
+    {"StopAtTheNextDaysSecondWindow", {C, C, C, C, S}, {}},
+    {"StopAtTheLastWindow", {C, C, C, C, C, S}, {}},
+    {"DeclineThenStop", {C, D, C, S}, {{u"Pay"_s, 4}}},
+    {"DeclineThenStopOnTheSameDay", {D, C, S}, {{u"Market"_s, 4}}},
     // Nothing stored: the next fill-in starts where this one did.
-    {"decline all", {D, D, D, D, D, D}, {}},
-    {"decline, then stop before a confirm", {D, S}, {}},
-    {"confirm all", {C, C, C, C, C, C}, {}},
+    {"DeclineAll", {D, D, D, D, D, D}, {}},
+    {"DeclineThenStopBeforeAConfirm", {D, S}, {}},
+    {"ConfirmAll", {C, C, C, C, C, C}, {}},
 };
 
 class StoppedFillIns : public ::testing::TestWithParam<StopCase>
@@ -215,10 +215,7 @@ TEST_P(StoppedFillIns, TheLaunchFillInEntersEveryDueItemOnce)
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, StoppedFillIns, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<StopCase> &param) {
-                             std::string name = param.param.name;
-                             for (char &ch : name)
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
+                             return std::string(param.param.name);
                          });
 
 // Undoing a stopped fill-in takes its entries and its stop back: the next
