@@ -15,6 +15,7 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/undo/Undo_FillInStops.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <QLocale>
@@ -106,13 +107,48 @@ void tellDaysLeftOut(QObject *window)
     Alerts::StandardAlert(alert);
 }
 
+// Told when the last entry is on the last day a budget holds.
+void tellNothingLeft(QObject *window)
+{
+    AlertRequest alert;
+    alert.message = App_Locales::kAlertFillInNothingLeft();
+    alert.explanation = App_Locales::kAlertFillInNothingLeftInfo().arg(
+        QLocale().toString(QDate(BudgetDates::kLastYear, 12, 31), QLocale::LongFormat));
+    alert.actionCaption = Locales::kButtonOKCaption();
+    alert.parentWindow = window;
+    Alerts::StandardAlert(alert);
+}
+
+// The days a run visits: the stopped days before its range that it reaches
+// (their items are still due), then every day of the range.
+QList<QDate> daysOfRun(const FillInStops &stops, const QDate &first, const QDate &last)
+{
+    QList<QDate> days;
+    for (const FillInStop &stop : stops) {
+        if (stop.day < first && stop.day <= last)
+            days.append(stop.day);
+    }
+    return days;
+}
+
 } // namespace
 
 bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
 {
-    const auto answer =
-        AutoItemDateSelectorX::Ask(App_Locales::kLabelChooseStartEndDates(),
-                                   GetLastDate().addDays(1), endOfFinancialYears(*this), window);
+    const QDate start = GetLastDate().addDays(1);
+    const QDate lastDay(BudgetDates::kLastYear, 12, 31);
+    if (start > lastDay) {
+        // Every day a budget holds is filled in: a range would repeat the
+        // last one. Only the items a stop left on a day are still offered.
+        if (!hasStopsUpTo(lastDay)) {
+            tellNothingLeft(window);
+            return false;
+        }
+        InsertAutoItems(start, lastDay, true, window);
+        return true;
+    }
+    const auto answer = AutoItemDateSelectorX::Ask(App_Locales::kLabelChooseStartEndDates(), start,
+                                                   endOfFinancialYears(*this), window);
     if (!answer)
         return false;
     InsertAutoItems(answer->start, answer->end,
@@ -120,17 +156,28 @@ bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
     return true;
 }
 
+bool Document::hasStopsUpTo(const QDate &day) const
+{
+    return std::any_of(FillInStopped.cbegin(), FillInStopped.cend(),
+                       [&day](const FillInStop &stop) { return stop.day <= day; });
+}
+
 int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, QObject *window)
 {
     int count = 0;
-    if (!from.isValid() || !to.isValid() || from > to)
+    if (!from.isValid() || !to.isValid())
         return count;
-    // A budget holds no day outside its dates: the run keeps to them.
-    const QDate first = std::max(from, QDate(BudgetDates::kFirstYear, 1, 1));
+    // A budget holds no day outside its dates: the run keeps to them. A range
+    // that ends before it starts fills in no day of its own, but still offers
+    // what stopped days up to its end hold.
     const QDate last = std::min(to, QDate(BudgetDates::kLastYear, 12, 31));
-    const bool shortened = first != from || last != to;
+    const QDate first =
+        from > to ? last.addDays(1) : std::max(from, QDate(BudgetDates::kFirstYear, 1, 1));
+    const bool shortened = from <= to && (first != from || last != to);
+    FillInStops stops = FillInStopped;
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
-        if (first > last)
+        const QList<QDate> stoppedBefore = daysOfRun(stops, first, last);
+        if (first > last && stoppedBefore.isEmpty())
             return;
         // Entries filled in silently are stored together at the end, as an
         // import is: one pass over each list and one move of the summary.
@@ -168,10 +215,12 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
         };
         std::vector<RunItem> items(ArrAutoItems.size());
         const NumberText::TaxShare taxShare(TaxRate);
-        bool stopped = false;
-        for (QDate day = first; day <= last && !stopped; day = day.addDays(1)) {
-            for (qsizetype i = 0;
-                 !stopped && i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
+        // The items of one day from `next` on; false when the user stopped.
+        const auto fillDay = [&](const QDate &day) {
+            const auto stop = std::find_if(stops.begin(), stops.end(),
+                                           [&day](const FillInStop &s) { return s.day == day; });
+            const qsizetype next = stop == stops.end() ? 0 : stop->next;
+            for (qsizetype i = next; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
                 RunItem &item = items[i];
                 const ScheduledRecord &record = ArrAutoItems.at(i);
                 if (!item.read) {
@@ -204,11 +253,15 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                     continue;
                 }
                 // Declined: only this item on this day is skipped. Stopped:
-                // the run ends here; what was confirmed stays, in its group.
+                // the run ends here; what was confirmed stays, in its group,
+                // and the next fill-in offers this item and those after it.
                 const EditCreateAutoItem::Confirmation confirmation = EditCreateAutoItem::Confirm(
                     confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
                     *this);
-                stopped = confirmation.stop;
+                if (confirmation.stop) {
+                    placeStop(stops, FillInStop {day, int(i)});
+                    return false;
+                }
                 const QStringList &answer = confirmation.fields;
                 const std::optional<EntryResult> result = EntryResult::fromArray(answer);
                 if (!result)
@@ -223,8 +276,24 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                         -1, result->list(), true, false);
                 });
             }
-        }
+            // Every item of the day was offered.
+            if (stop != stops.end())
+                stops.erase(stop);
+            return true;
+        };
+        bool going = true;
+        for (qsizetype k = 0; going && k < stoppedBefore.size(); ++k)
+            going = fillDay(stoppedBefore.at(k));
+        for (QDate day = first; going && day <= last; day = day.addDays(1))
+            going = fillDay(day);
     });
+    // A run that stored nothing changes nothing, its stop included: the next
+    // one starts where it did.
+    if (count > 0 && stops != FillInStopped) {
+        recordUndo(
+            std::make_unique<Undo_FillInStops>(UndoNames::fillInTask(), FillInStopped, stops));
+        FillInStopped = std::move(stops);
+    }
     if (shortened)
         tellDaysLeftOut(window);
     return count;

@@ -61,10 +61,16 @@ std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fiel
     if (fields.size() < 2)
         damaged("the group line has no name");
     const QString &name = fields.at(1);
-    const bool held = readable && canHold(name);
-    const bool live = held && !m_groupNames.contains(name)
-        && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) != 0;
+    // "Totals" holds only the total lines: a GROUP line of it is kept with
+    // its categories, which no save of a group of that name could write.
+    m_lastGroupReserved = readable && canHold(name)
+        && name.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0;
+    const bool held = readable && canHold(name) && !m_lastGroupReserved;
+    // A repeated name is the group listed first: its categories join it.
+    m_lastGroupJoined = held && m_groupNames.contains(name);
+    const bool live = held && !m_lastGroupJoined;
     m_groups.append({name, live, {}, held});
+    m_groups.last().joined = m_lastGroupJoined;
     if (!held) {
         m_groups.last().kept = m_keptGroups++;
         return UnreadLine::at(UnreadLine::Place::Groups, m_liveGroups);
@@ -103,7 +109,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readCategory(const QStringList &f
     const QString &name = fields.at(3);
     const bool held = readable && group.held && canHold(name);
     const QString key = key3(group.name, type, name);
-    const bool live = held && group.live && !m_categoryKeys.contains(key);
+    const bool live = held && (group.live || group.joined) && !m_categoryKeys.contains(key);
     group.categories.append({name, type, live});
     if (!held) {
         UnreadLine kept = UnreadLine::at(UnreadLine::Place::Categories);
@@ -255,10 +261,11 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
     QSet<QString> categories;
     QSet<QString> payments;
     for (const Group &group : std::as_const(m_groups)) {
-        if (!group.live)
+        if (!group.live && !group.joined)
             continue;
         const QString folded = group.name.toCaseFolded();
-        groups.insert(folded, group.name);
+        if (group.live)
+            groups.insert(folded, group.name);
         for (const Slot &category : group.categories) {
             if (category.live)
                 categories.insert(key3(folded, category.type, category.name.toCaseFolded()));

@@ -29,11 +29,14 @@
 // listed out of group order, never shift another group's rows; a number that
 // names no row skips its line.
 //
-// A group named "Totals", a repeated group, category or payment keeps its
-// place in the numbering but adds nothing; the yearly summary never gets a
-// second row for one key (a repeated YRSUM row replaces the month totals).
-// Each read function throws std::invalid_argument, with the reason, for a line
-// the load cannot go on from: a missing field, a negative number. The yearly
+// A repeated group keeps its place in the numbering and its categories join
+// the group listed first under its name; its yearly-summary rows are not
+// read. A GROUP line named "Totals" is kept unread with its CAT1 lines. A
+// repeated category or payment keeps its place in the numbering but adds
+// nothing; the yearly summary never gets a second row for one key (a
+// repeated YRSUM row replaces the month totals). Each read function throws
+// std::invalid_argument, with the reason, for a line that lacks what its
+// kind holds (a field, a number that is not negative); the caller keeps it. The yearly
 // summary's rows are held until finish() writes them all at once; it throws
 // std::runtime_error when the database refuses them.
 class DatabaseLinesReader
@@ -51,6 +54,12 @@ public:
     // readable (not UTF-8). For it the place where it is kept unread comes
     // back (its bytes are the caller's); nullopt for a line read.
     std::optional<UnreadLine> readGroup(const QStringList &fields, bool readable = true);
+    // Of the last GROUP line read: whether it repeated a group listed
+    // before, whose categories its CAT1 lines then join (the yearly summary
+    // is to be recalculated: its rows are not read), or named "Totals",
+    // which is kept unread with its categories.
+    bool lastGroupJoined() const { return m_lastGroupJoined; }
+    bool lastGroupReserved() const { return m_lastGroupReserved; }
     std::optional<UnreadLine> readCategory(const QStringList &fields, bool readable = true);
     std::optional<UnreadLine> readPayment(const QStringList &fields, bool readable = true);
     // Whether a group, category or payment name reads back as itself from
@@ -89,6 +98,7 @@ private:
         QList<Slot> categories;
         bool held = true; // false: its name cannot be held, nor can its categories' lines
         qsizetype kept = -1; // when not held: its count among the GROUP lines kept unread
+        bool joined = false; // a repeat: its categories are the first group's of its name
     };
     struct Row
     {
@@ -108,6 +118,8 @@ private:
 
     QSqlDatabase m_db;
     int m_labelCount = 4;
+    bool m_lastGroupJoined = false;
+    bool m_lastGroupReserved = false;
     QList<Group> m_groups;
     QSet<QString> m_groupNames;
     QSet<QString> m_categoryKeys;

@@ -302,10 +302,11 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
         reader.read(std::move(blocks), progress);
         if (reader.findings().positionMissing)
             openOnLastEntry(properties);
-        // The file's summary holds no totals of names it never listed.
+        // The file's summary holds no totals of names it never listed, nor of
+        // the categories a repeated group gave the first of its name.
         const bool recalculate =
             needsRecalculation(properties, reader.version(), settings, reader.summaryYears())
-            || reader.findings().namesMissing();
+            || reader.findings().namesMissing() || !reader.findings().repeatedGroupLines.isEmpty();
         // Only a file before 1.2 shows its recalculation (a progress window),
         // which waits for the window; any other completion is done here, so the
         // load takes this read over instead of reading the file again.
@@ -425,7 +426,17 @@ void tellFindings(const LoadFindings &findings, const QString &path)
            linesParagraph(findings.brokenLines, file, App_Locales::kAlertBrokenLineInfo(),
                           App_Locales::kAlertBrokenLinesInfo()),
            linesParagraph(findings.unknownLines, file, App_Locales::kAlertUnknownLineInfo(),
-                          App_Locales::kAlertUnknownLinesInfo())});
+                          App_Locales::kAlertUnknownLinesInfo()),
+           linesParagraph(
+               findings.damagedLines, file,
+               Locales::TextReplace(App_Locales::kAlertDamagedLineInfo(), QStringLiteral("%1"),
+                                    QStringLiteral("%2"), findings.damageReasons.value(0)),
+               Locales::TextReplace(App_Locales::kAlertDamagedLinesInfo(), QStringLiteral("%1"),
+                                    QStringLiteral("%2"), QStringLiteral("%3"),
+                                    findings.damageReasons.value(0))),
+           linesParagraph(findings.repeatedGroupLines, file,
+                          App_Locales::kAlertRepeatedGroupLineInfo(),
+                          App_Locales::kAlertRepeatedGroupLinesInfo())});
     QStringList damage;
     if (findings.cutLine > 0)
         damage.append(Locales::TextReplace(App_Locales::kAlertCutShortInfo(), file,

@@ -354,7 +354,13 @@ public:
     // (task "Add Entry (Expenses)", no source code) in the run's group.
     // Only the days a budget holds (BudgetDates) are filled in; when the
     // range reaches past them an alert says the other days were left out.
-    // Returns the number of entries filled in.
+    // Stop in a confirm window ends the run: the day and the item on screen
+    // become a stop (FillInStopped, saved with the document), and every later
+    // run whose end reaches that day offers that item and those after it
+    // there, first when the day lies before its range; a run that stores an
+    // entry records what it changed of the stops in its group. A range that
+    // ends before it starts offers only those. Returns the number of entries
+    // filled in.
     int InsertAutoItems(const QDate &from, const QDate &to, bool confirm = false,
                         QObject *window = nullptr);
     // Stores the scheduled-mode answer of the entry editor (21 texts; any
@@ -366,8 +372,13 @@ public:
     void EntryAddEditMakeAutoItem(const QString &title, const QStringList &fields, qsizetype index);
     // Tools > Fill In Scheduled Entry...: the date-range dialog, proposing the
     // day after the last entry to the last day of the last financial year,
-    // then the fill-in of the chosen range. False when the user cancels.
+    // then the fill-in of the chosen range. False when the user cancels. When
+    // the last entry is on the last day a budget holds, there is no range to
+    // propose: an alert says nothing is left (false), unless a stop left
+    // items to offer, which are offered with confirmation.
     bool _ToolsFillInAutomaticItemsMenu_Action(QObject *window = nullptr);
+    // Whether a stopped fill-in left items to offer on a day up to `day`.
+    bool hasStopsUpTo(const QDate &day) const;
 
     // Undo and redo (UndoHistory): a command opens its group, the operations
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view

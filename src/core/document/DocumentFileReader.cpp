@@ -267,11 +267,26 @@ void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress
                                               : database.readPayment(split, !broken);
                 if (kept) {
                     keep(*kept);
-                    refused.append(n + 1);
+                    if (is("GROUP") && database.lastGroupReserved()) {
+                        m_findings.damagedLines.append(n + 1);
+                        m_findings.damageReasons.append(
+                            QStringLiteral("it lists the group \"Totals\", which holds only the "
+                                           "total lines"));
+                    } else {
+                        refused.append(n + 1);
+                    }
                     continue;
                 }
+                if (is("GROUP") && database.lastGroupJoined())
+                    m_findings.repeatedGroupLines.append(n + 1);
             } else if (is("YRSUM")) {
                 database.readSummary(line);
+            } else if (is("FILLIN_STOP")) {
+                const auto stop = FillInStop::fromFileLine(line);
+                if (!stop)
+                    throw std::invalid_argument("the line names no day of a budget and position");
+                // A repeated day takes the later line's position.
+                placeStop(m_doc.FillInStopped, *stop);
             } else if (!view.read(key, line)) {
                 // A line the reader cannot place (a damaged key, a line of
                 // another program) is kept as the file holds it.
@@ -281,7 +296,11 @@ void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress
             }
             ++read;
         } catch (const std::invalid_argument &damage) {
-            throw DocumentFileError(n + 1, key.toString(), QString::fromUtf8(damage.what()));
+            // A line of a known kind that lacks what its kind holds is kept
+            // as it is and told, like any other line the load cannot read.
+            amongEntries = entriesBefore;
+            keepApart(m_findings.damagedLines, n);
+            m_findings.damageReasons.append(QString::fromUtf8(damage.what()));
         }
     }
     // A file cut short, or damaged otherwise, lost lines that list names its

@@ -132,6 +132,8 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
         out.writeLine(doc.ArrAutoItems.at(i).toFileLine());
     }
     keptScheduled.rest();
+    for (const FillInStop &stop : doc.FillInStopped)
+        out.writeLine(stop.fileLine());
 
     // The kept GROUP, CAT1 and PAYMENT lines go among those the database
     // gives, numbered with them.

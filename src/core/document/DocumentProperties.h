@@ -3,6 +3,7 @@
 #include "core/document/CurrentPosition.h"
 #include "core/document/EntryList.h"
 #include "core/document/FileVersion.h"
+#include "core/document/FillInStop.h"
 #include "core/document/GraphReports.h"
 #include "core/document/GridLayout.h"
 #include "core/document/ListKind.h"
@@ -31,6 +32,7 @@ struct DocumentProperties
     EntryList ArrBank;
     EntryList ArrWish; // never filled; WISH lines are not read
     QList<ScheduledRecord> ArrAutoItems; // in the order of the Scheduled Entries grid
+    FillInStops FillInStopped; // by day: the items a stopped fill-in has still to offer
     QList<UnreadLine> UnreadLines; // file order
 
     double TaxRate = 0.0; // fraction

@@ -25,6 +25,12 @@ struct LoadFindings
     QStringList missingGroups;
     QStringList missingCategories;
     QStringList missingPayments;
+    // Lines of a known kind that lack what their kind holds (a field, a
+    // number that is not negative), kept unread, with the reason of each.
+    QList<qsizetype> damagedLines;
+    QStringList damageReasons;
+    // GROUP lines naming a group listed before, whose categories joined it.
+    QList<qsizetype> repeatedGroupLines;
     // Graph report lines no report could be read from, kept unread.
     QList<qsizetype> unreadReportLines;
 

@@ -501,7 +501,8 @@ TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
         }
         ASSERT_EQ(groups.size(), 1u);
         EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
-        EXPECT_EQ(qsizetype(groups.front()->UndoItem_Array.size()), c.kept);
+        // The entries and the stop, which the next fill-in starts from.
+        EXPECT_EQ(qsizetype(groups.front()->UndoItem_Array.size()), c.kept + 1);
         expectSummaryRecalculated(run);
         ASSERT_TRUE(run.Undo2());
         EXPECT_EQ(run.ArrExpenses.size(), 1);

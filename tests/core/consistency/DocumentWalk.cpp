@@ -161,6 +161,8 @@ DocumentWalk::DocumentWalk(unsigned seed, int checkEvery, Dates dates)
     }
     const QString path = m_folder.filePath(u"start.fdl"_s);
     EXPECT_TRUE(start.SaveDocument(path));
+    if (m_dates == Dates::Wide && startsWithKeptNameLines(seed))
+        TestFiles::write(path, withKeptNameLines(TestFiles::readAll(path)));
     m_doc = std::make_unique<Document>();
     EXPECT_TRUE(m_doc->LoadFile(path, m_settings));
     showDocument(*m_doc);
@@ -1242,8 +1244,10 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::saveAndReload, 1},
     };
     // The walk of 2024 and 2025 keeps the steps its seeds were found with.
-    if (m_dates == Dates::Wide)
+    if (m_dates == Dates::Wide) {
         operations.emplace_back(&DocumentWalk::throughEditor, 6);
+        operations.emplace_back(&DocumentWalk::stoppedFillIn, 3);
+    }
     int total = 0;
     for (const auto &operation : operations)
         total += operation.second;

@@ -48,6 +48,10 @@ public:
     // Whether a seed of Wide dates starts from a file written out of date
     // order: every fourth.
     static bool startsOutOfDateOrder(unsigned seed) { return seed % 4 == 3; }
+    // Whether a seed of Wide dates starts from a file holding GROUP, CAT1 and
+    // PAYMENT lines the reader keeps unread: every fifth.
+    static bool startsWithKeptNameLines(unsigned seed) { return seed % 5 == 1; }
+    static QByteArray withKeptNameLines(const QByteArray &file);
     ~DocumentWalk();
 
     // Runs steps steps and the final undo and redo; false (and a test
@@ -91,6 +95,9 @@ public:
     // in the editor is the date stored and that an unchanged edit changes
     // nothing.
     QString throughEditor();
+    // Fill In with Confirm Each Item stopped at a random window, then the rest
+    // of its range (DocumentWalkStops.cpp).
+    QString stoppedFillIn();
     QString replay(bool undo);
     QString undo();
     QString redo();

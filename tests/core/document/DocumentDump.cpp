@@ -114,6 +114,9 @@ QString dumpDocument(const Document &doc)
     entries(out, "wish", doc.ArrWish);
     for (const ScheduledRecord &item : doc.ArrAutoItems)
         out.append(u"scheduled "_qs + item.toRecordText());
+    for (const FillInStop &stop : doc.FillInStopped)
+        out.append(u"fill-in stopped "_qs + stop.day.toString(Qt::ISODate) + u" at item "_qs
+                   + QString::number(stop.next));
 
     const QSqlDatabase db = doc.db->database();
     for (const QString &row : rows(db, u"SELECT * FROM Group_List ORDER BY SortPriority, Grp"_qs))

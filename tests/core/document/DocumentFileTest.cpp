@@ -188,6 +188,23 @@ INSTANTIATE_TEST_SUITE_P(
                        u"not read and are kept as they are: saving the document writes them back "
                        u"unchanged. The Yearly Summary counts only the entries shown."_s},
                     1},
+        // A group listed twice: the categories under the second join the
+        // first, and the summary is counted afresh from the entries.
+        GoldenFile {"repeated_group",
+                    false,
+                    {kUnread
+                     + u"Line 9 of \"<file>\" lists a group a second time: the categories listed "
+                       u"under it join the first group of that name, and saving the document "
+                       u"lists them there."_s}},
+        // A category under a negative group number names no group: kept as
+        // it is, told at every open, the rest of the file read.
+        GoldenFile {"negative_group_number",
+                    false,
+                    {kUnread
+                     + u"Line 6 of \"<file>\" is damaged: the category line has a negative group "
+                       u"number. The line is not read and is kept as it is: saving the document "
+                       u"writes it back."_s},
+                    1},
         GoldenFile {"unreadable_graph_report",
                     false,
                     {kDamaged

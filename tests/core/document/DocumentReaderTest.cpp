@@ -9,6 +9,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
+#include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/FileVersion.h"
 
@@ -472,11 +473,10 @@ TEST_F(Reading, ASummaryOfRowsASaveNeverWritesIsMadeAnew)
 
 TEST_F(Reading, RepeatedNamesAndRowsNeverDoubleARow)
 {
-    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "GROUP,Home,", "GROUP,totals,",
-                      "GROUP,Car,", "CAT1,1,EXP,Food,", "CAT1,1,EXP,Food,", "CAT1,2,EXP,Food,",
-                      "CAT1,4,EXP,Fuel,", "PAYMENT,Cash,", "PAYMENT,Cash,", "YRSUM,GROUP1;CAT5,1,2",
-                      "YRSUM,GROUP1;CAT5,,3", "YRSUM,GROUP1;CAT6,9", "YRSUM,GROUP2;CAT0,9",
-                      "YRSUM,GROUP3;CAT0,9", "YRSUM,GROUP4;CAT5,4", "YRSUM,PAY_1;PAY1,9"}));
+    ASSERT_TRUE(load({"FB_VERSION,1.8.0", "GROUP,Home,", "GROUP,Car,", "CAT1,1,EXP,Food,",
+                      "CAT1,1,EXP,Food,", "CAT1,2,EXP,Fuel,", "PAYMENT,Cash,", "PAYMENT,Cash,",
+                      "YRSUM,GROUP1;CAT5,1,2", "YRSUM,GROUP1;CAT5,,3", "YRSUM,GROUP1;CAT6,9",
+                      "YRSUM,GROUP2;CAT5,4", "YRSUM,PAY_1;PAY1,9"}));
     const QSqlDatabase db = doc.db->database();
     EXPECT_EQ(rows(db, u"SELECT Grp FROM Group_List ORDER BY Grp"_qs),
               (QStringList {u"Car"_qs, u"Home"_qs, u"Totals"_qs}));
@@ -491,6 +491,39 @@ TEST_F(Reading, RepeatedNamesAndRowsNeverDoubleARow)
                    u"SELECT count(*) FROM (SELECT 1 FROM YrSum GROUP BY Grp, Cat, Type, Year, "
                    u"Month HAVING count(*) > 1)"_qs),
               QStringList {u"0"_qs});
+}
+
+// A group listed twice is one group: the categories under its second line
+// join the first (a repeated one adds nothing), the summary is counted from
+// the entries, and the load says so. A GROUP line of "Totals", which holds
+// only the total lines, is kept unread with its categories and told.
+TEST_F(Reading, ARepeatedGroupsCategoriesJoinTheFirstAndTotalsIsKept)
+{
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
+    ASSERT_TRUE(
+        load({"FB_VERSION,1.8.0", "EXP,1;2;2010,Garden,Seeds,4,,Home,Cash", "GROUP,Home,",
+              "GROUP,Home,", "GROUP,totals,", "GROUP,Car,", "CAT1,1,EXP,Food,", "CAT1,2,EXP,Food,",
+              "CAT1,2,EXP,Garden,", "CAT1,3,EXP,Stray,", "CAT1,4,EXP,Fuel,", "PAYMENT,Cash,",
+              "YRSUM,GROUP2;CAT5,9", "YRSUM,GROUP2;CAT6,9", "YRSUM,GROUP4;CAT5,4"}));
+    const QSqlDatabase db = doc.db->database();
+    EXPECT_EQ(rows(db, u"SELECT Grp FROM Group_List ORDER BY Grp"_qs),
+              (QStringList {u"Car"_qs, u"Home"_qs, u"Totals"_qs}));
+    EXPECT_EQ(rows(db,
+                   u"SELECT Grp, Cat FROM Category_List WHERE Type <> 'Totals' ORDER BY "
+                   u"Grp, Cat"_qs),
+              (QStringList {u"Car|Fuel"_qs, u"Home|Food"_qs, u"Home|Garden"_qs}));
+    EXPECT_EQ(summary(u"Type <> 'Totals'"_qs),
+              (QStringList {u"Home|Garden|Expenses|0|2|4"_qs, u"Payment|Cash|Payment|0|2|4"_qs}));
+    EXPECT_EQ(keptLines(),
+              (QStringList {u"groups after 1: GROUP,totals,"_qs,
+                            u"categories after 0 of kept group 0: CAT1,3,EXP,Stray,"_qs}));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    const QString told = prompter.alerts().front().explanation;
+    EXPECT_TRUE(told.contains(u"Line 4 of"_qs) && told.contains(u"lists a group a second time"_qs))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"Line 5 of"_qs) && told.contains(u"the group \"Totals\""_qs))
+        << told.toStdString();
 }
 
 TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
@@ -583,7 +616,7 @@ struct DamagedCase
 {
     const char *name;
     QByteArray text;
-    const char *message; // part of the error, or "" when the file loads
+    const char *told; // the damaged line's number and reason, or "" when the file loads whole
     bool unreadLines = false; // an alert then says lines are kept unread
 };
 
@@ -591,45 +624,36 @@ class DamagedFiles : public ::testing::TestWithParam<DamagedCase>
 {
 };
 
-// Every damaged line either loads with the documented default or stops the load
-// with an error naming the line; a failed load leaves the open document as it was.
-TEST_P(DamagedFiles, GiveAClearErrorOrTheirDefault)
+// Every damaged line either loads with the documented default or is kept as
+// it is and told, naming the file, the line and why; the rest of the file is
+// read, and no program fault is reported.
+TEST_P(DamagedFiles, LoadWithTheirDefaultOrKeepTheLineAndTellIt)
 {
     const DamagedCase &c = GetParam();
     TempFolder folder;
     Document doc;
-    const QString good = folder.filePath(u"good.fdl"_qs);
-    TestFiles::write(good,
-                     "FB_VERSION,1.8.0\nEXP,1;2;2010,Food,Tea,1,,Home,Cash\nGROUP,Home,\n"
-                     "CAT1,1,EXP,Food,\nPAYMENT,Cash,\nTAXRATE,0.3\n");
-    ASSERT_TRUE(doc.LoadFile(good, {}));
-    const QString before = dumpDocument(doc);
-    const QString connection = doc.db->connectionName();
-
     const QString damaged = folder.filePath(u"damaged.fdl"_qs);
     // Each case's lines end whole: a file cut short is a case of its own.
     TestFiles::write(damaged, "FB_VERSION,1.8.0\n" + c.text + '\n');
     ReportLog reports;
     ScriptedPrompter prompter;
-    if (c.unreadLines)
+    const bool told = *c.told != 0;
+    if (c.unreadLines || told)
         prompter.answerAlert(Prompter::ActionButton);
-    const bool loaded = doc.LoadFile(damaged, {});
-    const auto taken = reports.take();
-    if (*c.message == 0) {
-        EXPECT_TRUE(loaded);
-        EXPECT_TRUE(taken.isEmpty());
+    EXPECT_TRUE(doc.LoadFile(damaged, {}));
+    EXPECT_TRUE(reports.take().isEmpty());
+    EXPECT_TRUE(prompter.finished());
+    if (!told)
         return;
-    }
-    EXPECT_FALSE(loaded);
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.at(0).where, u"LoadFile method"_qs);
-    EXPECT_EQ(taken.at(0).severity, 1);
-    EXPECT_TRUE(taken.at(0).error.contains(QString::fromLatin1(c.message)))
-        << taken.at(0).error.toStdString();
-    EXPECT_TRUE(taken.at(0).error.contains(damaged)) << "the report names the file";
-    EXPECT_EQ(dumpDocument(doc), before);
-    EXPECT_EQ(doc.file(), good);
-    EXPECT_EQ(doc.db->connectionName(), connection);
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"Some lines could not be read"_qs);
+    const QString explanation = prompter.alerts().front().explanation;
+    const QString line = QString::fromLatin1(c.told).section(u':', 0, 0);
+    const QString reason = QString::fromLatin1(c.told).section(u':', 1).trimmed();
+    EXPECT_TRUE(explanation.contains(line + u" of \""_qs + DocumentNames::absolutePath(damaged)
+                                     + u"\" is damaged: "_qs + reason + u'.'))
+        << explanation.toStdString();
+    ASSERT_FALSE(doc.UnreadLines.isEmpty());
 }
 
 // The names of the entries of the cases below, which load whole.
@@ -643,25 +667,33 @@ QByteArray hugeLine()
 INSTANTIATE_TEST_SUITE_P(
     Reader, DamagedFiles,
     ::testing::Values(
-        DamagedCase {"truncated", "GROUP,Home,\nWINDOWSIZE,600,80", "Line 3 (WINDOWSIZE)"},
-        DamagedCase {"selection", "SELECTION_YRSUM,1;1;", "Line 2 (SELECTION_YRSUM)"},
-        DamagedCase {"sort", "GRIDCOLSORT,1,2", "Line 2 (GRIDCOLSORT)"},
-        DamagedCase {"summary widths", "YRSUMMARYCOL,1,2,3", "Line 2 (YRSUMMARYCOL)"},
-        DamagedCase {"scheduled widths", "AUTOITEMSCOL", "Line 2 (AUTOITEMSCOL)"},
-        DamagedCase {"register widths", "\nEXPENSESCOL,80,80", "Line 3 (EXPENSESCOL)"},
-        DamagedCase {"options", "OPTIONALITEMS,true", "Line 2 (OPTIONALITEMS)"},
-        DamagedCase {"scheduled view", "SELECTION_AUTO", "Line 2 (SELECTION_AUTO)"},
+        DamagedCase {"truncated", "GROUP,Home,\nWINDOWSIZE,600,80",
+                     "Line 3: the line needs height, width, left and top"},
+        DamagedCase {"selection", "SELECTION_YRSUM,1;1;", "Line 2: the line needs two view states"},
+        DamagedCase {"sort", "GRIDCOLSORT,1,2", "Line 2: the line needs four sort columns"},
+        DamagedCase {"summary widths", "YRSUMMARYCOL,1,2,3",
+                     "Line 2: the line needs 13 column widths"},
+        DamagedCase {"scheduled widths", "AUTOITEMSCOL", "Line 2: the line needs 8 column widths"},
+        DamagedCase {"register widths", "\nEXPENSESCOL,80,80",
+                     "Line 3: the line holds fewer column widths than the list has columns"},
+        DamagedCase {"options", "OPTIONALITEMS,true", "Line 2: the line needs two settings"},
+        DamagedCase {"scheduled view", "SELECTION_AUTO", "Line 2: the line needs a view state"},
         DamagedCase {"too many flags",
                      "INCOME_ROWHEIGHT,true,true,true,true,true,true,true,true,true,true,true,",
-                     "more flags"},
-        DamagedCase {"group", "GROUP", "Line 2 (GROUP)"},
-        DamagedCase {"category", "GROUP,Home,\nCAT1,1,EXP", "Line 3 (CAT1)"},
-        DamagedCase {"negative group", "CAT1,-1,EXP,Food,", "negative group number"},
-        DamagedCase {"payment", "PAYMENT", "Line 2 (PAYMENT)"},
-        DamagedCase {"summary key", "YRSUM", "Line 2 (YRSUM)"},
-        DamagedCase {"summary key part", "YRSUM,GROUP1,5", "second part"},
-        DamagedCase {"negative row", "YRSUM,GROUP0;CAT-2,5", "negative row"},
-        DamagedCase {"negative payment", "PAYMENT,Cash,\nYRSUM,PAY_1;PAY-1,5", "negative payment"},
+                     "Line 2: the line holds more flags than the grid has columns"},
+        DamagedCase {"group", "GROUP", "Line 2: the group line has no name"},
+        DamagedCase {"category", "GROUP,Home,\nCAT1,1,EXP",
+                     "Line 3: the category line needs a group number, a type and a name"},
+        DamagedCase {"negative group", "CAT1,-1,EXP,Food,",
+                     "Line 2: the category line has a negative group number"},
+        DamagedCase {"payment", "PAYMENT", "Line 2: the payment line has no name"},
+        DamagedCase {"summary key", "YRSUM", "Line 2: the yearly-summary line has no row key"},
+        DamagedCase {"summary key part", "YRSUM,GROUP1,5",
+                     "Line 2: the yearly-summary row key has no second part"},
+        DamagedCase {"negative row", "YRSUM,GROUP0;CAT-2,5",
+                     "Line 2: the yearly-summary line names a negative row"},
+        DamagedCase {"negative payment", "PAYMENT,Cash,\nYRSUM,PAY_1;PAY-1,5",
+                     "Line 3: the yearly-summary line names a negative payment"},
         DamagedCase {"garbage numbers",
                      "TAXRATE,abc\nWINDOWSIZE,a,b,c,d\nGRIDCOLSORT,x,,y,\n"
                      "YRSUM,GROUPx;CATy,1e5,--,9999999999999999999\n",

@@ -103,10 +103,10 @@ TEST_F(DocumentSignals, LoadingReplacesEverythingAndAFailedLoadAnnouncesNothing)
     EXPECT_EQ(otherChanged.at(0).at(0).value<DocumentChange>(), DocumentChange::everything());
     EXPECT_FALSE(other.unsaved());
 
-    const QString damaged = folder.filePath(u"Damaged.fdl"_qs);
-    TestFiles::write(damaged, "FB_VERSION,1.8.0\nGROUP\n");
+    // A damaged line is kept and told; a file that cannot be read fails.
+    const QString missing = folder.filePath(u"Missing.fdl"_qs);
     ReportLog reports;
-    EXPECT_FALSE(doc.LoadFile(damaged, {}));
+    EXPECT_FALSE(doc.LoadFile(missing, {}));
     EXPECT_EQ(reports.take().size(), 1);
     EXPECT_EQ(taken(), QStringList());
     EXPECT_EQ(doc.file(), path);

@@ -166,7 +166,6 @@ TEST(StagedLoad, NothingIsStagedOrSaidForAFileThatFailsOrHasSomethingToTell)
     const Case cases[] = {
         {"before 1.2", TestFiles::dataPath(u"document/v1_1/input.fdl"_s)},
         {"no version", TestFiles::dataPath(u"document/no_version/input.fdl"_s)},
-        {"damaged line", file("damaged.fdl", "FB_VERSION,1.8.0\nGROUP\n")},
         {"no document", file("picture.fdl", TestFiles::noise(7, 4000))},
         {"missing", folder.filePath(u"missing.fdl"_s)},
         {"folder", folder.path()},
@@ -180,6 +179,19 @@ TEST(StagedLoad, NothingIsStagedOrSaidForAFileThatFailsOrHasSomethingToTell)
         EXPECT_TRUE(reports.take().isEmpty());
         EXPECT_TRUE(progress.calls.isEmpty());
     }
+    // A damaged line is kept, and told when the load takes the file over.
+    ScriptedPrompter prompter;
+    ReportLog reports;
+    const QString damaged = file("damaged.fdl", "FB_VERSION,1.8.0\nGROUP\n");
+    auto staged = Document::stageFile(damaged, {});
+    ASSERT_NE(staged, nullptr);
+    EXPECT_TRUE(prompter.alerts().isEmpty());
+    prompter.answerAlert(Prompter::ActionButton);
+    Document doc;
+    EXPECT_TRUE(doc.LoadFile(damaged, {}, std::move(staged)));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, u"Some lines could not be read"_s);
+    EXPECT_TRUE(reports.take().isEmpty());
 }
 
 // A file whose completion recalculates its summary quietly (a line kept

@@ -11,6 +11,7 @@
 #include "core/document/Document.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/texts/App_Locales.h"
 #include "ui/app/RecentItem.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -245,52 +246,48 @@ TEST(OpeningDocuments, AFileThatFailsToLoadIsReportedAndOpensNoWindow)
 {
     Desktop run;
     run.app().NewDocument(App::NewDocumentRequest::Launch);
+    // A damaged line is kept and told; a file that holds no document fails.
     const QString damaged = run.files.filePath(QStringLiteral("Damaged.fdl"));
-    TestFiles::write(damaged, "FB_VERSION,1.8.0\nGROUP\n");
+    TestFiles::write(damaged, TestFiles::noise(7, 4000));
     ReportLog reports;
+    ScriptedPrompter prompter;
+    prompter.answerAlert(Prompter::ActionButton);
 
     run.app().OpenDocument(damaged);
     Desktop::settle();
 
-    const QList<ReportLog::Report> taken = reports.take();
-    ASSERT_EQ(taken.size(), 1);
-    EXPECT_EQ(taken.front().where, QStringLiteral("LoadFile method"));
+    ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, App_Locales::kAlertFileNotOpenedTitle());
+    EXPECT_TRUE(reports.take().isEmpty());
     ASSERT_EQ(run.app().openWindows().size(), 1);
     EXPECT_EQ(frontDocument(run)->Title(), QStringLiteral("untitled")) << "the first window stays";
     EXPECT_EQ(run.desktop.documentWindows().size(), 1);
     EXPECT_EQ(run.app().OpenRecentItems, QStringList {damaged});
 }
 
-// The user reads which file failed to open, on which line and why, and the
-// error report carries the same words.
-TEST(OpeningDocuments, ADamagedFileIsReportedInWordsNamingFileLineAndReason)
+// A damaged line no longer fails the open with an error report: the user
+// reads which file, which line and why in the alert of lines kept unread,
+// and the rest of the document opens.
+TEST(OpeningDocuments, ADamagedLineIsToldInWordsNamingFileLineAndReason)
 {
     Desktop run;
     const QString damaged = run.files.filePath(QStringLiteral("Damaged.fdl"));
     TestFiles::write(damaged, "FB_VERSION,1.8.0\nGROUP,Home,\nGROUP\n");
     ScriptedPrompter prompter;
-    prompter.answerAlert(Prompter::ActionButton); // go on
+    prompter.answerAlert(Prompter::ActionButton);
 
     run.app().OpenDocument(damaged);
     Desktop::settle();
 
     ASSERT_EQ(prompter.alerts().size(), 1);
+    EXPECT_EQ(prompter.alerts().front().message, QStringLiteral("Some lines could not be read"));
     const QString explanation = prompter.alerts().front().explanation;
-    EXPECT_TRUE(explanation.startsWith(
-        QStringLiteral("Unfortunately an error has occured in the \"LoadFile method\".")))
-        << explanation.toStdString();
     for (const QString &part :
-         {damaged, QStringLiteral("Line 3 (GROUP)"), QStringLiteral("the group line has no name")})
+         {damaged, QStringLiteral("Line 3 of"), QStringLiteral("the group line has no name")})
         EXPECT_TRUE(explanation.contains(part)) << part.toStdString();
-
-    ASSERT_EQ(run.app().errorArray.size(), 1);
-    const QString entry = run.app().errorArray.front();
-    EXPECT_TRUE(entry.startsWith(QStringLiteral("1. RuntimeException in the LoadFile method\n")))
-        << entry.toStdString();
-    EXPECT_TRUE(entry.contains(QStringLiteral("Detail: The file \"") + damaged))
-        << entry.toStdString();
-    EXPECT_TRUE(entry.contains(QStringLiteral("Line 3 (GROUP): the group line has no name")));
-    EXPECT_TRUE(run.app().openWindows().isEmpty());
+    EXPECT_TRUE(run.app().errorArray.isEmpty());
+    ASSERT_EQ(run.app().openWindows().size(), 1);
+    EXPECT_EQ(frontDocument(run)->file(), damaged);
 }
 
 // Clear Menu and opening a file change Open Recent in memory; a load stores

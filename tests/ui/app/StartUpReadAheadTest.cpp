@@ -7,6 +7,7 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
+#include "core/texts/App_Locales.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/docwindow/DocumentWindow.h"
 
@@ -206,13 +207,14 @@ TEST(StartUpReadAhead, AFileThatFailsToLoadIsReportedAfterTheSplash)
 {
     Launch launch;
     launch.prompter.answerAlert(Prompter::ActionButton); // go on
-    const QString path = launch.file(u"damaged.fdl"_s, "FB_VERSION,1.8.0\nGROUP,Home,\nGROUP\n");
+    // A damaged line is kept and told; a file that holds no document fails.
+    const QString path = launch.file(u"damaged.fdl"_s, TestFiles::noise(7, 4000));
 
     launch.desktop.runStartup({path});
 
     EXPECT_EQ(launch.seen.alerts, 0);
     ASSERT_EQ(launch.prompter.alerts().size(), 1);
-    EXPECT_TRUE(launch.prompter.alerts().front().explanation.contains(u"LoadFile method"_s));
+    EXPECT_EQ(launch.prompter.alerts().front().message, App_Locales::kAlertFileNotOpenedTitle());
     EXPECT_TRUE(launch.desktop.app().openWindows().isEmpty());
     EXPECT_EQ(launch.quits, QList<int> {0});
 }

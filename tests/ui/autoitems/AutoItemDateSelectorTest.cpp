@@ -26,6 +26,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -274,18 +275,16 @@ TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
     }
 }
 
-// After an entry on a budget's last day, Tools > Fill In proposed 1 January
-// 2200 as the start, after the end, with OK enabled; OK then did nothing,
-// without a word. The dialog's dates now stay inside the budget's, and OK is
-// disabled with its reason while the start is after the end.
+// The dialog's dates stay inside the budget's, and OK is disabled with its
+// reason while the start is after the end.
 TEST(DateSelectorDialog, FillInKeepsItsDatesInsideABudgetAndRefusesAStartAfterTheEnd)
 {
     const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
     NamesDocument doc;
     addMonthlyMarket(doc);
     doc.insertEntryByDate(
-        0, *EntryRecord::fromFileLine(u"EXP,31;12;2199,Food,Last,1.00,,Home,Cash"_s));
-    ASSERT_EQ(doc.GetLastDate(), QDate(2199, 12, 31));
+        0, *EntryRecord::fromFileLine(u"EXP,30;12;2199,Food,Last,1.00,,Home,Cash"_s));
+    ASSERT_EQ(doc.GetLastDate(), QDate(2199, 12, 30));
 
     DialogPrompter prompter;
     Prompter *previous = Prompter::install(&prompter);
@@ -321,6 +320,44 @@ TEST(DateSelectorDialog, FillInKeepsItsDatesInsideABudgetAndRefusesAStartAfterTh
     EXPECT_TRUE(script.allActed());
     ASSERT_EQ(doc.ArrExpenses.size(), 2) << "the 15th of the last month was filled in";
     EXPECT_EQ(doc.ArrExpenses.first().date, QDate(2199, 12, 15));
+}
+
+// After an entry on a budget's last day, with an item due that day, Tools >
+// Fill In proposed that day again and OK entered the item once more at each
+// Fill In. Now there is no range left to propose: an alert says so, and
+// nothing is entered, however often it is asked.
+TEST(DateSelectorDialog, FillInAfterTheBudgetsLastDayTellsAndEntersNothingTwiceInARow)
+{
+    const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
+    NamesDocument doc;
+    addMonthlyMarket(doc);
+    doc.ArrAutoItems[0].fields[16] = u"31"_s;
+    doc.insertEntryByDate(
+        0, *EntryRecord::fromFileLine(u"EXP,31;12;2199,Food,Market,25,,Home,Cash,1"_s));
+    doc.setUnsaved(false);
+    DialogPrompter prompter;
+    Prompter *previous = Prompter::install(&prompter);
+    TempFolder folder;
+    QStringList told;
+    const auto answer = [&](QWidget &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        ASSERT_NE(box, nullptr) << "an alert, not " << dialog.metaObject()->className();
+        told << box->text() + u' ' + box->informativeText();
+        dialog.grab().save(TestFiles::screenshotPath(folder.path(), u"nothing-left.png"_s));
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    };
+    ModalScript script({answer, answer});
+    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    Prompter::install(previous);
+    EXPECT_TRUE(script.allActed());
+    const QString alert = u"There is nothing left to fill in. The last entry is dated Tuesday, "
+                          u"December 31, 2199, the last day a budget holds: every scheduled "
+                          u"entry up to it was filled in."_s;
+    EXPECT_EQ(told, (QStringList {alert, alert}));
+    EXPECT_EQ(doc.ArrExpenses.size(), 1);
+    EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
+    EXPECT_FALSE(doc.unsaved());
 }
 
 // The confirm window of a fill-in could not stop it: Escape and the close

@@ -12,6 +12,7 @@
 #include "core/base/FinancialYears.h"
 #include "core/base/ShortDate.h"
 #include "core/controls/CStyleGridExtras.h"
+#include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/platform/Prompter.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -342,6 +344,21 @@ TEST_P(DatesTypedInTheEditor, AreStoredAsTheDatesTyped)
         EXPECT_EQ(item.field(15),
                   u"%1,%2,%3"_s.arg(c.date.day()).arg(c.date.month()).arg(c.date.year()));
         EXPECT_TRUE(item.field(2).endsWith(ShortDate::of(c.date))) << item.field(2).toStdString();
+    }
+    if (c.date == QDate(BudgetDates::kLastYear, 12, 31)) {
+        // The last entry is on the last day a budget holds: nothing is left
+        // to fill in, which an alert says, and no range is asked.
+        SCOPED_TRACE("Fill In after the budget's last day");
+        ModalScript script({[&](QWidget &alert) {
+            auto *box = qobject_cast<QMessageBox *>(&alert);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), App_Locales::kAlertFillInNothingLeft());
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        }});
+        runCommand(window, "ToolsFillInAutomaticItemsMenu");
+        EXPECT_TRUE(script.allActed());
+        EXPECT_EQ(doc.ArrExpenses.size(), 1);
+        return;
     }
     {
         SCOPED_TRACE("Fill In, confirming the entry of the day typed");
