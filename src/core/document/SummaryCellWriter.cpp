@@ -40,7 +40,7 @@ SqliteStatement &SummaryCellWriter::insertOf(int cells)
 }
 
 void SummaryCellWriter::queue(QStringView group, QStringView category, QStringView type,
-                              int firstYear, std::span<const qint64> totals)
+                              int firstYear, std::span<const SummaryTotal> totals)
 {
     m_rows.push_back({group.toUtf8(), category.toUtf8(), type.toUtf8(), firstYear, totals});
 }
@@ -60,7 +60,7 @@ bool SummaryCellWriter::write()
 
 bool SummaryCellWriter::writeRow(const Row &row)
 {
-    const std::span<const qint64> totals = row.totals;
+    const std::span<const SummaryTotal> totals = row.totals;
     m_stored.clear();
     for (size_t month = 0; month < totals.size(); ++month) {
         if (month % 12 == 0 || totals[month] != 0)
@@ -78,7 +78,7 @@ bool SummaryCellWriter::writeRow(const Row &row)
             const int month = m_stored[from + size_t(k)];
             insert.bind(3 + 3 * k, row.firstYear + month / 12);
             insert.bind(4 + 3 * k, month % 12 + 1);
-            insert.bind(5 + 3 * k, double(totals[size_t(month)]) / 10000.0);
+            insert.bindTotal(5 + 3 * k, totals[size_t(month)]);
         }
         if (!insert.run())
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/SqliteStatement.h"
+#include "core/document/SummaryTotal.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -34,7 +35,7 @@ public:
     // totals in ten-thousandths; the last year may be cut short. The totals
     // must stay until write() has run.
     void queue(QStringView group, QStringView category, QStringView type, int firstYear,
-               std::span<const qint64> totals);
+               std::span<const SummaryTotal> totals);
     // Writes the rows queued and forgets them. False on a database error, the
     // rows then partly written.
     bool write();
@@ -46,7 +47,7 @@ private:
         QByteArray category;
         QByteArray type;
         int firstYear = 0;
-        std::span<const qint64> totals;
+        std::span<const SummaryTotal> totals;
     };
 
     bool writeRow(const Row &row);

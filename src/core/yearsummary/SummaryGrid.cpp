@@ -119,10 +119,11 @@ void SummaryGrid::addMoves(const Moves &moves, qint64 amount, qint64 tax, int ye
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
     const size_t perRow = size_t(m_years) * 12;
-    qint64 *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
+    SummaryTotal *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
     for (int k = 0; k < moves.count; ++k) {
         const Move &move = moves.moves[size_t(k)];
-        cell[size_t(move.row) * perRow] += move.perAmount * amount + move.perTax * tax;
+        cell[size_t(move.row) * perRow] +=
+            SummaryTotal(move.perAmount) * amount + SummaryTotal(move.perTax) * tax;
     }
 }
 

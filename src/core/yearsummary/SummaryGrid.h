@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
 #include "core/yearsummary/SummaryCell.h"
 
 #include <QHash>
@@ -118,5 +119,5 @@ private:
     // Copies of the texts both keys point at (tag, group, category,
     // payment): they keep them alive and unchanged while the grid is.
     std::deque<std::array<QString, 4>> m_keyTexts;
-    std::vector<qint64> m_cells; // [row][year][month]
+    std::vector<SummaryTotal> m_cells; // [row][year][month]
 };
