@@ -170,6 +170,28 @@ BENCHMARK(BM_OpenManyGroups)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// Opens the file once per iteration, timed without the close, and gives the
+// resident memory the open added at its peak (kB; 0 when it was not measured).
+double timedOpens(benchmark::State &state, const QString &path)
+{
+    double peakKb = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Document> doc;
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            doc = std::make_unique<Document>();
+            if (!doc->LoadFile(path, {}))
+                state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc.get());
+        });
+        if (!measured)
+            return 0;
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    return peakKb;
+}
+
 // A file of many groups without summary lines, and entries of some of them
 // over twenty years (100,000 groups and 10,000 entries: 2.4 MB): the time to
 // the open document and the resident memory the open adds at its peak.
@@ -195,21 +217,7 @@ void BM_OpenManyGroupsWithEntries(benchmark::State &state)
         writeGenerated(path, text);
         state.counters["bytes"] = double(text.size());
     }
-    double peakKb = 0;
-    for (auto _ : state) {
-        std::unique_ptr<Document> doc;
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            doc = std::make_unique<Document>();
-            if (!doc->LoadFile(path, {}))
-                state.SkipWithError("open failed");
-            benchmark::DoNotOptimize(doc->ArrExpenses.size());
-        });
-        if (!measured)
-            return;
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
-    }
+    const double peakKb = timedOpens(state, path);
     state.counters["peak_MiB"] = peakKb / 1024;
 }
 BENCHMARK(BM_OpenManyGroupsWithEntries)
@@ -231,21 +239,7 @@ void BM_OpenUnknownLines(benchmark::State &state)
         writeGenerated(path, text);
         bytes = text.size();
     }
-    double peakKb = 0;
-    for (auto _ : state) {
-        std::unique_ptr<Document> doc;
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            doc = std::make_unique<Document>();
-            if (!doc->LoadFile(path, {}))
-                state.SkipWithError("open failed");
-            benchmark::DoNotOptimize(doc->UnreadLines.size());
-        });
-        if (!measured)
-            return;
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
-    }
+    const double peakKb = timedOpens(state, path);
     state.counters["peak_MiB"] = peakKb / 1024;
     state.counters["peak_per_file_byte"] = peakKb * 1024 / double(bytes);
 }

@@ -107,7 +107,12 @@ int toWhole(QStringView text)
     return static_cast<int>(qMin(value, limit));
 }
 
-std::optional<qint64> leadingTenThousandths(QStringView text)
+namespace {
+
+// The number at the start of text in ten-thousandths as Value, rounded half
+// away from zero; nullopt past mostWholeDigits digits before the point.
+template<typename Value>
+std::optional<Value> leadingFixed(QStringView text, qsizetype mostWholeDigits)
 {
     const auto span = scan(text);
     if (!span)
@@ -115,9 +120,9 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     QStringView whole = span->integerDigits;
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
-    if (whole.size() > kMostWholeDigits)
+    if (whole.size() > mostWholeDigits)
         return std::nullopt;
-    qint64 value = 0;
+    Value value = 0;
     for (const QChar c : whole)
         value = value * 10 + (c.unicode() - u'0');
     const QStringView fraction = span->fractionDigits;
@@ -126,6 +131,13 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     if (fraction.size() > 4 && fraction[4] >= u'5')
         ++value;
     return span->negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<qint64> leadingTenThousandths(QStringView text)
+{
+    return leadingFixed<qint64>(text, kMostWholeDigits);
 }
 
 namespace {
@@ -194,23 +206,7 @@ char *writeTotal(SummaryTotal value, char *out)
 
 std::optional<SummaryTotal> leadingTotal(QStringView text)
 {
-    const auto span = scan(text);
-    if (!span)
-        return std::nullopt;
-    QStringView whole = span->integerDigits;
-    while (!whole.isEmpty() && whole.front() == u'0')
-        whole = whole.sliced(1);
-    if (whole.size() > kMostTotalDigits)
-        return std::nullopt;
-    SummaryTotal value = 0;
-    for (const QChar c : whole)
-        value = value * 10 + (c.unicode() - u'0');
-    const QStringView fraction = span->fractionDigits;
-    for (qsizetype k = 0; k < 4; ++k)
-        value = value * 10 + (k < fraction.size() ? fraction[k].unicode() - u'0' : 0);
-    if (fraction.size() > 4 && fraction[4] >= u'5')
-        ++value;
-    return span->negative ? -value : value;
+    return leadingFixed<SummaryTotal>(text, kMostTotalDigits);
 }
 
 std::optional<qint64> taxShare(qint64 amount, double rate)
