@@ -71,34 +71,60 @@ void totalAdd(sqlite3_context *context, int, sqlite3_value **values)
     result(context, sum);
 }
 
-// SQLite's aggregate memory is aligned for 8 bytes only: the sum is copied
-// in and out.
+// A sum in 64 bits while it fits, the rest carried wide. SQLite's aggregate
+// memory is aligned for 8 bytes only: the wide part is copied in and out.
 struct Sum
 {
-    unsigned char value[sizeof(SummaryTotal)];
+    qint64 narrow;
+    unsigned char wide[sizeof(SummaryTotal)];
     bool failed;
-    SummaryTotal get() const
+    SummaryTotal wideValue() const
     {
         SummaryTotal v;
-        std::memcpy(&v, value, sizeof v);
+        std::memcpy(&v, wide, sizeof v);
         return v;
     }
-    void set(SummaryTotal v) { std::memcpy(value, &v, sizeof v); }
+    SummaryTotal get() const { return wideValue() + narrow; }
+    void addWide(SummaryTotal v)
+    {
+        SummaryTotal total = 0;
+        if (!added(wideValue(), v, total)) {
+            failed = true;
+            return;
+        }
+        std::memcpy(wide, &total, sizeof total);
+    }
 };
 
 void totalSumStep(sqlite3_context *context, int, sqlite3_value **values)
 {
+    // The grid's query feeds every month's sum a zero for each cell of the
+    // other months: those cost no more than the test.
+    sqlite3_value *const operandValue = values[0];
+    const int type = sqlite3_value_type(operandValue);
+    const sqlite3_int64 small = type == SQLITE_INTEGER ? sqlite3_value_int64(operandValue) : 0;
+    if (small == 0 && (type == SQLITE_INTEGER || type == SQLITE_NULL))
+        return;
     auto *sum = static_cast<Sum *>(sqlite3_aggregate_context(context, sizeof(Sum)));
     if (sum == nullptr) {
         sqlite3_result_error_nomem(context);
         return;
     }
+    if (type == SQLITE_INTEGER) {
+        qint64 total = 0;
+        if (__builtin_add_overflow(sum->narrow, qint64(small), &total)) {
+            sum->addWide(SummaryTotal(sum->narrow) + small);
+            sum->narrow = 0;
+        } else {
+            sum->narrow = total;
+        }
+        return;
+    }
     SummaryTotal value = 0;
-    SummaryTotal total = 0;
-    if (!operand(values[0], value) || !added(sum->get(), value, total))
+    if (!operand(operandValue, value))
         sum->failed = true;
     else
-        sum->set(total);
+        sum->addWide(value);
 }
 
 void totalSumFinal(sqlite3_context *context)
