@@ -130,7 +130,7 @@ void fill(Document &doc)
 QStringList summary(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
-    query.exec(QStringLiteral("SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
+    query.exec(QStringLiteral("SELECT Grp, Cat, Type, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
                               "WHERE Tot <> 0 OR Month = 1 ORDER BY Grp, Cat, Type, Year, Month"));
     QStringList rows;
     while (query.next()) {

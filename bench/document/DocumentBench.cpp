@@ -6,6 +6,7 @@
 
 #include "core/document/Document.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include <malloc.h>
 
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -167,6 +170,61 @@ BENCHMARK(BM_OpenManyGroups)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// Opens the file once per iteration, timed without the close, and gives the
+// resident memory the open added at its peak (kB; 0 when it was not measured).
+double timedOpens(benchmark::State &state, const QString &path)
+{
+    double peakKb = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Document> doc;
+        const bool measured = PeakMemory::measure(state, peakKb, [&] {
+            doc = std::make_unique<Document>();
+            if (!doc->LoadFile(path, {}))
+                state.SkipWithError("open failed");
+            benchmark::DoNotOptimize(doc.get());
+        });
+        if (!measured)
+            return 0;
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    return peakKb;
+}
+
+// A file of many groups without summary lines, and entries of some of them
+// over twenty years (100,000 groups and 10,000 entries: 2.4 MB): the time to
+// the open document and the resident memory the open adds at its peak.
+void BM_OpenManyGroupsWithEntries(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    const int groups = int(state.range(0));
+    const int entries = int(state.range(1));
+    const QString path = folder.filePath(u"groups%1-%2.fdl"_s.arg(groups).arg(entries));
+    {
+        QByteArray text = "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.10.0\n";
+        for (int i = 0; i < entries; ++i) {
+            // Dates in order over twenty years, a group every tenth.
+            const int day = i * (20 * 365) / entries;
+            const QDate date = QDate(2005, 1, 1).addDays(day);
+            text += "EXP," + QByteArray::number(date.day()) + ';' + QByteArray::number(date.month())
+                + ';' + QByteArray::number(date.year()) + ",Food,Bread,12.50,,Group "
+                + QByteArray::number((i * 10) % groups) + ",Cash,\n";
+        }
+        for (int i = 0; i < groups; ++i)
+            text += "GROUP,Group " + QByteArray::number(i) + ",\n";
+        text += "PAYMENT,Cash,\n";
+        writeGenerated(path, text);
+        state.counters["bytes"] = double(text.size());
+    }
+    const double peakKb = timedOpens(state, path);
+    state.counters["peak_MiB"] = peakKb / 1024;
+}
+BENCHMARK(BM_OpenManyGroupsWithEntries)
+    ->Args({100000, 10000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // A damaged file of short lines of no known kind (two bytes each), kept unread
 // and told: the time and the resident memory the open adds at its peak, per
 // byte of the file, which should stay a few bytes however many lines there are.
@@ -181,21 +239,7 @@ void BM_OpenUnknownLines(benchmark::State &state)
         writeGenerated(path, text);
         bytes = text.size();
     }
-    double peakKb = 0;
-    for (auto _ : state) {
-        std::unique_ptr<Document> doc;
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            doc = std::make_unique<Document>();
-            if (!doc->LoadFile(path, {}))
-                state.SkipWithError("open failed");
-            benchmark::DoNotOptimize(doc->UnreadLines.size());
-        });
-        if (!measured)
-            return;
-        state.PauseTiming();
-        doc.reset();
-        state.ResumeTiming();
-    }
+    const double peakKb = timedOpens(state, path);
     state.counters["peak_MiB"] = peakKb / 1024;
     state.counters["peak_per_file_byte"] = peakKb * 1024 / double(bytes);
 }

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 // Ten-thousandths rounded half away from zero to `digits` decimals (0 to 4),
 // as a count of the last decimal kept.
-qint64 roundedTo(qint64 tenThousandths, int digits)
+SummaryTotal roundedTo(SummaryTotal tenThousandths, int digits)
 {
     qint64 unit = 1;
     for (int i = digits; i < 4; ++i)
         unit *= 10;
-    const qint64 magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;
-    const qint64 kept = (magnitude + unit / 2) / unit;
+    const SummaryTotal magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;
+    const SummaryTotal kept = (magnitude + unit / 2) / unit;
     return tenThousandths < 0 ? -kept : kept;
 }
 
@@ -73,7 +74,7 @@ bool CurrencyFormatter::learn()
     constexpr std::array<qint64, 9> kProbes {0,      40,     -40,         5000,        -5000,
                                              123460, -70000, 12345678910, -99999999900};
     for (const qint64 probe : kProbes) {
-        const qint64 kept = roundedTo(probe, m_digits);
+        const SummaryTotal kept = roundedTo(probe, m_digits);
         if (written(kept, kept < 0)
             != m_locale.toCurrencyString(kept == 0 ? 0.0 : double(probe) / 10000.0))
             return false;
@@ -81,19 +82,28 @@ bool CurrencyFormatter::learn()
     return true;
 }
 
-QString CurrencyFormatter::figures(qint64 kept) const
+QString CurrencyFormatter::figures(SummaryTotal kept) const
 {
     // Whole units and decimals from the integer itself: no digit is lost
     // at any size an amount or a total reaches.
     qint64 unit = 1;
     for (int i = 0; i < m_digits; ++i)
         unit *= 10;
-    const qint64 magnitude = kept < 0 ? -kept : kept;
-    const qint64 whole = magnitude / unit;
-    QString text = m_locale.toString(whole);
+    const SummaryTotal magnitude = kept < 0 ? -kept : kept;
+    const SummaryTotal whole = magnitude / unit;
+    QString text;
+    constexpr qint64 kLow = 1000000000000000000; // 10^18, a multiple of every grouping of 3
+    if (whole <= std::numeric_limits<qint64>::max()) {
+        text = m_locale.toString(qint64(whole));
+    } else {
+        // The low 18 digits grouped by the locale behind a leading 1, which
+        // is then dropped, so their zeros and the separator before them stay.
+        text = m_locale.toString(qint64(whole / kLow))
+            + m_locale.toString(quint64(kLow) + quint64(whole % kLow)).mid(1);
+    }
     if (m_digits > 0) {
         // The decimals in the locale's own digits, zeros in front kept.
-        const qint64 fraction = magnitude % unit;
+        const qint64 fraction = qint64(magnitude % unit);
         const auto shown = qsizetype(QString::number(fraction).size());
         text += m_decimalPoint + m_locale.zeroDigit().repeated(m_digits - shown)
             + m_ungrouped.toString(fraction);
@@ -101,7 +111,7 @@ QString CurrencyFormatter::figures(qint64 kept) const
     return text;
 }
 
-QString CurrencyFormatter::written(qint64 kept, bool negative) const
+QString CurrencyFormatter::written(SummaryTotal kept, bool negative) const
 {
     const Around &around = negative ? m_negative : m_positive;
     return around.before + figures(kept) + around.after;
@@ -110,7 +120,13 @@ QString CurrencyFormatter::written(qint64 kept, bool negative) const
 QString CurrencyFormatter::Format(const Money &amount) const
 {
     // Never "-0.00": a value that rounds to zero is written as zero.
-    const qint64 kept = roundedTo(amount.value(), m_digits);
+    const SummaryTotal kept = roundedTo(amount.value(), m_digits);
+    return written(kept, kept < 0);
+}
+
+QString CurrencyFormatter::formatTotal(SummaryTotal total) const
+{
+    const SummaryTotal kept = roundedTo(total, m_digits);
     return written(kept, kept < 0);
 }
 

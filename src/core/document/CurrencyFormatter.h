@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/Money.h"
+#include "core/document/SummaryTotal.h"
 
 #include <QLocale>
 #include <QString>
@@ -23,6 +24,8 @@ public:
     // Written from the fixed-point value, so every digit of the largest
     // amount and total shows.
     QString Format(const Money &amount) const;
+    // A yearly-summary total, every digit of it.
+    QString formatTotal(SummaryTotal total) const;
     // A value known only as a double, rounded as the locale rounds it.
     QString Format(double amount) const;
     QString CurrencySymbol() const { return m_symbol; }
@@ -39,8 +42,8 @@ private:
     void settleForPlainForm();
     // The figures of an amount rounded to m_digits decimals (kept counts
     // the last decimal), without its sign, as the locale writes them.
-    QString figures(qint64 kept) const;
-    QString written(qint64 kept, bool negative) const;
+    QString figures(SummaryTotal kept) const;
+    QString written(SummaryTotal kept, bool negative) const;
 
     QLocale m_locale;
     QLocale m_ungrouped; // the same, writing no group separators

@@ -192,7 +192,7 @@ void DatabaseLinesReader::readSummary(QStringView line)
         return;
     // One pass over the month fields: a 20-year line holds 240 of them, most
     // of them empty.
-    QList<qint64> totals;
+    QList<SummaryTotal> totals;
     if (keyEnd >= 0) {
         const QStringView months = line.sliced(keyEnd + 1);
         totals.reserve(qMin(months.count(u',') + 1, kMaxMonthFields));
@@ -201,15 +201,14 @@ void DatabaseLinesReader::readSummary(QStringView line)
             if (i < months.size() && months[i] != u',')
                 continue;
             const QStringView field = months.sliced(start, i - start);
-            totals.append(field.isEmpty() ? 0
-                                          : NumberText::leadingTenThousandths(field).value_or(0));
+            totals.append(field.isEmpty() ? 0 : NumberText::leadingTotal(field).value_or(0));
             start = i + 1;
         }
     }
     storeMonths(*row, std::move(totals));
 }
 
-void DatabaseLinesReader::storeMonths(const Row &row, QList<qint64> totals)
+void DatabaseLinesReader::storeMonths(const Row &row, QList<SummaryTotal> totals)
 {
     const qsizetype count = totals.size();
     const QString key = key3(row.group, row.category, row.type);
@@ -221,7 +220,7 @@ void DatabaseLinesReader::storeMonths(const Row &row, QList<qint64> totals)
     }
     // The row was read before: the months this line carries replace its
     // months, the others stay; none is there twice.
-    QList<qint64> &stored = m_summary[*known].totals;
+    QList<SummaryTotal> &stored = m_summary[*known].totals;
     if (stored.size() < count)
         stored.resize(count);
     std::copy(totals.cbegin(), totals.cend(), stored.begin());

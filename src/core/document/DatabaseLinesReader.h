@@ -110,11 +110,11 @@ private:
     struct SummaryRow
     {
         Row row;
-        QList<qint64> totals; // ten-thousandths, month by month from the first financial year
+        QList<SummaryTotal> totals; // ten-thousandths, month by month from the first financial year
     };
 
     std::optional<Row> resolve(const QString &first, const QString &second) const;
-    void storeMonths(const Row &row, QList<qint64> totals);
+    void storeMonths(const Row &row, QList<SummaryTotal> totals);
 
     QSqlDatabase m_db;
     int m_labelCount = 4;

@@ -73,6 +73,12 @@ void DocumentLineWriter::appendTenThousandths(qint64 value)
     m_used = NumberText::writeTenThousandths(value, m_buffer.data() + m_used) - m_buffer.data();
 }
 
+void DocumentLineWriter::appendTotal(SummaryTotal value)
+{
+    room(NumberText::kTotalSize);
+    m_used = NumberText::writeTotal(value, m_buffer.data() + m_used) - m_buffer.data();
+}
+
 void DocumentLineWriter::endLine()
 {
     append('\n');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -45,6 +47,7 @@ public:
     void appendNumber(int number);
     // A fixed-point value with four decimals, as NumberText writes it.
     void appendTenThousandths(qint64 value);
+    void appendTotal(SummaryTotal value);
     // Appends piece and says so when it is ASCII without a line break, a
     // comma or a double quote: a field that needs neither quotes nor encoding,
     // found and copied in one pass. Otherwise appends nothing.

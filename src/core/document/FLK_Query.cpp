@@ -4,6 +4,7 @@
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/SqliteStatement.h"
+#include "core/document/SummaryTotal.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 #include "core/document/WorkingSchema.h"
@@ -68,7 +69,7 @@ bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
         if (!db.isOpen())
             return false;
         // Copied before the savepoint: a copy needs the database idle.
-        bool made = WorkingSchema::copyInto(db);
+        bool made = WorkingSchema::copyInto(db) && SummaryTotals::installFunctions(db);
         SqlSavepoint savepoint(db);
         made = addTotalsLabels(db) && made;
         if (yearZero == YearZero::Added)
@@ -190,9 +191,8 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
         // line has is set too (to zero when neither has the month).
         SqlStatement sums(
             db,
-            QStringLiteral("SELECT Grp, Year, Month, SUM(CASE WHEN Cat = ? "
-                           "THEN -CAST(round(Tot * 10000) AS INTEGER) WHEN Cat = ? "
-                           "THEN CAST(round(Tot * 10000) AS INTEGER) ELSE 0 END) "
+            QStringLiteral("SELECT Grp, Year, Month, total_sum(CASE WHEN Cat = ? "
+                           "THEN Tot ELSE 0 END), total_sum(CASE WHEN Cat = ? THEN Tot ELSE 0 END) "
                            "FROM YrSum AS y WHERE Type = 'Totals' AND (Cat = ? OR Cat = ? "
                            "OR (Cat = ? AND EXISTS (SELECT 1 FROM YrSum AS a WHERE a.Grp = y.Grp "
                            "AND (a.Cat = ? OR a.Cat = ?) AND a.Year = y.Year AND a.Month = 1 "
@@ -212,11 +212,13 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
             const QVariant group = rows.value(0);
             const QVariant year = rows.value(1);
             const QVariant month = rows.value(2);
-            const double total = double(rows.value(3).toLongLong()) / 10000.0;
+            const SummaryTotal balanceTotal = SummaryTotals::fromVariant(rows.value(4))
+                - SummaryTotals::fromVariant(rows.value(3));
+            const QVariant total = SummaryTotals::toVariant(balanceTotal);
             if (update.exec({total, group, balance, year, month})
                 && update.query().numRowsAffected() > 0)
                 continue;
-            if (total != 0 || month.toInt() == 1)
+            if (balanceTotal != 0 || month.toInt() == 1)
                 insert.exec({group, balance, year, month, total});
         }
     });
@@ -351,17 +353,16 @@ double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QStri
                                          "AND Type = ? AND Year = ? AND Month = ? LIMIT 1"));
         if (!cell.exec({group, category, type, year, month}) || !cell.query().next())
             return 0.0;
-        // Stored totals are whole ten-thousandths; give exactly that value.
-        return double(qRound64(cell.query().value(0).toDouble() * 10000.0)) / 10000.0;
+        return SummaryTotals::toUnits(SummaryTotals::fromVariant(cell.query().value(0)));
     });
 }
 
 bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
-                   const QString &type, int year, int month, qint64 delta)
+                   const QString &type, int year, int month, SummaryTotal delta)
 {
     // Run for every cell an entry moves: prepared once.
     QSqlQuery *update = db.prepared(QStringLiteral(
-        "UPDATE YrSum SET Tot = (CAST(round(Tot * 10000) AS INTEGER) + ?) / 10000.0 "
+        "UPDATE YrSum SET Tot = total_add(Tot, ?) "
         "WHERE rowid = (SELECT rowid FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
         "AND Year = ? AND Month = ? LIMIT 1)"));
     if (!update)
@@ -377,7 +378,15 @@ bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &cat
         statement->finish();
         return changed;
     };
-    if (changes(bound(*update, {delta, group, category, type, year, month})))
+    const QVariant value = SummaryTotals::toVariant(delta);
+    bound(*update, {value, group, category, type, year, month});
+    if (!update->exec()) {
+        update->finish();
+        return false;
+    }
+    const bool updated = update->numRowsAffected() > 0;
+    update->finish();
+    if (updated)
         return true;
     // A zero month is not stored: the cell is added when the row has the
     // year, which its January cell says.
@@ -395,12 +404,12 @@ bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &cat
         return held;
     }
     QSqlQuery *insert = db.prepared(QStringLiteral(
-        "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) SELECT ?, ?, ?, ?, ?, ? / 10000.0 "
+        "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) SELECT ?, ?, ?, ?, ?, ? "
         "WHERE EXISTS (SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
         "AND Year = ? AND Month = 1)"));
     return insert
         && changes(bound(*insert,
-                         {group, category, type, year, month, delta, group, category, type, year}));
+                         {group, category, type, year, month, value, group, category, type, year}));
 }
 
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/SqlStatement.h"
+#include "core/document/SummaryTotal.h"
 #include "core/document/UnreadLine.h"
 
 #include <QSqlDatabase>
@@ -35,9 +36,8 @@ class WorkingDatabase;
 //                                            financial year's first month
 //   Entries, AutoItems                       made, never used
 // The yearly summary holds at most one row per (Grp, Cat, Type, Year, Month):
-// nothing here adds a row whose key is already there. Tot is a double in the
-// schema; every sum is made in fixed point (ten-thousandths) and stored back,
-// so totals never drift.
+// nothing here adds a row whose key is already there. Tot holds the total in
+// ten-thousandths (SummaryTotal.h), summed exactly and without wrapping.
 namespace FLK_Query {
 
 // The category types the program knows ("Expenses", "Income", "Accounts",
@@ -45,7 +45,8 @@ namespace FLK_Query {
 // any letter case; "EXP" too when expAsExpenses. nullopt for anything else.
 std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = false);
 
-// Schema, the group 'Totals' with its total labels, and the rows of year 0
+// Schema (with the SQL functions that sum totals, see SummaryTotal.h), the
+// group 'Totals' with its total labels, and the rows of year 0
 // unless a file's own rows are to take their place.
 //
 // The yearly summary stores a row (a category or total line of a group, or a
@@ -94,14 +95,15 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
 // "Payment" (the name in category). False for any other kind or type.
 bool DoesCategoryExistInGroup(const QString &kind, const QSqlDatabase &db, const QString &category,
                               const QString &group, const QString &type);
-// Tot of one yearly-summary cell, 0 when there is none.
+// Tot of one yearly-summary cell in units (the nearest double), 0 when there
+// is none.
 double Temp_GetYrSumRow(const QSqlDatabase &db, int month, int year, const QString &group,
                         const QString &category, const QString &type);
-// Adds delta (ten-thousandths) to one yearly-summary cell, storing the cell
+// Adds delta (ten-thousandths) to one yearly-summary cell, exactly, storing the cell
 // when the row has that year but not yet the month; false when the row does
 // not have the year (nothing is added then).
 bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &category,
-                   const QString &type, int year, int month, qint64 delta);
+                   const QString &type, int year, int month, SummaryTotal delta);
 // "%1" to "%5" replaced in turn, each step on the result of the one before.
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,
                     const QString &p4, const QString &p5);

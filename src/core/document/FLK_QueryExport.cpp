@@ -207,7 +207,7 @@ struct KeyHash
 // last year any cell has, within the years a file holds; no rows when no cell
 // has a year. A total beyond those years throws: a file never holds less.
 using SummaryTotals =
-    std::unordered_map<std::string, std::vector<qint64>, KeyHash, std::equal_to<>>;
+    std::unordered_map<std::string, std::vector<SummaryTotal>, KeyHash, std::equal_to<>>;
 
 SummaryTotals summaryTotals(const QSqlDatabase &db)
 {
@@ -223,7 +223,7 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
                           "ORDER BY rowid");
     cells.bind(0, DocumentFileFormat::kMaxSummaryYears);
     std::string key, rowOfValues;
-    std::vector<qint64> *values = nullptr;
+    std::vector<SummaryTotal> *values = nullptr;
     int lastYear = -1;
     while (cells.next()) {
         const int year = cells.integer(3);
@@ -231,7 +231,7 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
         if (year >= DocumentFileFormat::kMaxSummaryYears) {
             // Left out, the total would be lost with the file: the save fails
             // instead and the old file stays. A zero cell carries nothing.
-            if (qRound64(cells.real(5) * 10000.0) != 0)
+            if (cells.total(5) != 0)
                 throw std::runtime_error(
                     QStringLiteral("the yearly summary holds totals beyond the %1 years a "
                                    "document file can hold")
@@ -244,13 +244,13 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
             std::swap(key, rowOfValues);
             auto found = totals.find(rowOfValues);
             if (found == totals.end())
-                found = totals.emplace(rowOfValues, std::vector<qint64>()).first;
+                found = totals.emplace(rowOfValues, std::vector<SummaryTotal>()).first;
             values = &found->second;
         }
         const size_t month = size_t(year) * 12 + size_t(cells.integer(4)) - 1;
         if (month >= values->size())
             values->resize(month + 1);
-        (*values)[month] = qRound64(cells.real(5) * 10000.0);
+        (*values)[month] = cells.total(5);
     }
     if (cells.failed())
         throw std::runtime_error("the yearly summary could not be read");
@@ -339,10 +339,10 @@ void writeYrSum(const QSqlDatabase &db, const Numbering &n, DocumentLineWriter &
             return;
         out.append(u"YRSUM,");
         writeKey();
-        for (const qint64 value : found->second) {
+        for (const SummaryTotal value : found->second) {
             out.append(',');
             if (value != 0)
-                out.appendTenThousandths(value);
+                out.appendTotal(value);
         }
         out.endLine();
     };

@@ -107,7 +107,12 @@ int toWhole(QStringView text)
     return static_cast<int>(qMin(value, limit));
 }
 
-std::optional<qint64> leadingTenThousandths(QStringView text)
+namespace {
+
+// The number at the start of text in ten-thousandths as Value, rounded half
+// away from zero; nullopt past mostWholeDigits digits before the point.
+template<typename Value>
+std::optional<Value> leadingFixed(QStringView text, qsizetype mostWholeDigits)
 {
     const auto span = scan(text);
     if (!span)
@@ -115,9 +120,9 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     QStringView whole = span->integerDigits;
     while (!whole.isEmpty() && whole.front() == u'0')
         whole = whole.sliced(1);
-    if (whole.size() > kMostWholeDigits)
+    if (whole.size() > mostWholeDigits)
         return std::nullopt;
-    qint64 value = 0;
+    Value value = 0;
     for (const QChar c : whole)
         value = value * 10 + (c.unicode() - u'0');
     const QStringView fraction = span->fractionDigits;
@@ -128,20 +133,28 @@ std::optional<qint64> leadingTenThousandths(QStringView text)
     return span->negative ? -value : value;
 }
 
+} // namespace
+
+std::optional<qint64> leadingTenThousandths(QStringView text)
+{
+    return leadingFixed<qint64>(text, kMostWholeDigits);
+}
+
 namespace {
 
 // value as formatTenThousandths writes it, right to left so that it ends at
 // end; gives where it starts.
-template<typename Char> Char *tenThousandthsBackwards(qint64 value, Char *end)
+template<typename Char, typename Magnitude, typename Value>
+Char *tenThousandthsBackwards(Value value, Char *end)
 {
     Char *at = end;
     if (value == 0) {
         *--at = Char('0');
         return at;
     }
-    // Negated as unsigned, so even the lowest qint64 has a magnitude.
-    quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    quint64 fraction = magnitude % 10000;
+    // Negated as unsigned, so even the lowest value has a magnitude.
+    Magnitude magnitude = value < 0 ? Magnitude(0) - Magnitude(value) : Magnitude(value);
+    Magnitude fraction = magnitude % 10000;
     magnitude /= 10000;
     if (fraction != 0) {
         int places = 4;
@@ -170,7 +183,7 @@ QString formatTenThousandths(qint64 value)
     // and nothing else.
     char16_t buffer[kTenThousandthsSize];
     char16_t *const end = buffer + std::size(buffer);
-    const char16_t *const at = tenThousandthsBackwards(value, end);
+    const char16_t *const at = tenThousandthsBackwards<char16_t, quint64>(value, end);
     return QString(reinterpret_cast<const QChar *>(at), end - at);
 }
 
@@ -178,8 +191,22 @@ char *writeTenThousandths(qint64 value, char *out)
 {
     char buffer[kTenThousandthsSize];
     char *const end = buffer + std::size(buffer);
-    const char *const at = tenThousandthsBackwards(value, end);
+    const char *const at = tenThousandthsBackwards<char, quint64>(value, end);
     return std::copy(at, static_cast<const char *>(end), out);
+}
+
+char *writeTotal(SummaryTotal value, char *out)
+{
+    __extension__ typedef unsigned __int128 Magnitude;
+    char buffer[kTotalSize];
+    char *const end = buffer + std::size(buffer);
+    const char *const at = tenThousandthsBackwards<char, Magnitude>(value, end);
+    return std::copy(at, static_cast<const char *>(end), out);
+}
+
+std::optional<SummaryTotal> leadingTotal(QStringView text)
+{
+    return leadingFixed<SummaryTotal>(text, kMostTotalDigits);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -36,6 +38,13 @@ QString formatTenThousandths(qint64 value);
 // kTenThousandthsSize bytes; gives the end of what it wrote.
 constexpr int kTenThousandthsSize = 24;
 char *writeTenThousandths(qint64 value, char *out);
+
+// The same for a yearly-summary total, which may need up to kMostTotalDigits
+// digits before the point; for a file's YRSUM fields.
+inline constexpr int kMostTotalDigits = 33;
+std::optional<SummaryTotal> leadingTotal(QStringView text);
+constexpr int kTotalSize = 48;
+char *writeTotal(SummaryTotal value, char *out);
 
 // The tax included in an amount at one rate r: amount - amount / (1 + r) =
 // amount * r / (1 + r), the rate taken as its shortest decimal text (0.175 is

@@ -60,6 +60,12 @@ void SqliteStatement::bind(int i, double value)
         sqlite3_bind_double(m_statement, i + 1, value);
 }
 
+void SqliteStatement::bindTotal(int i, SummaryTotal value)
+{
+    if (m_statement != nullptr)
+        SummaryTotals::bind(m_statement, i + 1, value);
+}
+
 bool SqliteStatement::run()
 {
     if (m_statement == nullptr)
@@ -103,4 +109,9 @@ int SqliteStatement::integer(int i) const
 double SqliteStatement::real(int i) const
 {
     return sqlite3_column_double(m_statement, i);
+}
+
+SummaryTotal SqliteStatement::total(int i) const
+{
+    return SummaryTotals::column(m_statement, i);
 }

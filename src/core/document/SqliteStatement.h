@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
+
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QStringView>
@@ -34,6 +36,8 @@ public:
     void bindUtf8(int i, QByteArrayView text);
     void bind(int i, int value);
     void bind(int i, double value);
+    // A yearly-summary total as YrSum.Tot holds it.
+    void bindTotal(int i, SummaryTotal value);
     // Runs a statement that returns no rows and makes it ready for the next
     // values; false on any database error.
     bool run();
@@ -49,6 +53,7 @@ public:
     QByteArrayView utf8(int i) const;
     int integer(int i) const;
     double real(int i) const;
+    SummaryTotal total(int i) const;
 
 private:
     sqlite3_stmt *m_statement = nullptr;

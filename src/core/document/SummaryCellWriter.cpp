@@ -40,9 +40,36 @@ SqliteStatement &SummaryCellWriter::insertOf(int cells)
 }
 
 void SummaryCellWriter::queue(QStringView group, QStringView category, QStringView type,
-                              int firstYear, std::span<const qint64> totals)
+                              int firstYear, std::span<const SummaryTotal> totals)
 {
-    m_rows.push_back({group.toUtf8(), category.toUtf8(), type.toUtf8(), firstYear, totals});
+    m_rows.push_back({group.toUtf8(), category.toUtf8(), type.toUtf8(), firstYear, totals, {}});
+}
+
+void SummaryCellWriter::queue(QStringView group, QStringView category, QStringView type,
+                              int firstYear, std::span<const qint64> totals, const WideTotals *wide,
+                              size_t wideOffset)
+{
+    m_rows.push_back({group.toUtf8(),
+                      category.toUtf8(),
+                      type.toUtf8(),
+                      firstYear,
+                      {},
+                      totals,
+                      wide,
+                      wideOffset});
+}
+
+SummaryTotal SummaryCellWriter::Row::at(size_t month) const
+{
+    if (!totals.empty())
+        return totals[month];
+    SummaryTotal value = narrow[month];
+    if (wide != nullptr) {
+        const auto found = wide->find(wideOffset + month);
+        if (found != wide->end())
+            value += found->second;
+    }
+    return value;
 }
 
 bool SummaryCellWriter::write()
@@ -60,10 +87,9 @@ bool SummaryCellWriter::write()
 
 bool SummaryCellWriter::writeRow(const Row &row)
 {
-    const std::span<const qint64> totals = row.totals;
     m_stored.clear();
-    for (size_t month = 0; month < totals.size(); ++month) {
-        if (month % 12 == 0 || totals[month] != 0)
+    for (size_t month = 0; month < row.size(); ++month) {
+        if (month % 12 == 0 || row.at(month) != 0)
             m_stored.push_back(int(month));
     }
     for (size_t from = 0; from < m_stored.size();) {
@@ -78,7 +104,7 @@ bool SummaryCellWriter::writeRow(const Row &row)
             const int month = m_stored[from + size_t(k)];
             insert.bind(3 + 3 * k, row.firstYear + month / 12);
             insert.bind(4 + 3 * k, month % 12 + 1);
-            insert.bind(5 + 3 * k, double(totals[size_t(month)]) / 10000.0);
+            insert.bindTotal(5 + 3 * k, row.at(size_t(month)));
         }
         if (!insert.run())
             return false;

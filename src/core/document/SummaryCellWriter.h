@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/SqliteStatement.h"
+#include "core/document/SummaryTotal.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 // Writes yearly-summary rows into the working database: of a row's months
@@ -34,7 +36,12 @@ public:
     // totals in ten-thousandths; the last year may be cut short. The totals
     // must stay until write() has run.
     void queue(QStringView group, QStringView category, QStringView type, int firstYear,
-               std::span<const qint64> totals);
+               std::span<const SummaryTotal> totals);
+    // The same for totals held in 64 bits, each plus its entry in wide (by
+    // wideOffset + its month) when it has one. wide must stay until write().
+    using WideTotals = std::unordered_map<size_t, SummaryTotal>;
+    void queue(QStringView group, QStringView category, QStringView type, int firstYear,
+               std::span<const qint64> totals, const WideTotals *wide, size_t wideOffset);
     // Writes the rows queued and forgets them. False on a database error, the
     // rows then partly written.
     bool write();
@@ -46,7 +53,13 @@ private:
         QByteArray category;
         QByteArray type;
         int firstYear = 0;
-        std::span<const qint64> totals;
+        std::span<const SummaryTotal> totals;
+        std::span<const qint64> narrow; // when totals is empty
+        const WideTotals *wide = nullptr;
+        size_t wideOffset = 0;
+
+        size_t size() const { return totals.empty() ? narrow.size() : totals.size(); }
+        SummaryTotal at(size_t month) const;
     };
 
     bool writeRow(const Row &row);

@@ -23,8 +23,10 @@ constexpr const char *kSchema[] = {
     "create table Category_List(Grp VarChar, Type VarChar, Cat VarChar, SortPriority "
     "Integer)",
     "create table Payment_List(Payment VarChar)",
+    // Tot has no type, so SQLite keeps a total as given: an integer of
+    // ten-thousandths, or the digits of one too wide for 64 bits.
     "create table YrSum(Grp VarChar, Cat VarChar, Type VarChar, Year Integer, Month "
-    "Integer, Tot Double)",
+    "Integer, Tot)",
     "create index YrSum_idx on YrSum(Grp, Cat, Year)",
     // Adding a group checks its total lines against those already there:
     // without the index each check reads every category.

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -119,10 +120,21 @@ void SummaryGrid::addMoves(const Moves &moves, qint64 amount, qint64 tax, int ye
     if (year < 0 || year >= m_years || month < 1 || month > 12)
         return;
     const size_t perRow = size_t(m_years) * 12;
-    qint64 *const cell = m_cells.data() + size_t(year) * 12 + size_t(month - 1);
+    const size_t at = size_t(year) * 12 + size_t(month - 1);
     for (int k = 0; k < moves.count; ++k) {
         const Move &move = moves.moves[size_t(k)];
-        cell[size_t(move.row) * perRow] += move.perAmount * amount + move.perTax * tax;
+        const size_t index = size_t(move.row) * perRow + at;
+        qint64 &cell = m_cells[index];
+        const SummaryTotal delta =
+            SummaryTotal(move.perAmount) * amount + SummaryTotal(move.perTax) * tax;
+        const SummaryTotal sum = SummaryTotal(cell) + delta;
+        if (sum >= std::numeric_limits<qint64>::min()
+            && sum <= std::numeric_limits<qint64>::max()) {
+            cell = qint64(sum);
+        } else {
+            m_wide[index] += sum;
+            cell = 0;
+        }
     }
 }
 
@@ -151,7 +163,8 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const SummaryCell &row = m_rows.at(r);
         cells.queue(row.group, row.category, row.type, m_firstYear,
-                    {m_cells.data() + size_t(r) * perRow, perRow});
+                    {m_cells.data() + size_t(r) * perRow, perRow},
+                    m_wide.empty() ? nullptr : &m_wide, size_t(r) * perRow);
     }
     if (!cells.write()) {
         // None of the years written, so a caller can write them another way.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
 #include "core/yearsummary/SummaryCell.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 struct EntryRecord;
@@ -118,5 +120,9 @@ private:
     // Copies of the texts both keys point at (tag, group, category,
     // payment): they keep them alive and unchanged while the grid is.
     std::deque<std::array<QString, 4>> m_keyTexts;
-    std::vector<qint64> m_cells; // [row][year][month]
+    // [row][year][month], in 64 bits: a cell whose sum would pass them moves
+    // its total into m_wide and starts again from zero, so the grid's memory
+    // stays that of 64-bit cells (it holds every row of every year).
+    std::vector<qint64> m_cells;
+    std::unordered_map<size_t, SummaryTotal> m_wide; // by index into m_cells
 };

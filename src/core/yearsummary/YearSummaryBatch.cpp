@@ -66,7 +66,7 @@ struct Sums
     static constexpr int kSlots = 4 * 6;
     static int slot(const SummaryMove &move) { return int(move.row) * 6 + move.totalLine + 1; }
     const EntryRecord *entry = nullptr;
-    std::array<qint64, kSlots> deltas {};
+    std::array<SummaryTotal, kSlots> deltas {};
     std::array<bool, kSlots> moved {};
 };
 
@@ -120,7 +120,7 @@ void moveAll(DocumentProperties &doc, std::initializer_list<Batch> batches,
     QHash<SummaryCell, int> numbers;
     QList<SummaryCell> cellOf;
     // By cell number, year and month in one key (a month fits in four bits).
-    QHash<quint64, qint64> cells;
+    QHash<quint64, SummaryTotal> cells;
     for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
         const Shape &shape = it.key();
         auto names = named.find({shape.group, shape.category, shape.payment, shape.list});

@@ -11,7 +11,8 @@ QString pivotSql()
 {
     QString months;
     for (int m = 1; m <= 12; ++m)
-        months += QStringLiteral(", SUM(CASE WHEN y.Month = %1 THEN y.Tot ELSE 0 END)").arg(m);
+        months +=
+            QStringLiteral(", total_sum(CASE WHEN y.Month = %1 THEN y.Tot ELSE 0 END)").arg(m);
     // A cell counts when a category or total line of its group has its name
     // and type, or when it is a payment's (group and type "Payment"). The
     // names listed once more for y.Cat let one year of a group be found
@@ -62,7 +63,7 @@ std::optional<QList<YearSummaryLine>> lines(WorkingDatabase &db, int year, const
         line.priority = query->value(1).toInt();
         line.name = query->value(2).toString();
         for (int m = 0; m < 12; ++m)
-            line.months[std::size_t(m)] = qRound64(query->value(3 + m).toDouble() * 10000.0);
+            line.months[std::size_t(m)] = SummaryTotals::fromVariant(query->value(3 + m));
         result.append(std::move(line));
     }
     query->finish();

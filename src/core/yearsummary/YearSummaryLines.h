@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/SummaryTotal.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct YearSummaryLine
     QString groupKey;
     int priority = 0;
     QString name;
-    std::array<qint64, 12> months {};
+    std::array<SummaryTotal, 12> months {};
 
     bool isTotalsGroup() const { return groupKey.startsWith(QLatin1Char('0')); }
     bool isTotalLine() const { return priority >= 0 && priority <= 4; }

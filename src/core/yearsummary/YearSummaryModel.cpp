@@ -156,10 +156,10 @@ void YearSummaryModel::refill(bool restoreViewState)
             if (totalLine && line.priority == kTotalExpenses)
                 totalExpenses.insert(line.groupKey, rows.size());
             for (int m = 0; m < 12; ++m) {
-                const qint64 total = line.months[std::size_t(m)];
+                const SummaryTotal total = line.months[std::size_t(m)];
                 GridCell &cell = row.cells[m + 1];
                 if (total != 0)
-                    cell.text = m_currency.Format(Money::fromValue(total));
+                    cell.text = m_currency.formatTotal(total);
                 if (totalLine && line.priority == kTotalBalance && total < 0) {
                     cell.textColor = red;
                     const auto expenses = totalExpenses.constFind(line.groupKey);

@@ -253,6 +253,14 @@ QString DocumentWalk::qifDate(const QDate &date) const
 
 QString DocumentWalk::randomAmount()
 {
+    // One in ten of the 14 whole digits the editor takes: ten of them in a
+    // month pass what 64 bits of ten-thousandths hold.
+    if (chance(10)) {
+        QString whole = QString::number(pick(9) + 1);
+        for (int i = 1; i < 14; ++i)
+            whole += QChar(u'0' + pick(10));
+        return whole + u'.' + QString::number(pick(90) + 10);
+    }
     return QString::number(pick(50000) + 1) + u'.' + QString::number(pick(90) + 10);
 }
 
@@ -1088,6 +1096,93 @@ QStringList DocumentWalk::checkNames() const
     return broken;
 }
 
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+QString wideText(Wide value)
+{
+    QString digits;
+    const bool negative = value < 0;
+    do {
+        const int digit = int(value % 10);
+        digits.prepend(QChar(u'0' + (negative ? -digit : digit)));
+        value /= 10;
+    } while (value != 0);
+    return negative ? u'-' + digits : digits;
+}
+
+} // namespace
+
+QStringList DocumentWalk::checkTotals() const
+{
+    const int start = m_doc->MonthNumLookup.value(1, 1);
+    const int firstYear = m_doc->FinYearList.left(4).toInt();
+    const QString totals = TotalLabels::totalsGroup();
+    QHash<QString, Wide> expected;
+    const auto move = [&](const QString &group, const QString &name, const QString &type,
+                          const QString &place, Wide delta) {
+        expected[group + u'|' + name + u'|' + type + u'|' + place] += delta;
+    };
+    for (int list = 0; list < 3; ++list) {
+        for (const EntryRecord &e : m_doc->entryList(list)) {
+            const int year =
+                (e.date.month() < start ? e.date.year() - 1 : e.date.year()) - firstYear;
+            const int month = (e.date.month() - start + 12) % 12 + 1;
+            const QString place = QString::number(year) + u'|' + QString::number(month);
+            const Wide amount = e.amount.value();
+            const Wide tax = e.tax.value();
+            move(e.group, e.category, kTypes[list], place, amount);
+            if (list != 2)
+                move(u"Payment"_s, e.payment, u"Payment"_s, place, amount);
+            for (const QString &group : {totals, e.group}) {
+                const auto line = [&](int label, Wide delta) {
+                    move(group, TotalLabels::shownLabel(label), u"Totals"_s, place, delta);
+                };
+                if (list == 0) {
+                    line(0, amount);
+                    line(3, tax);
+                    line(4, -amount);
+                } else if (list == 1) {
+                    line(1, amount);
+                    line(4, amount);
+                } else {
+                    line(2, amount);
+                }
+            }
+        }
+    }
+    QHash<QString, Wide> held;
+    QSqlQuery cells(m_doc->db->database());
+    cells.exec(u"SELECT Grp, Cat, Type, Year, Month, CAST(Tot AS TEXT) FROM YrSum"_s);
+    while (cells.next()) {
+        const QString text = cells.value(5).toString();
+        Wide value = 0;
+        for (const QChar c : text) {
+            if (c.isDigit())
+                value = value * 10 + (c.unicode() - u'0');
+        }
+        if (text.startsWith(u'-'))
+            value = -value;
+        held[QStringList {cells.value(0).toString(), cells.value(1).toString(),
+                          cells.value(2).toString(), cells.value(3).toString(),
+                          cells.value(4).toString()}
+                 .join(u'|')] += value;
+    }
+    QStringList broken;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (it.value() != held.value(it.key()))
+            broken << u"summary cell %1 holds %2, its entries sum to %3"_s.arg(
+                it.key(), wideText(held.value(it.key())), wideText(it.value()));
+    }
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (it.value() != 0 && !expected.contains(it.key()))
+            broken << u"summary cell %1 holds %2 and no entry moves it"_s.arg(it.key(),
+                                                                              wideText(it.value()));
+    }
+    return broken;
+}
+
 QStringList DocumentWalk::checkSummary(const Document &copy) const
 {
     const QStringList kept = summaryRows(*m_doc);
@@ -1118,6 +1213,7 @@ QStringList DocumentWalk::check(bool full)
     if (!full)
         return broken;
     broken << duplicateCells(*m_doc);
+    broken << checkTotals();
 
     const QByteArray bytes = save(*m_doc, u"step.fdl"_s);
     if (bytes.isEmpty()) {

@@ -165,6 +165,9 @@ private:
     QStringList checkNames() const;
     // The summary against that of copy, recalculated.
     QStringList checkSummary(const Document &copy) const;
+    // Every yearly-summary cell against the sums of the entries' fixed-point
+    // amounts, made here by the summary's rules.
+    QStringList checkTotals() const;
     // The document saved last (step.fdl) loaded and shown; nullptr, and why
     // in broken, when it cannot be.
     std::unique_ptr<Document> loadCopy(QStringList &broken);

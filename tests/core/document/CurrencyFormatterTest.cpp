@@ -92,3 +92,33 @@ INSTANTIATE_TEST_SUITE_P(Locales, CurrencyFormatterTest,
                                            LocaleName {QLocale::C, QLocale::AnyCountry}));
 
 } // namespace
+
+// A summary total past 64 bits of ten-thousandths, and past 10^18 units, still
+// shows every digit in the locale's grouping, rounded once to the cent.
+TEST(CurrencyFormatter, WritesEveryDigitOfTotalsPastSixtyFourBits)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const struct
+    {
+        QLocale locale;
+        const char *tenThousandths;
+        const char *shown;
+    } cases[] = {
+        // Ten of the largest amount in one month.
+        {us, "9999999999999999000", "$999,999,999,999,999.90"},
+        {us, "-9999999999999999000", "($999,999,999,999,999.90)"},
+        // 10^20 units and a half cent, rounded away from zero.
+        {us, "1000000000000000000000050", "$100,000,000,000,000,000,000.01"},
+        {us, "1234567890123456789012345678", "$123,456,789,012,345,678,901,234.57"},
+        {de, "-1234567890123456789012345678", "-123.456.789.012.345.678.901.234,57\u00a0€"},
+        // The low 18 digits' zeros stay behind the high part.
+        {us, "10000000000000000000000000", "$1,000,000,000,000,000,000,000.00"},
+    };
+    for (const auto &c : cases) {
+        const auto total = SummaryTotals::fromDigits(QByteArrayView(c.tenThousandths));
+        ASSERT_TRUE(total.has_value()) << c.tenThousandths;
+        EXPECT_EQ(CurrencyFormatter(c.locale).formatTotal(*total), QString::fromUtf8(c.shown))
+            << c.tenThousandths << " in " << c.locale.name().toStdString();
+    }
+}

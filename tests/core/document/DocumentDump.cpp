@@ -127,7 +127,7 @@ QString dumpDocument(const Document &doc)
     for (const QString &row : rows(db, u"SELECT * FROM Payment_List ORDER BY Payment"_qs))
         out.append(u"payment "_qs + row);
     for (const QString &row : rows(db,
-                                   u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
+                                   u"SELECT Grp, Cat, Type, Year, Month, Tot / 10000.0 FROM YrSum "
                                    u"WHERE Tot <> 0 ORDER BY Grp, Cat, Type, Year, Month"_qs))
         out.append(u"total "_qs + row);
     // Every cell the summary stores (a zero month is stored only where an edit

@@ -227,7 +227,7 @@ TEST_F(Loading, UnreadableEntryLinesAreKeptAndWrittenBackInTheirPlace)
     ASSERT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_TRUE(doc.unsaved()) << "the summary no longer is the file's";
     EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT Grp, Cat, Year, Month, Tot FROM YrSum WHERE Cat IN ('Food', "
+                   u"SELECT Grp, Cat, Year, Month, Tot / 10000.0 FROM YrSum WHERE Cat IN ('Food', "
                    u"'Salary') AND Tot <> 0 ORDER BY Cat"_qs),
               (QStringList {u"Home|Food|0|1|3"_qs, u"Home|Salary|0|1|50"_qs}));
 
@@ -438,7 +438,7 @@ TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
                             "AUTO;Expenses;x;Food;Rest;0;;Home;Cash;2;Totals;Total "
                             "Expenditure;false;;;;;28;\n"
                             "GROUP,Home,\nCAT1,1,EXP,Food,\nCAT1,1,Income,Salary,\nPAYMENT,Cash,\n";
-    const QString summary = u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
+    const QString summary = u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum "
                             u"ORDER BY Grp, Cat, Type, Year, Month"_qs;
     for (const int yearStarts : {1, 5, 12}) {
         SCOPED_TRACE(yearStarts);
@@ -498,7 +498,7 @@ TEST_F(Loading, HostileSizesCostOnlyWhatTheLineKindReads)
     ASSERT_EQ(doc.ArrAutoItems.size(), 1);
     EXPECT_EQ(doc.ArrAutoItems.at(0).fields.size(), 18);
     EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT count(*), max(Year) FROM YrSum WHERE Cat = 'Food' AND Tot = 1"_qs),
+                   u"SELECT count(*), max(Year) FROM YrSum WHERE Cat = 'Food' AND Tot = 10000"_qs),
               QStringList {u"%1|%2"_qs.arg(12 * DocumentFileFormat::kMaxSummaryYears)
                                .arg(DocumentFileFormat::kMaxSummaryYears - 1)});
     EXPECT_EQ(doc.Selection_Expenses.size(), 12 * DocumentFileFormat::kMaxSummaryYears + 1);

@@ -42,8 +42,8 @@ protected:
     QStringList summary(const QString &where = u"1"_qs)
     {
         return rows(doc.db->database(),
-                    u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum WHERE "_qs + where
-                        + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
+                    u"SELECT Grp, Cat, Type, Year, Month, Tot / 10000.0 FROM YrSum WHERE "_qs
+                        + where + u" AND Tot <> 0 ORDER BY Grp, Cat, Year, Month"_qs);
     }
 
     // Each line kept unread (describeKept).
@@ -371,7 +371,7 @@ TEST_F(Reading, MonthFieldsFillYearAfterYearAndNamesKeepTheirQuotes)
         (QStringList {u"Bob's|Joe's|Expenses|0|1|1.5"_qs, u"Bob's|Joe's|Expenses|1|2|-2"_qs}));
     // Each year by its January, zero or not, and the months not zero.
     EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT Year, Month, Tot FROM YrSum WHERE Cat = 'Joe''s' "
+                   u"SELECT Year, Month, Tot / 10000.0 FROM YrSum WHERE Cat = 'Joe''s' "
                    u"ORDER BY Year, Month"_qs),
               (QStringList {u"0|1|1.5"_qs, u"1|1|0"_qs, u"1|2|-2"_qs}));
 }
@@ -567,14 +567,19 @@ TEST_F(Reading, ViewAndLayoutLinesFollowTheVersion)
 TEST_F(Reading, TextWhereANumberBelongsReadsAsZero)
 {
     ASSERT_TRUE(load({"FB_VERSION,1.8.0", "TAXRATE,abc", "WINDOWSIZE,a,-5x,9999999999,",
-                      "GRIDCOLSORT,x,,2y,", "YRSUM,GROUPx;CATy,1e5,--,12.5x,99999999999999999"}));
+                      "GRIDCOLSORT,x,,2y,",
+                      "YRSUM,GROUPx;CATy,1e5,--,12.5x,99999999999999999,"
+                      "1000000000000000000000000000000000"}));
     EXPECT_EQ(doc.TaxRate, 0.0);
     EXPECT_EQ(doc.WindowSize, (WindowBounds {0, -5, 2147483647, 0}));
     EXPECT_EQ(sortColumns(), (QList<int> {0, 1, 2, 0}));
-    // A key without numbers names row 0 of group 0; values without a number are 0.
+    // A key without numbers names row 0 of group 0; values without a number
+    // are 0, and so is one of more digits than any total has (34); a total
+    // of 17 digits is a month's total like any other.
     EXPECT_EQ(summary(),
               (QStringList {u"Totals|Total Expenses|Totals|0|1|1"_qs,
-                            u"Totals|Total Expenses|Totals|0|3|12.5"_qs}));
+                            u"Totals|Total Expenses|Totals|0|3|12.5"_qs,
+                            u"Totals|Total Expenses|Totals|0|4|1e+17"_qs}));
 }
 
 TEST_F(Reading, LineEndsOfEveryKindAndAByteOrderMarkReadAlike)

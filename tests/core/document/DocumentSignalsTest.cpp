@@ -268,7 +268,8 @@ TEST(DocumentYearSignals, ANewYearStartRecalculatesTheSummaryInTheSameAnnounceme
                           u"SELECT Tot FROM YrSum WHERE Grp = 'Totals' AND Cat = "
                           "'Total Expenses' AND Year = ? AND Month = ?"_qs,
                           {year, month})
-                .toDouble();
+                       .toDouble()
+                / 10000.0;
         };
         EXPECT_DOUBLE_EQ(totalExpenses(0, 9), 54.2);
         EXPECT_DOUBLE_EQ(totalExpenses(0, 3), 0.0);

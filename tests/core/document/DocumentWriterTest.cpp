@@ -315,7 +315,7 @@ TEST_F(Writing, SummaryCellsInAnyOrderGiveEachRowItsLastValues)
     exec(db, u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Gifts', 11)"_qs);
     const auto cell = [&db](const char *type, qint64 year, int month, double total) {
         exec(db, u"INSERT INTO YrSum VALUES ('Home', 'Gifts', ?, ?, ?, ?)"_qs,
-             {QString::fromLatin1(type), year, month, total});
+             {QString::fromLatin1(type), year, month, qRound64(total * 10000)});
     };
     cell("Expenses", 0, 2, 1);
     cell("Income", 0, 2, 5);
@@ -369,12 +369,12 @@ TEST_F(Writing, NamesHoldingAnyCharacterKeepTheirOwnRows)
                      "CURRENTREC,1,2010,,0,0,0\n");
     Document doc;
     ASSERT_TRUE(doc.LoadFile(input, {}));
-    EXPECT_EQ(
-        rows(doc.db->database(), u"SELECT Grp, Cat, Tot FROM YrSum WHERE Tot <> 0 ORDER BY Grp"_qs),
-        (QStringList {u"a|b\x1f"
-                      "c|1"_qs,
-                      u"a\x1f"
-                      "b|c|2"_qs}));
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT Grp, Cat, Tot / 10000.0 FROM YrSum WHERE Tot <> 0 ORDER BY Grp"_qs),
+              (QStringList {u"a|b\x1f"
+                            "c|1"_qs,
+                            u"a\x1f"
+                            "b|c|2"_qs}));
     const QString text = QString::fromUtf8(TestFiles::readAll(save(doc, u"saved.fdl"_qs)));
     for (const QString &line : {u"\nYRSUM,GROUP1;CAT5,1,,"_qs, u"\nYRSUM,GROUP2;CAT5,2,,"_qs})
         EXPECT_TRUE(text.contains(line)) << line.toStdString();

@@ -311,10 +311,11 @@ TEST_F(FileSafety, ADocumentCutShortIsToldAsDamagedAndLosesNothing)
                     u"in \"Home\", \"Fuel\" in \"Car\"; payments \"Cash\", \"Card\"."_qs);
     EXPECT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_TRUE(doc.ArrIncome.isEmpty()) << "the cut line is no entry";
-    EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT Grp, Cat, Tot FROM YrSum WHERE Type = 'Expenses' AND Tot <> 0 "
-                   u"ORDER BY Grp"_qs),
-              (QStringList {u"Car|Fuel|40"_qs, u"Home|Food|2.5"_qs}))
+    EXPECT_EQ(
+        rows(doc.db->database(),
+             u"SELECT Grp, Cat, Tot / 10000.0 FROM YrSum WHERE Type = 'Expenses' AND Tot <> 0 "
+             u"ORDER BY Grp"_qs),
+        (QStringList {u"Car|Fuel|40"_qs, u"Home|Food|2.5"_qs}))
         << "the summary counts the entries under the names added";
 
     const QString copy = folder.filePath(u"copy.fdl"_qs);
@@ -367,10 +368,11 @@ TEST_F(FileSafety, NamesTheEntriesUseButTheFileNeverListsAreToldAndAdded)
                     u"added to the document: groups \"Car\"; categories \"Fuel\" in \"Car\", "
                     u"\"Salary\" in \"Home\"; payments \"Card\"."_qs);
     EXPECT_TRUE(doc.unsaved()) << "the document now differs from its file";
-    EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT Grp, Cat, Tot FROM YrSum WHERE Type IN ('Expenses', 'Income') AND "
-                   u"Tot <> 0 ORDER BY Grp, Cat"_qs),
-              (QStringList {u"Car|Fuel|9"_qs, u"Home|Food|1"_qs, u"Home|Salary|50"_qs}));
+    EXPECT_EQ(
+        rows(doc.db->database(),
+             u"SELECT Grp, Cat, Tot / 10000.0 FROM YrSum WHERE Type IN ('Expenses', 'Income') AND "
+             u"Tot <> 0 ORDER BY Grp, Cat"_qs),
+        (QStringList {u"Car|Fuel|9"_qs, u"Home|Food|1"_qs, u"Home|Salary|50"_qs}));
 
     const QString copy = folder.filePath(u"copy.fdl"_qs);
     ASSERT_TRUE(doc.SaveDocument(copy));
@@ -419,7 +421,8 @@ TEST_F(FileSafety, NamesOnlyAScheduledItemUsesAreListedBeforeItIsFilledIn)
     ASSERT_TRUE(again.LoadFile(copy, {}));
     EXPECT_TRUE(reports.take().isEmpty());
     const QString expenses =
-        u"SELECT Grp, Cat, SUM(Tot) FROM YrSum WHERE Type IN ('Expenses', 'Totals') AND Cat IN "
+        u"SELECT Grp, Cat, SUM(Tot) / 10000.0 FROM YrSum WHERE Type IN ('Expenses', 'Totals') AND "
+        u"Cat IN "
         u"('Seeds', 'Food', 'Total Expenses') AND Tot <> 0 GROUP BY Grp, Cat ORDER BY Grp, Cat"_qs;
     EXPECT_EQ(rows(again.db->database(), expenses),
               (QStringList {u"Garden|Seeds|3"_qs, u"Garden|Total Expenses|3"_qs, u"Home|Food|1"_qs,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -15,7 +16,7 @@ struct WrittenRow
 {
     const char *name;
     int firstYear;
-    std::vector<qint64> totals; // ten-thousandths, month by month
+    std::vector<SummaryTotal> totals; // ten-thousandths, month by month
 };
 
 // The cells the storage rule keeps of a row: each year's January, zero or
@@ -25,8 +26,9 @@ QStringList storedCells(const WrittenRow &row)
     QStringList cells;
     for (size_t k = 0; k < row.totals.size(); ++k) {
         if (k % 12 == 0 || row.totals[k] != 0)
-            cells.append(
-                u"%1|%2|%3"_qs.arg(row.firstYear + int(k / 12)).arg(k % 12 + 1).arg(row.totals[k]));
+            cells.append(u"%1|%2|%3"_qs.arg(row.firstYear + int(k / 12))
+                             .arg(k % 12 + 1)
+                             .arg(QString::fromLatin1(SummaryTotals::digits(row.totals[k]))));
     }
     return cells;
 }
@@ -35,7 +37,7 @@ QStringList storedCells(const WrittenRow &row)
 QStringList cellsOf(const QSqlDatabase &db, const QString &category)
 {
     QSqlQuery query(db);
-    query.prepare(u"SELECT Year, Month, CAST(round(Tot * 10000) AS INTEGER) FROM YrSum "
+    query.prepare(u"SELECT Year, Month, CAST(Tot AS TEXT) FROM YrSum "
                   u"WHERE Cat = ? ORDER BY Year, Month"_qs);
     query.addBindValue(category);
     EXPECT_TRUE(query.exec());
@@ -43,13 +45,13 @@ QStringList cellsOf(const QSqlDatabase &db, const QString &category)
     while (query.next())
         cells.append(u"%1|%2|%3"_qs.arg(query.value(0).toInt())
                          .arg(query.value(1).toInt())
-                         .arg(query.value(2).toLongLong()));
+                         .arg(query.value(2).toString()));
     return cells;
 }
 
-std::vector<qint64> months(size_t count, qint64 (*total)(size_t))
+std::vector<SummaryTotal> months(size_t count, qint64 (*total)(size_t))
 {
-    std::vector<qint64> totals(count);
+    std::vector<SummaryTotal> totals(count);
     for (size_t k = 0; k < count; ++k)
         totals[k] = total(k);
     return totals;
@@ -66,7 +68,7 @@ TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
 
     const WrittenRow written[] = {
         {"one zero January", 0, {0}},
-        {"a zero year", 0, std::vector<qint64>(12, 0)},
+        {"a zero year", 0, std::vector<SummaryTotal>(12, 0)},
         {"a year cut short after a total", 2, {5, 0, -7}},
         {"every month of twelve years", 0, months(144, [](size_t k) { return qint64(k) + 1; })},
         {"January of twenty years and every fifth month", 0,
@@ -75,6 +77,11 @@ TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
         {"sixty-five cells, the last year cut short", 0,
          months(65, [](size_t k) { return qint64(k % 3 == 0 ? 0 : 99'999'999); })},
         {"an empty row", 0, {}},
+        // Past 64 bits either way: kept as the digits of its ten-thousandths.
+        {"totals beyond 64 bits",
+         2,
+         {SummaryTotal(std::numeric_limits<qint64>::max()) * 10 + 7, 0, 0,
+          -SummaryTotal(std::numeric_limits<qint64>::max()) * 3, 5}},
     };
     SummaryCellWriter writer(db);
     // Queued out of order: the writer sorts them.
@@ -100,7 +107,7 @@ TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
     }
     // Written in the order of the summary's index, one cell after another.
     EXPECT_EQ(rows(db,
-                   u"SELECT Cat, Year, Month, CAST(round(Tot * 10000) AS INTEGER) FROM YrSum "
+                   u"SELECT Cat, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
                    u"ORDER BY rowid"_qs),
               expected);
 }

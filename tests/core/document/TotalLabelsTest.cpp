@@ -81,10 +81,11 @@ TEST_F(TranslatedTotals, EveryTotalLineReachesTheWorkingDatabase)
     QSqlQuery put(db);
     put.prepare(u"INSERT INTO YrSum VALUES ('Totals', ?, 'Totals', 0, 1, ?)"_qs);
     put.bindValue(0, kShown[1]);
-    put.bindValue(1, 30.0);
+    put.bindValue(1, 300000);
     ASSERT_TRUE(put.exec());
     FLK_Query::Temp_InsertBalances(db);
-    EXPECT_EQ(scalar(db, u"SELECT Tot FROM YrSum WHERE Cat = ?"_qs, {kShown[4]}).toDouble(), 30.0);
+    EXPECT_EQ(scalar(db, u"SELECT Tot FROM YrSum WHERE Cat = ?"_qs, {kShown[4]}).toLongLong(),
+              300000);
 }
 
 } // namespace

@@ -173,8 +173,8 @@ TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
 
     // The year menu calls this after set-up and after every load: nothing
     // doubles, and totals already there stay.
-    exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Year = 3 AND Cat = 'Food'"_qs);
-    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 2, 7.5)"_qs);
+    exec(u"UPDATE YrSum SET Tot = 125000 WHERE Year = 3 AND Cat = 'Food'"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 2, 75000)"_qs);
     for (int again = 0; again < 3; ++again) {
         FLK_Query::Temp_AddYrSum(db(), 3);
         FLK_Query::Temp_AddYrSum(db(), 0);
@@ -185,7 +185,7 @@ TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
     EXPECT_EQ(rows(db(),
                    u"SELECT Month, Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' "
                    u"ORDER BY Month"_qs),
-              (QStringList {u"1|12.5"_qs, u"2|7.5"_qs}));
+              (QStringList {u"1|125000"_qs, u"2|75000"_qs}));
     FLK_Query::Temp_AddYrSum(db(), -1);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year < 0"_qs), 0);
 }
@@ -213,9 +213,10 @@ TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesTheJanuaryCellsOfTheYearsAsked)
 TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
 {
     FLK_Query::Temp_EmptyYrSum(db(), 0);
+    // Totals in ten-thousandths, as the table holds them.
     const auto put = [this](const QString &group, const QString &label, int month, double total) {
         exec(u"INSERT INTO YrSum VALUES (?, ?, 'Totals', 0, ?, ?)"_qs,
-             {group, label, month, total});
+             {group, label, month, qRound64(total * 10000)});
     };
     put(u"Home"_qs, kTotalsLabels[1], 2, 100);
     put(u"Home"_qs, kTotalsLabels[0], 2, 40);
@@ -224,7 +225,7 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     put(u"Totals"_qs, kTotalsLabels[0], 1, 0.1);
     put(u"Totals"_qs, kTotalsLabels[0], 4, 0.2);
     // A category that happens to be called like a total is no total line.
-    exec(u"INSERT INTO YrSum VALUES ('Home', 'Total Income', 'Income', 0, 3, 500)"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Total Income', 'Income', 0, 3, 5000000)"_qs);
     // A balance row already there (zero rows of a year) is set, not doubled.
     put(u"Home"_qs, kTotalsLabels[4], 3, 0);
     // Months not stored are zero: of a year the group's expenses or income
@@ -241,7 +242,7 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     FLK_Query::Temp_InsertBalances(db());
     FLK_Query::Temp_InsertBalances(db());
     EXPECT_EQ(rows(db(),
-                   u"SELECT Grp, Month, Tot FROM YrSum WHERE Cat = 'Total Balance' "
+                   u"SELECT Grp, Month, Tot / 10000.0 FROM YrSum WHERE Cat = 'Total Balance' "
                    u"ORDER BY Grp, Month"_qs),
               (QStringList {u"Car|1|0"_qs, u"Car|5|0"_qs, u"Home|2|60"_qs, u"Home|3|-40"_qs,
                             u"Shed|4|9"_qs, u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));

@@ -96,7 +96,7 @@ inline std::optional<qint64> cell(const Document &doc, const QString &group,
         return query.next();
     };
     if (find(month))
-        return qRound64(query.value(0).toDouble() * 10000.0);
+        return query.value(0).toLongLong();
     if (month >= 2 && month <= 12 && find(1))
         return 0;
     return std::nullopt;
@@ -109,14 +109,13 @@ inline std::optional<qint64> cell(const Document &doc, const QString &group,
 inline QStringList summaryRows(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
-    EXPECT_TRUE(query.exec(
-        u"SELECT Grp, Cat, Type, Year, Month, Tot FROM YrSum WHERE Tot <> 0 OR Month = 1"_s));
+    EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
+                           "WHERE Tot <> 0 OR Month = 1"_s));
     QStringList rows;
     while (query.next()) {
         rows.append(QStringList {query.value(0).toString(), query.value(1).toString(),
                                  query.value(2).toString(), query.value(3).toString(),
-                                 query.value(4).toString(),
-                                 QString::number(qRound64(query.value(5).toDouble() * 10000.0))}
+                                 query.value(4).toString(), query.value(5).toString()}
                         .join(u'|'));
     }
     rows.sort();

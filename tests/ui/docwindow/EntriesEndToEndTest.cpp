@@ -89,7 +89,7 @@ std::optional<qint64> summaryCell(const Document &doc, const QDate &date)
         query.addBindValue(value);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    return qRound64(query.value(0).toDouble() * 10000.0);
+    return query.value(0).toLongLong();
 }
 
 TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)

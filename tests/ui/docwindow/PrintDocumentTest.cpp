@@ -127,7 +127,7 @@ protected:
                 order.append(name);
             }
             lines[name][query.value(3).toInt()] =
-                QString::number(query.value(4).toDouble(), 'f', 2);
+                QString::number(query.value(4).toLongLong() / 10000.0, 'f', 2);
         }
         PrintableGrid::CellBorders totalLine;
         totalLine.top = true;

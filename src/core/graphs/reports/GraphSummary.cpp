@@ -1,6 +1,7 @@
 #include "core/graphs/reports/GraphSummary.h"
 
 #include "core/document/SqlStatement.h"
+#include "core/document/SummaryTotal.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,7 +12,7 @@ namespace {
 
 double stored(const QVariant &value)
 {
-    return double(qRound64(value.toDouble() * 10000.0)) / 10000.0;
+    return SummaryTotals::toUnits(SummaryTotals::fromVariant(value));
 }
 
 } // namespace

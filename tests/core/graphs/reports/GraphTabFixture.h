@@ -50,8 +50,8 @@ protected:
             "INSERT INTO YrSum SELECT Grp, Cat, Type, Year, m.n, 0 FROM YrSum, m "
             "WHERE Month = 1")));
         ASSERT_TRUE(QSqlQuery(db).exec(
-            QStringLiteral("UPDATE YrSum SET Tot = (Year + 1) * 10000 + length(Grp) * 1000 "
-                           "+ Month * 10 + length(Cat)")));
+            QStringLiteral("UPDATE YrSum SET Tot = ((Year + 1) * 10000 + length(Grp) * 1000 "
+                           "+ Month * 10 + length(Cat)) * 10000")));
         doc.PopYearMenu(doc.popups.Graph_YearPopupMenu);
         tab.documentShown();
     }
