@@ -256,19 +256,13 @@ void DocumentWindow::applyWindowSize()
 
 QMargins DocumentWindow::frameMargins() const
 {
-    const auto marginsOf = [](const QWidget *window) {
-        const QRect content = window->geometry();
-        const QRect frame = window->frameGeometry();
-        return QMargins(content.left() - frame.left(), content.top() - frame.top(),
-                        frame.right() - content.right(), frame.bottom() - content.bottom());
-    };
     if (isVisible())
-        return marginsOf(this);
+        return WindowUtils::frameMargins(this);
     // Not framed yet: the window manager frames every document window alike.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *other : windows) {
         if (other != this && other->isVisible() && qobject_cast<const DocumentWindow *>(other))
-            return marginsOf(other);
+            return WindowUtils::frameMargins(other);
     }
     return {};
 }

@@ -341,9 +341,14 @@ TEST(DesktopWindowMenu, ZoomGoesToTheLargeStateAndBackToTheSavedBounds)
 
     run.app()._WindowZoomMenu_Action();
     EXPECT_TRUE(window->IsZoomed);
-    EXPECT_EQ(window->geometry(),
-              QRect(available.left() + 5, 45, available.width() - 10,
-                    available.height() - available.top() - 5));
+    // The large state, moved up as far as its frame needs to stand wholly on
+    // the screen (its top 45 pixels down would put its foot below it here).
+    const QRect large(available.left() + 5, 45, available.width() - 10,
+                      available.height() - available.top() - 5);
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << testing::PrintToString(window->frameGeometry());
+    EXPECT_EQ(window->geometry().left(), large.left());
+    EXPECT_EQ(window->geometry().size(), large.size());
     run.app()._WindowZoomMenu_Action();
     EXPECT_FALSE(window->IsZoomed);
     EXPECT_EQ(window->geometry(), before);
