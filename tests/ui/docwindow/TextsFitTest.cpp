@@ -5,6 +5,7 @@
 // that takes the room left over once no room is left; the graph tab's list
 // shows its reports' names. Pictures of each tab are kept to look at.
 #include "../app/DesktopFixture.h"
+#include "CellOption.h"
 #include "LocaleScope.h"
 #include "NamesDocument.h"
 #include "TestFiles.h"
@@ -109,15 +110,6 @@ QString strainingBudget(const QString &folder)
     }
     TestFiles::write(path, kept.chopped(1));
     return path;
-}
-
-QStyleOptionViewItem cellOption(const StyleGridView &view, const QModelIndex &index)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(view.viewport());
-    option.rect = view.visualRect(index);
-    option.font = view.font();
-    return option;
 }
 
 // Every header and cell of the grid whole, or cut in the column that fills
