@@ -127,8 +127,16 @@ QRect WindowLayout::cascaded(const QRect &bounds, const QList<QPoint> &taken,
                 && std::abs(other.y() - corner.y()) * 2 < step;
         });
     };
+    // What would pass the area's right or bottom edge is cut off there.
+    const auto fitted = [&available](const QRect &frame) {
+        if (available.isEmpty())
+            return frame;
+        return QRect(frame.topLeft(),
+                     frame.size().boundedTo(QSize(qMax(1, available.right() + 1 - frame.left()),
+                                                  qMax(1, available.bottom() + 1 - frame.top()))));
+    };
     if (step <= 0)
-        return bounds;
+        return fitted(bounds);
     // A corner stays in the area's top-left three quarters, so a cascaded
     // window keeps most of itself on screen whatever its size.
     const QRect corners = available.isEmpty()
@@ -147,8 +155,8 @@ QRect WindowLayout::cascaded(const QRect &bounds, const QList<QPoint> &taken,
             ++round;
             corner = corners.topLeft() + QPoint(round * step, 0);
             if (!corners.contains(corner))
-                return bounds;
+                return fitted(bounds);
         }
     }
-    return isTaken(corner) ? bounds : QRect(corner, bounds.size());
+    return fitted(isTaken(corner) ? bounds : QRect(corner, bounds.size()));
 }

@@ -84,11 +84,13 @@ public:
     // area: no larger than it, moved inside it, the size kept where it fits.
     static QRect fittedToScreen(const QRect &bounds, const QRect &available);
 
-    // Where a new window of bounds opens beside windows already at taken (their
-    // top-left corners): moved step pixels right and down while a window stands
-    // at its corner, so each stays in sight; a step that would take it past
-    // the available area starts again at that area's top-left corner, and
-    // when every such place is taken, it opens where it asked.
+    // Where a new window's frame opens beside the frames of windows already at
+    // taken (their top-left corners): moved step pixels right and down while a
+    // window stands at its corner, so each stays in sight; a step that would
+    // take it past the available area starts again at that area's top-left
+    // corner, and when every such place is taken, it opens where it asked. A
+    // frame that would pass the available area's right or bottom edge there
+    // shrinks to end at it.
     static constexpr int kCascadeStep = 22;
     static QRect cascaded(const QRect &bounds, const QList<QPoint> &taken, const QRect &available,
                           int step = kCascadeStep);

@@ -140,3 +140,11 @@ QString CurrencyFormatter::Format(double amount) const
     digits.remove(u'.');
     return written(digits.toLongLong(), value < 0);
 }
+
+QString CurrencyFormatter::Figures(const Money &amount) const
+{
+    if (!m_learnt)
+        return m_locale.toString(amount.toDouble(), 'f', m_digits);
+    const qint64 kept = roundedTo(amount.value(), m_digits);
+    return kept < 0 ? m_locale.negativeSign() + figures(kept) : figures(kept);
+}

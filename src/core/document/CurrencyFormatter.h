@@ -28,6 +28,9 @@ public:
     QString formatTotal(SummaryTotal total) const;
     // A value known only as a double, rounded as the locale rounds it.
     QString Format(double amount) const;
+    // The figures Format writes, a minus sign before a negative amount's, without
+    // the symbol: for a field with the symbol beside it.
+    QString Figures(const Money &amount) const;
     QString CurrencySymbol() const { return m_symbol; }
     const QLocale &locale() const { return m_locale; }
 

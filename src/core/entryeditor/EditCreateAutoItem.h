@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/PopupRows.h"
+#include "core/document/CurrencyFormatter.h"
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
 #include "core/entryeditor/EditorMode.h"
@@ -54,6 +55,9 @@ struct EntryEditorControls
     bool paymentEnabled = false;
     QString amount;
     QString tax;
+    // The computed tax as the register writes its figures (leading zero
+    // included), shown while the tax field is disabled.
+    QString taxPreview;
     bool taxEnabled = false;
     bool calcTax = true;
     PopupRows StatusPopupMenu;
@@ -269,6 +273,7 @@ private:
     QString m_entryType;
     QString m_cat;
     QString m_originalTaxVal;
+    const CurrencyFormatter m_currency;
     bool m_dontUpdate = false;
     bool m_closed = false;
     bool m_stopped = false;

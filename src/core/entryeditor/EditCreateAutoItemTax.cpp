@@ -64,4 +64,7 @@ void EditCreateAutoItem::CalcTax_Action()
 void EditCreateAutoItem::TaxCalc()
 {
     m_c.tax = EditorAmounts::TaxCalc(m_c.amount, m_doc.TaxRate);
+    const std::optional<qint64> tax = EditorAmounts::read(m_c.tax).value;
+    m_c.taxPreview =
+        m_c.tax.isEmpty() || !tax ? QString() : m_currency.Figures(Money::fromValue(*tax));
 }

@@ -176,9 +176,10 @@ void FindCommands::endAlert()
 void FindCommands::resultsAlert(const QString &count)
 {
     // The title is written as a menu text ("&&" for "&"); an alert shows it plainly.
+    const QString info = count == u"1" ? App_Locales::kAlertFindReplaceResultsInfoOne()
+                                       : App_Locales::kAlertFindReplaceResultsInfo();
     alert(Locales::displayText(App_Locales::kAlertFindReplaceResultsTitle()),
-          Locales::TextReplace(App_Locales::kAlertFindReplaceResultsInfo(), count, m_doc.FindText,
-                               m_doc.ReplaceWithText));
+          Locales::TextReplace(info, count, m_doc.FindText, m_doc.ReplaceWithText));
 }
 
 bool FindCommands::EditFind()

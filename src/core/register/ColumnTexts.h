@@ -9,8 +9,9 @@ struct DocumentProperties;
 
 // The texts a grid column exists to show at its default width: the headers it
 // can carry (month names among them) and the widest texts its default form
-// shows (a date in the chosen form, a seven-figure amount, the yearly
-// summary's row labels). The window measures them in its own fonts, so a
+// shows (a date in the chosen form, the largest amount or total a record
+// holds, the names of the document's groups, categories, payments, statuses
+// and schedules, the yearly summary's row labels). The window measures them in its own fonts, so a
 // default width that cannot show them is widened (the text wins over a width
 // measured for other fonts).
 struct ColumnTexts

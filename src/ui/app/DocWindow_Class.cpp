@@ -1,6 +1,7 @@
 #include "ui/app/DocWindow_Class.h"
 
 #include "core/app/App.h"
+#include "core/app/WindowLayout.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
 #include "core/platform/OperationGate.h"
@@ -144,7 +145,11 @@ void DocWindow_Class::Zoom(const QRect &available)
         OldTop = bounds.top();
         OldWidth = bounds.width();
         OldHeight = bounds.height();
-        setGeometry(zoomedBounds(available));
+        // The large state's frame, title bar and all, stays on the screen.
+        const QMargins frame = WindowUtils::frameMargins(this);
+        setGeometry(
+            WindowLayout::fittedToScreen(zoomedBounds(available).marginsAdded(frame), available)
+                .marginsRemoved(frame));
     } else {
         setGeometry(OldLeft, OldTop, OldWidth, OldHeight);
     }

@@ -166,6 +166,14 @@ std::array<int, 4> GetWindowBounds(QWidget *window)
     return WindowLayout::BoundsArray(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return {content.left() - frame.left(), content.top() - frame.top(),
+            frame.right() - content.right(), frame.bottom() - content.bottom()};
+}
+
 bool IsWindowCollapsed(QWidget *window)
 {
     bool collapsed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,9 @@ void SmoothResize(QWidget *window, int newWidth, int newHeight, int corner);
 // The content area on the screen: top, left, height, width. Throws
 // std::invalid_argument for a missing window.
 std::array<int, 4> GetWindowBounds(QWidget *window);
+// The room the window manager's frame takes around the window's content;
+// none until the window is framed.
+QMargins frameMargins(const QWidget *window);
 // Whether the window is minimized.
 bool IsWindowCollapsed(QWidget *window);
 // The window-modified mark (Qt shows it where the title holds "[*]").

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 ReasonLine::ReasonLine(QWidget *parent) : QLabel(parent)
 {
@@ -32,10 +33,20 @@ void ReasonLine::guard(QLineEdit *field, RefusingValidator::Rule rule)
 
 void ReasonLine::forgetRefusalsOf(QLineEdit *field)
 {
-    // A refused key leaves the text as it was; any change after it is the
-    // field's present state, which the refusal no longer describes.
-    connect(field, &QLineEdit::textChanged, this, &ReasonLine::forgetRefusal);
-    connect(field, &QLineEdit::editingFinished, this, &ReasonLine::forgetRefusal);
+    // The refusal stays while the user goes on typing in the field, so it can
+    // be read; leaving the field (or the box it edits) ends what it answered,
+    // changed or not. A list opening over it does not leave it.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this, guarded = QPointer<QLineEdit>(field)](QWidget *old, QWidget *now) {
+                if (guarded.isNull() || old == nullptr
+                    || (old != guarded && !old->isAncestorOf(guarded)))
+                    return;
+                const bool stays = now != nullptr
+                    && (now == old || old->isAncestorOf(now)
+                        || now->window()->windowType() == Qt::Popup);
+                if (!stays)
+                    forgetRefusal();
+            });
 }
 
 void ReasonLine::forgetRefusal()

@@ -7,9 +7,9 @@
 class QLineEdit;
 
 // The line of text under a dialog's fields that says why: why the last key
-// was refused, until the field it was refused in changes or is left, else
-// why OK is disabled, as the dialog's state gives it. Hidden while it has
-// nothing to say.
+// was refused, until the field it was refused in is left (the keys typed
+// after it do not hide it before it can be read), else why OK is disabled,
+// as the dialog's state gives it. Hidden while it has nothing to say.
 class ReasonLine final : public QLabel
 {
 public:
@@ -21,7 +21,7 @@ public:
     void keyRefused(const QString &reason);
     // Gives field the rule (RefusingValidator); its refusals show here.
     void guard(QLineEdit *field, RefusingValidator::Rule rule);
-    // Key refusals of field show here until its text changes or it is left.
+    // Key refusals of field show here until it is left.
     void forgetRefusalsOf(QLineEdit *field);
 
 private:

@@ -5,6 +5,7 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
 #include "ui/controls/StyleGridDelegate.h"
+#include "ui/controls/StyleGridHeader.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
 {
     setItemDelegate(new StyleGridDelegate(this));
+    setHorizontalHeader(new StyleGridHeader(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -91,6 +93,8 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         horizontalScrollBar()->setValue(horizontal - 1);
     });
     connect(grid, &QAbstractItemModel::columnsInserted, this, &StyleGridView::applyWidths);
+    // Columns that go leave their room to the column that fills it.
+    connect(grid, &QAbstractItemModel::columnsRemoved, this, &StyleGridView::fillRoom);
     connect(grid, &QAbstractItemModel::layoutChanged, this, &StyleGridView::showSortIndicator);
     connect(grid, &QAbstractItemModel::headerDataChanged, this, &StyleGridView::showSortIndicator);
     connect(grid, &CStyleGridExtras::ExceptionHandler, this,

@@ -12,6 +12,7 @@
 #include "ui/app/PlimbToolbarFun.h"
 
 #include <QList>
+#include <QMargins>
 #include <QString>
 
 #include <memory>
@@ -219,10 +220,12 @@ private:
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
     void recordWindowSize();
-    // A window opening (or taking a file's place) where another document's window stands is
-    // moved down and right of it (WindowLayout::cascaded), so none hides
-    // another.
+    // A window opening (or taking a file's place) where another document's
+    // window stands is moved down and right of it (WindowLayout::cascaded), so
+    // none hides another; its frame stays on the screen's available area.
     void cascadeOverOtherWindows();
+    // The room the window manager's frame takes around the window's content.
+    QMargins frameMargins() const;
     void storeToolbarStatus();
     void toolbarChanged();
     // Fonts of the scheduled grid, row colouring of all three grids.

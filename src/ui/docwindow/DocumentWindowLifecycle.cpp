@@ -243,10 +243,28 @@ void DocumentWindow::applyWindowSize()
     const WindowBounds &bounds = MyDocRef()->WindowSize;
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
-    // The file may come from a larger screen, or from a second one not there now.
+    // The file may come from a larger screen, or from a second one not there
+    // now; what must lie on the screen is the frame, title bar and all.
     const QRect stored(bounds.left, bounds.top, bounds.width, bounds.height);
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    setGeometry(shown ? WindowLayout::fittedToScreen(stored, shown->availableGeometry()) : stored);
+    const QMargins frame = frameMargins();
+    setGeometry(
+        shown ? WindowLayout::fittedToScreen(stored.marginsAdded(frame), shown->availableGeometry())
+                    .marginsRemoved(frame)
+              : stored);
+}
+
+QMargins DocumentWindow::frameMargins() const
+{
+    if (isVisible())
+        return WindowUtils::frameMargins(this);
+    // Not framed yet: the window manager frames every document window alike.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != this && other->isVisible() && qobject_cast<const DocumentWindow *>(other))
+            return WindowUtils::frameMargins(other);
+    }
+    return {};
 }
 
 void DocumentWindow::cascadeOverOtherWindows()
@@ -255,18 +273,21 @@ void DocumentWindow::cascadeOverOtherWindows()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *other : windows) {
         if (other != this && other->isVisible() && qobject_cast<const DocumentWindow *>(other))
-            taken.append(other->geometry().topLeft());
+            taken.append(other->frameGeometry().topLeft());
     }
     if (taken.isEmpty())
         return;
     const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect available = shown ? shown->availableGeometry() : QRect();
-    QRect bounds = geometry();
+    // The frames are cascaded, as the window manager gives them: a title bar
+    // stays on the screen and a window too large for its place shrinks.
+    const QMargins frame = frameMargins();
+    QRect bounds = geometry().marginsAdded(frame);
     // A new document's window has no place of its own yet: the cascade
     // starts at the screen's corner.
     if (!testAttribute(Qt::WA_Moved))
         bounds.moveTopLeft(available.topLeft());
-    setGeometry(WindowLayout::cascaded(bounds, taken, available));
+    setGeometry(WindowLayout::cascaded(bounds, taken, available).marginsRemoved(frame));
 }
 
 void DocumentWindow::recordWindowSize()

@@ -499,7 +499,7 @@ void EntryEditorDialog::refresh()
     m_calcTax->setChecked(c.calcTax);
     m_taxLabel->setVisible(c.taxShown);
     m_taxRow->setVisible(c.taxShown);
-    showText(m_tax, c.tax);
+    showText(m_tax, c.taxEnabled ? c.tax : c.taxPreview);
     m_tax->setEnabled(c.taxEnabled);
 
     m_disclosureRow->setVisible(c.optionalItemsShown);

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -236,6 +237,22 @@ void ImportOptionsDialog::showState()
     m_preview->setVisible(m_state.previewShown());
     m_ok->setEnabled(m_state.okEnabled());
     m_reasonLine->setStateReason(m_state.okReason());
+    growToShowAll();
+}
+
+void ImportOptionsDialog::growToShowAll()
+{
+    if (!isVisible())
+        return;
+    // Rows that appear take room of their own, not the preview's: the dialog
+    // grows (as far as the screen allows), so the preview keeps its rows.
+    int wanted = sizeHint().height();
+    if (const QScreen *shown = screen())
+        wanted = qMin(wanted,
+                      shown->availableGeometry().height()
+                          - (frameGeometry().height() - geometry().height()));
+    if (wanted > height())
+        resize(width(), wanted);
 }
 
 void ImportOptionsDialog::accept()

@@ -35,6 +35,7 @@ private:
     QComboBox *popup(const char *name, void (ImportSetup::*choose)(int));
     void chosen(QComboBox *combo, int index);
     void showState();
+    void growToShowAll();
 
     ImportSetup &m_state;
     QFormLayout *m_form = nullptr;

@@ -202,3 +202,33 @@ TEST(WindowLayout, NewWindowsCascadeFromTheOnesAlreadyOpen)
         open.append(placed.topLeft());
     }
 }
+
+// A window whose frame would pass the right or bottom edge of the available
+// area at its place in the cascade shrinks to end there; one that fits keeps
+// its size.
+TEST(WindowLayout, ACascadedWindowTooLargeForItsPlaceShrinks)
+{
+    const QRect available(0, 30, 1280, 770);
+    const int step = WindowLayout::kCascadeStep;
+    const struct
+    {
+        const char *name;
+        QRect asked;
+        QList<QPoint> taken;
+        QRect placed;
+    } cases[] = {
+        {"FitsWhereItAsked", {0, 30, 1280, 770}, {}, {0, 30, 1280, 770}},
+        {"WholeScreenStepsOnce",
+         {0, 30, 1280, 770},
+         {{0, 30}},
+         {step, 30 + step, 1280 - step, 770 - step}},
+        {"WiderOnly",
+         {0, 30, 1280, 400},
+         {{0, 30}, {step, 30 + step}},
+         {2 * step, 30 + 2 * step, 1280 - 2 * step, 400}},
+        {"FitsAfterItsStep", {0, 30, 800, 600}, {{0, 30}}, {step, 30 + step, 800, 600}},
+        {"AlreadyPastTheEdge", {1000, 700, 800, 600}, {}, {1000, 700, 280, 100}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowLayout::cascaded(c.asked, c.taken, available), c.placed) << c.name;
+}

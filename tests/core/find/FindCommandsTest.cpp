@@ -179,7 +179,7 @@ TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().at(0).message, u"Find & Replace Results"_s);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
-              u"3 instances of \"rent\" has been replaced with \"Lease\""_s);
+              u"3 instances of \"rent\" have been replaced with \"Lease\""_s);
     EXPECT_EQ(itemsOf(doc.ArrExpenses),
               (QStringList {u"Lease"_s, u"Bread"_s, u"Lease"_s, u"Milk"_s, u"Lease, March"_s}));
     EXPECT_TRUE(doc.unsaved());
@@ -197,7 +197,29 @@ TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
     prompter.answerAlert(Prompter::ActionButton);
     commands().ReplaceAll();
     EXPECT_EQ(prompter.alerts().back().explanation,
-              u"3 instances of \"rent\" has been replaced with \"Lease\""_s);
+              u"3 instances of \"rent\" have been replaced with \"Lease\""_s);
+}
+
+// The results alert says one instance in the singular, more in the plural.
+TEST_F(FindCommandsTest, TheResultsAlertCountsInTheRightNumber)
+{
+    const struct
+    {
+        const char16_t *find;
+        const char16_t *explanation;
+    } cases[] = {
+        {u"bread", u"1 instance of \"bread\" has been replaced with \"Loaf\""},
+        {u"rent", u"3 instances of \"rent\" have been replaced with \"Loaf\""},
+    };
+    for (const auto &c : cases) {
+        ScriptedPrompter prompter;
+        prompter.answerFindReplace(replaceAnswer(QString::fromUtf16(c.find), u"Loaf"_s, true))
+            .answerAlert(Prompter::ActionButton);
+        commands().EditFind();
+        ASSERT_EQ(prompter.alerts().size(), 1);
+        EXPECT_EQ(prompter.alerts().at(0).explanation, QString::fromUtf16(c.explanation));
+        EXPECT_TRUE(doc.Undo2());
+    }
 }
 
 TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachStateExactly)
@@ -225,7 +247,7 @@ TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachSta
     commands().EditFind();
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
-              u"163 instances of \"rent\" has been replaced with \"Lease\""_s);
+              u"163 instances of \"rent\" have been replaced with \"Lease\""_s);
     const EntryList after = doc.ArrExpenses;
     ASSERT_NE(after, before);
     EXPECT_EQ(itemsOf(after).count(u"PaLease gift"_s), 40);

@@ -3,6 +3,7 @@
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 #include "core/register/ColumnTexts.h"
@@ -149,8 +150,9 @@ TEST(ColumnWidthsReset, EachDefaultIsWidenedToWhatItsColumnNeeds)
 
 // The texts a column's default width is measured for: every header of the
 // list's columns, the dates of the year in the chosen form for the date
-// column, the largest seven-figure amounts for money columns, and the yearly
-// summary's row labels and month names.
+// column, the largest amounts a record holds for money columns, the
+// document's names for the name columns, and the yearly summary's row labels
+// and month names.
 TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
 {
     Document doc;
@@ -163,7 +165,8 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
     EXPECT_TRUE(expenses.at(0).cells.contains(u"Wed, Sep 30, 2026"_qs))
         << expenses.at(0).cells.join(u'|').toStdString();
     EXPECT_EQ(expenses.at(4).headers, QStringList {u"Amount"_qs});
-    EXPECT_EQ(expenses.at(4).cells, (QStringList {u"$9,999,999.99"_qs, u"($9,999,999.99)"_qs}));
+    EXPECT_EQ(expenses.at(4).cells,
+              (QStringList {u"$99,999,999,999,999.99"_qs, u"($99,999,999,999,999.99)"_qs}));
     EXPECT_EQ(expenses.at(5).headers, QStringList {u"Tax"_qs});
     EXPECT_EQ(expenses.at(5).cells, expenses.at(4).cells);
     EXPECT_TRUE(expenses.at(3).cells.isEmpty());
@@ -189,6 +192,23 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
         EXPECT_TRUE(labels.contains(u"Household - "_qs + total)) << total.toStdString();
     EXPECT_TRUE(labels.contains(u"Credit card"_qs));
     EXPECT_TRUE(DefaultColumnTexts::of(3, doc, 0, currency, 2026).isEmpty());
+
+    // The name columns show the document's names; the scheduled items' their
+    // schedules in words and their types.
+    ASSERT_TRUE(payment.exec(u"INSERT INTO Group_List VALUES ('Household', 1)"_qs));
+    ASSERT_TRUE(payment.exec(
+        u"INSERT INTO Category_List VALUES ('Household', 'Expenses', 'Garden tools', 10)"_qs));
+    doc.ArrAutoItems.append(ScheduledRecord::fromFileLine(
+        u"AUTO;Expenses;Every Monday and Friday;Garden tools;Rake;1;;Household;Credit card;0;"
+        "true;false;false;false;true;false;false;;"_qs));
+    const QList<ColumnTexts> named = DefaultColumnTexts::of(0, doc, 0, currency, 2026);
+    EXPECT_TRUE(named.at(1).cells.contains(u"Household"_qs));
+    EXPECT_TRUE(named.at(2).cells.contains(u"Garden tools"_qs));
+    EXPECT_TRUE(named.at(6).cells.contains(u"Credit card"_qs));
+    const QList<ColumnTexts> items = DefaultColumnTexts::of(5, doc, 0, currency, 2026);
+    EXPECT_TRUE(items.at(1).cells.contains(u"Every Monday and Friday"_qs));
+    EXPECT_TRUE(items.at(2).cells.contains(u"Expenses"_qs));
+    EXPECT_TRUE(items.at(7).cells.contains(u"Household"_qs));
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST(TextCatalogue, TrickyDefaultsAreExact)
         {App_Locales::kAlertImportCompleteInfo2,
          ", %1 groups, %2 categories, %3 payments, %4 Scheduled Entries"},
         {App_Locales::kAlertFindReplaceResultsInfo,
-         "%1 instances of \"%2\" has been replaced with \"%3\""},
+         "%1 instances of \"%2\" have been replaced with \"%3\""},
         {App_Locales::kLabelFinYearStartsIn, "Financial Year Starts In:"},
         {App_Locales::kLabelWeeks, "weeks"},
         {ToolbarLocales::kMenuToolbarIconText, "Icon && Text"},

@@ -341,9 +341,14 @@ TEST(DesktopWindowMenu, ZoomGoesToTheLargeStateAndBackToTheSavedBounds)
 
     run.app()._WindowZoomMenu_Action();
     EXPECT_TRUE(window->IsZoomed);
-    EXPECT_EQ(window->geometry(),
-              QRect(available.left() + 5, 45, available.width() - 10,
-                    available.height() - available.top() - 5));
+    // The large state, moved up as far as its frame needs to stand wholly on
+    // the screen (its top 45 pixels down would put its foot below it here).
+    const QRect large(available.left() + 5, 45, available.width() - 10,
+                      available.height() - available.top() - 5);
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << testing::PrintToString(window->frameGeometry());
+    EXPECT_EQ(window->geometry().left(), large.left());
+    EXPECT_EQ(window->geometry().size(), large.size());
     run.app()._WindowZoomMenu_Action();
     EXPECT_FALSE(window->IsZoomed);
     EXPECT_EQ(window->geometry(), before);
@@ -492,4 +497,35 @@ TEST(DesktopWindowPlaces, WindowsOfManyDocumentsCascade)
     const int step = WindowLayout::kCascadeStep;
     EXPECT_TRUE(corners.contains(QPoint(40, 60)));
     EXPECT_TRUE(corners.contains(QPoint(40 + step, 60 + step)));
+}
+
+// Four documents opened in a row, new ones or files that keep one place: the
+// frame the window manager gives each window, title bar and all, lies wholly
+// on the screen's available area, each down and right of the one before.
+TEST(DesktopWindowPlaces, FourWindowsInARowStandWhollyOnTheScreen)
+{
+    for (const bool files : {false, true}) {
+        Desktop run;
+        QList<QRect> frames;
+        for (int i = 0; i < 4; ++i) {
+            if (files)
+                run.app().OpenDocument(run.document(QStringLiteral("Household %1.fdl").arg(i)));
+            else
+                run.newDocument();
+            QCoreApplication::processEvents();
+            const auto *window = qobject_cast<QWidget *>(run.app().openWindows().value(0));
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(window->isVisible());
+            frames.append(window->frameGeometry());
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            EXPECT_TRUE(screen.contains(frames.at(i)))
+                << files << ' ' << i << ' ' << testing::PrintToString(frames.at(i));
+            if (i == 0)
+                continue;
+            EXPECT_GT(frames.at(i).left(), frames.at(i - 1).left()) << files << ' ' << i;
+            EXPECT_GT(frames.at(i).top(), frames.at(i - 1).top()) << files << ' ' << i;
+        }
+    }
 }

@@ -53,6 +53,7 @@ protected:
 
     CStyleGridExtras grid {2};
     StyleGridView view;
+    TempFolder folder;
 };
 
 TEST_F(GridOnScreen, HeaderClickSortsAndASecondClickReverses)
@@ -64,6 +65,43 @@ TEST_F(GridOnScreen, HeaderClickSortsAndASecondClickReverses)
     clickHeader(2);
     EXPECT_EQ(grid.CellText(2, 1), u"50"_qs);
     EXPECT_EQ(view.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+// A header too narrow for its text keeps the text's first letters and ends in
+// an ellipsis, right-aligned or not, in a header font larger than the view's:
+// the section looks exactly as it does showing a start of the text and "…".
+TEST_F(GridOnScreen, ANarrowHeaderKeepsItsFirstLetters)
+{
+    const QString text = u"September"_qs;
+    QFont large = view.horizontalHeader()->font();
+    large.setPointSize(large.pointSize() + 4);
+    for (const int alignment : {-1, 10}) {
+        GridColumn month = grid.column(1);
+        month.header = text;
+        month.headerAlignment = alignment;
+        month.headerFont = large;
+        grid.setColumn(1, month);
+        // As wide as the text alone: the margins and the sort mark take from it.
+        grid.setColumnWidth(1, QFontMetrics(large).horizontalAdvance(text));
+        QHeaderView *header = view.horizontalHeader();
+        const auto section = [&] {
+            QCoreApplication::processEvents();
+            return header->viewport()
+                ->grab(QRect(0, 0, header->sectionSize(0), header->height()))
+                .toImage();
+        };
+        const QImage shown = section();
+        bool started = false;
+        for (qsizetype kept = 2; kept < text.size() && !started; ++kept) {
+            GridColumn shorter = grid.column(1);
+            shorter.header = text.left(kept) + u"…"_qs;
+            grid.setColumn(1, shorter);
+            started = section() == shown;
+        }
+        EXPECT_TRUE(started) << alignment;
+        if (!started)
+            shown.save(TestFiles::screenshotPath(folder.path(), u"narrow-header.png"_qs));
+    }
 }
 
 TEST_F(GridOnScreen, KeysMoveTheSelectionAndScroll)

@@ -5,6 +5,7 @@
 // built-in reports' names; a cut cell shows its whole text as a tooltip.
 // Widths a document stores stay as stored.
 #include "../app/DesktopFixture.h"
+#include "CellOption.h"
 #include "LocaleScope.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -38,15 +39,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStyleOptionViewItem cellOption(const StyleGridView &view, const QModelIndex &index)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(view.viewport());
-    option.rect = view.visualRect(index);
-    option.font = view.font();
-    return option;
-}
 
 // Every header of the grid shows whole in its section.
 void expectHeadersWhole(const StyleGridView &view, const char *where)

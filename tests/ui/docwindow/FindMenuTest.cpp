@@ -59,7 +59,7 @@ TEST_F(FindMenuTest, ReplaceAllThroughTheDialogIsOneUndoableGroup)
     choose("EditFindMenu");
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_EQ(prompter.alerts().at(0).explanation,
-              u"2 instances of \"e\" has been replaced with \"E\""_s);
+              u"2 instances of \"e\" have been replaced with \"E\""_s);
     EXPECT_EQ(doc.ArrExpenses.at(0).item, u"GrocEries, weekly"_s);
     EXPECT_EQ(doc.ArrExpenses.at(1).item, u"PEtrol"_s);
     EXPECT_TRUE(window->unsaved());

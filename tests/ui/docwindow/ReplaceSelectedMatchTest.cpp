@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<DialogDriver> m_alert;
 };
 
-const QString kAllReplaced = u"4 instances of \"tea\" has been replaced with \"coffee\""_s;
+const QString kAllReplaced = u"4 instances of \"tea\" have been replaced with \"coffee\""_s;
 
 struct ReplaceCase
 {

@@ -2,6 +2,7 @@
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "core/base/ShortDate.h"
 #include "core/controls/MathEvaluator.h"
+#include "core/document/CurrencyFormatter.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/Money.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
@@ -596,7 +597,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // "." groups digits in German: "2.5" is no number there, not 25.
         ReadingCase {"de_DE", "2.5", false, "", nullptr, MathEvaluator::missingNumberMessage()},
-        ReadingCase {"de_DE", "2,5", false, ",23", "2.50", {}},
+        ReadingCase {"de_DE", "2,5", false, "0,23", "2.50", {}},
+        ReadingCase {"en_US", "4.51", true, "0.41", "4.51", {}},
         ReadingCase {"en_US", "12++3", true, "", nullptr,
                      MathEvaluator::consecutiveOperatorsMessage(u'+')},
         ReadingCase {"en_US", "12++3", false, "", nullptr,
@@ -636,6 +638,39 @@ TEST_F(EntryEditorDialogTest, TypedExpressionsShowAndStoreTheirExactValue)
         EXPECT_EQ(Money::fromText(stored).value(), *row.cents * 100) << stored.toStdString();
         dialog.reset();
         state.reset();
+    }
+}
+
+// The tax computed from the amount is written as the register writes its
+// figures, leading zero and all; the tax stored is the same value.
+TEST_F(EntryEditorDialogTest, TheComputedTaxShowsItsFiguresAsTheRegisterWritesThem)
+{
+    const struct
+    {
+        const char *locale;
+        const char16_t *typed;
+        const char16_t *shown;
+        qint64 tax; // ten-thousandths
+    } cases[] = {
+        {"en_US", u"4.51", u"0.41", 4100},
+        {"de_DE", u"4,51", u"0,41", 4100},
+        {"en_US", u"12345678.90", u"1,122,334.45", 11'223'344'500},
+        {"de_DE", u"12345678,90", u"1.122.334,45", 11'223'344'500},
+    };
+    for (const auto &c : cases) {
+        const LocaleScope locale {QLocale(QLatin1StringView(c.locale))};
+        openAllButTheAmount();
+        type(find<MathField>("AmountField"), QString::fromUtf16(c.typed));
+        auto *tax = find<MathField>("TaxField");
+        EXPECT_FALSE(tax->isEnabled());
+        EXPECT_EQ(tax->text(), QString::fromUtf16(c.shown)) << c.locale;
+        EXPECT_TRUE(CurrencyFormatter().Format(Money::fromValue(c.tax)).contains(tax->text()))
+            << CurrencyFormatter().Format(Money::fromValue(c.tax)).toStdString();
+        clickOk();
+        ASSERT_TRUE(state->isClosed());
+        EXPECT_EQ(Money::fromText(state->ReturnArray().value(5)).value(), c.tax)
+            << state->ReturnArray().value(5).toStdString();
+        dialog.reset();
     }
 }
 
@@ -703,16 +738,25 @@ TEST_F(EntryEditorDialogTest, ACharacterARecordCannotCarryIsRefusedAsTypedAndSay
     EXPECT_EQ(state->controls().name, u"Tea \"x\""_s);
     auto *reason = find<QLabel>("ReasonLine");
     ASSERT_NE(reason, nullptr);
-    // The refusal came at the ";"; the keys after it changed the text, so the
-    // line says what OK still waits for.
+    // The refusal came at the ";" and stays readable while the user goes on
+    // typing in the field; leaving it, the line says what OK still waits for.
     const QString waiting =
         u"still to be set: a day of the week, Type, Group, Category, Payment, Amount"_s;
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), u"Name cannot hold “;”"_s);
+    QTest::keyClick(nameField(), Qt::Key_Tab);
     EXPECT_EQ(reason->text(), waiting);
+    nameField()->setFocus(Qt::TabFocusReason);
+    nameField()->end(false);
     QTest::keyClicks(QApplication::focusWidget(), u";"_s);
     EXPECT_TRUE(reason->isVisible());
     EXPECT_EQ(reason->text(), u"Name cannot hold “;”"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
+    EXPECT_EQ(reason->text(), u"Name cannot hold “;”"_s);
+    QTest::keyClick(nameField(), Qt::Key_Tab);
     EXPECT_EQ(reason->text(), waiting);
+    nameField()->setFocus(Qt::TabFocusReason);
+    nameField()->end(false);
 
     // Pasted, a text holding ";" is refused whole.
     QApplication::clipboard()->setText(u"Rent;Gas"_s);

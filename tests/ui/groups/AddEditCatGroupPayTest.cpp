@@ -291,11 +291,13 @@ TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_TRUE(reason->isVisible()) << c.typed;
         EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason)) << c.typed;
-        // What follows the refusal is the name as it now stands, which OK takes.
+        // What follows the refusal is the name as it now stands, which OK
+        // takes; the refusal stays to be read while the field is typed in.
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.more));
         EXPECT_EQ(child<QLineEdit>(dialog, "ItemField")->text(), QString::fromLatin1(c.kept))
             << c.typed;
-        EXPECT_EQ(reason->isVisible(), *c.more == 0) << c.typed;
+        EXPECT_TRUE(reason->isVisible()) << c.typed;
+        EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason)) << c.typed;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(state.isClosed()) << c.typed;
         EXPECT_EQ(CGPAnswer::fromText(state.ReturnData()).name(), QString::fromLatin1(c.kept))

@@ -99,6 +99,46 @@ TEST(ImportOptionsDialog, ACsvFileShowsItsColumnsAndAnswersTheChoices)
     EXPECT_EQ(state.ReturnArray().text(ImportSettings::AmountColumn), u"Column 3"_s);
 }
 
+// The rows of the preview wholly in sight.
+int rowsInSight(const QTableWidget &grid)
+{
+    int rows = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        if (cell.isValid() && grid.viewport()->rect().contains(cell))
+            ++rows;
+    }
+    return rows;
+}
+
+// Choosing a destination whose category and payment rows appear grows the
+// dialog: the preview keeps the rows it showed, and none of them hides
+// behind a scroll bar.
+TEST(ImportOptionsDialog, RowsThatAppearGrowTheDialogAndKeepThePreview)
+{
+    NamesDocument doc;
+    QStringList lines;
+    for (int day = 1; day <= 6; ++day)
+        lines.append(u"1/%1/08,Bread,-%1"_s.arg(day));
+    ImportSetup state(u"CSV Import Options"_s, lines, doc);
+    ImportOptionsDialog dialog(state);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *grid = child<QTableWidget>(dialog, "ImportDataGrid");
+    ASSERT_NE(grid, nullptr);
+    const int before = rowsInSight(*grid);
+    ASSERT_GT(before, 2);
+    const int height = dialog.height();
+    for (const char16_t *destination : {u"Expenses/Income", u"Expenses/Income/Bank"}) {
+        choose(child<QComboBox>(dialog, "DestinationPopupMenu"), QString::fromUtf16(destination));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(shown(dialog, "IncomeCategoryPopupMenu"));
+        EXPECT_GT(dialog.height(), height);
+        EXPECT_GE(rowsInSight(*grid), before) << QString::fromUtf16(destination).toStdString();
+        EXPECT_LE(dialog.frameGeometry().height(), dialog.screen()->availableGeometry().height());
+    }
+}
+
 // A file whose header names 5,000 columns and whose line holds a field of a
 // million characters: the dialog shows the columns a line may have, each
 // cell cut to what a column shows, and offers those columns only.
