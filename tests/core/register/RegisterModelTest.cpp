@@ -104,6 +104,26 @@ protected:
         grid.AddDataToTable(3, 2024);
     }
 
+    // A document holding this one's expenses, March of them shown in its
+    // own register grid.
+    struct CopiedExpenses
+    {
+        explicit CopiedExpenses(const Document &from) { copyExpenses(from, changed); }
+        Document changed;
+    };
+    struct MarchShown : CopiedExpenses
+    {
+        MarchShown(const Document &from, const RegisterLook &look,
+                   const CurrencyFormatter &currency)
+            : CopiedExpenses(from), shown(changed, look, currency)
+        {
+            showMarch(shown);
+        }
+        RegisterModel shown;
+        QAbstractItemModelTester tester {&shown,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    };
+
     QStringList column(int c) const
     {
         QStringList texts;
@@ -420,12 +440,9 @@ TEST_F(Register, AChangeElsewhereThatTouchedTheMonthShownRefillsIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Document changed;
-        copyExpenses(doc, changed);
-        RegisterModel shown(changed, look, currency);
-        QAbstractItemModelTester shownTester(&shown,
-                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        showMarch(shown);
+        MarchShown march(doc, look, currency);
+        Document &changed = march.changed;
+        RegisterModel &shown = march.shown;
         c.change(changed);
         emit changed.changed(february);
         QStringList items;
@@ -564,12 +581,9 @@ TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Document changed;
-        copyExpenses(doc, changed);
-        RegisterModel shown(changed, look, currency);
-        QAbstractItemModelTester shownTester(&shown,
-                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        showMarch(shown);
+        MarchShown march(doc, look, currency);
+        Document &changed = march.changed;
+        RegisterModel &shown = march.shown;
         ASSERT_EQ(shown.Rows(), 5);
         // The first two rows written now, the others only after the change.
         const QString readBefore = shown.CellText(4, 1) + shown.CellText(4, 2);
