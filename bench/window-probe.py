@@ -4,7 +4,7 @@ with a window manager (openbox), each interaction sent as X input through XTEST
 and timed from the press to the last X DAMAGE event of more than 1,000 pixels
 before the program is idle again (no 10 ms sample with more than 0.5 ms of its
 CPU time for 300 ms): the frame drawn. Prints min / median / max per
-interaction and size.
+interaction and size, and the median of the pixels damaged.
 
 Each round starts the program afresh with a generated document of each size
 (fresh preferences), maximised at 1920x1080, and times:
@@ -16,6 +16,7 @@ Each round starts the program afresh with a generated document of each size
   undo       timed Ctrl+Z (takes the entry away)
   sort #1    a click on the Amount header (first click); sort #2 the second
   findnext   Find with "Item 1", then timed Ctrl+G (three times)
+  down       a click on the register's first row, then timed Down (three times)
 The coordinates are those of the default layout: check them on the first
 round's screenshots (--shots) after a change of the layout.
 
@@ -52,6 +53,7 @@ AMOUNT_HEADER = (1701, 160)
 EDITOR = {'name': (971, 462), 'group': (989, 492), 'category': (989, 522),
           'payment': (989, 552), 'amount': (891, 581), 'ok': (1022, 667)}
 FIND_BUTTON = (1090, 567)
+FIRST_ROW = (600, 182)
 
 
 class Screen:
@@ -145,7 +147,8 @@ class Probe:
         self.process.stdin.flush()
         words = self.process.stdout.readline().split()
         return {'first_ms': float(words[1]), 'last_ms': float(words[2]),
-                'events': int(words[3]), 'drawn_ms': float(words[5]),
+                'events': int(words[3]), 'area_px': float(words[4]),
+                'drawn_ms': float(words[5]),
                 'cpu_ms': (cpu_ns(pid) - cpu0) / 1e6}
 
     def close(self):
@@ -285,6 +288,12 @@ def run_once(args, probe, program, document, home, log, shots):
             time_it('findnext', 'key ctrl+g')
         if shots:
             session.shot(f'{tag}-found')
+        session.click(FIRST_ROW)
+        session.settle()
+        for _ in range(3):
+            time_it('down', 'key Down')
+        if shots:
+            session.shot(f'{tag}-down')
     finally:
         session.close()
     return timed
@@ -305,13 +314,14 @@ def documents(args, folder):
 def table(results, programs):
     spread = lambda v: f'{min(v):.1f} / {statistics.median(v):.1f} / {max(v):.1f}'
     print('| program | entries | interaction | samples | drawn ms (min / median / max) '
-          '| first damage ms | CPU ms |')
-    print('|---|---|---|---|---|---|---|')
+          '| first damage ms | CPU ms | damaged Mpx (median) |')
+    print('|---|---|---|---|---|---|---|---|')
     for (program, entries, name), measures in results.items():
         drawn = [m['drawn_ms'] for m in measures]
+        area = statistics.median(m['area_px'] for m in measures) / 1e6
         print(f'| {programs.index(program) + 1} | {entries:,} | {name} | {len(measures)} '
               f'| {spread(drawn)} | {spread([m["first_ms"] for m in measures])} '
-              f'| {spread([m["cpu_ms"] for m in measures])} |')
+              f'| {spread([m["cpu_ms"] for m in measures])} | {area:.2f} |')
     for number, program in enumerate(programs, 1):
         print(f'\nprogram {number}: {program}')
 

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -440,5 +441,28 @@ void BM_FindNextDrawn(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FindNextDrawn)->Apply(drawnArgs);
+
+// The Down key, then the Up key, in the register with the keyboard: the
+// current row moves one row and its frame with it.
+void BM_RowMoveDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    StyleGridView *grid = s->controls().FundbookGrid;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 0));
+    s->drawn();
+    bool down = false;
+    for (auto _ : state) {
+        down = !down;
+        QKeyEvent press(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &press);
+        s->drawn();
+    }
+    if (!grid->hasFocus())
+        state.SkipWithError("the register grid lost the keyboard");
+}
+BENCHMARK(BM_RowMoveDrawn)->Apply(drawnArgs);
 
 } // namespace

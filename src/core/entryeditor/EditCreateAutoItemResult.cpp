@@ -17,8 +17,9 @@ bool EditCreateAutoItem::pressOk()
     m_returnArray = resultArray();
     if (m_prefs) {
         const QStringList names = m_prefs->ReadPref_StringArray(RecentNames::key());
-        m_prefs->WritePref_Array(RecentNames::key(), RecentNames::rowType(), RecentNames::kVersion,
-                                 RecentNames::used(names, m_c.name));
+        // Stored after the window has drawn the entry.
+        m_prefs->WritePref_ArrayLater(RecentNames::key(), RecentNames::rowType(),
+                                      RecentNames::kVersion, RecentNames::used(names, m_c.name));
     }
     m_closed = true;
     return true;

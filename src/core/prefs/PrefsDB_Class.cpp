@@ -16,11 +16,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <unistd.h>
 
@@ -249,6 +251,7 @@ PrefsDB_Class::PrefsDB_Class(const QString &folder)
 
 PrefsDB_Class::~PrefsDB_Class()
 {
+    flushLaterWrites();
     closeConnection();
 }
 
@@ -429,11 +432,18 @@ bool PrefsDB_Class::writeInOneTransaction(const QString &where, const std::funct
         db.rollback();
     };
     m_lastWriteRefused = false;
+    // What was held back goes with this write, before it, so the later
+    // writes win.
+    const QHash<QString, LaterList> later = std::exchange(m_later, {});
+    if (m_laterTimer)
+        m_laterTimer->stop();
     try {
         m_transactionDepth = 1;
         if (!db.transaction())
             failedStep(db.lastError(), QStringLiteral("The preferences file cannot be written."),
                        true);
+        for (auto list = later.cbegin(); list != later.cend(); ++list)
+            storeList(list.key(), list->type, list->version, list->items);
         writes();
         if (!db.commit())
             failedStep(db.lastError(), QStringLiteral("The preferences file cannot be written."),
@@ -463,6 +473,28 @@ void PrefsDB_Class::WritePref_Array(const QString &name, const QString &type, do
                                     const QStringList &items)
 {
     writeInOneTransaction(label("WritePref_Array"), [&] { storeList(name, type, version, items); });
+}
+
+void PrefsDB_Class::WritePref_ArrayLater(const QString &name, const QString &type, double version,
+                                         const QStringList &items)
+{
+    if (!m_available)
+        return;
+    m_later.insert(name, LaterList {type, version, items});
+    if (!m_laterTimer) {
+        m_laterTimer = std::make_unique<QTimer>();
+        m_laterTimer->setSingleShot(true);
+        m_laterTimer->callOnTimeout([this] { flushLaterWrites(); });
+    }
+    // Long enough for the window to draw what the act changed first.
+    m_laterTimer->start(250);
+}
+
+bool PrefsDB_Class::flushLaterWrites()
+{
+    if (m_later.isEmpty())
+        return true;
+    return writeInOneTransaction(label("WritePref_Array"), [] {});
 }
 
 void PrefsDB_Class::Write_OpenRecentList(double version)
@@ -499,6 +531,8 @@ QStringList PrefsDB_Class::ReadPref_StringArray(const QString &name) const
 {
     if (!m_available)
         return {};
+    if (const auto later = m_later.constFind(name); later != m_later.cend())
+        return later->items;
     try {
         return loadList(name);
     } catch (const std::exception &error) {

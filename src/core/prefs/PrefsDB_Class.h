@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // The preferences file: an SQLite database "Fundlark Preferences v2" with one
@@ -29,6 +30,7 @@
 // refusals say nothing more. All SQL binds its values. Writes made inside
 // writeInOneTransaction share one transaction.
 class QSqlError;
+class QTimer;
 class QSqlQuery;
 
 class PrefsDB_Class
@@ -66,6 +68,15 @@ public:
     void WritePref_Array(const QString &name, const QString &type, double version,
                          const QStringList &items);
     QStringList ReadPref_StringArray(const QString &name) const;
+    // Replaces the whole list as WritePref_Array does, but stores it a moment
+    // later, with the next write or flushLaterWrites, or when the object goes,
+    // so an act that ends in it (the entry editor's OK) does not wait on the
+    // disk; reads give the new list at once. A crash in between loses this
+    // list's change, and no other.
+    void WritePref_ArrayLater(const QString &name, const QString &type, double version,
+                              const QStringList &items);
+    // Stores what WritePref_ArrayLater holds back; true when nothing is left.
+    bool flushLaterWrites();
 
     // Reads the stored list, keeps the paths that still name an existing file
     // (not a folder), in stored order. Returns false when the list could not
@@ -150,8 +161,18 @@ private:
     QStringList loadList(const QString &name) const;
     QVariant loadValue(const QString &name, const QVariant &defaultValue) const;
 
+    // A list whose store WritePref_ArrayLater held back.
+    struct LaterList
+    {
+        QString type;
+        double version = 0;
+        QStringList items;
+    };
+
     QString m_folder;
     QString m_connectionName;
+    QHash<QString, LaterList> m_later;
+    std::unique_ptr<QTimer> m_laterTimer;
     bool m_available = false;
     bool m_startedWithoutPreferences = false;
     bool m_unreadableAtOpen = false;

@@ -88,9 +88,12 @@ void RegisterModel::documentChanged(const DocumentChange &change)
         AddDataToTable(m_month, m_year);
     } else if ((change.parts & DocumentChange::Entries) && m_filledList == m_list) {
         // The month's entries stay as they were, but a change elsewhere in
-        // the list may have moved them: the rows follow their entries.
-        if (const EntryList *list = entries())
-            m_pending.follow(*this, list->monthIndexes(m_year, m_month));
+        // the list may have moved them: the rows follow their entries. When
+        // the month holds another number of entries, the change touched it
+        // after all, and only a refill shows it.
+        if (const EntryList *list = entries();
+            list && !m_pending.follow(*this, list->monthIndexes(m_year, m_month)))
+            AddDataToTable(m_month, m_year);
     }
 }
 

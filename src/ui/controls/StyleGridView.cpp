@@ -192,8 +192,17 @@ void StyleGridView::focusOutEvent(QFocusEvent *event)
 void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    // The frame leaves the row it was on, not only the cells that changed.
-    viewport()->update();
+    // The frame leaves the row it was on, not only the cells that changed;
+    // the other rows stay as they are drawn.
+    updateWholeRow(previous);
+    updateWholeRow(current);
+}
+
+void StyleGridView::updateWholeRow(const QModelIndex &index)
+{
+    if (index.isValid() && !isRowHidden(index.row()))
+        viewport()->update(QRect(0, rowViewportPosition(index.row()), viewport()->width(),
+                                 rowHeight(index.row())));
 }
 
 bool StyleGridView::eventFilter(QObject *watched, QEvent *event)

@@ -56,6 +56,9 @@ private:
     // the same: its window gaining or losing the front while the inactive
     // colours are the active ones.
     bool redrawsAlike(const QEvent &event) const;
+    // Marks the row of index to be drawn across the whole viewport, where
+    // the focus frame goes.
+    void updateWholeRow(const QModelIndex &index);
     void headerSectionClicked(int section);
     void headerMenu(const QPoint &at);
     void applyWidths();

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -478,6 +480,62 @@ TEST_F(PrefsDB_ClassTest, ListReadGivesExactlyTheLastWriteWhenListsShrinkAndGrow
         EXPECT_EQ(prefs.ReadPref_StringArray(list), numbered(QStringLiteral("new"), after));
         EXPECT_EQ(prefs.ReadPrefItem(list + QStringLiteral(" Size"), 0),
                   QVariant(QStringLiteral("3")));
+    }
+}
+
+// A list written later reads back at once, is not yet in the file when the
+// write returns, and reaches the file by each of its roads.
+TEST_F(PrefsDB_ClassTest, AListWrittenLaterReadsBackAtOnceAndReachesTheFile)
+{
+    const QString list = QStringLiteral("Autocomplete List");
+    const QString other = QStringLiteral("Date Type");
+    const auto stored = [&](const QString &folder) {
+        return PrefsDB_Class(folder).ReadPref_StringArray(list);
+    };
+    struct Road
+    {
+        const char *name;
+        std::function<void(std::unique_ptr<PrefsDB_Class> &)> take;
+    };
+    const Road roads[] = {
+        {"a moment later",
+         [&](std::unique_ptr<PrefsDB_Class> &prefs) {
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return stored(prefs->folder()).size() == 3; }, 10'000));
+         }},
+        {"the next write",
+         [&](std::unique_ptr<PrefsDB_Class> &prefs) {
+             prefs->WritePrefItem(other, QStringLiteral("Short"), 1.0, 2);
+         }},
+        {"a flush",
+         [](std::unique_ptr<PrefsDB_Class> &prefs) {
+             prefs->flushLaterWrites();
+         }},
+        {"the object's end",
+         [](std::unique_ptr<PrefsDB_Class> &prefs) {
+             prefs.reset();
+         }},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        TempFolder folder;
+        auto prefs = std::make_unique<PrefsDB_Class>(folder.path());
+        prefs->WritePref_Array(list, QStringLiteral("String"), 1.5, {u"Rent"_qs});
+        prefs->WritePref_ArrayLater(list, QStringLiteral("String"), 1.5, {u"Bread"_qs, u"Rent"_qs});
+        prefs->WritePref_ArrayLater(list, QStringLiteral("String"), 1.5,
+                                    {u"Milk"_qs, u"Bread"_qs, u"Rent"_qs});
+        EXPECT_EQ(prefs->ReadPref_StringArray(list),
+                  (QStringList {u"Milk"_qs, u"Bread"_qs, u"Rent"_qs}));
+        EXPECT_EQ(stored(folder.path()), QStringList {u"Rent"_qs});
+        road.take(prefs);
+        EXPECT_EQ(stored(folder.path()), (QStringList {u"Milk"_qs, u"Bread"_qs, u"Rent"_qs}));
+        if (prefs) {
+            // A direct write of the list wins over what was held back.
+            prefs->WritePref_ArrayLater(list, QStringLiteral("String"), 1.5, {u"Tea"_qs});
+            prefs->WritePref_Array(list, QStringLiteral("String"), 1.5, {u"Jam"_qs});
+            prefs.reset();
+            EXPECT_EQ(stored(folder.path()), QStringList {u"Jam"_qs});
+        }
     }
 }
 

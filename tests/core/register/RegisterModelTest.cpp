@@ -104,6 +104,26 @@ protected:
         grid.AddDataToTable(3, 2024);
     }
 
+    // A document holding this one's expenses, March of them shown in its
+    // own register grid.
+    struct CopiedExpenses
+    {
+        explicit CopiedExpenses(const Document &from) { copyExpenses(from, changed); }
+        Document changed;
+    };
+    struct MarchShown : CopiedExpenses
+    {
+        MarchShown(const Document &from, const RegisterLook &look,
+                   const CurrencyFormatter &currency)
+            : CopiedExpenses(from), shown(changed, look, currency)
+        {
+            showMarch(shown);
+        }
+        RegisterModel shown;
+        QAbstractItemModelTester tester {&shown,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    };
+
     QStringList column(int c) const
     {
         QStringList texts;
@@ -399,14 +419,53 @@ TEST_F(Register, ChangedEntriesOfTheMonthShownRefillIt)
     DocumentChange otherList {DocumentChange::Entries, ListKind::Income, {}, {}};
     emit doc.changed(otherList);
     EXPECT_EQ(model.Rows(), 5);
-    DocumentChange otherMonth {DocumentChange::Entries, ListKind::Expenses, {{2024, 2}}, {}};
-    emit doc.changed(otherMonth);
-    EXPECT_EQ(model.Rows(), 5);
     DocumentChange thisMonth {DocumentChange::Entries, ListKind::Expenses, {{2024, 3}}, {}};
     emit doc.changed(thisMonth);
     EXPECT_EQ(model.Rows(), 6);
     EXPECT_EQ(model.CellText(4, 6), u"Late"_qs);
     EXPECT_EQ(model.selectedRows(), (QList<int> {2})); // rows kept keep their selection
+}
+
+// A change said to be elsewhere in the list leaves the month's rows as they
+// are, unless the month no longer holds as many entries: then the change
+// touched it after all, and the rows show what the month now holds.
+TEST_F(Register, AChangeElsewhereThatTouchedTheMonthShownRefillsIt)
+{
+    const DocumentChange february {DocumentChange::Entries, ListKind::Expenses, {{2024, 2}}, {}};
+    struct Case
+    {
+        const char *name;
+        std::function<void(Document &)> change;
+        QStringList items;
+    };
+    const QList<Case> cases {
+        {"nothing in March",
+         [](Document &) {},
+         {u"Groceries"_qs, u"Cinema"_qs, u"Oil, filter"_qs, u"Market"_qs, u"Rent"_qs}},
+        {"an entry added to March",
+         [](Document &target) {
+             target.ArrExpenses.append(
+                 entry("EXP", d(3, 30), "Food", "Late", "1", "0", "Home", "Cash"));
+         },
+         {u"Groceries"_qs, u"Cinema"_qs, u"Oil, filter"_qs, u"Market"_qs, u"Rent"_qs, u"Late"_qs}},
+        {"an entry of March taken out",
+         [](Document &target) { target.ArrExpenses.removeAt(9); },
+         {u"Groceries"_qs, u"Cinema"_qs, u"Oil, filter"_qs, u"Market"_qs}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MarchShown march(doc, look, currency);
+        Document &changed = march.changed;
+        RegisterModel &shown = march.shown;
+        c.change(changed);
+        emit changed.changed(february);
+        QStringList items;
+        for (int r = 1; r <= shown.Rows(); ++r)
+            items << shown.CellText(4, r);
+        EXPECT_EQ(items, c.items);
+        for (int r = 1; r <= shown.Rows(); ++r)
+            EXPECT_EQ(shown.entryOfRow(r)->item, items.at(r - 1)) << r;
+    }
 }
 
 // A month's rows are written when first read: rows not read before an entry
@@ -536,12 +595,9 @@ TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Document changed;
-        copyExpenses(doc, changed);
-        RegisterModel shown(changed, look, currency);
-        QAbstractItemModelTester shownTester(&shown,
-                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
-        showMarch(shown);
+        MarchShown march(doc, look, currency);
+        Document &changed = march.changed;
+        RegisterModel &shown = march.shown;
         ASSERT_EQ(shown.Rows(), 5);
         // The first two rows written now, the others only after the change.
         const QString readBefore = shown.CellText(4, 1) + shown.CellText(4, 2);

@@ -10,9 +10,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,65 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
     view.revealRow(29);
     EXPECT_LE(view.VScrollValue(), 29);
     EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
+}
+
+// What the viewport paints: the union of its paint events' regions.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *watched) { watched->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+// A move of the current row draws that row and the one it left (the focus
+// frame's two places), never the rows between or around them.
+TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
+{
+    struct Move
+    {
+        const char *what;
+        int from;
+        std::function<void(StyleGridView &)> act;
+        int to;
+    };
+    const QList<Move> moves {
+        {"Down", 3, [](StyleGridView &v) { QTest::keyClick(&v, Qt::Key_Down); }, 4},
+        {"Up", 5, [](StyleGridView &v) { QTest::keyClick(&v, Qt::Key_Up); }, 4},
+        {"a click two rows down", 2,
+         [](StyleGridView &v) {
+             QTest::mouseClick(v.viewport(), Qt::LeftButton, {},
+                               v.visualRect(v.model()->index(3, 0)).center());
+         },
+         4},
+    };
+    view.activateWindow();
+    view.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto rowRect = [&](int row) {
+        return QRect(0, view.rowViewportPosition(row - 1), view.viewport()->width(),
+                     view.rowHeight(row - 1));
+    };
+    for (const Move &move : moves) {
+        view.setCurrentIndex(grid.index(move.from - 1, 0));
+        grid.selectRow(move.from);
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        move.act(view);
+        QTest::qWait(20);
+        ASSERT_EQ(view.currentIndex().row() + 1, move.to) << move.what;
+        const QRegion rows = QRegion(rowRect(move.from)) + rowRect(move.to);
+        EXPECT_TRUE(QRegion(rowRect(move.to)).subtracted(region.painted).isEmpty()) << move.what;
+        EXPECT_TRUE(region.painted.subtracted(rows).isEmpty())
+            << move.what << ": " << region.painted.boundingRect().height() << " pixels high";
+    }
 }
 
 // A cell holding a text far longer than it can show is drawn as the start
