@@ -66,6 +66,7 @@ public:
     QString importStatement();
     QString importDocument();
     QString replace();
+    QString replaceSelected();
     QString renameCategory();
     QString mergeCategory();
     QString addCategory();
