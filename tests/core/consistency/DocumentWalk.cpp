@@ -604,14 +604,23 @@ QString DocumentWalk::importDocument()
 
 // ---- Find and replace ----
 
-QString DocumentWalk::replace()
+std::optional<DocumentWalk::Shown> DocumentWalk::showSomeMonth()
 {
     const int list = pick(3);
     const EntryList &entries = m_doc->entryList(list);
     if (entries.isEmpty())
+        return std::nullopt;
+    const QDate date = pickOne(entries).date;
+    m_view->show(ListKind(list), date.month(), date.year());
+    return Shown {list, date};
+}
+
+QString DocumentWalk::replace()
+{
+    const std::optional<Shown> shown = showSomeMonth();
+    if (!shown)
         return {};
-    const EntryRecord &one = pickOne(entries);
-    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    const auto &[list, date] = *shown;
     if (m_view->grid.Rows() > 0 && chance(50))
         m_view->grid.selectRow(pick(m_view->grid.Rows()) + 1);
     static const char16_t *const finds[] = {u"rent", u"Rent", u"Milk", u"lease", u"xyz"};
@@ -628,8 +637,8 @@ QString DocumentWalk::replace()
     return u"%1 \"%2\" with \"%3\" in list %4 from %5/%6"_s
         .arg(all ? u"replace all"_s : u"replace"_s, find, replacement)
         .arg(list)
-        .arg(one.date.month())
-        .arg(one.date.year());
+        .arg(date.month())
+        .arg(date.year());
 }
 
 // The menu's Find Next, Replace, Replace & Find Next and Replace All, on the
@@ -637,12 +646,10 @@ QString DocumentWalk::replace()
 // another row, or none.
 QString DocumentWalk::replaceSelected()
 {
-    const int list = pick(3);
-    const EntryList &entries = m_doc->entryList(list);
-    if (entries.isEmpty())
+    const std::optional<Shown> shown = showSomeMonth();
+    if (!shown)
         return {};
-    const EntryRecord &one = pickOne(entries);
-    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    const auto &[list, date] = *shown;
     static const char16_t *const finds[] = {u"rent", u"Milk", u"a", u"xyz"};
     const QString find = QString::fromUtf16(finds[pick(4)]);
     const QString replacement = randomItem();
@@ -671,8 +678,8 @@ QString DocumentWalk::replaceSelected()
         .arg(QString::fromUtf16(chosen.name), find, replacement)
         .arg(row)
         .arg(list)
-        .arg(one.date.month())
-        .arg(one.date.year());
+        .arg(date.month())
+        .arg(date.year());
 }
 
 // ---- Groups, categories and payments ----
