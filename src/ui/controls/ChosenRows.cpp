@@ -83,7 +83,9 @@ bool ChosenRows::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(m_popup, event);
         return true;
     }
-    if (event->type() == QEvent::FocusOut) {
+    // The popup's own list taking the keyboard is no leaving.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<const QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         if (standsOnUnchosenRow()) {
             const QSignalBlocker quiet(m_popup);
             m_popup->setCurrentIndex(m_before);
