@@ -4,6 +4,7 @@
 #include "core/base/ErrorReport.h"
 #include "core/platform/FailureHandler.h"
 #include "core/platform/FileFailure.h"
+#include "core/platform/OperationGate.h"
 #include "core/prefs/PrefsClass.h"
 #include "core/prefs/ProgramPrefs.h"
 
@@ -45,12 +46,14 @@ App::App(AppHost &host, QString reportAddress)
 {
     Q_ASSERT(runningApp == nullptr);
     runningApp = this;
+    OperationGate::reset();
     m_reportingBefore = FailureHandler::install(m_reporting.get());
     m_prefsBefore = ProgramPrefs::install([this] { return Prefs.get(); });
 }
 
 App::~App()
 {
+    OperationGate::reset();
     ProgramPrefs::install(std::move(m_prefsBefore));
     FailureHandler::install(m_reportingBefore);
     if (runningApp == this)

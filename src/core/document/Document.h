@@ -301,8 +301,9 @@ public:
     // replacements and their undo. Each entry is found where it stood or, when
     // other changes moved it, among the entries of its date by its content;
     // every entry is found before any changes, and one that is not there
-    // (holding another item, gone) throws std::invalid_argument.
-    void setEntryItems(int list, const QList<EntryItemChange> &changes, bool back);
+    // (holding another item, gone) throws std::invalid_argument. Answers each
+    // change's entry's index, in the changes' order.
+    QList<qsizetype> setEntryItems(int list, const QList<EntryItemChange> &changes, bool back);
 
     // The scheduled items by position, marking the document changed; an index
     // outside the list throws std::out_of_range and changes nothing.

@@ -124,7 +124,7 @@ void Document::replaceEntriesKeepingSummary(int list,
     emit changed({DocumentChange::Entries, kindOf(list), months.take(), {}});
 }
 
-void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bool back)
+QList<qsizetype> Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bool back)
 {
     EntryList &entries = entryListToChange(list);
     ChangedMonths months;
@@ -157,11 +157,12 @@ void Document::setEntryItems(int list, const QList<EntryItemChange> &changes, bo
         months.add(change.date);
     }
     if (changes.isEmpty())
-        return;
+        return found;
     for (qsizetype k = 0; k < changes.size(); ++k)
         entries.setItem(found.at(k), back ? changes.at(k).before : changes.at(k).after);
     setUnsaved(true);
     emit changed({DocumentChange::Entries, kindOf(list), months.take(), {}});
+    return found;
 }
 
 qsizetype Document::replaceEntryByDate(int list, qsizetype index, const EntryRecord &entry)

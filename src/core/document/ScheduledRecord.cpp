@@ -39,14 +39,27 @@ ScheduledRecord afterTag(QStringView text)
 
 } // namespace
 
+QString ScheduledRecord::storedType(int list)
+{
+    switch (list) {
+    case 0:
+        return QStringLiteral("Expenses");
+    case 1:
+        return QStringLiteral("Income");
+    case 2:
+        return QStringLiteral("Bank Account");
+    default:
+        return QString();
+    }
+}
+
 int ScheduledRecord::list() const
 {
-    static const char16_t *const stored[] = {u"Expenses", u"Income", u"Bank Account"};
     const QString shown[] = {App_Locales::kLabelExpenses(), App_Locales::kLabelIncome(),
                              App_Locales::kLabelBank()};
     const QString type = field(1);
     for (int list = 0; list < 3; ++list) {
-        if (type.compare(QStringView(stored[list]), Qt::CaseInsensitive) == 0
+        if (type.compare(storedType(list), Qt::CaseInsensitive) == 0
             || type.compare(shown[list], Qt::CaseInsensitive) == 0)
             return list;
     }

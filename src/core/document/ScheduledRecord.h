@@ -27,6 +27,11 @@ struct ScheduledRecord
     // "Bank Account"); a record written while the program ran in another
     // language holds that language's label. Letter case is ignored.
     int list() const;
+    // The type stored for an entry list (0 "Expenses", 1 "Income", 2 "Bank
+    // Account"), whatever the user's language; "" for any other number. The
+    // working database names the lists' categories otherwise
+    // (ListKinds::categoryType).
+    static QString storedType(int list);
 
     // The record split at every ";": "#AUTO", the fields, and the empty text
     // after the last ";" — the 19 texts FLK_ScheduledEntry reads.

@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/ListKind.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
@@ -56,7 +57,7 @@ void EditCreateAutoItem::GroupPopupMenu_Change()
 void EditCreateAutoItem::CategoryPopupMenu_Change()
 {
     if (sameText(m_c.CategoryPopupMenu.text(), AddRows::category())) {
-        const int typeIndex = m_entryType == u"Income" ? 1 : m_entryType == u"Accounts" ? 2 : 0;
+        const int typeIndex = qMax(0, ListKinds::listOfCategoryType(m_entryType));
         const CGPAnswer answer = CGPAnswer::fromText(
             askName(AddEditCGP_Window::AddCategory, typeIndex, {}, m_c.GroupPopupMenu.text()));
         if (answer.code() == CGPAnswer::Code::Accepted) {
@@ -120,8 +121,8 @@ void EditCreateAutoItem::PopulateAllCategoriesPopup(const QString &selected)
         const QSqlDatabase db = m_doc.db ? m_doc.db->database() : QSqlDatabase();
         const QString group = m_c.TotalFwdGroupPopupMenu.text();
         QStringList lists[3];
-        const QString types[] = {QStringLiteral("Expenses"), QStringLiteral("Income"),
-                                 QStringLiteral("Accounts")};
+        const QString types[] = {ListKinds::categoryType(0), ListKinds::categoryType(1),
+                                 ListKinds::categoryType(2)};
         for (int i = 0; i < 3; ++i) {
             lists[i] = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Categories"), db, group,
                                                             types[i], QString());

@@ -1,7 +1,8 @@
 #include "core/entryeditor/EditorType.h"
 
+#include "core/document/ListKind.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/texts/App_Locales.h"
-#include "core/yearsummary/SummaryMoves.h"
 
 namespace EditorType {
 
@@ -12,21 +13,12 @@ QStringList rows()
 
 QString entryWord(int row)
 {
-    return SummaryMoves::listType(row);
+    return ListKinds::categoryType(row);
 }
 
 QString storedWord(int row)
 {
-    switch (row) {
-    case 0:
-        return QStringLiteral("Expenses");
-    case 1:
-        return QStringLiteral("Income");
-    case 2:
-        return QStringLiteral("Bank Account");
-    default:
-        return QString();
-    }
+    return ScheduledRecord::storedType(row);
 }
 
 int rowOf(const QString &text)

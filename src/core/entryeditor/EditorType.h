@@ -9,12 +9,14 @@ namespace EditorType {
 
 // The popup's rows: the localised list labels.
 QStringList rows();
-// An entry result's type word: "Expenses", "Income", "Accounts" (bank and no
-// row alike give "Accounts").
+// An entry result's type word, the working database's category type:
+// "Expenses", "Income", "Accounts" (bank and no row alike give "Accounts";
+// ListKinds::categoryType).
 QString entryWord(int row);
 // A scheduled item's stored type: the English list label ("Expenses",
 // "Income", "Bank Account") whatever the user's language, so a document
-// reads the same in every language.
+// reads the same in every language (ScheduledRecord::storedType). The two
+// words differ for bank accounts on purpose: each is read where it is kept.
 QString storedWord(int row);
 // The row a type text names: a list tag ("#EXP", "#INC", "#BANK"), a stored
 // word or the localised label, letter case ignored; -1 for anything else.

@@ -256,8 +256,14 @@ bool FindCommands::EditFind()
 void FindCommands::findAndTellTheEnd(ListKind list)
 {
     const QString result = findCall(list);
-    if (field(result, 2) == u"EOL")
+    // A search anchored at the end of the list ends there without wrapping
+    // ("0"): that press too tells the end, so none passes silently. The next
+    // press begins a new search from the selection, so it moves on from the
+    // row the user sees rather than finding that row again.
+    if (field(result, 2) == u"EOL" || field(result, 2) == u"0") {
         endAlert();
+        m_doc.FindEntryMonth = 0;
+    }
     if (found(result))
         m_doc.StartFindLoc = leadingNumber(result);
 }

@@ -64,7 +64,8 @@ private:
     bool selectionMoved(const Searched &searched) const;
 
     QString findCall(ListKind list);
-    // The find call, the end alert when it came to its end, and the next start.
+    // The find call, the end alert when it came to its end or found nothing
+    // (so each press selects a match or says so), and the next start.
     void findAndTellTheEnd(ListKind list);
     // Replace (and Replace & Find Next, thenFind) on the hit the last search
     // selected.

@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/ListKind.h"
 #include "core/document/TotalLabels.h"
 #include "core/groups/CGPAnswer.h"
 #include "core/platform/Alerts.h"
@@ -39,19 +40,10 @@ QSqlDatabase databaseOf(const Document *doc)
     return doc && doc->db ? doc->db->database() : QSqlDatabase();
 }
 
-// The lookup type of the category list for a type row.
+// The lookup type of the category list for a type row; none without a row.
 QString typeOfRow(int row)
 {
-    switch (row) {
-    case 0:
-        return QStringLiteral("Expenses");
-    case 1:
-        return QStringLiteral("Income");
-    case 2:
-        return QStringLiteral("Accounts");
-    default:
-        return QString();
-    }
+    return row >= 0 && row < 3 ? ListKinds::categoryType(row) : QString();
 }
 
 } // namespace
@@ -287,12 +279,12 @@ void AddEditCGP_Window::decideOk()
 QString AddEditCGP_Window::typeWord() const
 {
     const QString shown = m_chosenRow >= 0 ? m_popupRows.value(m_chosenRow) : QString();
-    if (shown == App_Locales::kLabelExpenses())
-        return QStringLiteral("Expenses");
-    if (shown == App_Locales::kLabelIncome())
-        return QStringLiteral("Income");
-    if (shown == App_Locales::kLabelBank())
-        return QStringLiteral("Accounts");
+    const QString labels[] = {App_Locales::kLabelExpenses(), App_Locales::kLabelIncome(),
+                              App_Locales::kLabelBank()};
+    for (int list = 0; list < 3; ++list) {
+        if (shown == labels[list])
+            return ListKinds::categoryType(list);
+    }
     return QString();
 }
 

@@ -20,4 +20,14 @@ QString payment()
     return Locales::RemoveAmpersand(App_Locales::kMenuEditAddPaymentText());
 }
 
+bool isAddRow(const QString &text)
+{
+    // Letter case ignored, as the popups' owners compare them.
+    for (const QString &row : {group(), category(), payment()}) {
+        if (text.compare(row, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace AddRows

@@ -11,5 +11,7 @@ namespace AddRows {
 QString group();
 QString category();
 QString payment();
+// Whether text is one of the three, letter case ignored.
+bool isAddRow(const QString &text);
 
 } // namespace AddRows

@@ -3,6 +3,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/ListKind.h"
 #include "core/document/NameSearch.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
@@ -43,18 +44,12 @@ QStringList names(const Document &doc, const char *kind, const QString &group = 
 // The type of a category row's kind; -1 for any other row.
 int typeIndexOf(const QString &rowKind)
 {
-    static const QStringView kinds[] = {u"Expenses", u"Income", u"Accounts"};
-    for (int i = 0; i < 3; ++i) {
-        if (rowKind.compare(kinds[i], Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return ListKinds::listOfCategoryType(rowKind);
 }
 
 QString typeWord(int typeIndex)
 {
-    static const char *const words[] = {"Expenses", "Income", "Accounts"};
-    return QString::fromLatin1(words[typeIndex]);
+    return ListKinds::categoryType(typeIndex);
 }
 
 QString labelOf(Kind kind)
@@ -254,8 +249,8 @@ QString EntryDelete_Group(Document &doc, const SummaryPosition &at)
         }
         // Its categories are recorded too, so that Undo brings them back.
         doc.openUndoGroup(UndoNames::commandName(Command::DeleteGroup));
-        const QStringList types = {QStringLiteral("Expenses"), QStringLiteral("Income"),
-                                   QStringLiteral("Accounts")};
+        const QStringList types = {ListKinds::categoryType(0), ListKinds::categoryType(1),
+                                   ListKinds::categoryType(2)};
         QList<std::pair<QString, QString>> categories;
         for (const QString &type : types) {
             for (const QString &name : names(doc, "Categories", group, type))

@@ -5,6 +5,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/ListKind.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/AddRows.h"
 #include "core/groups/CGPAnswer.h"
@@ -40,11 +41,9 @@ QStringList namesOf(const Document &doc, const char *kind, const QString &group 
 }
 
 // The working database's spelling of each category kind.
-const QString &typeOf(int kind)
+QString typeOf(int kind)
 {
-    static const QString types[] = {QStringLiteral("Expenses"), QStringLiteral("Income"),
-                                    QStringLiteral("Accounts")};
-    return types[kind];
+    return ListKinds::categoryType(kind);
 }
 
 } // namespace

@@ -77,3 +77,11 @@ void OperationGate::whenFree(QObject *context, std::function<void()> work)
     if (!busy())
         post();
 }
+
+void OperationGate::reset()
+{
+    GateState &gate = state();
+    gate.waiting.clear();
+    // A turn already asked for finds nothing; the next work asks anew.
+    gate.posted = false;
+}

@@ -33,4 +33,7 @@ public:
     // what arrives during its dialogs waits in turn. Dropped when context
     // goes first.
     static void whenFree(QObject *context, std::function<void()> work);
+    // Drops whatever waits. The application object calls it as it starts and
+    // as it goes, so work left waiting by one never runs inside the next.
+    static void reset();
 };

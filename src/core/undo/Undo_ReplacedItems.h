@@ -15,6 +15,7 @@
 // undone delete may put an entry of the same day back in another place, and
 // change nothing when one of them is not there; the failure is reported
 // ("UndoItem in Undo_ReplacedItems", "RedoItem in Undo_ReplacedItems").
+// Each step names the entries it changed to the view, which selects them.
 class Undo_ReplacedItems final : public PlimbUndoType_Class
 {
 public:
@@ -30,4 +31,5 @@ public:
 private:
     void UndoItem(Document &doc, UndoView *view) override;
     void RedoItem(Document &doc, UndoView *view) override;
+    void tellReplayed(UndoView *view, const QList<qsizetype> &places) const;
 };

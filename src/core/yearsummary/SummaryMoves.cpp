@@ -1,6 +1,7 @@
 #include "core/yearsummary/SummaryMoves.h"
 
 #include "core/document/EntryRecord.h"
+#include "core/document/ListKind.h"
 
 namespace {
 
@@ -40,14 +41,7 @@ SummaryMoves::SummaryMoves(const EntryRecord &entry, int list, SummaryParts part
 
 QString SummaryMoves::listType(int list)
 {
-    switch (list) {
-    case 0:
-        return QStringLiteral("Expenses");
-    case 1:
-        return QStringLiteral("Income");
-    default:
-        return QStringLiteral("Accounts");
-    }
+    return ListKinds::categoryType(list);
 }
 
 void SummaryMoves::push(SummaryMove::Row row, int totalLine, qint64 delta)

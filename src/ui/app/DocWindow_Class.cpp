@@ -93,6 +93,9 @@ void DocWindow_Class::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A close from the close box is a command of its own: what a later launch
+    // hands over while its question is up waits, as during File > Close.
+    const OperationGate::Scope asking;
     if (CancelClose())
         event->ignore();
     else

@@ -1,7 +1,9 @@
 #include "ui/app/MenuBar1.h"
 
 #include "core/app/MenuTree.h"
+#include "core/base/Mnemonics.h"
 #include "core/platform/OperationGate.h"
+#include "ui/controls/MenuMnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace {
@@ -87,7 +90,31 @@ void MenuBar1::build()
         action->setMenuRole(roleOf(entry.itemClass));
         m_items.insert(entry.name, action);
         m_order.append(action);
+        // A text set by anyone (an enabling pass, the toolbar) is marked at once.
+        connect(action, &QAction::changed, this, [this, action] {
+            if (!m_marking && action->text() != m_markedTexts.value(action))
+                giveMnemonics();
+        });
     }
+    giveMnemonics();
+}
+
+void MenuBar1::giveMnemonics()
+{
+    const QScopedValueRollback marking(m_marking, true);
+    QStringList titles;
+    for (const auto &menuOfBar : m_menus)
+        titles << menuOfBar->title();
+    const QStringList marked = Mnemonics::given(titles);
+    for (std::size_t i = 0; i < m_menus.size(); ++i) {
+        if (m_menus[i]->title() != marked.at(qsizetype(i)))
+            m_menus[i]->setTitle(marked.at(qsizetype(i)));
+    }
+    // The documents' and files' names added at run time keep their texts.
+    for (QMenu *menu : std::as_const(m_menusByName))
+        MenuMnemonics::give(*menu, true);
+    for (QAction *action : std::as_const(m_order))
+        m_markedTexts.insert(action, action->text());
 }
 
 QAction *MenuBar1::item(const QString &name) const
@@ -199,6 +226,8 @@ void MenuBar1::EnableMenuItems()
         enable();
     }
     emit enablingPass();
+    // The pass may have changed texts (the Edit menu's by the tab shown).
+    giveMnemonics();
 }
 
 bool MenuBar1::eventFilter(QObject *watched, QEvent *event)

@@ -27,7 +27,8 @@ class QWidget;
 // shortcut is looked up, an enabling pass runs: every entry is disabled, an
 // entry with automatic enabling is enabled when a handler for its name is
 // bound, the text-field commands follow the focused field, and then the front
-// window's and everybody else's enabling (enablingPass) decide the rest.
+// window's and everybody else's enabling (enablingPass) decide the rest;
+// then every item gets a keyboard mark distinct within its menu (Mnemonics).
 class MenuBar1 final : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,8 @@ private:
     };
 
     void build();
+    // Every menu's items and the bar's menus get distinct keyboard marks.
+    void giveMnemonics();
     const WindowBinding *frontBinding() const;
     bool hasHandler(const QString &name, const WindowBinding *front) const;
     bool textFieldCommand(const QString &name);
@@ -95,4 +98,6 @@ private:
     QHash<QString, Handler> m_applicationHandlers;
     QList<WindowBinding> m_windowBindings;
     std::function<void()> m_quit;
+    bool m_marking = false; // giving the marks, which changes texts
+    QHash<QAction *, QString> m_markedTexts; // each entry's text as last marked
 };

@@ -4,6 +4,7 @@
 #include "core/controls/CStyleGridExtras.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
+#include "ui/controls/MenuMnemonics.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridHeader.h"
 
@@ -24,6 +25,9 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab move the keyboard on to the window's next control,
+    // not the current cell (which, a row at a time, moved the selected row).
+    setTabKeyNavigation(false);
     setWordWrap(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -261,6 +265,7 @@ void StyleGridView::headerMenu(const QPoint &at)
     QAction *fitRows = menu.addAction(App_Locales::kMenuFitRows());
     fitRows->setObjectName(QStringLiteral("FitRows"));
     fitRows->setEnabled(m_grid->HeaderCommandClick_RowResize);
+    MenuMnemonics::give(menu);
     const QAction *chosen = menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
     if (chosen == fitWidth)
         m_grid->headerClicked(section + 1, CStyleGridExtras::HeaderClick::FitWidth);

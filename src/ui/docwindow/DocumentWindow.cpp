@@ -21,6 +21,7 @@
 #include "ui/graphs/drawing/KX_GraphClass.h"
 #include "ui/graphs/reports/GraphTab.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -93,6 +94,7 @@ void DocumentWindow::CreateControls()
             refillTabShown();
         });
     });
+    addTabKeys();
     connect(c.Fundbook_TypePopupMenu, &QComboBox::currentIndexChanged, this,
             &DocumentWindow::registerListChosen);
     connect(c.Fundbook_MonthPopupMenu, &QComboBox::currentIndexChanged, this,
@@ -174,6 +176,39 @@ void DocumentWindow::Open()
             }
         }
     });
+}
+
+void DocumentWindow::addTabKeys()
+{
+    // As in other tabbed Qt windows: Ctrl+Tab and Ctrl+PgDown go to the next
+    // tab, Ctrl+Shift+Tab and Ctrl+PgUp to the one before, wherever the
+    // keyboard is in the window (the grids would take Ctrl+PgDown).
+    const auto tabKey = [this](QList<QKeySequence> keys, int step) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { stepTab(step); });
+    };
+    tabKey(QKeySequence::keyBindings(QKeySequence::NextChild)
+               << QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+           1);
+    tabKey(QKeySequence::keyBindings(QKeySequence::PreviousChild) << QKeySequence(
+               Qt::CTRL | Qt::SHIFT | Qt::Key_Tab) << QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+           -1);
+}
+
+void DocumentWindow::stepTab(int step)
+{
+    QTabWidget *tabs = m_controls->TabPanel1;
+    if (tabs->count() == 0)
+        return;
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    // The keyboard goes with the tab: to its grid, or the graph tab's report list.
+    if (tabOnShow() == DocumentTab::Graph)
+        m_controls->Graph_ReportList->setFocus(Qt::TabFocusReason);
+    else
+        focusGridShown();
 }
 
 void DocumentWindow::closeEvent(QCloseEvent *event)

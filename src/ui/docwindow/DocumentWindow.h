@@ -251,6 +251,9 @@ private:
     // After a command on the tab's rows: the tab's grid has the keyboard, its
     // first selected row in view, so the arrows go on from the row acted on.
     void focusGridShown();
+    // The keys that go from tab to tab, and their step (1 next, -1 before).
+    void addTabKeys();
+    void stepTab(int step);
     bool _EditDeleteEntryMenu_Action();
     bool _ToolsRemoveIcon_Action();
     bool _ToolsModifyStatus_Action();

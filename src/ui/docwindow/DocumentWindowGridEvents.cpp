@@ -17,6 +17,7 @@
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/controls/MenuMnemonics.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -158,6 +159,7 @@ void DocumentWindow::connectGridEvents()
                 [this, view, menu = grid.menu](const QPoint &at) {
                     QMenu popup(this);
                     (this->*menu)(popup);
+                    MenuMnemonics::give(popup);
                     popup.exec(view->viewport()->mapToGlobal(at));
                 });
         connect(view, &QAbstractItemView::doubleClicked, this,

@@ -4,6 +4,7 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/App.h"
+#include "core/base/Mnemonics.h"
 #include "core/base/Pictures.h"
 #include "core/docwindow/MenuEnabling.h"
 #include "core/platform/ReportFailures.h"
@@ -89,7 +90,10 @@ void DocumentWindow::toolbarChanged()
 bool DocumentWindow::_ViewHideToolbar_Action()
 {
     const QAction *item = menuItem("ViewHideToolbar");
-    const bool hide = item != nullptr && item->text() == ToolbarLocales::kMenuToolbarHide();
+    // The item's text as the menu shows it, with its keyboard mark.
+    const bool hide = item != nullptr
+        && Mnemonics::without(item->text())
+            == Mnemonics::without(ToolbarLocales::kMenuToolbarHide());
     TB_Fun.ShowHideToolbar(!hide, true);
     toolbarChanged();
     return false;

@@ -4,8 +4,10 @@
 #include "core/base/Shared_Methods.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/ScheduleDay.h"
+#include "core/groups/AddRows.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/ChosenRows.h"
 #include "ui/controls/DateControl.h"
 #include "ui/controls/DateControlUtils.h"
 #include "ui/controls/MathField.h"
@@ -368,9 +370,17 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
             act([&s](int row) { s.chooseTotalFwdCategory(row); }));
     connect(m_weeks, &QComboBox::activated, this, act([&s](int row) { s.choosePeriodWeek(row); }));
     connect(m_type, &QComboBox::activated, this, act([&s](int row) { s.chooseType(row); }));
-    connect(m_group, &QComboBox::activated, this, act([&s](int row) { s.chooseGroup(row); }));
-    connect(m_category, &QComboBox::activated, this, act([&s](int row) { s.chooseCategory(row); }));
-    connect(m_payment, &QComboBox::activated, this, act([&s](int row) { s.choosePayment(row); }));
+    // Their "Add …" rows open a dialog: only when chosen, not when passed over.
+    const auto chosenRows = [](QComboBox *popup) {
+        return new ChosenRows(popup,
+                              [popup](int row) { return AddRows::isAddRow(popup->itemText(row)); });
+    };
+    connect(chosenRows(m_group), &ChosenRows::chosen, this,
+            act([&s](int row) { s.chooseGroup(row); }));
+    connect(chosenRows(m_category), &ChosenRows::chosen, this,
+            act([&s](int row) { s.chooseCategory(row); }));
+    connect(chosenRows(m_payment), &ChosenRows::chosen, this,
+            act([&s](int row) { s.choosePayment(row); }));
     connect(m_status, &QComboBox::activated, this, act([&s](int row) { s.chooseStatus(row); }));
     for (int i = 0; i < 7; ++i)
         connect(m_weekdays[i], &QCheckBox::clicked, this,

@@ -1,9 +1,11 @@
 #include "ui/importexport/ImportOptionsDialog.h"
 
 #include "core/app/App.h"
+#include "core/groups/AddRows.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "ui/controls/ChosenRows.h"
 #include "ui/controls/ReasonLine.h"
 #include "ui/controls/ScreenFit.h"
 
@@ -176,8 +178,11 @@ QComboBox *ImportOptionsDialog::popup(const char *name, void (ImportSetup::*choo
     // Group, category and payment names are the user's, any length.
     ScreenFit::sizedByWindow(combo, 200);
     m_choosers.insert(combo, choose);
-    // The state is read anew once the act is done.
-    connect(combo, &QComboBox::activated, this, [this, combo](int index) { chosen(combo, index); });
+    // The state is read anew once the act is done. An "Add …" row opens its
+    // dialog only when chosen, not when passed over.
+    auto *rows =
+        new ChosenRows(combo, [combo](int row) { return AddRows::isAddRow(combo->itemText(row)); });
+    connect(rows, &ChosenRows::chosen, this, [this, combo](int index) { chosen(combo, index); });
     return combo;
 }
 

@@ -4,8 +4,10 @@
 #include "ScriptedPrompter.h"
 
 #include "core/app/App.h"
+#include "core/platform/OperationGate.h"
 #include "core/prefs/PrefsClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -441,4 +443,24 @@ TEST(AppHelp, TheBuiltProgramFindsItsGuide)
     for (const char *topic :
          {"Fundbook", "Yearly Summary", "Scheduled Entries", "Graph", "Import", "Undo"})
         EXPECT_TRUE(text.contains(topic)) << topic;
+}
+
+TEST(AppLifetime, WorkLeftWaitingByOneApplicationObjectNeverRunsInTheNext)
+{
+    QObject context;
+    bool ran = false;
+    {
+        RecordingHost host;
+        App app(host);
+        const OperationGate::Scope command;
+        OperationGate::whenFree(&context, [&] { ran = true; });
+    }
+    RecordingHost host;
+    App next(host);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+    bool nextRan = false;
+    OperationGate::whenFree(&context, [&] { nextRan = true; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(nextRan) << "the next one's own work runs";
 }

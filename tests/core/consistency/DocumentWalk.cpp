@@ -648,14 +648,23 @@ QString DocumentWalk::importDocument()
 
 // ---- Find and replace ----
 
-QString DocumentWalk::replace()
+std::optional<DocumentWalk::Shown> DocumentWalk::showSomeMonth()
 {
     const int list = pick(3);
     const EntryList &entries = m_doc->entryList(list);
     if (entries.isEmpty())
+        return std::nullopt;
+    const QDate date = pickOne(entries).date;
+    m_view->show(ListKind(list), date.month(), date.year());
+    return Shown {list, date};
+}
+
+QString DocumentWalk::replace()
+{
+    const std::optional<Shown> shown = showSomeMonth();
+    if (!shown)
         return {};
-    const EntryRecord &one = pickOne(entries);
-    m_view->show(ListKind(list), one.date.month(), one.date.year());
+    const auto &[list, date] = *shown;
     if (m_view->grid.Rows() > 0 && chance(50))
         m_view->grid.selectRow(pick(m_view->grid.Rows()) + 1);
     static const char16_t *const finds[] = {u"rent", u"Rent", u"Milk", u"lease", u"xyz"};
@@ -672,8 +681,49 @@ QString DocumentWalk::replace()
     return u"%1 \"%2\" with \"%3\" in list %4 from %5/%6"_s
         .arg(all ? u"replace all"_s : u"replace"_s, find, replacement)
         .arg(list)
-        .arg(one.date.month())
-        .arg(one.date.year());
+        .arg(date.month())
+        .arg(date.year());
+}
+
+// The menu's Find Next, Replace, Replace & Find Next and Replace All, on the
+// search the last Find set up and the row the user selected since: a match,
+// another row, or none.
+QString DocumentWalk::replaceSelected()
+{
+    const std::optional<Shown> shown = showSomeMonth();
+    if (!shown)
+        return {};
+    const auto &[list, date] = *shown;
+    static const char16_t *const finds[] = {u"rent", u"Milk", u"a", u"xyz"};
+    const QString find = QString::fromUtf16(finds[pick(4)]);
+    const QString replacement = randomItem();
+    m_prompter.answerFindReplace([=](FindReplaceWindow &dialog) {
+        dialog.setFindText(find);
+        dialog.setReplaceText(replacement);
+        dialog.pressFind();
+    });
+    FindCommands(*m_doc, *m_view, DocumentTab::Register).EditFind();
+    const int rows = m_view->grid.Rows();
+    const int row = rows > 0 && chance(60) ? pick(rows) + 1 : m_view->grid.FirstSelectedRow();
+    if (rows > 0)
+        m_view->grid.selectRow(row);
+    FindCommands commands(*m_doc, *m_view, DocumentTab::Register);
+    static const struct
+    {
+        const char16_t *name;
+        bool (FindCommands::*command)();
+    } menu[] = {{u"find next", &FindCommands::FindNext},
+                {u"replace", &FindCommands::Replace},
+                {u"replace & find next", &FindCommands::ReplaceFindNext},
+                {u"replace all", &FindCommands::ReplaceAll}};
+    const auto &chosen = menu[pick(4)];
+    (commands.*chosen.command)();
+    return u"%1 of \"%2\" with \"%3\" from row %4 of list %5, %6/%7"_s
+        .arg(QString::fromUtf16(chosen.name), find, replacement)
+        .arg(row)
+        .arg(list)
+        .arg(date.month())
+        .arg(date.year());
 }
 
 // ---- Groups, categories and payments ----
@@ -1314,6 +1364,7 @@ bool DocumentWalk::run(int steps)
         {&DocumentWalk::deleteScheduledItem, 2},
         {&DocumentWalk::fillIn, 3},
         {&DocumentWalk::replace, 4},
+        {&DocumentWalk::replaceSelected, 3},
         {&DocumentWalk::importStatement, 2},
         {&DocumentWalk::importDocument, 2},
         {&DocumentWalk::renameCategory, 2},

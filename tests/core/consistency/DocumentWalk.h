@@ -11,11 +11,13 @@
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -69,7 +71,16 @@ public:
     QString fillIn();
     QString importStatement();
     QString importDocument();
+    // A month of a list with entries shown in the register; none while
+    // the lists are empty.
+    struct Shown
+    {
+        int list;
+        QDate date;
+    };
+    std::optional<Shown> showSomeMonth();
     QString replace();
+    QString replaceSelected();
     QString renameCategory();
     QString mergeCategory();
     QString addCategory();

@@ -71,4 +71,20 @@ TEST(OperationGate, WorkWhoseObjectWentIsDropped)
     EXPECT_FALSE(ran);
 }
 
+TEST(OperationGate, AResetDropsWhatWaitsAndWorkAskedAfterItRuns)
+{
+    QObject context;
+    QStringList ran;
+    {
+        const OperationGate::Scope operation;
+        OperationGate::whenFree(&context, [&] { ran << QStringLiteral("left"); });
+    }
+    OperationGate::reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.isEmpty()) << "work left before the reset never runs";
+    OperationGate::whenFree(&context, [&] { ran << QStringLiteral("after"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QStringList {QStringLiteral("after")});
+}
+
 } // namespace

@@ -91,12 +91,12 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
     EXPECT_DOUBLE_EQ(document->TaxRate, desktop.app().Prefs->DefaultTaxRate);
 
     QMenuBar *bar = window->menuBar();
-    EXPECT_EQ(
-        titlesOf(bar),
-        QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("View"),
-                     QStringLiteral("Tools"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    EXPECT_EQ(titlesOf(bar),
+              QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"),
+                           QStringLiteral("&View"), QStringLiteral("&Tools"),
+                           QStringLiteral("&Window"), QStringLiteral("&Help")}));
     EXPECT_EQ(desktop.menuBar().item(QStringLiteral("EditFindSubmenu"))->text(),
-              QStringLiteral("Find"));
+              QStringLiteral("&Find"));
     // The Help menu ends with the help item (disabled: no help file beside the tests).
     QMenu *help = desktop.menuBar().menu(QStringLiteral("HelpMenu"));
     ASSERT_NE(desktop.helpMenuItem(), nullptr);

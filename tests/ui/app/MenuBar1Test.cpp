@@ -2,6 +2,7 @@
 // every window, commands carried out by name, and the enabling pass.
 #include "ui/app/MenuBar1.h"
 #include "core/app/MenuTree.h"
+#include "core/base/Mnemonics.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,7 +30,10 @@ TEST(MenuBar1, HasOneActionPerEntryNamedAfterItWithItsTextAndShortcut)
         EXPECT_EQ(action->isSeparator(), entry.kind == MenuEntry::Kind::Separator)
             << entry.name.toStdString();
         if (entry.kind != MenuEntry::Kind::Separator) {
-            EXPECT_EQ(action->text(), entry.text()) << entry.name.toStdString();
+            // The entry's text, with the keyboard mark the menu gave it.
+            EXPECT_EQ(Mnemonics::without(action->text()), Mnemonics::without(entry.text()))
+                << entry.name.toStdString();
+            EXPECT_FALSE(Mnemonics::of(action->text()).isNull()) << entry.name.toStdString();
         }
         EXPECT_EQ(action->shortcut(), QKeySequence(MenuTree::qtShortcut(entry.shortcut)));
         if (!action->shortcut().isEmpty()) {
@@ -98,10 +102,10 @@ TEST(MenuBar1, EveryWindowShowsTheOneTree)
     QStringList texts;
     for (const QAction *title : titles)
         texts << title->text();
-    EXPECT_EQ(
-        texts,
-        QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("View"),
-                     QStringLiteral("Tools"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    EXPECT_EQ(texts,
+              QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"),
+                           QStringLiteral("&View"), QStringLiteral("&Tools"),
+                           QStringLiteral("&Window"), QStringLiteral("&Help")}));
     // An item added through one window's menus is there in the other's.
     QAction *added = titles.last()->menu()->addAction(QStringLiteral("Extra"));
     EXPECT_TRUE(second.menuBar()->actions().last()->menu()->actions().contains(added));

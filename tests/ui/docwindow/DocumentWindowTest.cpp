@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
+#include "core/base/Mnemonics.h"
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
 #include "core/prefs/PrefsClass.h"
@@ -237,7 +238,7 @@ TEST_F(DocumentWindowTest, TabsAndListsShowTheirGridsAndTheMenusFollow)
     EXPECT_EQ(c.FundbookGrid->grid()->Rows(), 2);
     EXPECT_EQ(c.StaticText1(3)->text(), u"1 of 2 selected items, Total = $54.20"_s);
     EXPECT_TRUE(enabled("ViewOptionalItems"));
-    EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Entry..."_s);
+    EXPECT_EQ(Mnemonics::without(item("EditAddEntryMenu")->text()), u"Add Entry..."_s);
 
     c.Fundbook_TypePopupMenu->setCurrentIndex(1);
     EXPECT_EQ(c.FundbookGrid->grid()->Rows(), 1);
@@ -254,22 +255,22 @@ TEST_F(DocumentWindowTest, TabsAndListsShowTheirGridsAndTheMenusFollow)
 
     c.TabPanel1->setCurrentIndex(3);
     EXPECT_EQ(c.AutoItemsGrid->grid()->Rows(), 1);
-    EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Scheduled Entry..."_s);
+    EXPECT_EQ(Mnemonics::without(item("EditAddEntryMenu")->text()), u"Add Scheduled Entry..."_s);
     EXPECT_FALSE(enabled("ViewOptionalItems"));
 
     EXPECT_TRUE(enabled("FilePrintMenu"));
 
     c.TabPanel1->setCurrentIndex(1);
-    EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Graph Report..."_s);
+    EXPECT_EQ(Mnemonics::without(item("EditAddEntryMenu")->text()), u"Add Graph Report..."_s);
     EXPECT_FALSE(enabled("ToolsDefaultRowHeights"));
     EXPECT_TRUE(enabled("FilePrintMenu")) << "the chart prints";
     EXPECT_TRUE(window->toolbar()->actions().at(4)->isEnabled());
     EXPECT_TRUE(enabled("FilePageSetupMenu"));
 
     c.TabPanel1->setCurrentIndex(2);
-    EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Category..."_s);
+    EXPECT_EQ(Mnemonics::without(item("EditAddEntryMenu")->text()), u"Add Category..."_s);
     c.ShowOnYrSumMenu->setCurrentIndex(1);
-    EXPECT_EQ(item("EditAddEntryMenu")->text(), u"Add Payment..."_s);
+    EXPECT_EQ(Mnemonics::without(item("EditAddEntryMenu")->text()), u"Add Payment..."_s);
 }
 
 TEST_F(DocumentWindowTest, CommandsWithoutTheirWorkStayDisabledAndTheToolbarMirrorsTheMenu)
@@ -426,11 +427,11 @@ TEST_F(DocumentWindowTest, ToolbarCommandsOfTheViewMenuChangeTheToolbarAndStoreI
     ASSERT_TRUE(enabled("ViewHideToolbar"));
     item("ViewHideToolbar")->trigger();
     EXPECT_FALSE(window->toolbar()->isVisible());
-    EXPECT_EQ(item("ViewHideToolbar")->text(), u"Show Toolbar"_s);
+    EXPECT_EQ(Mnemonics::without(item("ViewHideToolbar")->text()), u"Show Toolbar"_s);
     EXPECT_TRUE(run.app().Prefs->DocWindow_Toolbar.startsWith(u"Hidden,"_s));
     item("ViewHideToolbar")->trigger();
     EXPECT_TRUE(window->toolbar()->isVisible());
-    EXPECT_EQ(item("ViewHideToolbar")->text(), u"Hide Toolbar"_s);
+    EXPECT_EQ(Mnemonics::without(item("ViewHideToolbar")->text()), u"Hide Toolbar"_s);
 }
 
 TEST_F(DocumentWindowTest, OnTheFirstRunTheToolbarModeMarkIsTheModeTheToolbarShows)

@@ -5,6 +5,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/base/Mnemonics.h"
 #include "core/document/Document.h"
 #include "core/register/RegisterModel.h"
 #include "core/undo/UndoHistory.h"
@@ -193,7 +194,7 @@ TEST_F(GridEvents, TheRegisterMenuHoldsWhatTheSelectionAllows)
                             u"ToolsRemoveIcon"_s, u"ToolsModifyStatus"_s}));
     QMenu menu;
     window->FundbookGrid_ConstructContextualMenu(menu);
-    EXPECT_EQ(menu.actions().at(3)->text(), u"Remove Icons"_s);
+    EXPECT_EQ(Mnemonics::without(menu.actions().at(3)->text()), u"Remove Icons"_s);
 
     // A move item moves the entry within its day.
     grid->clearSelection();

@@ -211,4 +211,106 @@ TEST_F(ReplaceSelectedMatchTest, ReplaceAllAfterFindNextWrappedReplacesEveryMatc
     EXPECT_EQ(alerts, QStringList {kAllReplaced});
 }
 
+// Find Next (Ctrl+G) after Find "tea" from a row: each press selects another
+// match or shows the end alert (0 stands for it), after which the next press
+// goes on from the selected row.
+struct FindNextCase
+{
+    const char *name;
+    int from; // the row selected before the Find (0: none)
+    int found; // the row the Find selects
+    QList<int> presses;
+};
+
+void PrintTo(const FindNextCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FindNextPresses : public ReplaceSelectedMatchTest,
+                        public testing::WithParamInterface<FindNextCase>
+{
+};
+
+TEST_P(FindNextPresses, EachSelectsAMatchOrTellsTheEnd)
+{
+    const FindNextCase &c = GetParam();
+    if (c.from > 0) {
+        selectWithKeys(c.from);
+    } else {
+        view()->setFocus();
+        grid().selectRow(0);
+    }
+    findDialog(Action::Find);
+    ASSERT_EQ(grid().FirstSelectedRow(), c.found);
+    QList<int> seen;
+    for (qsizetype press = 0; press < c.presses.size(); ++press) {
+        QStringList titles;
+        m_alert = std::make_unique<DialogDriver>([&titles](QDialog &alert) {
+            if (auto *box = qobject_cast<QMessageBox *>(&alert))
+                titles << box->text();
+            QTest::keyClick(&alert, Qt::Key_Return);
+        });
+        const int before = grid().FirstSelectedRow();
+        shortcut(Qt::Key_G);
+        m_alert.reset();
+        if (titles == QStringList {u"Finished Searching Entries"_s})
+            seen << 0;
+        else if (titles.isEmpty() && grid().FirstSelectedRow() != before)
+            seen << grid().FirstSelectedRow();
+        else
+            seen << -1; // neither: the press passed silently (or said something else)
+    }
+    EXPECT_EQ(seen, c.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, FindNextPresses,
+                         testing::Values(FindNextCase {"FromNoSelection", 0, 1, {3, 5, 7, 1, 0, 3}},
+                                         FindNextCase {"FromTheLastRow", 7, 1, {3, 5, 7, 0, 1}},
+                                         FindNextCase {"FromAMiddleRow", 4, 5, {7, 1, 3, 5, 0, 7}}),
+                         [](const testing::TestParamInfo<FindNextCase> &tested) {
+                             return tested.param.name;
+                         });
+
+// Undo (Ctrl+Z) of a replacement puts back the items and selects the rows it
+// gave back.
+struct UndoReplaceCase
+{
+    const char *name;
+    Action action;
+    QList<int> selected;
+};
+
+void PrintTo(const UndoReplaceCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UndoReplace : public ReplaceSelectedMatchTest,
+                    public testing::WithParamInterface<UndoReplaceCase>
+{
+};
+
+TEST_P(UndoReplace, SelectsTheRowsGivenBack)
+{
+    const UndoReplaceCase &c = GetParam();
+    view()->setFocus();
+    grid().selectRow(0);
+    findDialog(Action::Find);
+    ASSERT_EQ(grid().FirstSelectedRow(), 1);
+    perform(c.action);
+    ASSERT_NE(items(), kUntouched);
+    shortcut(Qt::Key_Z);
+    EXPECT_EQ(items(), kUntouched);
+    EXPECT_EQ(grid().selectedRows(), c.selected);
+    EXPECT_EQ(QApplication::focusWidget(), view());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replacements, UndoReplace,
+    testing::Values(UndoReplaceCase {"MenuReplaceAll", Action::MenuReplaceAll, {1, 3, 5, 7}},
+                    UndoReplaceCase {"DialogReplaceAll", Action::ReplaceAll, {1, 3, 5, 7}},
+                    UndoReplaceCase {"MenuReplaceFindNext", Action::MenuReplaceFindNext, {1}}),
+    [](const testing::TestParamInfo<UndoReplaceCase> &tested) { return tested.param.name; });
+
 } // namespace

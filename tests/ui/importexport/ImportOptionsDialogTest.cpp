@@ -139,6 +139,35 @@ TEST(ImportOptionsDialog, RowsThatAppearGrowTheDialogAndKeepThePreview)
     }
 }
 
+// Keys stepping through a closed popup pass over its add row without asking
+// for a name (the scripted prompter fails on a question not expected);
+// Return on the row asks.
+TEST(ImportOptionsDialog, TheAddRowAsksOnlyWhenChosen)
+{
+    NamesDocument doc;
+    ImportSetup state(u"CSV Import Options"_s, {u"1/2/08,Tea,-1"_s}, doc);
+    ImportOptionsDialog dialog(state);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *group = child<QComboBox>(dialog, "GroupPopupMenu");
+    ASSERT_NE(group, nullptr);
+    group->setFocus();
+    ScriptedPrompter prompter;
+    for (int i = 0; i < group->count(); ++i)
+        QTest::keyClick(group, Qt::Key_Down);
+    EXPECT_EQ(group->currentText(), u"Add Group..."_s);
+    EXPECT_TRUE(prompter.cgpDialogTitles().isEmpty());
+
+    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+        d.setName(u"Office"_s);
+        d.pressOk();
+    });
+    QTest::keyClick(group, Qt::Key_Return);
+    EXPECT_EQ(prompter.cgpDialogTitles().size(), 1);
+    EXPECT_EQ(group->currentText(), u"Office"_s);
+    EXPECT_TRUE(dialog.isVisible()) << "Return chose the row, not the dialog's OK";
+}
+
 // A file whose header names 5,000 columns and whose line holds a field of a
 // million characters: the dialog shows the columns a line may have, each
 // cell cut to what a column shows, and offers those columns only.

@@ -7,6 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/base/Mnemonics.h"
 #include "core/document/Document.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/texts/App_Locales.h"
@@ -149,7 +150,7 @@ TEST_F(GraphTabWindow, AddThroughTheMenuAndUndoIt)
     QAction *add = menus.item(u"EditAddEntryMenu"_s);
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isEnabled());
-    EXPECT_EQ(add->text(), u"Add Graph Report..."_s);
+    EXPECT_EQ(Mnemonics::without(add->text()), u"Add Graph Report..."_s);
     EXPECT_FALSE(menus.item(u"EditEditEntryMenu"_s)->isEnabled());
     add->trigger();
     QCoreApplication::processEvents();
