@@ -2,6 +2,7 @@
 // 100,000 entries over twenty years, and the peak memory of opening 100,000 and
 // 1,000,000.
 #include "DocumentGenerator.h"
+#include "OpenPeak.h"
 #include "PeakMemory.h"
 
 #include "core/document/Document.h"
@@ -117,20 +118,8 @@ void BM_OpenDocumentPeak(benchmark::State &state)
 {
     const QString path = savedDocument(int(state.range(0)));
     double peakKb = 0;
-    for (auto _ : state) {
-        std::unique_ptr<Document> doc;
-        const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            doc = std::make_unique<Document>();
-            if (!doc->LoadFile(path, {}))
-                state.SkipWithError("open failed");
-            benchmark::DoNotOptimize(doc->ArrExpenses.size());
-        });
-        if (!measured)
-            return;
-        state.PauseTiming(); // closing the document is not part of opening it
-        doc.reset();
-        state.ResumeTiming();
-    }
+    if (!PeakMemory::ofOpens(state, path, peakKb))
+        return;
     state.counters["peak_MiB"] = peakKb / 1024;
     state.counters["peak_bytes_per_entry"] = peakKb * 1024 / double(state.range(0));
 }

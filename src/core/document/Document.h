@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -230,6 +231,12 @@ public:
     // before anything changes. Returns the index each entry got in its list,
     // as the list stands at the end, in the order given.
     QList<qsizetype> insertEntriesByDate(const QList<EntryRecord> &entries);
+    // The same for entries held compactly, one list each (expenses, income,
+    // bank accounts), each of its list's tag and sharing that list's text
+    // pool: stored as they are held, with the yearly summary moved a block of
+    // records at a time, so no record of every entry is made at once. Returns
+    // each list's places, in the order of its entries.
+    std::array<QList<qsizetype>, 3> insertEntriesByDate(const std::array<EntryList, 3> &entries);
     // Entries replaced in place at once, each by one of the same date (index,
     // new entry), the yearly summary moving once for all of them: the same
     // result as replaceEntry one after another. An index that names no entry

@@ -334,34 +334,52 @@ void EntryList::move(qsizetype from, qsizetype to)
     link(to);
 }
 
-QList<qsizetype> EntryList::insertAllByDate(const QList<EntryRecord> &entries)
+template<typename DayAt, typename StoredAt>
+QList<qsizetype> EntryList::mergeByDate(qsizetype count, DayAt dayAt, StoredAt storedAt)
 {
-    QList<qsizetype> positions(entries.size(), -1);
+    QList<qsizetype> positions(count, -1);
     if (!isDateOrdered()) {
         // insertByDate appends to a list out of date order.
-        for (qsizetype i = 0; i < entries.size(); ++i) {
+        for (qsizetype i = 0; i < count; ++i) {
             positions[i] = m_entries.size();
-            append(entries.at(i));
+            m_entries.append(storedAt(i));
+            link(m_entries.size() - 1);
         }
         return positions;
     }
-    QList<qsizetype> order(entries.size());
+    QList<qsizetype> order(count);
     std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&entries](qsizetype a, qsizetype b) {
-        return entries.at(a).date < entries.at(b).date;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&dayAt](qsizetype a, qsizetype b) { return dayAt(a) < dayAt(b); });
     // Merged from the back, so every entry moves once.
     qsizetype old = m_entries.size();
-    m_entries.resize(old + entries.size());
+    m_entries.resize(old + count);
     qsizetype to = m_entries.size();
     for (qsizetype k = order.size() - 1; k >= 0; --k) {
-        Stored stored = store(entries.at(order.at(k)));
+        Stored stored = storedAt(order.at(k));
         while (old > 0 && stored.day < m_entries.at(old - 1).day)
             m_entries[--to] = std::move(m_entries[--old]);
         m_entries[--to] = std::move(stored);
         positions[order.at(k)] = to;
     }
     return positions;
+}
+
+QList<qsizetype> EntryList::insertAllByDate(const QList<EntryRecord> &entries)
+{
+    return mergeByDate(
+        entries.size(), [&entries](qsizetype k) { return dayOf(entries.at(k).date); },
+        [this, &entries](qsizetype k) { return store(entries.at(k)); });
+}
+
+QList<qsizetype> EntryList::insertAllByDate(const EntryList &from)
+{
+    // Another pool numbers its texts otherwise.
+    if (from.m_texts != m_texts || &from == this)
+        return insertAllByDate(from.entries());
+    return mergeByDate(
+        from.size(), [&from](qsizetype k) { return from.m_entries.at(k).day; },
+        [&from](qsizetype k) { return from.m_entries.at(k); });
 }
 
 void EntryList::insertAll(const QList<std::pair<qsizetype, EntryRecord>> &placed)

@@ -140,6 +140,9 @@ public:
     // however many come. Returns the index each new entry got, in the order
     // given.
     QList<qsizetype> insertAllByDate(const QList<EntryRecord> &entries);
+    // The same for the entries of from, taken as they are held when from
+    // shares this list's text pool, so no entry's record is made.
+    QList<qsizetype> insertAllByDate(const EntryList &from);
     // Removes the entries at the given indexes (ascending, each once) in one
     // pass.
     void removeAll(const QList<qsizetype> &indexes);
@@ -171,6 +174,10 @@ private:
 
     static qint32 dayOf(const QDate &date);
     Stored store(const EntryRecord &entry);
+    // insertAllByDate of count entries, entry k dated dayAt(k) and held as
+    // storedAt(k).
+    template<typename DayAt, typename StoredAt>
+    QList<qsizetype> mergeByDate(qsizetype count, DayAt dayAt, StoredAt storedAt);
     // The list's pool, made anew for a list moved from (which holds no entries).
     TextPool &pool();
     // Lets go of the texts no list of the pool uses, when that is due; called

@@ -34,6 +34,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace DocumentImport {
 
@@ -165,17 +167,28 @@ qsizetype addScheduledItems(Document &doc, const QStringList &lines)
     return held;
 }
 
-// The entry lines made entries; lines whose date or list tag cannot be read
-// are counted in skipped.
-QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress, qsizetype &skipped,
-                             QString &lastTag)
+// The entry lines made entries, held as each list holds them and sharing its
+// texts; lines whose date or list tag cannot be read are counted in skipped.
+// Each line is let go once read, so the lines and the entries made of them
+// are not all held at once.
+struct Converted
 {
-    QList<EntryRecord> entries;
-    entries.reserve(lines.size());
+    std::array<EntryList, 3> entries;
+    int lastList = -1; // the list of the entry made last
+};
+
+Converted entriesOf(const Document &doc, QStringList lines, ProgressReport &progress,
+                    qsizetype &skipped, QString &lastTag)
+{
+    Converted converted;
+    std::array<EntryList, 3> &entries = converted.entries;
+    for (int list = 0; list < 3; ++list)
+        entries[std::size_t(list)].shareTextsWith(doc.entryList(list));
     // A file repeats few dates many times; each is read once.
     QHash<QString, QDate> dates;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList fields = StringUtils::SplitQuoted(lines.at(i), QStringLiteral(","), true);
+        const QStringList fields =
+            StringUtils::SplitQuoted(std::exchange(lines[i], QString()), QStringLiteral(","), true);
         lastTag = fields.value(0);
         const QString dateText = fields.value(1);
         auto known = dates.constFind(dateText);
@@ -185,18 +198,21 @@ QList<EntryRecord> entriesOf(const QStringList &lines, ProgressReport &progress,
                 date = QDate();
             known = dates.insert(dateText, date);
         }
+        const int list = YearSummary::listOfTag(lastTag);
         // A date no budget holds (a typo year) is left out as well.
-        if (!BudgetDates::holds(*known) || YearSummary::listOfTag(lastTag) < 0)
+        if (!BudgetDates::holds(*known) || list < 0)
             ++skipped;
         else {
-            entries.append(EntryRecord::fromFields(fields, *known));
+            EntryRecord entry = EntryRecord::fromFields(fields, *known);
             // A statement's line ends after the source code; the entry is a
             // whole register entry all the same.
-            entries.last().fieldCount = std::max(entries.last().fieldCount, 12);
+            entry.fieldCount = std::max(entry.fieldCount, 12);
+            entries[std::size_t(list)].append(entry);
+            converted.lastList = list;
         }
         progress.Tick(int(i), 20);
     }
-    return entries;
+    return converted;
 }
 
 // The question of the order of day and month, showing the file's first date
@@ -282,20 +298,16 @@ QString completion(const Outcome &outcome, const ::ImportData &data, qsizetype s
 }
 
 void showResult(const Document &doc, ImportView *view, const QString &lastTag,
-                const QList<EntryRecord> &entries, const QList<qsizetype> &positions)
+                const std::array<QList<qsizetype>, 3> &places)
 {
     if (!view)
         return;
     const int tagged = YearSummary::listOfTag(lastTag);
     const int list = tagged < 0 ? 2 : tagged;
     // The entry stored last in that list, where it stands now.
-    qsizetype index = doc.entryList(list).isEmpty() ? -1 : 0;
-    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-        if (YearSummary::listOfTag(entries.at(i).tag) == list) {
-            index = positions.at(i);
-            break;
-        }
-    }
+    const QList<qsizetype> &placed = places[std::size_t(list)];
+    const qsizetype index =
+        !placed.isEmpty() ? placed.last() : (doc.entryList(list).isEmpty() ? -1 : 0);
     view->showImportResult(list, index);
 }
 
@@ -351,7 +363,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
     // It is read before anything is stored, as the question of its dates'
     // order may still cancel the import.
     const QByteArray bytes = readWhole(file);
-    const std::optional<::ImportData> data = ImportExportData::ImportParser(
+    std::optional<::ImportData> data = ImportExportData::ImportParser(
         file, bytes, settings, doc.TaxRate, &progress,
         [&file, window](const QString &written, const QDate &dayFirst, const QDate &monthFirst) {
             return askDateOrder(file, written, dayFirst, monthFirst, window);
@@ -397,13 +409,14 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
 
     progress.setDetail(App_Locales::kImportProgressInfo4());
     QString lastTag;
-    const QList<EntryRecord> entries =
-        entriesOf(data->DataArray, progress, outcome.skipped, lastTag);
-    const QList<qsizetype> positions = doc.insertEntriesByDate(entries);
-    if (!entries.isEmpty())
+    Converted converted =
+        entriesOf(doc, std::move(data->DataArray), progress, outcome.skipped, lastTag);
+    std::array<EntryList, 3> &entries = converted.entries;
+    const std::array<QList<qsizetype>, 3> places = doc.insertEntriesByDate(entries);
+    outcome.inserted = entries[0].size() + entries[1].size() + entries[2].size();
+    if (outcome.inserted > 0)
         doc.recordUndo(std::make_unique<Undo_ImportedEntries>(
-            entries, positions, UndoNames::importName(outcome.format)));
-    outcome.inserted = entries.size();
+            std::move(entries), places, converted.lastList, UndoNames::importName(outcome.format)));
     progress.finish();
 
     doc.setUnsaved(true);
@@ -411,7 +424,7 @@ void run(Document &doc, QString file, QObject *window, ImportView *view, Outcome
           completion(outcome, *data, data->ScheduledItem.size() - scheduledHeld, file, kind),
           window);
     outcome.end = Outcome::End::Imported;
-    showResult(doc, view, lastTag, entries, positions);
+    showResult(doc, view, lastTag, places);
 }
 
 } // namespace

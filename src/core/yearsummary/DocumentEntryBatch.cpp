@@ -20,6 +20,14 @@ QList<DocumentChange::Month> monthsOf(const QList<EntryRecord> &entries)
     return months.take();
 }
 
+QList<DocumentChange::Month> monthsOf(const EntryList &entries)
+{
+    ChangedMonths months;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        months.add(entries.date(i));
+    return months.take();
+}
+
 // The entries split by list, with their places in the order given.
 struct ByList
 {
@@ -61,6 +69,43 @@ QList<qsizetype> Document::insertEntriesByDate(const QList<EntryRecord> &entries
             entriesChanged(list, monthsOf(split.entries[std::size_t(list)]), years);
     }
     return positions;
+}
+
+std::array<QList<qsizetype>, 3>
+Document::insertEntriesByDate(const std::array<EntryList, 3> &entries)
+{
+    // Records made at once for the yearly summary: a bound on the memory the
+    // summary's move takes beside the entries.
+    constexpr qsizetype kBlock = 65536;
+    std::array<QList<qsizetype>, 3> places;
+    const QString years = FinYearList;
+    QList<std::pair<int, qsizetype>> blocks; // list and first index
+    for (int list = 0; list < 3; ++list) {
+        const EntryList &from = entries[std::size_t(list)];
+        places[std::size_t(list)] = entryListToChange(list).insertAllByDate(from);
+        for (qsizetype first = 0; first < from.size(); first += kBlock)
+            blocks.append({list, first});
+    }
+    if (blocks.isEmpty())
+        return places;
+    YearSummary::entriesAdded(
+        *this, &popups, blocks.size(),
+        [&](qsizetype k) {
+            const auto [list, first] = blocks.at(k);
+            const EntryList &from = entries[std::size_t(list)];
+            const qsizetype end = std::min(first + kBlock, from.size());
+            QList<EntryRecord> block;
+            block.reserve(end - first);
+            for (qsizetype i = first; i < end; ++i)
+                block.append(from.at(i));
+            return block;
+        },
+        QDate::currentDate());
+    for (int list = 0; list < 3; ++list) {
+        if (!entries[std::size_t(list)].isEmpty())
+            entriesChanged(list, monthsOf(entries[std::size_t(list)]), years);
+    }
+    return places;
 }
 
 void Document::replaceEntries(int list, QList<std::pair<qsizetype, EntryRecord>> changes)

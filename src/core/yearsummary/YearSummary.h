@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct DocumentProperties;
 struct EntryRecord;
 
@@ -68,6 +70,10 @@ void entriesLeft(DocumentProperties &doc, YearPopups *popups, const QDate &today
 // each cell once (YearSummaryBatch.cpp).
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today);
+// The same for entries given block by block, block(k) for k below blocks, so
+// that the records of one block live at a time.
+void entriesAdded(DocumentProperties &doc, YearPopups *popups, qsizetype blocks,
+                  const std::function<QList<EntryRecord>(qsizetype)> &block, const QDate &today);
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries);
 // Entries changed in place (a rename, a merge, their undo): before.at(i)
 // became after.at(i). Only the cells whose totals differ move, so the cost

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace YearSummary {
 
@@ -164,6 +165,17 @@ void moveAll(DocumentProperties &doc, std::initializer_list<Batch> batches,
 void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<EntryRecord> &entries,
                   const QDate &today)
 {
+    entriesAdded(
+        doc, popups, 1, [&entries](qsizetype) { return entries; }, today);
+}
+
+void entriesAdded(DocumentProperties &doc, YearPopups *popups, qsizetype blocks,
+                  const std::function<QList<EntryRecord>(qsizetype)> &block, const QDate &today)
+{
+    // One transaction for every block.
+    std::optional<SqlSavepoint> savepoint;
+    if (doc.db)
+        savepoint.emplace(doc.db->database());
     // Years that follow the old ones are written once with their totals
     // instead of as zero cells that the entries' moves then update.
     int written = std::numeric_limits<int>::max();
@@ -179,11 +191,13 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<Entry
         reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
             SummaryGrid grid(db, lastYear - firstYear + 1, firstYear);
             const FinancialYears::Span span = spanOf(doc);
-            for (const EntryRecord &entry : entries) {
-                const int list = listOfTag(entry.tag);
-                const auto [year, month] = span.place(entry.date);
-                if (list >= 0)
-                    grid.add(entry, list, year, month);
+            for (qsizetype k = 0; k < blocks; ++k) {
+                for (const EntryRecord &entry : block(k)) {
+                    const int list = listOfTag(entry.tag);
+                    const auto [year, month] = span.place(entry.date);
+                    if (list >= 0)
+                        grid.add(entry, list, year, month);
+                }
             }
             grid.insertYears(db);
             written = firstYear;
@@ -192,8 +206,10 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, const QList<Entry
         if (written != firstYear)
             FLK_Query::addEmptyYears(db, firstYear, lastYear);
     };
-    if (!yearsRebuilt(doc, popups, today, newYearCells))
-        moveAll(doc, {{entries, true}}, written);
+    if (yearsRebuilt(doc, popups, today, newYearCells))
+        return;
+    for (qsizetype k = 0; k < blocks; ++k)
+        moveAll(doc, {{block(k), true}}, written);
 }
 
 void entriesRemoved(DocumentProperties &doc, const QList<EntryRecord> &entries)

@@ -122,6 +122,14 @@ protected:
         return path;
     }
 
+    // The summary as it stands is what a full recalculation gives. Read before
+    // the recalculation, which makes it so.
+    void expectRecalculatedSummary()
+    {
+        const QStringList summary = snapshot(doc).summary;
+        EXPECT_EQ(summary, recalculated());
+    }
+
     // The summary a full recalculation gives for the entries as they stand.
     QStringList recalculated()
     {
@@ -150,6 +158,18 @@ void chooseBankColumns(ImportSetup &d)
     d.chooseDateColumn(0);
     d.chooseItemColumn(1);
     d.chooseAmountColumn(2);
+}
+
+// A delimited file's options answered with chooseBankColumns, then OK, and
+// the completion alert.
+void answerIntoBankColumns(ScriptedPrompter &prompter)
+{
+    prompter
+        .answerImportOptions([](ImportSetup &d) {
+            chooseBankColumns(d);
+            d.pressOk();
+        })
+        .answerAlert(Prompter::ActionButton);
 }
 
 // The options of a statement answered: into the bank account, then OK.
@@ -201,7 +221,7 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
     EXPECT_TRUE(doc.unsaved());
     // The last line's list, with the entry stored last in it (Refund).
     EXPECT_EQ(view.shown, (QList<std::pair<int, qsizetype>> {{2, 0}}));
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
 
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import CSV file"_s);
@@ -209,7 +229,67 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
     expectSame(snapshot(doc), before);
     ASSERT_TRUE(doc.Redo2());
     EXPECT_EQ(doc.ArrBank.size(), 4);
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
+}
+
+// More rows than the yearly summary takes as records at once (65,536), in
+// the held entries' month and in years the document gains: every entry
+// stands where one-by-one storing puts it, after the entries of its day
+// already held, the summary is a recalculation's, and undo and redo take
+// them back and put them back exactly.
+TEST_F(ImportInto, ManyRowsStoreEveryEntryInPlaceAcrossBlocks)
+{
+    constexpr int kRows = 70000;
+    constexpr int kDays = 28;
+    const auto amount = [](int i) {
+        return u"-%1.%2"_s.arg(1 + i % 100).arg(i * 7 % 100, 2, 10, QChar(u'0'));
+    };
+    const auto dayOf = [](int i) {
+        return 1 + i * 11 % kDays;
+    };
+    for (const int year : {2008, 2031}) {
+        SCOPED_TRACE(year);
+        const auto row = [&](int i) {
+            return u"#BANK,12/%1/%2,Checking,Row %3,%4,,Home,,4,,,"_s.arg(dayOf(i))
+                .arg(year % 100, 2, 10, QChar(u'0'))
+                .arg(i)
+                .arg(amount(i));
+        };
+        QByteArray lines;
+        for (int i = 0; i < kRows; ++i)
+            lines +=
+                u"12/%1/%2,Row %3,%4\n"_s.arg(dayOf(i)).arg(year).arg(i).arg(amount(i)).toLatin1();
+        // By day; within a day the entry held first, then the rows in file order.
+        QStringList expected;
+        QList<int> rowsOfDay[kDays + 1];
+        for (int i = 0; i < kRows; ++i)
+            rowsOfDay[dayOf(i)].append(i);
+        for (int day = 1; day <= kDays; ++day) {
+            if (year == 2008 ? day == 2 : day == 1)
+                expected.append(u"#BANK,12/2/08,Checking,Opening,50.00,,Home,,,,,"_s);
+            for (const int i : rowsOfDay[day])
+                expected.append(row(i));
+        }
+        const Snapshot before = snapshot(doc);
+        const QString path = file(u"many%1.csv"_s.arg(year), lines);
+        ScriptedPrompter prompter;
+        answerIntoBankColumns(prompter);
+        RecordingView view;
+        ASSERT_EQ(DocumentImport::ImportData(doc, path, nullptr, &view).inserted, kRows);
+        EXPECT_EQ(recordsOf(doc.ArrBank), expected);
+        expectRecalculatedSummary();
+        // The last row, where it stands.
+        EXPECT_EQ(view.shown,
+                  (QList<std::pair<int, qsizetype>> {{2, expected.indexOf(row(kRows - 1))}}));
+
+        ASSERT_TRUE(doc.Undo2());
+        expectSame(snapshot(doc), before);
+        ASSERT_TRUE(doc.Redo2());
+        EXPECT_EQ(recordsOf(doc.ArrBank), expected);
+        expectRecalculatedSummary();
+        ASSERT_TRUE(doc.Undo2());
+        expectSame(snapshot(doc), before);
+    }
 }
 
 TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
@@ -260,7 +340,7 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
     EXPECT_EQ(prompter.alerts().at(1).explanation,
               u"2 entries were imported from the file \"Statement.QIF\"\r"
               "The file's dates were read with the month first, as you chose."_s);
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
 
     ASSERT_TRUE(doc.Undo2());
     expectSame(snapshot(doc), before);
@@ -306,7 +386,7 @@ TEST_F(ImportInto, OwnDocumentAddsOnlyMissingNamesAndItsScheduledItems)
               u"3 entries, 2 groups, 2 categories, 2 payments, 1 Scheduled Entries were imported "
               "from the file \"other.fdl\""_s);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import Fundlark file"_s);
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
 
     ASSERT_TRUE(doc.Undo2());
     expectSame(snapshot(doc), before);
@@ -738,7 +818,7 @@ TEST_P(ImportFarDates, DatesABudgetCannotHoldAreRefusedWithTheirReason)
         QString::fromLatin1(GetParam().refusal)
         + u": the date is before 1900 or after 2199, which a budget cannot hold"_s))
         << explanation.toStdString();
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1074,12 +1154,7 @@ TEST_P(ImportAsksDateOrder, NotWhereTheFileSettlesIt)
         SCOPED_TRACE(c.name);
         const QString path = file(QString::fromLatin1(c.name), c.bytes);
         ScriptedPrompter prompter;
-        prompter
-            .answerImportOptions([](ImportSetup &d) {
-                chooseBankColumns(d);
-                d.pressOk();
-            })
-            .answerAlert(Prompter::ActionButton);
+        answerIntoBankColumns(prompter);
         EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end,
                   Outcome::End::Imported);
         QList<QDate> dates;
@@ -1149,7 +1224,7 @@ TEST_P(ImportTax, IsReadFromTheChosenColumnOrCalculated)
             prompter.alerts().at(0).explanation.endsWith(QString::fromLatin1(GetParam().refusal)))
             << prompter.alerts().at(0).explanation.toStdString();
     }
-    EXPECT_EQ(snapshot(doc).summary, recalculated());
+    expectRecalculatedSummary();
 }
 
 INSTANTIATE_TEST_SUITE_P(
