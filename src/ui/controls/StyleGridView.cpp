@@ -164,6 +164,8 @@ void StyleGridView::keyPressEvent(QKeyEvent *event)
 
 void StyleGridView::paintEvent(QPaintEvent *event)
 {
+    if (event->region().contains(viewport()->rect()))
+        m_wholeDrawPending = false;
     QTableView::paintEvent(event);
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid() || model() == nullptr)
@@ -212,7 +214,10 @@ void StyleGridView::drawingLockChanged(bool locked)
     // change, not at every refill.
     if (locked) {
         m_shownAtLock.reset();
-        if (viewport()->updatesEnabled() && viewport()->isVisible())
+        // Rows that take turns in two colours all change colour as rows
+        // move: there the whole is drawn again.
+        if (viewport()->updatesEnabled() && viewport()->isVisible() && !m_wholeDrawPending
+            && !alternatingRowColors())
             m_shownAtLock = shownNow();
         viewport()->setUpdatesEnabled(false);
         return;
@@ -223,6 +228,7 @@ void StyleGridView::drawingLockChanged(bool locked)
     const std::optional<Shown> before = std::exchange(m_shownAtLock, std::nullopt);
     if (!before) {
         viewport()->setUpdatesEnabled(true);
+        m_wholeDrawPending = true;
         return;
     }
     // Turning updates on would draw every cell; only what changed is drawn.
@@ -270,9 +276,8 @@ StyleGridView::Shown StyleGridView::shownNow() const
             row.look << ((selection && selection->isSelected(index)) ? 1 : 0)
                     + (index == current ? 2 : 0);
         }
-        // The focus frame's row, and the row's colour where rows take turns.
-        row.look << (current.isValid() && current.row() == r)
-                 << (alternatingRowColors() && r % 2 == 1);
+        // The focus frame's row.
+        row.look << (current.isValid() && current.row() == r);
         shown.rows << std::move(row);
     }
     return shown;
@@ -284,6 +289,7 @@ void StyleGridView::drawChangesSince(const Shown &before)
     const QRect whole = viewport()->rect();
     if (now.columns != before.columns || now.size != before.size || now.focused != before.focused) {
         viewport()->update();
+        m_wholeDrawPending = true;
         return;
     }
     const auto rectOf = [&](const ShownRow &row) {

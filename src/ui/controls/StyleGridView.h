@@ -97,4 +97,7 @@ private:
     QString m_reportSuffix;
     // What the viewport showed as the grid locked its drawing.
     std::optional<Shown> m_shownAtLock;
+    // The whole viewport is to be drawn: a lock taken meanwhile need not
+    // note what it shows.
+    bool m_wholeDrawPending = false;
 };

@@ -1,4 +1,5 @@
 #include "../../core/controls/FixedGridMeasure.h"
+#include "PaintedRegion.h"
 #include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
@@ -138,22 +139,6 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
     EXPECT_LE(view.VScrollValue(), 29);
     EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
 }
-
-// What the viewport paints: the union of its paint events' regions.
-class PaintedRegion : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget *watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 // A move of the current row draws that row and the one it left (the focus
 // frame's two places), never the rows between or around them.

@@ -1,6 +1,7 @@
 // The document window's Add and Edit, its Group submenu and Tools > Fill In
 // Scheduled Entry, run through the menu items with the scripted prompter
 // answering the entry editor, the name dialog and the date-range dialog.
+#include "../controls/PaintedRegion.h"
 #include "HouseholdWindowFixture.h"
 #include "PopupChoice.h"
 #include "ScriptedPrompter.h"
@@ -87,26 +88,10 @@ TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGrid
     EXPECT_EQ(registerGrid().row(1).tag, 2);
 }
 
-// What the register's viewport paints: the union of its paint events' regions.
-class PaintedRegion : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget *watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
 // An entry added in the middle of the month shown draws its own row and the
-// row that was selected; the rows below it move down as they were drawn, or,
-// where rows take turns in two colours, are drawn in their new colour. The
-// rows above it stay as they are.
+// row that was selected; the rows below it move down as they were drawn, and
+// the rows above it stay as they are. (Rows that take turns in two colours
+// all change colour as they move: there the register is drawn whole.)
 TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged)
 {
     ScriptedPrompter prompter;
@@ -136,22 +121,19 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
+    // Lines between rows, as the preferences set them.
+    view.setAlternatingRowColors(false);
+    view.setShowGrid(true);
     const struct
     {
-        const char *look;
-        bool colouredRows;
         int day;
         int row; // the new entry's
-        bool belowDrawn;
     } cases[] = {
-        {"coloured rows", true, 9, 2, true},
-        {"lines between rows", false, 11, 3, false},
+        {9, 2}, // the entry selected before moves down
+        {11, 3}, // the entry selected before stays
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.look);
-        // As the preferences set it.
-        view.setAlternatingRowColors(c.colouredRows);
-        view.setShowGrid(!c.colouredRows);
+        SCOPED_TRACE(c.day);
         const int rows = registerGrid().Rows();
         const int selectedBefore = registerGrid().FirstSelectedRow();
         QTest::qWait(20);
@@ -164,9 +146,7 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         EXPECT_TRUE(QRegion(rowRect(c.row)).subtracted(region.painted).isEmpty());
         // The row selected before, where it stands now.
         const int deselected = selectedBefore < c.row ? selectedBefore : selectedBefore + 1;
-        QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
-        if (c.belowDrawn)
-            changed += rowRect(c.row).united(rowRect(rows + 1));
+        const QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
         EXPECT_TRUE(region.painted.subtracted(changed).isEmpty())
             << region.painted.boundingRect().height() << " pixels high";
         // What the screen shows is what drawing the whole register shows.
