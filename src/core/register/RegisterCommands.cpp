@@ -1,5 +1,6 @@
 #include "core/register/RegisterCommands.h"
 
+#include "core/controls/GridDrawingLock.h"
 #include "core/document/Document.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/CGPAnswer.h"
@@ -19,28 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Keeps a grid's drawing locked for a scope, failures included, and leaves
-// a lock its caller holds in place.
-class DrawingLock
-{
-public:
-    explicit DrawingLock(CStyleGridExtras &grid) : m_grid(grid), m_wasLocked(grid.LockDrawing())
-    {
-        m_grid.setLockDrawing(true);
-    }
-    ~DrawingLock()
-    {
-        if (!m_wasLocked)
-            m_grid.setLockDrawing(false);
-    }
-    DrawingLock(const DrawingLock &) = delete;
-    DrawingLock &operator=(const DrawingLock &) = delete;
-
-private:
-    CStyleGridExtras &m_grid;
-    bool m_wasLocked;
-};
 
 // The row tags of a grid's selected rows, ascending.
 QList<qsizetype> selectedTags(const CStyleGridExtras &grid)
@@ -111,7 +90,7 @@ void RegisterCommands::deleteEntries()
         const QString title = UndoNames::entryTask(UndoNames::EntryChange::Delete, list);
         m_doc.openUndoGroup(title);
         {
-            const DrawingLock lock(grid);
+            const GridDrawingLock lock(grid);
             // Removed highest first, so the indexes still to come stay valid,
             // each recorded with its place as it is removed: redo removes them
             // in that order and undo puts them back in the reverse one, and
@@ -180,7 +159,7 @@ void RegisterCommands::ModifyItems(int mode)
             return;
         const QString task = UndoNames::entryTask(UndoNames::EntryChange::Edit, list);
         m_doc.openUndoGroup(name);
-        const DrawingLock lock(grid);
+        const GridDrawingLock lock(grid);
         for (const qsizetype index : indexes) {
             const EntryRecord old = m_doc.entryList(list).at(index);
             EntryRecord changed = old;
@@ -270,7 +249,7 @@ void RegisterCommands::moveEntry(int step)
         changeAt(index, a, b);
         changeAt(other, b, a);
         {
-            const DrawingLock lock(grid);
+            const GridDrawingLock lock(grid);
             m_doc.replaceEntry(list, index, b);
             m_doc.replaceEntry(list, other, a);
         }

@@ -1,5 +1,6 @@
 // The register's Add and Edit commands and the store of the entry editor's
 // result.
+#include "core/controls/GridDrawingLock.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
@@ -118,14 +119,17 @@ void RegisterCommands::EntryAddEdit(const QString &title, const QStringList &fie
                                     qsizetype index, int list, bool isAdd, bool isFill)
 {
     reportFailures(QStringLiteral("EntryAddEdit Method"), 1, [&] {
-        const std::optional<Document::StoredEntry> stored =
-            m_doc.storeEditorEntry(title, fields, index, list, isAdd, isFill);
-        if (!stored || isFill)
-            return;
-
-        m_view.showEntryMonth(kindOf(stored->list), stored->date.month(), stored->date.year());
         RegisterModel &grid = m_view.registerGrid();
-        grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(stored->index));
+        {
+            // The refill and the new selection are drawn as one change.
+            const GridDrawingLock lock(grid);
+            const std::optional<Document::StoredEntry> stored =
+                m_doc.storeEditorEntry(title, fields, index, list, isAdd, isFill);
+            if (!stored || isFill)
+                return;
+            m_view.showEntryMonth(kindOf(stored->list), stored->date.month(), stored->date.year());
+            grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(stored->index));
+        }
         m_view.updateStatusLine();
     });
 }

@@ -23,7 +23,8 @@ public:
     virtual void showEntryMonth(ListKind list, int month, int year);
     virtual CStyleGridExtras &scheduledGrid() = 0;
     // Rewrites the status line from the register grid's selection
-    // (RegisterModel::SelectedItems).
+    // (RegisterModel::SelectedItems) and keeps that selection as its month's,
+    // as a selection made while the grid's drawing was locked is not kept.
     virtual void updateStatusLine() = 0;
     // The window the entry editor is placed over; none without a window.
     virtual QObject *parentWindow() { return nullptr; }

@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <array>
+#include <utility>
+
 StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
 {
     setItemDelegate(new StyleGridDelegate(this));
@@ -81,15 +84,7 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
         fillRoom();
     });
     connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
-    connect(grid, &CStyleGridExtras::drawingLockChanged, this, [this](bool locked) {
-        // The rows the grid took are laid out before its one repaint, not
-        // after it, which would draw the grid a second time.
-        if (!locked)
-            executeDelayedItemsLayout();
-        // Only the cells wait: the header and the scroll bars redraw when
-        // they change, not at every refill.
-        viewport()->setUpdatesEnabled(!locked);
-    });
+    connect(grid, &CStyleGridExtras::drawingLockChanged, this, &StyleGridView::drawingLockChanged);
     connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
         executeDelayedItemsLayout();
@@ -131,6 +126,8 @@ void StyleGridView::revealRow(int row)
 {
     if (!m_grid)
         return;
+    // Rows taken while the drawing was locked are laid out only later.
+    executeDelayedItemsLayout();
     if (const auto first =
             CStyleGridExtras::scrollToReveal(row, m_grid->Rows(), RowsOnScreen(), VScrollValue()))
         setVScrollValue(*first);
@@ -167,6 +164,8 @@ void StyleGridView::keyPressEvent(QKeyEvent *event)
 
 void StyleGridView::paintEvent(QPaintEvent *event)
 {
+    if (event->region().contains(viewport()->rect()))
+        m_wholeDrawPending = false;
     QTableView::paintEvent(event);
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid() || model() == nullptr)
@@ -207,6 +206,144 @@ void StyleGridView::updateWholeRow(const QModelIndex &index)
     if (index.isValid() && !isRowHidden(index.row()))
         viewport()->update(QRect(0, rowViewportPosition(index.row()), viewport()->width(),
                                  rowHeight(index.row())));
+}
+
+void StyleGridView::drawingLockChanged(bool locked)
+{
+    // Only the cells wait: the header and the scroll bars redraw when they
+    // change, not at every refill.
+    if (locked) {
+        m_shownAtLock.reset();
+        // Rows that take turns in two colours all change colour as rows
+        // move: there the whole is drawn again.
+        if (viewport()->updatesEnabled() && viewport()->isVisible() && !m_wholeDrawPending
+            && !alternatingRowColors())
+            m_shownAtLock = shownNow();
+        viewport()->setUpdatesEnabled(false);
+        return;
+    }
+    // The rows the grid took are laid out before they are drawn, not after,
+    // which would draw the grid a second time.
+    executeDelayedItemsLayout();
+    const std::optional<Shown> before = std::exchange(m_shownAtLock, std::nullopt);
+    if (!before) {
+        viewport()->setUpdatesEnabled(true);
+        m_wholeDrawPending = true;
+        return;
+    }
+    // Turning updates on would draw every cell; only what changed is drawn.
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    drawChangesSince(*before);
+}
+
+StyleGridView::Shown StyleGridView::shownNow() const
+{
+    Shown shown;
+    shown.size = viewport()->size();
+    shown.focused = hasFocus();
+    const QAbstractItemModel *shownModel = model();
+    if (shownModel == nullptr)
+        return shown;
+    const int columns = shownModel->columnCount();
+    for (int c = 0; c < columns; ++c)
+        shown.columns << (isColumnHidden(c) ? -1 : columnViewportPosition(c)) << columnWidth(c);
+    const int rows = shownModel->rowCount();
+    const QModelIndex current = currentIndex();
+    const QItemSelectionModel *selection = selectionModel();
+    std::array<QModelRoleData, 9> roles {
+        QModelRoleData(Qt::DisplayRole),
+        QModelRoleData(Qt::FontRole),
+        QModelRoleData(Qt::ForegroundRole),
+        QModelRoleData(Qt::BackgroundRole),
+        QModelRoleData(Qt::DecorationRole),
+        QModelRoleData(CStyleGridExtras::AlignmentCodeRole),
+        QModelRoleData(CStyleGridExtras::LeftIndentRole),
+        QModelRoleData(CStyleGridExtras::RightIndentRole),
+        QModelRoleData(CStyleGridExtras::ImageOffsetRole),
+    };
+    for (int r = qMax(0, rowAt(0)); r >= 0 && r < rows; ++r) {
+        if (isRowHidden(r))
+            continue;
+        ShownRow row {rowViewportPosition(r), rowHeight(r), {}};
+        if (row.top >= shown.size.height())
+            break;
+        row.look.reserve(columns * int(roles.size() + 1) + 1);
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex index = shownModel->index(r, c);
+            shownModel->multiData(index, roles);
+            for (const QModelRoleData &role : roles)
+                row.look << role.data();
+            row.look << ((selection && selection->isSelected(index)) ? 1 : 0)
+                    + (index == current ? 2 : 0);
+        }
+        // The focus frame's row.
+        row.look << (current.isValid() && current.row() == r);
+        shown.rows << std::move(row);
+    }
+    return shown;
+}
+
+void StyleGridView::drawChangesSince(const Shown &before)
+{
+    const Shown now = shownNow();
+    const QRect whole = viewport()->rect();
+    if (now.columns != before.columns || now.size != before.size || now.focused != before.focused) {
+        viewport()->update();
+        m_wholeDrawPending = true;
+        return;
+    }
+    const auto rectOf = [&](const ShownRow &row) {
+        return QRect(0, row.top, whole.width(), row.height);
+    };
+    // The rows drawn as they were where they were, and how far the others
+    // that are drawn as before moved: one distance, the most common.
+    QRegion right;
+    QHash<int, int> moves;
+    for (const ShownRow &row : now.rows) {
+        for (const ShownRow &old : before.rows) {
+            if (old.height != row.height || old.look != row.look)
+                continue;
+            if (old.top == row.top)
+                right += rectOf(row);
+            else
+                ++moves[row.top - old.top];
+        }
+    }
+    int distance = 0;
+    for (auto it = moves.cbegin(); it != moves.cend(); ++it) {
+        if (distance == 0 || it.value() > moves.value(distance))
+            distance = it.key();
+    }
+    QRect moved;
+    QRegion movedRows;
+    if (distance != 0) {
+        for (const ShownRow &row : now.rows) {
+            if (right.contains(rectOf(row)))
+                continue;
+            for (const ShownRow &old : before.rows) {
+                if (old.top + distance == row.top && old.height == row.height
+                    && old.look == row.look) {
+                    moved |= rectOf(row);
+                    movedRows += rectOf(row);
+                    break;
+                }
+            }
+        }
+    }
+    // Below the last rows, the room stays empty.
+    const auto bottomOf = [&](const Shown &shown) {
+        return shown.rows.isEmpty() ? 0 : shown.rows.last().top + shown.rows.last().height;
+    };
+    const int emptyFrom = qMax(bottomOf(before), bottomOf(now));
+    right += QRect(0, emptyFrom, whole.width(), whole.height() - emptyFrom);
+    QRegion stale = QRegion(whole).subtracted(right);
+    if (!moved.isEmpty()) {
+        const QRect scrolled = moved.united(moved.translated(0, -distance)) & whole;
+        stale = stale.united(scrolled).subtracted(movedRows);
+        viewport()->scroll(0, distance, scrolled);
+    }
+    if (!stale.isEmpty())
+        viewport()->update(stale);
 }
 
 bool StyleGridView::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 class CStyleGridExtras;
 struct PrintableGrid;
 
@@ -59,6 +61,27 @@ private:
     // Marks the row of index to be drawn across the whole viewport, where
     // the focus frame goes.
     void updateWholeRow(const QModelIndex &index);
+
+    // What the viewport shows, row by row, as far as the cells' looks go.
+    struct ShownRow
+    {
+        int top = 0;
+        int height = 0;
+        QList<QVariant> look;
+        bool operator==(const ShownRow &) const = default;
+    };
+    struct Shown
+    {
+        QList<ShownRow> rows;
+        QList<int> columns; // each column's place and width
+        QSize size;
+        bool focused = false;
+    };
+    Shown shownNow() const;
+    // Redraws what differs from before: rows that only moved have their
+    // pixels moved, the others are drawn again.
+    void drawChangesSince(const Shown &before);
+    void drawingLockChanged(bool locked);
     void headerSectionClicked(int section);
     void headerMenu(const QPoint &at);
     void applyWidths();
@@ -72,4 +95,9 @@ private:
     bool m_applying = false; // widths set from the model, not dragged
     Qt::KeyboardModifiers m_clickModifiers; // of the last press on the header
     QString m_reportSuffix;
+    // What the viewport showed as the grid locked its drawing.
+    std::optional<Shown> m_shownAtLock;
+    // The whole viewport is to be drawn: a lock taken meanwhile need not
+    // note what it shows.
+    bool m_wholeDrawPending = false;
 };

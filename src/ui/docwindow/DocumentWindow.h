@@ -146,7 +146,7 @@ public:
     RegisterModel &registerGrid() override { return *m_register; }
     void showEntryMonth(ListKind list, int month, int year) override;
     CStyleGridExtras &scheduledGrid() override;
-    void updateStatusLine() override { showRegisterStatus(); }
+    void updateStatusLine() override;
     QObject *parentWindow() override { return this; }
 
     // The grids' contextual menus, filled with the menu bar's own items;

@@ -39,6 +39,12 @@ void DocumentWindow::connectViewStates()
     }
 }
 
+void DocumentWindow::updateStatusLine()
+{
+    showRegisterStatus();
+    storeViewState(*m_register);
+}
+
 void DocumentWindow::storeViewState(const CStyleGridExtras &grid)
 {
     if (!storing(grid))

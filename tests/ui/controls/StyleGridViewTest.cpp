@@ -1,4 +1,5 @@
 #include "../../core/controls/FixedGridMeasure.h"
+#include "PaintedRegion.h"
 #include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
@@ -139,22 +140,6 @@ TEST_F(GridOnScreen, RevealingARowAboveTheViewScrollsToIt)
     EXPECT_GE(view.VScrollValue() + view.RowsOnScreen() - 1, 29);
 }
 
-// What the viewport paints: the union of its paint events' regions.
-class PaintedRegion : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget *watched) { watched->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
 // A move of the current row draws that row and the one it left (the focus
 // frame's two places), never the rows between or around them.
 TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
@@ -195,6 +180,80 @@ TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
         EXPECT_TRUE(QRegion(rowRect(move.to)).subtracted(region.painted).isEmpty()) << move.what;
         EXPECT_TRUE(region.painted.subtracted(rows).isEmpty())
             << move.what << ": " << region.painted.boundingRect().height() << " pixels high";
+    }
+}
+
+// A change made while the grid's drawing is locked draws, once the lock
+// lifts, only the rows that changed: rows that only moved (an insert or a
+// removal above them) have their pixels moved, and the window then shows
+// what drawing the whole grid shows.
+TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
+{
+    const auto rowOf = [](const QString &text) {
+        GridRow row;
+        row.cells.resize(2);
+        row.cells[0].text = text;
+        row.cells[1].text = u"7"_qs;
+        return row;
+    };
+    struct Change
+    {
+        const char *what;
+        std::function<void(CStyleGridExtras &)> act;
+        std::function<QRect(const StyleGridView &)> drawn;
+    };
+    // A row, from 1, across the viewport.
+    const auto rowRect = [](int row) {
+        return [row](const StyleGridView &v) {
+            return QRect(0, v.rowViewportPosition(row - 1), v.viewport()->width(),
+                         v.rowHeight(row - 1));
+        };
+    };
+    const QList<Change> changes {
+        {"a row inserted as the third",
+         [&](CStyleGridExtras &g) {
+             QList<GridRow> rows;
+             for (int r = 1; r <= g.Rows(); ++r)
+                 rows << g.row(r);
+             rows.insert(2, rowOf(u"New"_qs));
+             g.setRows(rows);
+         },
+         rowRect(3)},
+        // The rows below move up; what comes in at the foot is drawn.
+        {"the fourth row taken out", [](CStyleGridExtras &g) { g.removeRow(4); },
+         [](const StyleGridView &v) {
+             const QRect room = v.viewport()->rect();
+             return QRect(0, room.bottom() + 1 - v.rowHeight(0), room.width(), v.rowHeight(0));
+         }},
+        {"the second row's text changed",
+         [&](CStyleGridExtras &g) { g.setRow(2, rowOf(u"Changed"_qs)); }, rowRect(2)},
+    };
+    const auto onScreen = [&] {
+        const QRect area(view.viewport()->mapTo(&view, QPoint()), view.viewport()->size());
+        return view.screen()
+            ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Change &change : changes) {
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        grid.setLockDrawing(true);
+        change.act(grid);
+        grid.setLockDrawing(false);
+        QTest::qWait(20);
+        const QRegion rows = change.drawn(view) & view.viewport()->rect();
+        EXPECT_TRUE(rows.subtracted(region.painted).isEmpty()) << change.what;
+        EXPECT_TRUE(region.painted.subtracted(rows).isEmpty())
+            << change.what << ": " << region.painted.boundingRect().height() << " pixels high";
+        const QImage shown = onScreen();
+        view.viewport()->repaint();
+        const QImage whole = onScreen();
+        EXPECT_TRUE(shown == whole) << change.what;
+        if (shown != whole) {
+            shown.save(TestFiles::screenshotPath(folder.path(), u"locked-change.png"_qs));
+            whole.save(TestFiles::screenshotPath(folder.path(), u"whole-grid.png"_qs));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The document window's Add and Edit, its Group submenu and Tools > Fill In
 // Scheduled Entry, run through the menu items with the scripted prompter
 // answering the entry editor, the name dialog and the date-range dialog.
+#include "../controls/PaintedRegion.h"
 #include "HouseholdWindowFixture.h"
 #include "PopupChoice.h"
 #include "ScriptedPrompter.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -83,6 +86,74 @@ TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGrid
     c.TabPanel1->setCurrentIndex(0);
     EXPECT_EQ(registerGrid().Rows(), 1);
     EXPECT_EQ(registerGrid().row(1).tag, 2);
+}
+
+// An entry added in the middle of the month shown draws its own row and the
+// row that was selected; the rows below it move down as they were drawn, and
+// the rows above it stay as they are. (Rows that take turns in two colours
+// all change colour as they move: there the register is drawn whole.)
+TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged)
+{
+    ScriptedPrompter prompter;
+    const auto answerFuelOn = [&](int day) {
+        prompter.answerEntryEditor([day](EditCreateAutoItem &e) {
+            e.setDate(QDate(2008, 3, day));
+            e.setName(u"Fuel %1"_s.arg(day));
+            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Car"_s)));
+            e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Fuel"_s)));
+            e.choosePayment(0);
+            e.setAmount(u"1.00"_s);
+            e.pressOk();
+        });
+        choose("EditAddEntryMenu");
+    };
+    for (int day = 16; day <= 28; day += 2)
+        answerFuelOn(day);
+    StyleGridView &view = *controls().FundbookGrid;
+    const auto rowRect = [&](int row) {
+        return QRect(0, view.rowViewportPosition(row - 1), view.viewport()->width(),
+                     view.rowHeight(row - 1));
+    };
+    const auto onScreen = [&] {
+        const QRect area(view.viewport()->mapTo(window, QPoint()), view.viewport()->size());
+        return window->screen()
+            ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // Lines between rows, as the preferences set them.
+    view.setAlternatingRowColors(false);
+    view.setShowGrid(true);
+    const struct
+    {
+        int day;
+        int row; // the new entry's
+    } cases[] = {
+        {9, 2}, // the entry selected before moves down
+        {11, 3}, // the entry selected before stays
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day);
+        const int rows = registerGrid().Rows();
+        const int selectedBefore = registerGrid().FirstSelectedRow();
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        answerFuelOn(c.day);
+        QTest::qWait(20);
+        ASSERT_EQ(registerGrid().Rows(), rows + 1);
+        ASSERT_EQ(registerGrid().FirstSelectedRow(), c.row);
+        ASSERT_LT(rowRect(rows + 1).bottom(), view.viewport()->height()) << "every row on screen";
+        EXPECT_TRUE(QRegion(rowRect(c.row)).subtracted(region.painted).isEmpty());
+        // The row selected before, where it stands now.
+        const int deselected = selectedBefore < c.row ? selectedBefore : selectedBefore + 1;
+        const QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
+        EXPECT_TRUE(region.painted.subtracted(changed).isEmpty())
+            << region.painted.boundingRect().height() << " pixels high";
+        // What the screen shows is what drawing the whole register shows.
+        const QImage shown = onScreen();
+        view.viewport()->repaint();
+        EXPECT_TRUE(shown == onScreen());
+    }
 }
 
 TEST_F(EntryCommandsTest, EditEntryRewritesTheSelectedEntryAndAnotherListIsShownWithIt)
