@@ -125,13 +125,15 @@ void fill(Document &doc)
     }
 }
 
-// Every cell of the yearly summary a recalculation stores (each January and
-// every month not zero; an edit may leave a zero month behind), in one order.
+// Every cell of the yearly summary a recalculation stores (every month not
+// zero and the group Totals' Januaries, which hold the years; an edit may
+// leave a zero month behind), in one order.
 QStringList summary(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
     query.exec(QStringLiteral("SELECT Grp, Cat, Type, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
-                              "WHERE Tot <> 0 OR Month = 1 ORDER BY Grp, Cat, Type, Year, Month"));
+                              "WHERE Tot <> 0 OR (Month = 1 AND Grp = 'Totals') "
+                              "ORDER BY Grp, Cat, Type, Year, Month"));
     QStringList rows;
     while (query.next()) {
         QStringList fields;

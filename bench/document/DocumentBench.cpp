@@ -7,7 +7,6 @@
 
 #include "core/document/Document.h"
 
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -191,18 +190,7 @@ void BM_OpenManyGroupsWithEntries(benchmark::State &state)
     const int entries = int(state.range(1));
     const QString path = folder.filePath(u"groups%1-%2.fdl"_s.arg(groups).arg(entries));
     {
-        QByteArray text = "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.10.0\n";
-        for (int i = 0; i < entries; ++i) {
-            // Dates in order over twenty years, a group every tenth.
-            const int day = i * (20 * 365) / entries;
-            const QDate date = QDate(2005, 1, 1).addDays(day);
-            text += "EXP," + QByteArray::number(date.day()) + ';' + QByteArray::number(date.month())
-                + ';' + QByteArray::number(date.year()) + ",Food,Bread,12.50,,Group "
-                + QByteArray::number((i * 10) % groups) + ",Cash,\n";
-        }
-        for (int i = 0; i < groups; ++i)
-            text += "GROUP,Group " + QByteArray::number(i) + ",\n";
-        text += "PAYMENT,Cash,\n";
+        const QByteArray text = DocumentGenerator::manyGroupsFile(groups, entries);
         writeGenerated(path, text);
         state.counters["bytes"] = double(text.size());
     }

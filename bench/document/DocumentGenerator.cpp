@@ -3,6 +3,7 @@
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
@@ -122,6 +123,23 @@ const QString &savedDocument(int entries, int years)
         paths.insert(key, path);
     }
     return paths[key];
+}
+
+QByteArray manyGroupsFile(int groups, int entries)
+{
+    QByteArray text = "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.10.0\n";
+    for (int i = 0; i < entries; ++i) {
+        // Dates in order over twenty years, a group every tenth.
+        const int day = i * (20 * 365) / entries;
+        const QDate date = QDate(kFirstYear, 1, 1).addDays(day);
+        text += "EXP," + QByteArray::number(date.day()) + ';' + QByteArray::number(date.month())
+            + ';' + QByteArray::number(date.year()) + ",Food,Bread,12.50,,Group "
+            + QByteArray::number((i * 10) % groups) + ",Cash,\n";
+    }
+    for (int i = 0; i < groups; ++i)
+        text += "GROUP,Group " + QByteArray::number(i) + ",\n";
+    text += "PAYMENT,Cash,\n";
+    return text;
 }
 
 } // namespace DocumentGenerator

@@ -25,4 +25,9 @@ std::unique_ptr<Document> generated(int entries, int years);
 // program ends, and its path returned.
 const QString &savedDocument(int entries, int years);
 
+// A file of many groups without summary lines, and entries of every tenth
+// group over twenty years, in a category the file does not list (added at
+// open): 100,000 groups and 10,000 entries make 2.4 MB.
+QByteArray manyGroupsFile(int groups, int entries);
+
 } // namespace DocumentGenerator

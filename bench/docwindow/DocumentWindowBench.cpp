@@ -12,6 +12,7 @@
 // FUNDLARK_BENCH_PAINTS set, each window reports at the end how often each of its widgets was
 // painted.
 #include "DocumentGenerator.h"
+#include "PeakMemory.h"
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -71,6 +73,38 @@ void BM_OpenDocumentWindow(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenDocumentWindow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A file of many groups (DocumentGenerator::manyGroupsFile) to its window:
+// the time and the resident memory the open adds at its peak.
+void BM_OpenManyGroupsWindow(benchmark::State &state)
+{
+    static QTemporaryDir folder;
+    const QString path =
+        folder.filePath(QStringLiteral("groups%1-%2.fdl").arg(state.range(0)).arg(state.range(1)));
+    {
+        QFile file(path);
+        const QByteArray text =
+            DocumentGenerator::manyGroupsFile(int(state.range(0)), int(state.range(1)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("the generated document could not be written");
+    }
+    double peakKb = 0;
+    for (auto _ : state) {
+        std::unique_ptr<DocumentWindow> window;
+        if (!PeakMemory::measure(state, peakKb, [&] { window = openWindow(path); }))
+            return;
+        if (!window)
+            state.SkipWithError("open failed");
+        state.PauseTiming(); // closing is not part of opening
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = peakKb / 1024;
+}
+BENCHMARK(BM_OpenManyGroupsWindow)
+    ->Args({100000, 10000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Choosing another month of the expenses: the register refilled with its
 // view state, the status line and the menu enabling.

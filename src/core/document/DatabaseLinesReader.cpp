@@ -50,10 +50,17 @@ DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
           QStringLiteral(
               "INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES (?, ?, ?, ?)")),
       m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)")),
-      m_insertLabels(FLK_Query::groupTotalLabelsInsert(db))
+      m_newLabels(db)
 {
     m_groups.append({TotalLabels::totalsGroup(), true, {}, true});
     m_groupNames.insert(TotalLabels::totalsGroup());
+}
+
+void DatabaseLinesReader::addLabels(const QString &group)
+{
+    // A group is stored once, by its first line, so it has no total lines yet.
+    if (!m_newLabels.add(group))
+        throw std::runtime_error("the total lines of a group could not be stored");
 }
 
 std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fields, bool readable)
@@ -80,8 +87,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fiel
     ++m_liveGroups;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
-    reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
-                   [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, name); });
+    reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1, [&] { addLabels(name); });
     return std::nullopt;
 }
 
@@ -295,7 +301,7 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
             m_groupNames.insert(group);
             m_insertGroup.exec({group});
             reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
-                           [&] { FLK_Query::addGroupTotalLabels(m_insertLabels, group); });
+                           [&] { addLabels(group); });
             findings.missingGroups.append(quote + group + quote);
         }
         if (l < 0 || category.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/EntryList.h"
+#include "core/document/FLK_Query.h"
 #include "core/document/LoadFindings.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/SqlStatement.h"
@@ -85,6 +86,9 @@ public:
     int summaryYears() const;
 
 private:
+    // The total lines of a group just stored; throws when they cannot be.
+    void addLabels(const QString &group);
+
     struct Slot
     {
         QString name;
@@ -136,5 +140,5 @@ private:
     SqlStatement m_insertGroup;
     SqlStatement m_insertCategory;
     SqlStatement m_insertPayment;
-    SqlStatement m_insertLabels; // a group's total labels
+    FLK_Query::NewGroupLabels m_newLabels; // a group's total labels
 };

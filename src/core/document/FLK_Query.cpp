@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include <exception>
 #include <stdexcept>
@@ -36,32 +37,44 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses)
     return std::nullopt;
 }
 
+QString yearHeldSql(const QString &year)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM YrSum AS held WHERE held.Grp = 'Totals' "
+                          "AND held.Cat IN (SELECT Cat FROM Category_List WHERE Grp = 'Totals') "
+                          "AND held.Year = %1 AND held.Month = 1)")
+        .arg(year);
+}
+
 namespace {
 
-// The total lines of the group 'Totals' in a new database, which has none
-// yet: one statement, without the check for each line a group added later
-// needs. Their texts are the language's, so they are not in the schema.
-bool addTotalsLabels(const QSqlDatabase &db)
+// Label i is placeholder ?(i + 2) and sorts as i.
+QByteArray labelsInsertSql()
 {
-    // Label i is placeholder ?(i + 2) and sorts as i.
     QByteArray sql("INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES ");
     for (int i = 0; i < TotalLabels::kCount; ++i) {
         if (i > 0)
             sql += ',';
         sql += "(?1, 'Totals', ?" + QByteArray::number(i + 2) + ", " + QByteArray::number(i) + ')';
     }
-    SqliteStatement insert(db, sql.constData());
-    const QString group = TotalLabels::totalsGroup();
-    insert.bind(0, group);
-    QString labels[TotalLabels::kCount];
-    for (int i = 0; i < TotalLabels::kCount; ++i) {
-        labels[i] = TotalLabels::shownLabel(i);
-        insert.bind(i + 1, labels[i]);
-    }
-    return insert.run();
+    return sql;
 }
 
 } // namespace
+
+NewGroupLabels::NewGroupLabels(const QSqlDatabase &db) : m_insert(db, labelsInsertSql().constData())
+{
+    // Their texts are the language's, so they are not in the schema.
+    for (int i = 0; i < TotalLabels::kCount; ++i)
+        m_labels[i] = TotalLabels::shownLabel(i);
+}
+
+bool NewGroupLabels::add(const QString &group)
+{
+    m_insert.bind(0, group);
+    for (int i = 0; i < TotalLabels::kCount; ++i)
+        m_insert.bind(i + 1, m_labels[i]);
+    return m_insert.run();
+}
 
 bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
 {
@@ -71,7 +84,7 @@ bool SetupDB(const QSqlDatabase &db, YearZero yearZero)
         // Copied before the savepoint: a copy needs the database idle.
         bool made = WorkingSchema::copyInto(db) && SummaryTotals::installFunctions(db);
         SqlSavepoint savepoint(db);
-        made = addTotalsLabels(db) && made;
+        made = NewGroupLabels(db).add(TotalLabels::totalsGroup()) && made;
         if (yearZero == YearZero::Added)
             Temp_AddYrSum(db, 0);
         return made;
@@ -122,27 +135,30 @@ void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear)
     reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
         if (!db.isOpen() || firstYear < 0 || lastYear < firstYear)
             return;
-        SqlSavepoint savepoint(db);
-        // One statement for all the years and rows: a fill-in over twenty
-        // years adds them together, and every open runs it. A row's January
-        // says it has the year; its other months read as zero until an amount
-        // goes in.
-        SqliteStatement add(
-            db,
-            "WITH RECURSIVE years(n) AS (SELECT ?1 UNION ALL SELECT n + 1 FROM years "
-            "WHERE n < ?2) "
-            "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
-            "SELECT r.Grp, r.Cat, r.Type, years.n, 1, 0 "
-            "FROM (SELECT Grp, Cat, Type FROM Category_List UNION "
-            "SELECT 'Payment', Payment, 'Payment' FROM Payment_List) AS r, years "
-            "WHERE NOT EXISTS (SELECT 1 FROM YrSum AS y WHERE y.Grp = r.Grp "
-            "AND y.Cat = r.Cat AND y.Year = years.n AND y.Type = r.Type "
-            "AND y.Month = 1)");
-        add.bind(0, firstYear);
-        add.bind(1, lastYear);
-        if (!add.run())
+        if (!holdYears(db, firstYear, lastYear))
             throw std::runtime_error("the January cells of the years could not be added");
     });
+}
+
+bool holdYears(const QSqlDatabase &db, int firstYear, int lastYear)
+{
+    if (firstYear < 0 || lastYear < firstYear)
+        return true;
+    // Only the group Totals' rows get a January cell: the years are the
+    // ones those cells name, and every listed row has them all, so a zero
+    // cell for each of a hundred thousand rows would say nothing.
+    SqliteStatement add(db,
+                        "WITH RECURSIVE years(n) AS (SELECT ?1 UNION ALL SELECT n + 1 FROM years "
+                        "WHERE n < ?2) "
+                        "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                        "SELECT r.Grp, r.Cat, r.Type, years.n, 1, 0 "
+                        "FROM (SELECT DISTINCT Grp, Cat, Type FROM Category_List "
+                        "WHERE Grp = 'Totals') AS r, years WHERE NOT EXISTS (SELECT 1 FROM "
+                        "YrSum AS y WHERE y.Grp = r.Grp AND y.Cat = r.Cat AND y.Year = years.n "
+                        "AND y.Type = r.Type AND y.Month = 1)");
+    add.bind(0, firstYear);
+    add.bind(1, lastYear);
+    return add.run();
 }
 
 void removeYearsFrom(const QSqlDatabase &db, int firstYear)
@@ -194,11 +210,14 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
             QStringLiteral("SELECT Grp, Year, Month, total_sum(CASE WHEN Cat = ? "
                            "THEN Tot ELSE 0 END), total_sum(CASE WHEN Cat = ? THEN Tot ELSE 0 END) "
                            "FROM YrSum AS y WHERE Type = 'Totals' AND (Cat = ? OR Cat = ? "
-                           "OR (Cat = ? AND EXISTS (SELECT 1 FROM YrSum AS a WHERE a.Grp = y.Grp "
+                           "OR (Cat = ? AND (EXISTS (SELECT 1 FROM YrSum AS a WHERE a.Grp = y.Grp "
                            "AND (a.Cat = ? OR a.Cat = ?) AND a.Year = y.Year AND a.Month = 1 "
-                           "AND a.Type = 'Totals'))) "
-                           "GROUP BY Grp, Year, Month"));
-        if (!sums.exec({expenses, income, expenses, income, balance, expenses, income}))
+                           "AND a.Type = 'Totals') OR (EXISTS (SELECT 1 FROM Category_List AS c "
+                           "WHERE c.Grp = y.Grp AND c.Type = 'Totals' AND c.Cat IN (?, ?)) AND ")
+                + yearHeldSql(QStringLiteral("y.Year"))
+                + QStringLiteral(")))) GROUP BY Grp, Year, Month"));
+        if (!sums.exec(
+                {expenses, income, expenses, income, balance, expenses, income, expenses, income}))
             return;
         SqlStatement update(
             db,
@@ -218,7 +237,7 @@ void Temp_InsertBalances(const QSqlDatabase &db, int)
             if (update.exec({total, group, balance, year, month})
                 && update.query().numRowsAffected() > 0)
                 continue;
-            if (balanceTotal != 0 || month.toInt() == 1)
+            if (balanceTotal != 0 || (month.toInt() == 1 && marksYears(group.toString())))
                 insert.exec({group, balance, year, month, total});
         }
     });
@@ -389,27 +408,47 @@ bool addToYrSumRow(WorkingDatabase &db, const QString &group, const QString &cat
     if (updated)
         return true;
     // A zero month is not stored: the cell is added when the row has the
-    // year, which its January cell says.
-    if (month < 2 || month > 12)
+    // year, which a listed row has when the year is held (the group Totals'
+    // January cells say which are) and any row has by its January cell.
+    if (month < 1 || month > 12)
         return false;
+    static const QString held =
+        QStringLiteral(
+            "(EXISTS (SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? AND Year = ? "
+            "AND Month = 1) OR ((EXISTS (SELECT 1 FROM Category_List WHERE Grp = ? AND Type = ? "
+            "AND Cat = ?) OR (? = 'Payment' AND ? = 'Payment' AND EXISTS (SELECT 1 FROM "
+            "Payment_List WHERE Payment = ?))) AND ")
+        + yearHeldSql(QStringLiteral("?")) + QStringLiteral("))");
+    const QVariant heldValues[] = {group,    category, type, year,     group, type,
+                                   category, group,    type, category, year};
+    const auto bindFrom = [](QSqlQuery &statement, int first, std::span<const QVariant> values) {
+        for (const QVariant &each : values)
+            statement.bindValue(first++, each);
+    };
     if (delta == 0) {
-        QSqlQuery *january =
-            db.prepared(QStringLiteral("SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
-                                       "AND Year = ? AND Month = 1 LIMIT 1"));
-        if (!january)
+        QSqlQuery *check = db.prepared(QStringLiteral("SELECT ") + held);
+        if (!check)
             return false;
-        bound(*january, {group, category, type, year});
-        const bool held = january->exec() && january->next();
-        january->finish();
-        return held;
+        bindFrom(*check, 0, heldValues);
+        const bool has = check->exec() && check->next() && check->value(0).toBool();
+        check->finish();
+        return has;
     }
-    QSqlQuery *insert = db.prepared(QStringLiteral(
-        "INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) SELECT ?, ?, ?, ?, ?, ? "
-        "WHERE EXISTS (SELECT 1 FROM YrSum WHERE Grp = ? AND Cat = ? AND Type = ? "
-        "AND Year = ? AND Month = 1)"));
-    return insert
-        && changes(bound(*insert,
-                         {group, category, type, year, month, value, group, category, type, year}));
+    QSqlQuery *insert =
+        db.prepared(QStringLiteral("INSERT INTO YrSum (Grp, Cat, Type, Year, Month, Tot) "
+                                   "SELECT ?, ?, ?, ?, ?, ? WHERE ")
+                    + held);
+    if (!insert)
+        return false;
+    const QVariant cell[] = {group, category, type, year, month, value};
+    bindFrom(*insert, 0, cell);
+    bindFrom(*insert, int(std::size(cell)), heldValues);
+    return changes(insert);
+}
+
+bool marksYears(QStringView group)
+{
+    return group == TotalLabels::totalsGroup();
 }
 
 QString TextReplace(const QString &text, const QString &p1, const QString &p2, const QString &p3,

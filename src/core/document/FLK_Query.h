@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/document/SqlStatement.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/SummaryTotal.h"
+#include "core/document/TotalLabels.h"
 #include "core/document/UnreadLine.h"
 
 #include <QSqlDatabase>
@@ -49,17 +51,22 @@ std::optional<QString> canonicalType(const QString &type, bool expAsExpenses = f
 // group 'Totals' with its total labels, and the rows of year 0
 // unless a file's own rows are to take their place.
 //
-// The yearly summary stores a row (a category or total line of a group, or a
-// payment) in a year by its January cell, zero or not; its other months only
+// The yearly summary's years are those the group Totals' rows have a January
+// cell for, zero or not. Every listed row (a category or total line of a
+// group, or a payment) has each of those years; its cells are stored only
 // when they are not zero. A missing cell reads as zero; one an edit brought
 // back to zero may stay.
 enum class YearZero { Added, LeftOut };
 bool SetupDB(const QSqlDatabase &db, YearZero yearZero = YearZero::Added);
-// The January cell of that year, zero, for each category row and payment that
-// has none yet. Safe to call again: it only adds what is missing.
+// The year held: the January cell of that year, zero, for each row of the
+// group Totals that has none yet. Safe to call again: it only adds what is
+// missing.
 void Temp_AddYrSum(const QSqlDatabase &db, int year);
 // The same for the years firstYear to lastYear, in one statement.
 void addEmptyYears(const QSqlDatabase &db, int firstYear, int lastYear);
+// The same inside a caller's own write, which fails with it: false when the
+// database refuses, nothing reported.
+bool holdYears(const QSqlDatabase &db, int firstYear, int lastYear);
 // The rows of the years firstYear and later removed (years the entries no
 // longer reach).
 void removeYearsFrom(const QSqlDatabase &db, int firstYear);
@@ -68,11 +75,15 @@ void Temp_EmptyYrSum(const QSqlDatabase &db, int years);
 // Files older than 1.8 carry no Total Balance rows: for every group, year and
 // month of a year with Total Expenses or Total Income rows, sets the Total
 // Balance cell to income minus expenses, adding it when missing and not zero
-// (or January).
+// (or the group Totals' January).
 void Temp_InsertBalances(const QSqlDatabase &db, int unused = 0);
 // The number of financial years the yearly summary table holds cells for
 // (its highest year index + 1); 0 when it holds none.
 int summaryYearsHeld(const QSqlDatabase &db);
+// Whether the group's January cells say which years are held (see SetupDB).
+bool marksYears(QStringView group);
+// An SQL condition: whether the year (an SQL expression) is held.
+QString yearHeldSql(const QString &year);
 // The group's five total labels (shown labels), each unless already there.
 void InsertGroupTotalLabels(const QSqlDatabase &db, const QString &group);
 // The same for an operation that checks its statements: throws
@@ -82,6 +93,20 @@ void addGroupTotalLabels(const QSqlDatabase &db, const QString &group);
 // that adds many groups (a file's GROUP lines), and adding them with it.
 SqlStatement groupTotalLabelsInsert(const QSqlDatabase &db);
 void addGroupTotalLabels(SqlStatement &insert, const QString &group);
+
+// The total lines of groups that have none yet (a new database's Totals, a
+// group a file lists first), one statement each without the check for each
+// line that addGroupTotalLabels makes.
+class NewGroupLabels
+{
+public:
+    explicit NewGroupLabels(const QSqlDatabase &db);
+    bool add(const QString &group);
+
+private:
+    SqliteStatement m_insert;
+    QString m_labels[TotalLabels::kCount];
+};
 
 // Names for popups and lists, in display order. kind (letter case ignored):
 // "Group", "Group + Total", "Group - Remove Item", "Payments",

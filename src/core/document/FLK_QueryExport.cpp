@@ -199,24 +199,28 @@ struct KeyHash
     size_t operator()(std::string_view key) const { return std::hash<std::string_view> {}(key); }
 };
 
-// Every row's totals in ten-thousandths, month by month, by the row's key
-// (setRowKey), read in one pass in the table's order, the cheapest. The cells
-// of a row mostly come one after another, so a row is looked up only when the
-// key changes. A cell stored twice keeps its last value (its last non-zero one
-// but in January, where zero cells are read too). Each row runs to the
-// last year any cell has, within the years a file holds; no rows when no cell
-// has a year. A total beyond those years throws: a file never holds less.
-using SummaryTotals =
-    std::unordered_map<std::string, std::vector<SummaryTotal>, KeyHash, std::equal_to<>>;
-
-SummaryTotals summaryTotals(const QSqlDatabase &db)
+// The totals in ten-thousandths, month by month, of every row with a cell, by
+// the row's key (setRowKey), read in one pass in the table's order, the
+// cheapest. The cells of a row mostly come one after another, so a row is
+// looked up only when the key changes. A cell stored twice keeps its last
+// value (its last non-zero one but in January, where zero cells are read
+// too). Each row runs to the last year any cell has (months), within the years
+// a file holds; no rows when no cell has a year. A total beyond those years
+// throws: a file never holds less.
+struct SummaryRows
 {
-    SummaryTotals totals;
+    std::unordered_map<std::string, std::vector<SummaryTotal>, KeyHash, std::equal_to<>> rows;
+    size_t months = 0;
+};
+
+SummaryRows summaryTotals(const QSqlDatabase &db)
+{
+    SummaryRows summary;
+    auto &totals = summary.rows;
     // A year past the most a file holds reads as that most, so no stored
     // number can overflow what follows.
     // Of the zero cells (an edit may leave some) only January's are read:
-    // every row holds January of each of its years, which is enough to know
-    // the rows and their years.
+    // the group Totals' say which years are held.
     SqliteStatement cells(db,
                           "SELECT Grp, Cat, Type, MIN(Year, ?), Month, Tot FROM YrSum "
                           "WHERE Year >= 0 AND Month BETWEEN 1 AND 12 AND (Tot <> 0 OR Month = 1) "
@@ -255,11 +259,11 @@ SummaryTotals summaryTotals(const QSqlDatabase &db)
     if (cells.failed())
         throw std::runtime_error("the yearly summary could not be read");
     if (lastYear < 0)
-        return totals;
-    const size_t months = 12 * size_t(qMin(lastYear + 1, DocumentFileFormat::kMaxSummaryYears));
+        return summary;
+    summary.months = 12 * size_t(qMin(lastYear + 1, DocumentFileFormat::kMaxSummaryYears));
     for (auto &[row, monthValues] : totals)
-        monthValues.resize(months);
-    return totals;
+        monthValues.resize(summary.months);
+    return summary;
 }
 
 // key + "," + name + ",": the name quoted as an entry line's field would be
@@ -328,21 +332,27 @@ void writeYrSum(const QSqlDatabase &db, const Numbering &n, DocumentLineWriter &
 {
 
     std::string key;
-    const SummaryTotals totals = summaryTotals(db);
+    const SummaryRows totals = summaryTotals(db);
 
-    // writeKey writes the line's row number ("GROUP1;CAT5").
+    // writeKey writes the line's row number ("GROUP1;CAT5"). A listed row
+    // without a cell has every year held, all zero.
     const auto write = [&](const auto &writeKey, const QString &group, const QString &category,
                            const QString &type) {
-        setRowKey(key, group.toUtf8(), category.toUtf8(), type.toUtf8());
-        const auto found = totals.find(key);
-        if (found == totals.cend())
+        if (totals.months == 0)
             return;
+        setRowKey(key, group.toUtf8(), category.toUtf8(), type.toUtf8());
+        const auto found = totals.rows.find(key);
         out.append(u"YRSUM,");
         writeKey();
-        for (const SummaryTotal value : found->second) {
-            out.append(',');
-            if (value != 0)
-                out.appendTotal(value);
+        if (found == totals.rows.cend()) {
+            for (size_t m = 0; m < totals.months; ++m)
+                out.append(',');
+        } else {
+            for (const SummaryTotal value : found->second) {
+                out.append(',');
+                if (value != 0)
+                    out.appendTotal(value);
+            }
         }
         out.endLine();
     };

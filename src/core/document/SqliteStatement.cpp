@@ -76,6 +76,16 @@ bool SqliteStatement::run()
     return !m_failed;
 }
 
+bool SqliteStatement::found()
+{
+    if (m_statement == nullptr)
+        return false;
+    const int result = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    m_failed = result != SQLITE_ROW && result != SQLITE_DONE;
+    return result == SQLITE_ROW;
+}
+
 bool SqliteStatement::next()
 {
     if (m_statement == nullptr)

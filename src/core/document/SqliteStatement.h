@@ -42,6 +42,9 @@ public:
     // values; false on any database error.
     bool run();
 
+    // Whether a query has a row, then ready for the next values; false on an
+    // error too.
+    bool found();
     // Steps to the next row of a query; false after the last or on an error.
     bool next();
     // The last step failed (or the statement is not prepared).

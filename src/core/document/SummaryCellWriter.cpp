@@ -1,7 +1,10 @@
 #include "core/document/SummaryCellWriter.h"
 
+#include "core/document/FLK_Query.h"
+
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -79,9 +82,20 @@ bool SummaryCellWriter::write()
         return std::tie(a.group, a.category, a.firstYear)
             < std::tie(b.group, b.category, b.firstYear);
     });
-    const bool written = std::all_of(m_rows.cbegin(), m_rows.cend(),
-                                     [this](const Row &row) { return writeRow(row); });
+    bool written = std::all_of(m_rows.cbegin(), m_rows.cend(),
+                               [this](const Row &row) { return writeRow(row); });
+    // The years the rows reach are held, though all their cells be zero.
+    int firstYear = std::numeric_limits<int>::max();
+    int lastYear = -1;
+    for (const Row &row : m_rows) {
+        if (row.size() == 0)
+            continue;
+        firstYear = std::min(firstYear, row.firstYear);
+        lastYear = std::max(lastYear, row.firstYear + int((row.size() - 1) / 12));
+    }
     m_rows.clear();
+    if (written && lastYear >= 0)
+        written = FLK_Query::holdYears(m_db, firstYear, lastYear);
     return written;
 }
 
@@ -89,7 +103,7 @@ bool SummaryCellWriter::writeRow(const Row &row)
 {
     m_stored.clear();
     for (size_t month = 0; month < row.size(); ++month) {
-        if (month % 12 == 0 || row.at(month) != 0)
+        if (row.at(month) != 0)
             m_stored.push_back(int(month));
     }
     for (size_t from = 0; from < m_stored.size();) {

@@ -42,7 +42,8 @@ int sortPriority(const QString &type)
     return type == u"Expenses" ? 10 : type == u"Income" ? 11 : 12;
 }
 
-// A new row has every year, its January cell saying so (see FLK_Query::SetupDB).
+// A new row gets a zero January cell for each year (a listed row has every
+// year held without them too, see FLK_Query::SetupDB).
 void addZeroRows(const QSqlDatabase &db, int years, const QList<std::array<QString, 3>> &rows)
 {
     SqlStatement insert = prepared(db,

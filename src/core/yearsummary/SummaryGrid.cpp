@@ -1,7 +1,9 @@
 #include "core/yearsummary/SummaryGrid.h"
 
 #include "core/document/EntryView.h"
+#include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
 
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
 
 namespace {
 
@@ -23,30 +24,48 @@ namespace {
 } // namespace
 
 SummaryGrid::SummaryGrid(const QSqlDatabase &db, int years, int firstYear)
-    : m_firstYear(firstYear), m_years(std::max(0, years))
+    : m_firstYear(firstYear), m_years(std::max(0, years)),
+      m_categoryRow(std::make_unique<SqliteStatement>(
+          db, "SELECT 1 FROM Category_List WHERE Grp = ?1 AND Type = ?2 AND Cat = ?3 LIMIT 1"))
 {
+    // A document's categories may be many, its payments are few: the
+    // categories are looked up when an entry first moves one.
+    if (!m_categoryRow->isPrepared())
+        throw std::runtime_error("the categories could not be read");
     QSqlQuery rows(db);
-    if (!rows.exec(QStringLiteral("SELECT DISTINCT Grp, Cat, Type FROM Category_List")))
-        refused("the categories could not be read", rows);
-    while (rows.next())
-        m_rows.append(
-            {rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString()});
     if (!rows.exec(QStringLiteral("SELECT DISTINCT Payment FROM Payment_List")))
         refused("the payments could not be read", rows);
     while (rows.next())
-        m_rows.append(
-            {QStringLiteral("Payment"), rows.value(0).toString(), QStringLiteral("Payment")});
-    // Written in the order of the table's index, which SQLite fills fastest.
-    std::sort(m_rows.begin(), m_rows.end(), [](const SummaryCell &a, const SummaryCell &b) {
-        return std::tie(a.group, a.category, a.type) < std::tie(b.group, b.category, b.type);
-    });
-    m_index.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        m_index.insert(m_rows.at(i), int(i));
-    m_cells.assign(size_t(m_rows.size()) * size_t(m_years) * 12, 0);
+        m_payments.insert(rows.value(0).toString());
 }
 
-SummaryGrid::Moves SummaryGrid::movesOfShape(const EntryRecord &entry, int list) const
+SummaryGrid::~SummaryGrid() = default;
+
+int SummaryGrid::rowOf(const SummaryCell &cell)
+{
+    if (const auto found = m_index.constFind(cell); found != m_index.cend())
+        return *found;
+    bool listed =
+        cell.group == u"Payment" && cell.type == u"Payment" && m_payments.contains(cell.category);
+    if (!listed) {
+        m_categoryRow->bind(0, cell.group);
+        m_categoryRow->bind(1, cell.type);
+        m_categoryRow->bind(2, cell.category);
+        listed = m_categoryRow->found();
+        if (m_categoryRow->failed())
+            throw std::runtime_error("the categories could not be read");
+    }
+    int row = -1;
+    if (listed) {
+        row = int(m_rows.size());
+        m_rows.append(cell);
+        m_cells.resize(m_cells.size() + size_t(m_years) * 12, 0);
+    }
+    m_index.insert(cell, row);
+    return row;
+}
+
+SummaryGrid::Moves SummaryGrid::movesOfShape(const EntryRecord &entry, int list)
 {
     // The moves of one unit of amount and of one unit of tax give each
     // move's share of both.
@@ -60,7 +79,7 @@ SummaryGrid::Moves SummaryGrid::movesOfShape(const EntryRecord &entry, int list)
     Moves moves;
     const SummaryMove *tax = byTax.begin();
     for (const SummaryMove &move : byAmount) {
-        const int row = m_index.value(SummaryCell::of(entry, list, move), -1);
+        const int row = rowOf(SummaryCell::of(entry, list, move));
         if (row >= 0)
             moves.moves[size_t(moves.count++)] = {row, qint8(move.delta), qint8(tax->delta)};
         ++tax;
@@ -166,7 +185,8 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
                     {m_cells.data() + size_t(r) * perRow, perRow},
                     m_wide.empty() ? nullptr : &m_wide, size_t(r) * perRow);
     }
-    if (!cells.write()) {
+    // The years are held though no entry moves a row.
+    if (!cells.write() || !FLK_Query::holdYears(db, m_firstYear, m_firstYear + m_years - 1)) {
         // None of the years written, so a caller can write them another way.
         savepoint.rollback();
         throw std::runtime_error("the yearly summary could not be written");

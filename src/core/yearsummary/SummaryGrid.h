@@ -5,28 +5,34 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringView>
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 struct EntryRecord;
+class SqliteStatement;
 class EntryView;
 
-// A whole yearly summary held in memory while it is rebuilt: one row for
-// every category row and total line of Category_List and every payment of
-// Payment_List (the rows that have zero cells), each with twelve months for
-// every financial year, summed in fixed point. Filled entry by entry, then
-// written over the YrSum table at once.
+// A whole yearly summary held in memory while it is rebuilt: every row an
+// entry moves of those Category_List (category rows and total lines) and
+// Payment_List (payments) have, with twelve months for every financial year,
+// summed in fixed point (a row none moves is all zero, which needs no cell).
+// Filled entry by entry, then written over the YrSum table at once.
 class SummaryGrid
 {
 public:
     // Reads the rows from the working database; holds the years financial
     // years from year index firstYear.
     SummaryGrid(const QSqlDatabase &db, int years, int firstYear = 0);
+    ~SummaryGrid();
+    SummaryGrid(const SummaryGrid &) = delete;
+    SummaryGrid &operator=(const SummaryGrid &) = delete;
 
     // Adds every move of one entry at that year index and month position
     // (1-12); moves to rows the database does not have, and years the grid
@@ -107,12 +113,17 @@ private:
     const Moves &movesOf(const EntryRecord &entry, int list);
     // The entry's moves into its cell at that year index and month position.
     void addMoves(const Moves &moves, qint64 amount, qint64 tax, int year, int month);
-    Moves movesOfShape(const EntryRecord &entry, int list) const;
+    Moves movesOfShape(const EntryRecord &entry, int list);
+    // The row's place in m_rows, added when the database has the row; -1
+    // when it has not.
+    int rowOf(const SummaryCell &cell);
 
     int m_firstYear = 0;
     int m_years = 0;
-    QList<SummaryCell> m_rows;
-    QHash<SummaryCell, int> m_index;
+    std::unique_ptr<SqliteStatement> m_categoryRow; // whether the database has a row
+    QSet<QString> m_payments;
+    QList<SummaryCell> m_rows; // the rows moved
+    QHash<SummaryCell, int> m_index; // the rows looked up, -1 when not held
     std::vector<Moves> m_moves; // by shape
     QHash<Shape, int> m_shapes;
     QHash<SharedTexts, int> m_sharedTexts;
@@ -122,7 +133,7 @@ private:
     std::deque<std::array<QString, 4>> m_keyTexts;
     // [row][year][month], in 64 bits: a cell whose sum would pass them moves
     // its total into m_wide and starts again from zero, so the grid's memory
-    // stays that of 64-bit cells (it holds every row of every year).
+    // stays that of 64-bit cells (it holds every year of each row moved).
     std::vector<qint64> m_cells;
     std::unordered_map<size_t, SummaryTotal> m_wide; // by index into m_cells
 };

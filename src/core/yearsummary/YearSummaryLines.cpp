@@ -1,5 +1,6 @@
 #include "core/yearsummary/YearSummaryLines.h"
 
+#include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 
@@ -13,25 +14,25 @@ QString pivotSql()
     for (int m = 1; m <= 12; ++m)
         months +=
             QStringLiteral(", total_sum(CASE WHEN y.Month = %1 THEN y.Tot ELSE 0 END)").arg(m);
-    // A cell counts when a category or total line of its group has its name
-    // and type, or when it is a payment's (group and type "Payment"). The
-    // names listed once more for y.Cat let one year of a group be found
-    // through YrSum_idx (Grp, Cat, Year): a second index on the table would
-    // double the cost of writing a full recalculation.
+    // The rows are the category and total lines of the two groups, and the
+    // payments when one of them is the group "Payment": each has every year
+    // held, its missing cells reading as zero. The cells of a row are found
+    // through YrSum_idx (Grp, Cat, Year).
     return QStringLiteral(
-               "SELECT CASE WHEN y.Grp = ? THEN '0 - ' ELSE '1 - ' END || y.Grp AS GroupKey, "
-               "COALESCE(c.SortPriority, 10) AS Priority, "
-               "CASE WHEN y.Type = ? AND y.Grp <> ? THEN y.Grp || ' - ' || y.Cat ELSE y.Cat END "
+               "SELECT CASE WHEN r.Grp = ? THEN '0 - ' ELSE '1 - ' END || r.Grp AS GroupKey, "
+               "r.Priority, "
+               "CASE WHEN r.Type = ? AND r.Grp <> ? THEN r.Grp || ' - ' || r.Cat ELSE r.Cat END "
                "AS Name%1 "
-               "FROM YrSum AS y LEFT JOIN Category_List AS c "
-               "ON c.Grp = y.Grp AND c.Type = y.Type AND c.Cat = y.Cat "
-               "WHERE y.Year = ? AND y.Grp IN (?, ?) "
-               "AND y.Cat IN (SELECT Cat FROM Category_List WHERE Grp IN (?, ?) "
-               "UNION SELECT Payment FROM Payment_List) AND (c.Cat IS NOT NULL "
-               "OR (y.Grp = ? AND y.Type = ? AND y.Cat IN (SELECT Payment FROM Payment_List))) "
-               "GROUP BY GroupKey, Priority, Name "
-               "ORDER BY GroupKey, Priority, Name COLLATE NOCASE")
-        .arg(months);
+               "FROM (SELECT Grp, Cat, Type, COALESCE(SortPriority, 10) AS Priority "
+               "FROM Category_List WHERE Grp IN (?, ?) "
+               "UNION ALL SELECT ?, Payment, ?, 10 FROM Payment_List WHERE ? IN (?, ?) "
+               "AND NOT EXISTS (SELECT 1 FROM Category_List AS c WHERE c.Grp = ? "
+               "AND c.Type = ? AND c.Cat = Payment)) AS r "
+               "LEFT JOIN YrSum AS y ON y.Grp = r.Grp AND y.Cat = r.Cat AND y.Year = ? "
+               "AND y.Type = r.Type WHERE %2 "
+               "GROUP BY GroupKey, r.Priority, Name "
+               "ORDER BY GroupKey, r.Priority, Name COLLATE NOCASE")
+        .arg(months, FLK_Query::yearHeldSql(QStringLiteral("?")));
 }
 
 } // namespace
@@ -47,11 +48,13 @@ std::optional<QList<YearSummaryLine>> lines(WorkingDatabase &db, int year, const
         return std::nullopt;
     const QString totals = TotalLabels::totalsGroup();
     const QString payment = QStringLiteral("Payment");
-    const QVariant values[] = {totals,  QStringLiteral("Totals"),
-                               totals,  year,
-                               group,   totalsGroup,
-                               group,   totalsGroup,
-                               payment, payment};
+    const QVariant values[] = {totals,      QStringLiteral("Totals"),
+                               totals,      group,
+                               totalsGroup, payment,
+                               payment,     payment,
+                               group,       totalsGroup,
+                               payment,     payment,
+                               year,        year};
     for (int i = 0; i < int(std::size(values)); ++i)
         query->bindValue(i, values[i]);
     if (!query->exec())

@@ -359,10 +359,13 @@ TEST(FillInNewYears, AFailedWriteOfTheNewYearsLosesNoTotal)
     setUpSaved(doc);
     doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.55"_s, u"3"_s)};
     QSqlQuery refuse(doc.db->database());
-    // The write of the new years is refused by its January cells with a total;
-    // the zero January cells and the moves' months go in.
-    ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse AFTER INSERT ON YrSum WHEN NEW.Tot <> 0 "
-                            "AND NEW.Month = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    // The write of the new years is refused where it holds a year whose
+    // totals it has written; the zero January cells that hold the years go
+    // in before any total, and the moves' months after them.
+    ASSERT_TRUE(refuse.exec(u"CREATE TRIGGER refuse AFTER INSERT ON YrSum WHEN NEW.Grp = 'Totals' "
+                            "AND NEW.Tot = 0 AND NEW.Month = 1 AND EXISTS (SELECT 1 FROM YrSum "
+                            "WHERE Year = NEW.Year AND Tot <> 0) "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
     ReportLog log;
 
     EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 12, 1), QDate(2026, 2, 28)), 27);

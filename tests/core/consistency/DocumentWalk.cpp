@@ -1313,7 +1313,7 @@ std::unique_ptr<Document> DocumentWalk::loadCopy(QStringList &broken)
 int DocumentWalk::cellCount(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
-    query.exec(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Month = 1"_s);
+    query.exec(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR (Month = 1 AND Grp = 'Totals')"_s);
     return query.next() ? query.value(0).toInt() : -1;
 }
 

@@ -369,11 +369,15 @@ TEST_F(Reading, MonthFieldsFillYearAfterYearAndNamesKeepTheirQuotes)
     EXPECT_EQ(
         summary(),
         (QStringList {u"Bob's|Joe's|Expenses|0|1|1.5"_qs, u"Bob's|Joe's|Expenses|1|2|-2"_qs}));
-    // Each year by its January, zero or not, and the months not zero.
+    // The months not zero; both years held by the group Totals' Januaries.
     EXPECT_EQ(rows(doc.db->database(),
                    u"SELECT Year, Month, Tot / 10000.0 FROM YrSum WHERE Cat = 'Joe''s' "
                    u"ORDER BY Year, Month"_qs),
-              (QStringList {u"0|1|1.5"_qs, u"1|1|0"_qs, u"1|2|-2"_qs}));
+              (QStringList {u"0|1|1.5"_qs, u"1|2|-2"_qs}));
+    EXPECT_EQ(rows(doc.db->database(),
+                   u"SELECT DISTINCT Year FROM YrSum WHERE Grp = 'Totals' AND Month = 1 "
+                   u"ORDER BY Year"_qs),
+              (QStringList {u"0"_qs, u"1"_qs}));
 }
 
 // A row of many years goes in whole, whatever number of months it ends on.
@@ -388,14 +392,14 @@ TEST_F(Reading, ARowOfManyYearsKeepsEveryMonth)
               (QStringList {u"Home|Food|Expenses|3|4|39"_qs, u"Home|Food|Expenses|6|8|79"_qs,
                             u"Home|Food|Expenses|9|12|119"_qs, u"Home|Food|Expenses|13|4|159"_qs,
                             u"Home|Food|Expenses|13|5|160"_qs}));
-    // The January of every year, the last one cut short too, and the five
-    // months not zero.
+    // Every year held, the last one cut short too, and the five months not
+    // zero stored.
     EXPECT_EQ(rows(doc.db->database(),
-                   u"SELECT count(*), min(Year), max(Year), sum(Tot) FROM YrSum "
-                   u"WHERE Cat = 'Food' AND Month = 1"_qs),
+                   u"SELECT count(DISTINCT Year), min(Year), max(Year), sum(Tot) FROM YrSum "
+                   u"WHERE Grp = 'Totals' AND Month = 1"_qs),
               QStringList {u"14|0|13|0"_qs});
     EXPECT_EQ(rows(doc.db->database(), u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_qs),
-              QStringList {u"19"_qs});
+              QStringList {u"5"_qs});
 }
 
 // A fresh document's database and a reader that has read the group Home and

@@ -19,13 +19,13 @@ struct WrittenRow
     std::vector<SummaryTotal> totals; // ten-thousandths, month by month
 };
 
-// The cells the storage rule keeps of a row: each year's January, zero or
-// not, and every other month not zero; as "year|month|total".
+// The cells the storage rule keeps of a row: every month not zero; as
+// "year|month|total".
 QStringList storedCells(const WrittenRow &row)
 {
     QStringList cells;
     for (size_t k = 0; k < row.totals.size(); ++k) {
-        if (k % 12 == 0 || row.totals[k] != 0)
+        if (row.totals[k] != 0)
             cells.append(u"%1|%2|%3"_qs.arg(row.firstYear + int(k / 12))
                              .arg(k % 12 + 1)
                              .arg(QString::fromLatin1(SummaryTotals::digits(row.totals[k]))));
@@ -59,7 +59,7 @@ std::vector<SummaryTotal> months(size_t count, qint64 (*total)(size_t))
 
 // Rows whose stored cells cross the sizes of the writer's statements, and
 // rows whose last year is cut short.
-TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
+TEST(SummaryCellWriter, StoresTheMonthsNotZeroInTheIndexOrderAndHoldsTheYearsReached)
 {
     Document doc;
     doc.InitDocument({});
@@ -107,9 +107,17 @@ TEST(SummaryCellWriter, StoresEachJanuaryAndTheMonthsNotZeroInTheIndexOrder)
     }
     // Written in the order of the summary's index, one cell after another.
     EXPECT_EQ(rows(db,
-                   u"SELECT Cat, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
+                   u"SELECT Cat, Year, Month, CAST(Tot AS TEXT) FROM YrSum WHERE Grp = 'Home' "
                    u"ORDER BY rowid"_qs),
               expected);
+    // The years the rows reach (0 to 19) are held by the group Totals'
+    // January cells, one of each of its five labels a year.
+    EXPECT_EQ(rows(db,
+                   u"SELECT count(*), count(DISTINCT Year), min(Year), max(Year), sum(Tot) "
+                   u"FROM YrSum WHERE Grp = 'Totals' AND Month = 1"_qs),
+              QStringList {u"100|20|0|19|0"_qs});
+    EXPECT_EQ(rows(db, u"SELECT count(*) FROM YrSum WHERE Grp NOT IN ('Home', 'Totals')"_qs),
+              QStringList {u"0"_qs});
 }
 
 } // namespace

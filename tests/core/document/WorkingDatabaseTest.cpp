@@ -166,21 +166,25 @@ TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
 {
     addNames();
     FLK_Query::Temp_AddYrSum(db(), 3);
-    // One January cell for each of 15 total labels, 4 categories, 2 payments.
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 21);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Month = 1 AND Tot = 0"_qs), 21);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Grp = 'Bob''s Car'"_qs), 7);
+    // One January cell for each of the group Totals' 5 labels, which say the
+    // year is held; the other groups' rows and the payments have it without
+    // a cell.
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 5);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Month = 1 AND Tot = 0 "
+                    u"AND Grp = 'Totals'"_qs),
+              5);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3 AND Grp = 'Bob''s Car'"_qs), 0);
 
     // The year menu calls this after set-up and after every load: nothing
     // doubles, and totals already there stay.
-    exec(u"UPDATE YrSum SET Tot = 125000 WHERE Year = 3 AND Cat = 'Food'"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 1, 125000)"_qs);
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 2, 75000)"_qs);
     for (int again = 0; again < 3; ++again) {
         FLK_Query::Temp_AddYrSum(db(), 3);
         FLK_Query::Temp_AddYrSum(db(), 0);
     }
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 22);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 21);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 7);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 5);
     EXPECT_EQ(duplicateKeys(), 0);
     EXPECT_EQ(rows(db(),
                    u"SELECT Month, Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' "
@@ -202,8 +206,9 @@ TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesTheJanuaryCellsOfTheYearsAsked)
     addNames();
     exec(u"UPDATE YrSum SET Tot = 40"_qs);
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 0, 5, 40)"_qs);
+    exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 0, 1, 40)"_qs);
     FLK_Query::Temp_EmptyYrSum(db(), 2);
-    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 21);
+    EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 5);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Year > 1 OR Month <> 1"_qs), 0);
     EXPECT_EQ(duplicateKeys(), 0);
     FLK_Query::Temp_EmptyYrSum(db(), 0);
@@ -229,8 +234,8 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     // A balance row already there (zero rows of a year) is set, not doubled.
     put(u"Home"_qs, kTotalsLabels[4], 3, 0);
     // Months not stored are zero: of a year the group's expenses or income
-    // line has (its January), a balance there becomes zero, and a zero
-    // balance is stored for January only.
+    // line has (its January), a balance there becomes zero, and no zero
+    // balance is stored (but the group Totals' January, which holds a year).
     put(u"Car"_qs, kTotalsLabels[0], 1, 0);
     put(u"Car"_qs, kTotalsLabels[1], 1, 0);
     put(u"Car"_qs, kTotalsLabels[4], 5, 7);
@@ -244,8 +249,8 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     EXPECT_EQ(rows(db(),
                    u"SELECT Grp, Month, Tot / 10000.0 FROM YrSum WHERE Cat = 'Total Balance' "
                    u"ORDER BY Grp, Month"_qs),
-              (QStringList {u"Car|1|0"_qs, u"Car|5|0"_qs, u"Home|2|60"_qs, u"Home|3|-40"_qs,
-                            u"Shed|4|9"_qs, u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));
+              (QStringList {u"Car|5|0"_qs, u"Home|2|60"_qs, u"Home|3|-40"_qs, u"Shed|4|9"_qs,
+                            u"Totals|1|0.2"_qs, u"Totals|4|-0.2"_qs}));
     EXPECT_EQ(duplicateKeys(), 0);
 }
 

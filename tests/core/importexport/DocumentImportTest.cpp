@@ -65,7 +65,8 @@ Snapshot snapshot(const Document &doc)
     // The cells a recalculation stores: an edit may leave a zero month behind.
     s.summary = rows(doc.db->database(),
                      u"SELECT Grp, Cat, Type, Year, Month, round(Tot * 10000) FROM YrSum "
-                     "WHERE Tot <> 0 OR Month = 1 ORDER BY Grp, Cat, Type, Year, Month"_s);
+                     "WHERE Tot <> 0 OR (Month = 1 AND Grp = 'Totals') "
+                     "ORDER BY Grp, Cat, Type, Year, Month"_s);
     s.unsaved = doc.unsaved();
     return s;
 }

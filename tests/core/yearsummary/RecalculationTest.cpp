@@ -55,12 +55,12 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
             single.CalcItemYrSummary(e, list, true);
     }
     EXPECT_EQ(summaryRows(single), once);
-    // Categories, total lines and payments, each with three years by their
-    // January cells.
+    // The three years held by the January cells of the group Totals' five
+    // total lines.
     const auto januaries = std::count_if(once.cbegin(), once.cend(), [](const QString &row) {
-        return row.section(u'|', 4, 4) == u"1"_s;
+        return row.startsWith(u"Totals|"_s) && row.section(u'|', 4, 4) == u"1"_s;
     });
-    EXPECT_EQ(januaries, (2 * 4 + 2 * 5 + 5 + 2) * 3);
+    EXPECT_EQ(januaries, 5 * 3);
     EXPECT_TRUE(doubledKeys(full).isEmpty());
 
     full.CalcSummary(true);
@@ -144,10 +144,11 @@ TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
     doc.ArrExpenses.clear();
     doc.CalcSummary(false);
     const QStringList rows = summaryRows(doc);
-    // Each row has both years by a zero January cell, and no other cell.
-    EXPECT_EQ(rows.size(), (2 * 4 + 2 * 5 + 5 + 2) * 2);
+    // Both years held by the group Totals' zero January cells, and no other
+    // cell.
+    EXPECT_EQ(rows.size(), 5 * 2);
     for (const QString &row : rows)
-        EXPECT_TRUE(row.endsWith(u"|1|0"_s)) << row.toStdString();
+        EXPECT_TRUE(row.startsWith(u"Totals|"_s) && row.endsWith(u"|1|0"_s)) << row.toStdString();
     QSqlQuery stored(doc.db->database());
     ASSERT_TRUE(stored.exec(u"SELECT count(*) FROM YrSum"_s) && stored.next());
     EXPECT_EQ(stored.value(0).toLongLong(), rows.size());

@@ -81,7 +81,8 @@ inline void store(Document &doc, const QList<std::pair<int, EntryRecord>> &entri
 }
 
 // One cell's total in ten-thousandths: 0 for a month not stored of a year the
-// row has (its January cell is there), nullopt when the row lacks the year.
+// row has (the row is listed and the group Totals' January holds the year),
+// nullopt when the row lacks the year.
 inline std::optional<qint64> cell(const Document &doc, const QString &group,
                                   const QString &category, const QString &type, int year, int month)
 {
@@ -97,20 +98,33 @@ inline std::optional<qint64> cell(const Document &doc, const QString &group,
     };
     if (find(month))
         return query.value(0).toLongLong();
-    if (month >= 2 && month <= 12 && find(1))
+    if (month < 1 || month > 12)
+        return std::nullopt;
+    QSqlQuery has(doc.db->database());
+    has.prepare(u"SELECT (EXISTS (SELECT 1 FROM Category_List WHERE Grp = ? AND Type = ? "
+                "AND Cat = ?) OR (? = 'Payment' AND ? = 'Payment' AND EXISTS (SELECT 1 FROM "
+                "Payment_List WHERE Payment = ?))) AND EXISTS (SELECT 1 FROM YrSum WHERE "
+                "Grp = 'Totals' AND Type = 'Totals' AND Year = ? AND Month = 1)"_s);
+    for (const QVariant &value :
+         {QVariant(group), QVariant(type), QVariant(category), QVariant(group), QVariant(type),
+          QVariant(category), QVariant(year)})
+        has.addBindValue(value);
+    EXPECT_TRUE(has.exec());
+    if (has.next() && has.value(0).toBool())
         return 0;
     return std::nullopt;
 }
 
-// Every summary cell a recalculation stores (each January of a row's years
-// and every month not zero; an edit may leave a zero cell behind) as
+// Every summary cell a recalculation stores (every month not zero, and the
+// group Totals' January cells that hold the years; an edit may leave a zero
+// cell behind) as
 // "group|category|type|year|month|total" (total in ten-thousandths), sorted,
 // so two summaries compare as lists.
 inline QStringList summaryRows(const Document &doc)
 {
     QSqlQuery query(doc.db->database());
     EXPECT_TRUE(query.exec(u"SELECT Grp, Cat, Type, Year, Month, CAST(Tot AS TEXT) FROM YrSum "
-                           "WHERE Tot <> 0 OR Month = 1"_s));
+                           "WHERE Tot <> 0 OR (Month = 1 AND Grp = 'Totals')"_s));
     QStringList rows;
     while (query.next()) {
         rows.append(QStringList {query.value(0).toString(), query.value(1).toString(),

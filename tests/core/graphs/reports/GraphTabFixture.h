@@ -44,11 +44,15 @@ protected:
         }
         for (int year = 0; year < 4; ++year)
             FLK_Query::Temp_AddYrSum(db, year);
-        // Every month of each row's years gets a total, so none is left out.
+        // Every month of each listed row's years gets a total, so none is
+        // left out.
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DELETE FROM YrSum")));
         ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral(
-            "WITH RECURSIVE m(n) AS (SELECT 2 UNION ALL SELECT n + 1 FROM m WHERE n < 12) "
-            "INSERT INTO YrSum SELECT Grp, Cat, Type, Year, m.n, 0 FROM YrSum, m "
-            "WHERE Month = 1")));
+            "WITH RECURSIVE m(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM m WHERE n < 12), "
+            "y(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM y WHERE n < 3) "
+            "INSERT INTO YrSum SELECT r.Grp, r.Cat, r.Type, y.n, m.n, 0 FROM (SELECT DISTINCT "
+            "Grp, Cat, Type FROM Category_List UNION SELECT 'Payment', Payment, 'Payment' "
+            "FROM Payment_List) AS r, y, m")));
         ASSERT_TRUE(QSqlQuery(db).exec(
             QStringLiteral("UPDATE YrSum SET Tot = ((Year + 1) * 10000 + length(Grp) * 1000 "
                            "+ Month * 10 + length(Cat)) * 10000")));
