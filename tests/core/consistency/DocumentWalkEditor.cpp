@@ -5,6 +5,7 @@
 
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryRecord.h"
+#include "core/document/FillInStop.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EditorFrequency.h"
 #include "core/groups/AddRows.h"
@@ -255,7 +256,16 @@ QString DocumentWalk::editorConfirm()
         return {};
     const QDate from = randomDate();
     const QDate to = std::min(from.addDays(pick(20)), QDate(BudgetDates::kLastYear, 12, 31));
-    const auto before = entriesByDay(*m_doc, from, to);
+    // A day an earlier fill-in stopped on is offered first, when it is not after the range.
+    QList<QDate> stoppedDays;
+    QDate lowest = from;
+    for (const FillInStop &stop : m_doc->FillInStopped) {
+        if (stop.day <= to) {
+            stoppedDays << stop.day;
+            lowest = std::min(lowest, stop.day);
+        }
+    }
+    const auto before = entriesByDay(*m_doc, lowest, to);
     std::map<std::pair<int, qint64>, int> confirmed;
     QStringList shown;
     // The first few asked are confirmed or declined; the rest are declined.
@@ -263,7 +273,7 @@ QString DocumentWalk::editorConfirm()
         m_prompter.answerEntryEditor([&, confirm = chance(70)](EditCreateAutoItem &e) {
             const QDate day = e.controls().date;
             shown << named(day);
-            if (day < from || day > to)
+            if ((day < from || day > to) && !stoppedDays.contains(day))
                 m_stepBroken << u"a confirmation of %1 to %2 showed the day %3"_s.arg(
                     named(from), named(to), named(day));
             const int list = e.controls().TypeMenu.chosen;
@@ -275,7 +285,7 @@ QString DocumentWalk::editorConfirm()
     auto expected = before;
     for (const auto &[key, count] : confirmed)
         expected[key] += count;
-    if (entriesByDay(*m_doc, from, to) != expected)
+    if (entriesByDay(*m_doc, lowest, to) != expected)
         m_stepBroken << u"the entries confirmed from %1 to %2 were not stored on their days"_s.arg(
             named(from), named(to));
     return u"editor: fill in %1 to %2, confirming, shown %3"_s.arg(named(from), named(to),
