@@ -10,11 +10,11 @@
 
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/YearSummary.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/platform/FailureHandler.h"
 #include "core/platform/Prompter.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -6,6 +6,7 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
+#include "core/document/YearSummary.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/platform/Alerts.h"
@@ -16,7 +17,6 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_FillInStops.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QLocale>
 #include <QScopeGuard>

@@ -4,9 +4,9 @@
 
 #include "core/document/Document.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/YearSummary.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_GroupCatPay.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,11 +2,11 @@
 // the summary's part of completing a loaded file; the work is done in this
 // folder's namespaces, on the document's data.
 #include "core/base/FinancialYears.h"
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
-#include "core/yearsummary/DateLookups.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/FinYearMenu.h"
+#include "core/document/YearSummary.h"
 
 #include <algorithm>
 

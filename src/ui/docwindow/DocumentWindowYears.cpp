@@ -5,9 +5,9 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/document/Document.h"
+#include "core/document/FinYearMenu.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/register/RegisterModel.h"
-#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"

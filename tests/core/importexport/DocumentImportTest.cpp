@@ -8,12 +8,12 @@
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/YearSummary.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 #include "core/undo/UndoHistory.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "ReportLog.h"
 #include "TestFiles.h"
 
+#include "core/document/YearSummary.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QSignalSpy>
 

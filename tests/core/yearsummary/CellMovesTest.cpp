@@ -2,7 +2,7 @@
 
 #include "../document/DocumentTestSupport.h"
 
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "TestFiles.h"
 
 #include "core/document/DocumentSettings.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/FinYearMenu.h"
+#include "core/document/YearSummary.h"
 
 namespace {
 

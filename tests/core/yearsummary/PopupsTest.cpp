@@ -1,6 +1,6 @@
 #include "YearSummaryTestSupport.h"
 
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
 
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,7 +2,7 @@
 // its first and last rows stepping into the neighbouring financial years.
 #include "YearSummaryTestSupport.h"
 
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/FinYearMenu.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/reports/ChartLook.h"
 #include "core/graphs/reports/GraphSummary.h"
@@ -14,7 +15,6 @@
 #include "core/texts/KXGraphClass_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
-#include "core/yearsummary/FinYearMenu.h"
 
 #include <QLocale>
 
