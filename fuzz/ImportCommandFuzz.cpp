@@ -15,6 +15,7 @@
 #include "core/importexport/ImportSetup.h"
 #include "core/platform/FailureHandler.h"
 #include "core/platform/Prompter.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -202,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail(QStringLiteral("the import reported a failure: ") + h.failure);
 
     const QStringList left = summary(doc);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList recalculated = summary(doc);
     if (left != recalculated) {
         QString difference;

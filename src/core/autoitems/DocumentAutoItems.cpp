@@ -4,6 +4,7 @@
 #include "core/base/FinancialYears.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/BudgetDates.h"
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
 #include "core/document/YearSummary.h"
@@ -135,7 +136,7 @@ QList<QDate> daysOfRun(const FillInStops &stops, const QDate &first, const QDate
 
 bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
 {
-    const QDate start = GetLastDate().addDays(1);
+    const QDate start = DateLookups::GetLastDate(*this, QDate::currentDate()).addDays(1);
     const QDate lastDay(BudgetDates::kLastYear, 12, 31);
     if (start > lastDay) {
         // Every day a budget holds is filled in: a range would repeat the

@@ -157,8 +157,8 @@ void DocumentWindow::showDocument()
         // The year the file names, else the first.
         if (!summaryYears.choose(*label))
             summaryYears.chosen = summaryYears.rows.isEmpty() ? -1 : 0;
-    } else if (const int position =
-                   doc.FindYrSumIndex(doc.CurrentRec.month, doc.CurrentRec.year, summaryYears);
+    } else if (const int position = FinYearMenu::FindYrSumIndex(doc, doc.CurrentRec.month,
+                                                                doc.CurrentRec.year, summaryYears);
                position > 0) {
         summaryYears.chosen = position - 1;
     }

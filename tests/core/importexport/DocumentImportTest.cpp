@@ -14,6 +14,7 @@
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 #include "core/undo/UndoHistory.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,7 @@ protected:
     QStringList recalculated()
     {
         const Snapshot before = snapshot(doc);
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         const QStringList summary = snapshot(doc).summary;
         doc.setUnsaved(before.unsaved);
         return summary;

@@ -27,7 +27,7 @@ protected:
     {
         doc.popups.Fundbook_YearPopupMenu.chosen =
             int(doc.popups.Fundbook_YearPopupMenu.rows.indexOf(year));
-        doc.AddMonths();
+        FinYearMenu::AddMonths(doc, doc.popups);
         doc.popups.Fundbook_MonthPopupMenu.chosen =
             int(doc.popups.Fundbook_MonthPopupMenu.rows.indexOf(month));
     }

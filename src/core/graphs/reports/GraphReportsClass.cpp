@@ -495,7 +495,8 @@ QString GraphReportsClass::Graph_Create_AutoDesc(int index)
         // While years are compared no one year is shown: the month stands alone.
         if (!comparing) {
             const int month = m_doc.MonthNumLookup.value(Graph_MonthPopupMenu.rows.chosen + 1);
-            d += u' ' + QString::number(m_doc.YearSearch(month, Graph_YearPopupMenu()));
+            d += u' '
+                + QString::number(FinYearMenu::YearSearch(m_doc, month, Graph_YearPopupMenu()));
         }
         return d;
     });

@@ -1,6 +1,7 @@
-// Document's financial-year, date-lookup and yearly-summary operations, and
-// the summary's part of completing a loaded file; the work is done in this
-// folder's namespaces, on the document's data.
+// Document's financial years and the yearly summary's part of its entry
+// changes and of completing a loaded file: the invariants of its data, kept
+// by the summary engine (FinYearMenu, YearSummary) with today's date and this
+// document's popups.
 #include "core/base/FinancialYears.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
@@ -20,88 +21,14 @@ void Document::BuildFinYearMenu()
     FinYearMenu::BuildFinYearMenu(*this, &popups, QDate::currentDate());
 }
 
-bool Document::changeFinYearStart(int finYearStarts)
+int Document::summaryYears() const
 {
-    const int start = std::clamp(finYearStarts, 1, 12);
-    if (MonthNumLookup.size() > 12 && FinYearMenu::startMonthOf(*this) == start)
-        return false;
-    GenerateFinYear(start);
-    BuildFinYearMenu();
-    DocumentChange::Parts parts = DocumentChange::FinancialYears;
-    // Every entry's cells move to its month's new place; a document without
-    // entries has only zero cells.
-    bool entries = false;
-    for (const int list : {0, 1, 2})
-        entries = entries || !entryList(list).isEmpty();
-    if (entries && YearSummary::CalcSummary(*this, true)) {
-        setUnsaved(true);
-        parts |= DocumentChange::YearlySummary;
-    }
-    emit changed({parts, std::nullopt, {}, {}});
-    return true;
+    return std::max<int>(1, int(FinancialYears::labels(FinYearList).size()));
 }
 
-void Document::PopYearMenu(PopupRows &popup) const
+void Document::announceChange(const DocumentChange &change)
 {
-    FinYearMenu::PopYearMenu(*this, popup);
-}
-
-void Document::AddMonths()
-{
-    FinYearMenu::AddMonths(*this, popups);
-}
-
-int Document::YearSearch(int month, const PopupRows &popup) const
-{
-    return FinYearMenu::YearSearch(*this, month, popup);
-}
-
-int Document::FindYrSumIndex(int month, int year, const PopupRows &popup) const
-{
-    return FinYearMenu::FindYrSumIndex(*this, month, year, popup);
-}
-
-qsizetype Document::LocateDate(const QDate &date, const EntryList &list) const
-{
-    return DateLookups::LocateDate(date, list, QDate::currentDate());
-}
-
-qsizetype Document::FindMonthStart(const QString &type, int month, int year) const
-{
-    return DateLookups::FindMonthStart(*this, type, month, year, QDate::currentDate());
-}
-
-QDate Document::GetFirstDate() const
-{
-    return DateLookups::GetFirstDate(*this, QDate::currentDate());
-}
-
-QDate Document::GetLastDate() const
-{
-    return DateLookups::GetLastDate(*this, QDate::currentDate());
-}
-
-QString Document::CalcItemYrSummary(const EntryRecord &entry, int list, bool add,
-                                    SummaryParts parts)
-{
-    return YearSummary::CalcItemYrSummary(*this, entry, list, add, parts);
-}
-
-void Document::CalcSummary(bool showProgress)
-{
-    if (!YearSummary::CalcSummary(*this, showProgress))
-        return;
-    setUnsaved(true);
-    emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
-}
-
-void Document::CalcSummary_Select(bool showProgress, const QList<EntryRecord> &entries,
-                                  SummaryParts parts)
-{
-    if (!YearSummary::CalcSummary_Select(*this, showProgress, entries, parts))
-        return;
-    setUnsaved(true);
-    emit changed({DocumentChange::YearlySummary, std::nullopt, {}, {}});
+    emit changed(change);
 }
 
 void Document::addToYearSummary(const EntryRecord &entry, int list)
