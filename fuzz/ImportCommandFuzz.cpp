@@ -10,11 +10,12 @@
 
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/YearSummary.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/platform/FailureHandler.h"
 #include "core/platform/Prompter.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -202,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail(QStringLiteral("the import reported a failure: ") + h.failure);
 
     const QStringList left = summary(doc);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList recalculated = summary(doc);
     if (left != recalculated) {
         QString difference;

@@ -1,7 +1,9 @@
 #include "DocumentGenerator.h"
 
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QDate>
 #include <QHash>
@@ -91,7 +93,7 @@ void fill(Document &doc, int entries, int years)
     // categories, payments, each group's total lines and the Totals group.
     doc.GenerateFinYear(1);
     doc.BuildFinYearMenu();
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
 }
 
 std::unique_ptr<Document> generated(int entries, int years)
@@ -111,7 +113,7 @@ const QString &savedDocument(int entries, int years)
         Document doc;
         doc.InitDocument({.DefaultTaxRate = 0.1});
         fill(doc, entries, years);
-        const QDate last = doc.GetLastDate();
+        const QDate last = DateLookups::GetLastDate(doc, QDate::currentDate());
         CurrentPosition position = doc.CurrentRec;
         position.month = last.month();
         position.year = last.year();

@@ -6,6 +6,7 @@
 // iteration leaves as it found it.
 #include "DocumentGenerator.h"
 
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,8 @@ struct FillIn
 
     explicit FillIn(int entries)
         : doc(DocumentGenerator::generated(kBaseEntries, kYears)),
-          from(doc->GetLastDate().addDays(1)), to(from.addDays(entries / kItems - 1))
+          from(DateLookups::GetLastDate(*doc, QDate::currentDate()).addDays(1)),
+          to(from.addDays(entries / kItems - 1))
     {
         for (int i = 0; i < kItems; ++i)
             doc->ArrAutoItems.append(everyDay(i));

@@ -4,6 +4,8 @@
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
+#include "core/document/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,7 @@ void BM_CalcSummary(benchmark::State &state)
 {
     const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     for (auto _ : state)
-        doc->CalcSummary(false);
+        SummaryCommands::recalculate(*doc, false);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CalcSummary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -33,8 +35,8 @@ void BM_EntryCellsAddRemove(benchmark::State &state)
     const auto doc = DocumentGenerator::generated(int(state.range(0)), kYears);
     const EntryRecord entry = middleExpense(*doc);
     for (auto _ : state) {
-        doc->CalcItemYrSummary(entry, 0, true);
-        doc->CalcItemYrSummary(entry, 0, false);
+        YearSummary::CalcItemYrSummary(*doc, entry, 0, true);
+        YearSummary::CalcItemYrSummary(*doc, entry, 0, false);
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

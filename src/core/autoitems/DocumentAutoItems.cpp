@@ -4,8 +4,10 @@
 #include "core/base/FinancialYears.h"
 #include "core/base/Shared_Methods.h"
 #include "core/document/BudgetDates.h"
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/NumberText.h"
+#include "core/document/YearSummary.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/platform/Alerts.h"
@@ -16,7 +18,6 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_FillInStops.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -135,7 +136,7 @@ QList<QDate> daysOfRun(const FillInStops &stops, const QDate &first, const QDate
 
 bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
 {
-    const QDate start = GetLastDate().addDays(1);
+    const QDate start = DateLookups::GetLastDate(*this, QDate::currentDate()).addDays(1);
     const QDate lastDay(BudgetDates::kLastYear, 12, 31);
     if (start > lastDay) {
         // Every day a budget holds is filled in: a range would repeat the

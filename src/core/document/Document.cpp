@@ -3,6 +3,7 @@
 #include "core/base/FileIdentity.h"
 #include "core/base/FileTypes.h"
 #include "core/document/BuiltInReports.h"
+#include "core/document/DateLookups.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentFileReader.h"
@@ -331,8 +332,8 @@ void Document::takeStaged(StagedFile &&staged)
         // window sets up once the load is done come first.
         GenerateFinYear(staged.settings.FinYearStarts);
         BuildFinYearMenu();
-        InsertAutoItems(GetLastDate().addDays(1), QDate::currentDate(),
-                        staged.settings.FillInAutoItemsConfirm);
+        InsertAutoItems(DateLookups::GetLastDate(*this, QDate::currentDate()).addDays(1),
+                        QDate::currentDate(), staged.settings.FillInAutoItemsConfirm);
     }
 }
 

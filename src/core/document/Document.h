@@ -56,6 +56,10 @@ public:
     // Marks the document changed, or as holding nothing to save (a close
     // that discards its changes).
     void setUnsaved(bool unsaved);
+    // Tells the windows what changed (the changed signal), for the commands
+    // of the subsystems above that change the document through its public
+    // members.
+    void announceChange(const DocumentChange &change);
     // The window's frame, kept for the file.
     void setWindowSize(const WindowBounds &bounds);
     // Whether the register shows the optional status and custom columns for
@@ -164,32 +168,16 @@ public:
     void CalcItemYrSummary_db(const QString &group, const QString &category, const QString &type,
                               const QString &amount, int year, int month, bool add);
 
-    // Financial years, date lookups and the yearly summary: the document's
-    // face of core/yearsummary (FinYearMenu, DateLookups, YearSummary), with
-    // today's date and this document's popups.
+    // The financial years and the yearly summary kept in step with the
+    // entries, by the summary engine (FinYearMenu, YearSummary) with today's
+    // date and this document's popups: the month tables for a financial year
+    // starting in calendar month finYearStarts (1-12), and the years rebuilt
+    // to cover the entries (zero cells for new years, the popups refilled).
+    // The summary's commands are core/yearsummary's SummaryCommands; the
+    // year-menu and date lookups are FinYearMenu's and DateLookups'.
     YearPopups popups;
     void GenerateFinYear(int finYearStarts);
     void BuildFinYearMenu();
-    // The financial years start in calendar month finYearStarts (1-12) from
-    // now on: the month tables, the years and the year popups rebuilt, the
-    // yearly summary recalculated for the moved months when there are
-    // entries (which marks the document changed), announced as a change of
-    // the financial years. False, and nothing happens, when they start in
-    // that month already.
-    bool changeFinYearStart(int finYearStarts);
-    void PopYearMenu(PopupRows &popup) const;
-    void AddMonths();
-    int YearSearch(int month, const PopupRows &popup) const;
-    int FindYrSumIndex(int month, int year, const PopupRows &popup) const;
-    qsizetype LocateDate(const QDate &date, const EntryList &list) const;
-    qsizetype FindMonthStart(const QString &type, int month, int year) const;
-    QDate GetFirstDate() const;
-    QDate GetLastDate() const;
-    QString CalcItemYrSummary(const EntryRecord &entry, int list, bool add,
-                              SummaryParts parts = SummaryParts());
-    void CalcSummary(bool showProgress);
-    void CalcSummary_Select(bool showProgress, const QList<EntryRecord> &entries,
-                            SummaryParts parts);
     // The summary's part of storing or removing one entry (adding, deleting,
     // undoing, redoing): see YearSummary::entryAdded and entryRemoved.
     void addToYearSummary(const EntryRecord &entry, int list);

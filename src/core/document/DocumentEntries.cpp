@@ -3,6 +3,7 @@
 // yearly-summary cells.
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
+#include "core/document/YearSummary.h"
 
 #include <stdexcept>
 #include <utility>
@@ -98,9 +99,9 @@ void Document::replaceEntry(int list, qsizetype index, const EntryRecord &entry)
     EntryList &entries = entryListToChange(list);
     checkIndex(index, entries.size(), "no entry at that index");
     const DocumentChange::Month before = monthOf(entries.at(index));
-    CalcItemYrSummary(entries.at(index), list, false);
+    YearSummary::CalcItemYrSummary(*this, entries.at(index), list, false);
     entries.replace(index, entry);
-    CalcItemYrSummary(entry, list, true);
+    YearSummary::CalcItemYrSummary(*this, entry, list, true);
     entriesChanged(list, {before, monthOf(entry)}, FinYearList);
 }
 

@@ -1,5 +1,6 @@
 #include "core/find/FindCommands.h"
 
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/find/FindEngine.h"
 #include "core/find/FindReplaceWindow.h"
@@ -70,7 +71,9 @@ std::optional<FindCommands::Searched> FindCommands::searchedList()
     const qint64 index = selected > 0 ? grid.row(selected).tag : -1;
     if (index >= 0 && index < entries.size())
         return Searched {list, FindEngine::rowInMonth(entries, index), index + 1, index};
-    return Searched {list, 0, m_doc.FindMonthStart(listWord(list), grid.month(), grid.year())};
+    return Searched {list, 0,
+                     DateLookups::FindMonthStart(m_doc, listWord(list), grid.month(), grid.year(),
+                                                 QDate::currentDate())};
 }
 
 void FindCommands::anchor(const Searched &searched)

@@ -1,6 +1,5 @@
 // Document's store of group, category and payment names; the SQL is
 // GroupStore's.
-#include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/document/SqlSavepoint.h"
@@ -27,11 +26,6 @@ QStringList namesOf(const QList<NameChange> &changes)
 }
 
 } // namespace
-
-int Document::summaryYears() const
-{
-    return std::max<int>(1, int(FinancialYears::labels(FinYearList).size()));
-}
 
 void Document::changeNames(const QList<NameChange> &changes)
 {

@@ -4,9 +4,10 @@
 
 #include "core/document/Document.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/YearSummary.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_GroupCatPay.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <memory>
 #include <stdexcept>
@@ -157,9 +158,9 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
         const EntryRecord &old = entry->OldEntryCSV;
         const int list = YearSummary::listOfTag(old.tag);
         if (list >= 0 && nameIn(old, f.kind) != f.from)
-            doc.CalcItemYrSummary(old, list, false, parts);
+            YearSummary::CalcItemYrSummary(doc, old, list, false, parts);
     }
-    doc.CalcSummary_Select(true, refiled, parts);
+    SummaryCommands::addEntries(doc, true, refiled, parts);
     doc.setUnsaved(true);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
+#include "core/document/DateLookups.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FileRefusals.h"
 #include "core/importexport/ExportOptions.h"
@@ -13,7 +14,6 @@
 #include "core/platform/WholeFile.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
-#include "core/yearsummary/DateLookups.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -9,6 +9,7 @@
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/YearSummary.h"
 #include "core/importexport/DelimitedFields.h"
 #include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
@@ -26,7 +27,6 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ImportedEntries.h"
 #include "core/undo/Undo_ScheduledEntry.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 
 #include "core/document/BudgetDates.h"
 #include "core/document/NumberText.h"
+#include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 // list, and storing one with its undo item.
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
+#include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 // Document's storing of what the entry editor gives back: the names made in
 // it and the entry itself.
 #include "core/document/BudgetDates.h"
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EntryEditorResult.h"
@@ -73,8 +74,9 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
     const int target = result->list();
 
     if (isAdd || isFill) {
-        const qsizetype position =
-            InsertEntry(entry, LocateDate(date, entryList(target)), title, true);
+        const qsizetype position = InsertEntry(
+            entry, DateLookups::LocateDate(date, entryList(target), QDate::currentDate()), title,
+            true);
         if (position < 0)
             return std::nullopt;
         return StoredEntry {target, position, date};

@@ -1,10 +1,10 @@
 #include "core/undo/Undo_Entry.h"
 
 #include "core/document/Document.h"
+#include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "core/yearsummary/RegisterMonthPopup.h"
 
 #include "core/document/DocumentProperties.h"
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 
 namespace RegisterMonthPopup {
 

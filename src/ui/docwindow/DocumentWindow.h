@@ -124,7 +124,7 @@ public:
 
     // Takes the application's preferences as the Preferences command left
     // them: grid fonts and row colouring, the register's columns and dates,
-    // the month the financial years start in (Document::changeFinYearStart),
+    // the month the financial years start in (SummaryCommands::changeFinancialYearStart),
     // then the grid of the tab on show.
     void applyPreferences();
 

@@ -13,6 +13,7 @@
 #include "core/register/RegisterModel.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -240,7 +241,7 @@ bool DocumentWindow::_ToolsIncludeAutoMenu_Action()
 bool DocumentWindow::_ToolsUpdateMenu_Action()
 {
     // The yearly summary's grid refills itself once it shows the summary.
-    MyDocRef()->CalcSummary(true);
+    SummaryCommands::recalculate(*MyDocRef(), true);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
+#include "core/document/FinYearMenu.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
@@ -18,7 +19,6 @@
 #include "core/register/ScheduledItemsModel.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
-#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/WindowUtils.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -157,8 +157,8 @@ void DocumentWindow::showDocument()
         // The year the file names, else the first.
         if (!summaryYears.choose(*label))
             summaryYears.chosen = summaryYears.rows.isEmpty() ? -1 : 0;
-    } else if (const int position =
-                   doc.FindYrSumIndex(doc.CurrentRec.month, doc.CurrentRec.year, summaryYears);
+    } else if (const int position = FinYearMenu::FindYrSumIndex(doc, doc.CurrentRec.month,
+                                                                doc.CurrentRec.year, summaryYears);
                position > 0) {
         summaryYears.chosen = position - 1;
     }

@@ -8,6 +8,7 @@
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 
@@ -53,7 +54,7 @@ void DocumentWindow::applyPreferences()
         *ListKinds::fromNumber(std::clamp(c.Fundbook_TypePopupMenu->currentIndex(), 0, 2)));
     // A new start is announced, and the window follows it (followFinancialYears),
     // refilling what it shows in the new look.
-    if (!MyDocRef()->changeFinYearStart(prefs->FinYearStarts))
+    if (!SummaryCommands::changeFinancialYearStart(*MyDocRef(), prefs->FinYearStarts))
         refillTabShown();
     requestEnabling();
 }

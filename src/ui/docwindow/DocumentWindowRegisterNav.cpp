@@ -4,6 +4,7 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/document/Document.h"
+#include "core/document/FinYearMenu.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
@@ -70,7 +71,7 @@ void DocumentWindow::registerMonthChosen(int index)
         // No month chosen (the popup being emptied): a refill at most.
         if (const std::optional<int> month = RegisterMonthPopup::chosenMonth(doc, popups)) {
             m_month = *month;
-            m_year = doc.YearSearch(m_month, popups.Fundbook_YearPopupMenu);
+            m_year = FinYearMenu::YearSearch(doc, m_month, popups.Fundbook_YearPopupMenu);
         }
         fillRegister();
         requestEnabling();
@@ -84,12 +85,12 @@ void DocumentWindow::registerYearChosen(int index)
     if (!doc.popups.YearChangeAllowed)
         return;
     // The month name chosen before stays chosen.
-    doc.AddMonths();
+    FinYearMenu::AddMonths(doc, doc.popups);
     DocumentControls::showRows(m_controls->Fundbook_MonthPopupMenu,
                                doc.popups.Fundbook_MonthPopupMenu);
     if (const std::optional<int> month = RegisterMonthPopup::chosenMonth(doc, doc.popups)) {
         m_month = *month;
-        m_year = doc.YearSearch(m_month, doc.popups.Fundbook_YearPopupMenu);
+        m_year = FinYearMenu::YearSearch(doc, m_month, doc.popups.Fundbook_YearPopupMenu);
     }
     fillRegister();
     requestEnabling();

@@ -5,9 +5,9 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/document/Document.h"
+#include "core/document/FinYearMenu.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/register/RegisterModel.h"
-#include "core/yearsummary/FinYearMenu.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"
@@ -27,7 +27,8 @@ void DocumentWindow::followFinancialYears()
     // Years under new labels: the summary shows the year of the register's month.
     if (const int start = FinYearMenu::startMonthOf(doc); start != m_yearStart) {
         m_yearStart = start;
-        if (const int position = doc.FindYrSumIndex(m_month, m_year, popups.YrSum_YearPopupMenu);
+        if (const int position =
+                FinYearMenu::FindYrSumIndex(doc, m_month, m_year, popups.YrSum_YearPopupMenu);
             position > 0)
             popups.YrSum_YearPopupMenu.chosen = position - 1;
     }
@@ -45,10 +46,11 @@ void DocumentWindow::showRegisterMonth(int month, int year)
 {
     Document &doc = *MyDocRef();
     YearPopups &popups = doc.popups;
-    const int position = doc.FindYrSumIndex(month, year, popups.Fundbook_YearPopupMenu);
+    const int position =
+        FinYearMenu::FindYrSumIndex(doc, month, year, popups.Fundbook_YearPopupMenu);
     if (position > 0)
         popups.Fundbook_YearPopupMenu.chosen = position - 1;
-    doc.AddMonths();
+    FinYearMenu::AddMonths(doc, doc.popups);
     const qsizetype monthIndex = doc.MonthNumLookup.indexOf(month, 1);
     if (monthIndex > 0)
         popups.Fundbook_MonthPopupMenu.choose(doc.MonthList.value(monthIndex));
@@ -59,6 +61,6 @@ void DocumentWindow::showRegisterMonth(int month, int year)
     m_year = year;
     if (const std::optional<int> shown = RegisterMonthPopup::chosenMonth(doc, popups)) {
         m_month = *shown;
-        m_year = doc.YearSearch(m_month, popups.Fundbook_YearPopupMenu);
+        m_year = FinYearMenu::YearSearch(doc, m_month, popups.Fundbook_YearPopupMenu);
     }
 }

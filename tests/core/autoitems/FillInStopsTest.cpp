@@ -6,8 +6,10 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/document/DateLookups.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QMap>
 
@@ -89,7 +91,7 @@ void setUpMonthly(Document &doc)
 {
     setUpBudget(doc, 1);
     store(doc, {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.ArrAutoItems = threeItems(false);
 }
 
@@ -159,7 +161,9 @@ TEST_P(StoppedFillIns, TheNextFillInFromTheProposedStartEntersEveryDueItemOnce)
         SCOPED_TRACE(round == 0 ? "the next fill-in" : "a fill-in after it");
         ScriptedPrompter prompter;
         prompter.answerDateSelector([&](AutoItemDateSelectorX &dialog) {
-            EXPECT_EQ(dialog.start(), doc.GetLastDate().addDays(1)) << "the proposal";
+            EXPECT_EQ(dialog.start(),
+                      DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1))
+                << "the proposal";
             dialog.setEnd(end);
             dialog.pressOk();
         });
@@ -187,7 +191,7 @@ TEST_P(StoppedFillIns, TheLaunchFillInEntersEveryDueItemOnce)
         Document doc;
         setUpBudget(doc, 1);
         store(doc, {{0, entry(u"EXP"_s, today.addDays(-2), u"Fuel"_s, u"40"_s)}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.ArrAutoItems = threeItems(true);
         ScriptedPrompter prompter;
         answer(prompter, c.acts);
@@ -236,7 +240,9 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
     ASSERT_TRUE(doc.Redo2());
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
     ASSERT_TRUE(doc.Undo2());
-    EXPECT_EQ(doc.InsertAutoItems(doc.GetLastDate().addDays(1), day), 3);
+    EXPECT_EQ(
+        doc.InsertAutoItems(DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day),
+        3);
     auto expected = due(day, day, false, {});
     expected[{u"item"_s, QDate(2023, 3, 15)}] = 1;
     EXPECT_EQ(entered(doc), expected);
@@ -250,7 +256,7 @@ TEST(FillInStop, OnTheBudgetsLastDayToolsOffersWhatTheStopLeftThenSaysNothingIsL
     setUpBudget(doc, 1);
     const QDate last(2199, 12, 31);
     store(doc, {{0, entry(u"EXP"_s, last.addDays(-1), u"Fuel"_s, u"40"_s)}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     QList<ScheduledRecord> items = threeItems(false);
     for (ScheduledRecord &item : items)
         item.fields[16] = u"31"_s;
@@ -260,7 +266,7 @@ TEST(FillInStop, OnTheBudgetsLastDayToolsOffersWhatTheStopLeftThenSaysNothingIsL
         answer(prompter, {C, S});
         EXPECT_EQ(doc.InsertAutoItems(last, last, true), 1);
     }
-    ASSERT_EQ(doc.GetLastDate(), last);
+    ASSERT_EQ(DateLookups::GetLastDate(doc, QDate::currentDate()), last);
     {
         ScriptedPrompter prompter;
         answer(prompter, {C, C});

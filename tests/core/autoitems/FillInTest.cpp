@@ -13,6 +13,7 @@
 #include "core/undo/UndoHistory.h"
 
 #include "core/undo/UndoNames.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QSqlQuery>
 
@@ -69,7 +70,7 @@ void setUpSaved(Document &doc)
     store(doc,
           {{0, entry(u"EXP"_s, QDate(2023, 3, 15), u"Fuel"_s, u"40"_s)},
            {1, entry(u"INC"_s, QDate(2023, 2, 1), u"Salary"_s, u"900"_s)}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.setUnsaved(false);
 }
 
@@ -574,7 +575,7 @@ protected:
             Document source;
             setUpBudget(source, 1);
             store(source, {{0, entry(u"EXP"_s, lastEntry, u"Fuel"_s, u"40"_s)}});
-            source.CalcSummary(false);
+            SummaryCommands::recalculate(source, false);
             source.ArrAutoItems = {daily(u"Expenses"_s, u"Food"_s, u"Daily"_s)};
             ASSERT_TRUE(source.SaveDocument(path));
         }

@@ -20,6 +20,7 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
 #include "core/undo/Undo_GridLayout.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QHash>
 #include <QSet>
@@ -99,7 +100,7 @@ void buildStart(Document &doc, int startMonth, std::mt19937 &random,
         entries.append({list, e});
     }
     store(doc, entries);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.ArrAutoItems = {scheduled(u"Expenses"_s, u"Food"_s, u"Home"_s),
                         scheduled(u"Income"_s, u"Food"_s, u"Home"_s, u"Cash"_s)};
     doc.setUnsaved(false);
@@ -122,7 +123,7 @@ void disorder(Document &doc, unsigned seed)
         for (const EntryRecord &e : std::as_const(all))
             entries->append(e);
     }
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.setUnsaved(false);
 }
 
@@ -1038,7 +1039,7 @@ QString DocumentWalk::changeYearStart()
     const int start = 1 + pick(12);
     DocumentSettings before = m_settings;
     before.FillInAutoItems = false;
-    if (!m_doc->changeFinYearStart(start))
+    if (!SummaryCommands::changeFinancialYearStart(*m_doc, start))
         return {};
     m_settings.FinYearStarts = start;
     // A preference, not undone: undoing everything gives back the first
@@ -1047,7 +1048,7 @@ QString DocumentWalk::changeYearStart()
     if (!first.LoadFile(m_folder.filePath(u"first.fdl"_s), before))
         return u"the first document could not be loaded"_s;
     showDocument(first, before.FinYearStarts);
-    first.changeFinYearStart(start);
+    SummaryCommands::changeFinancialYearStart(first, start);
     m_firstBytes = save(first, u"first.fdl"_s);
     return u"financial years from month %1"_s.arg(start);
 }
@@ -1280,7 +1281,7 @@ QStringList DocumentWalk::check(bool full)
     std::unique_ptr<Document> copy = loadCopy(broken);
     if (!copy)
         return broken;
-    copy->CalcSummary(false);
+    SummaryCommands::recalculate(*copy, false);
     if (save(*copy, u"again.fdl"_s) == bytes && cellCount(*copy) == cellCount(*m_doc))
         return broken;
     broken << checkSummary(*copy);

@@ -11,6 +11,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -459,7 +460,7 @@ TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
         open(first, folder.filePath(u"saved.fdl"_qs));
         ASSERT_GT(first.ArrExpenses.size(), 100);
         const QStringList shown = rows(first.db->database(), summary);
-        first.CalcSummary(false);
+        SummaryCommands::recalculate(first, false);
         EXPECT_EQ(shown, rows(first.db->database(), summary));
         ASSERT_TRUE(first.SaveDocument(folder.filePath(u"first.fdl"_qs)));
 

@@ -3,6 +3,7 @@
 #include "core/document/Document.h"
 #include "core/document/DocumentChange.h"
 #include "core/document/EntryRecord.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include "ReportLog.h"
 #include "TestFiles.h"
@@ -198,12 +199,12 @@ TEST(DocumentYearSignals, AnOperationThatMovesTheFinancialYearsAnnouncesThem)
          false},
         {"the years started in July",
          nothing,
-         [](Document &d) { d.changeFinYearStart(7); },
+         [](Document &d) { SummaryCommands::changeFinancialYearStart(d, 7); },
          {u"2007 - 2008"_qs},
          true},
         {"the years started in January again",
          nothing,
-         [](Document &d) { EXPECT_FALSE(d.changeFinYearStart(1)); },
+         [](Document &d) { EXPECT_FALSE(SummaryCommands::changeFinancialYearStart(d, 1)); },
          {u"2008"_qs},
          false},
     };
@@ -251,7 +252,7 @@ TEST(DocumentYearSignals, ANewYearStartRecalculatesTheSummaryInTheSameAnnounceme
             doc.insertEntryByDate(0, entry(record));
         doc.setUnsaved(false);
         QSignalSpy changed(&doc, &Document::changed);
-        ASSERT_TRUE(doc.changeFinYearStart(7));
+        ASSERT_TRUE(SummaryCommands::changeFinancialYearStart(doc, 7));
         ASSERT_EQ(changed.size(), 1);
         EXPECT_EQ(changed.at(0).at(0).value<DocumentChange>().parts,
                   DocumentChange::FinancialYears | DocumentChange::YearlySummary);

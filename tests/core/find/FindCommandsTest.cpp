@@ -7,6 +7,7 @@
 #include "core/find/FindReplaceWindow.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoHistory.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
                {0, expense(QDate(2025, 3, 3), u"Rent, March"_s, u"500.00"_s)}});
         doc.ArrAutoItems = {scheduled(u"Expenses"_s, u"Food"_s, u"Home"_s),
                             scheduled(u"Expenses"_s, u"Fuel"_s, u"Car"_s)};
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.setUnsaved(false);
         view.show(ListKind::Expenses, 1, 2025);
         view.scheduled.AddDataToTable();
@@ -237,7 +238,7 @@ TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachSta
                      i % 4 == 0 ? u"Fuel"_s : u"Food"_s)});
     }
     store(doc, entries);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const EntryList before = doc.ArrExpenses;
     const QStringList summaryBefore = summaryRows(doc);
 
@@ -277,7 +278,7 @@ TEST_F(FindCommandsTest, UndoOfAReplaceAllFindsItsEntriesAfterAnUndoneDeleteMove
            {0, expense(day, u"Rent"_s, u"450.00"_s)},
            {0, expense(day, u"Rent"_s, u"500.00"_s, u"Fuel"_s)},
            {0, expense(QDate(2025, 2, 3), u"Rent"_s, u"500.00"_s)}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     view.show(ListKind::Expenses, 1, 2025);
     const EntryList before = doc.ArrExpenses;
     ReportLog reports;

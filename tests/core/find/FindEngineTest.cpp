@@ -7,6 +7,7 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QSignalSpy>
 
@@ -238,7 +239,7 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
 {
     expenses({u"tea"_s, u"x"_s, u"Tea"_s});
     doc.ArrAutoItems = {scheduled(u"Expenses"_s, u"Food"_s, u"Home"_s)};
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList summary = summaryRows(doc);
     const EntryList before = doc.ArrExpenses;
     const QList<ScheduledRecord> itemsBefore = doc.ArrAutoItems;

@@ -5,6 +5,7 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_ScheduledEntry.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
                       u"Cash"_s)}});
         doc.ArrAutoItems = {scheduled(u"Expenses"_s, u"food"_s, u"Home"_s),
                             scheduled(u"Expenses"_s, u"Food"_s, u"Car"_s, u"CASH"_s)};
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
     }
 
     Document doc;

@@ -8,6 +8,7 @@
 #include "core/groups/GroupCommands.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoView.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <functional>
 
@@ -63,7 +64,7 @@ protected:
                     u"Cash"_s)}});
         doc.ArrAutoItems = {scheduled(u"Expenses"_s, u"Food"_s, u"Home"_s),
                             scheduled(u"Expenses"_s, u"Food"_s, u"Car"_s, u"cash"_s)};
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.setUnsaved(false);
         before = Snapshot::of(doc);
     }
@@ -257,7 +258,7 @@ TEST_F(NameCommands, AnUnusedGroupGoesWithItsCategoriesWhichUndoBringsBack)
     ASSERT_TRUE(query.exec(u"INSERT INTO Group_List VALUES ('Spare', 1)"_s));
     FLK_Query::InsertGroupTotalLabels(doc.db->database(), u"Spare"_s);
     ASSERT_TRUE(query.exec(u"INSERT INTO Category_List VALUES ('Spare', 'Income', 'Tips', 11)"_s));
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     before = Snapshot::of(doc);
     ScriptedPrompter prompter;
     GroupCommands::EntryDelete_Group(doc, {false, u"Spare"_s, {}, {}, u"0,0,"_s, nullptr});
@@ -300,7 +301,7 @@ TEST_F(NameCommands, AMergeTakesEntriesSpeltInAnotherLetterCaseFromTheirOwnCells
     // An old file may hold the same category in two letter cases.
     ASSERT_TRUE(QSqlQuery(doc.db->database())
                     .exec(u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'food', 10)"_s));
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     before = Snapshot::of(doc);
     ASSERT_EQ(cell(doc, u"Home"_s, u"food"_s, u"Expenses"_s, 0, 2), 200000);
 

@@ -3,6 +3,7 @@
 #include "../yearsummary/YearSummaryTestSupport.h"
 
 #include "core/document/ScheduledRecord.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -14,7 +15,7 @@ inline void expectSummaryFresh(Document &doc)
 {
     const QStringList kept = summaryRows(doc);
     const bool unsaved = doc.unsaved();
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.setUnsaved(unsaved);
     const QStringList fresh = summaryRows(doc);
     QStringList onlyKept;

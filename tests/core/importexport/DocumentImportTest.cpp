@@ -8,12 +8,13 @@
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/YearSummary.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 #include "core/undo/UndoHistory.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,7 @@ protected:
     QStringList recalculated()
     {
         const Snapshot before = snapshot(doc);
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         const QStringList summary = snapshot(doc).summary;
         doc.setUnsaved(before.unsaved);
         return summary;

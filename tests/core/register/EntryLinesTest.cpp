@@ -2,9 +2,11 @@
 
 #include "ReportLog.h"
 
+#include "core/document/DateLookups.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ protected:
     {
         setUpBudget(doc, 1);
         store(doc, {{0, first}, {0, second}, {0, ninth}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
     }
 
     QStringList items() const { return itemsOf(doc.ArrExpenses); }
@@ -116,7 +118,8 @@ TEST_F(InsertEntry, AtAPositionOrBehindTheEntriesOfItsDate)
     const EntryRecord front = expense(QDate(2024, 3, 1), u"front"_s, u"3"_s);
     EXPECT_EQ(doc.InsertEntry(front, 0, title, false), 0);
     const EntryRecord third = expense(QDate(2024, 3, 1), u"third"_s, u"4"_s);
-    const qsizetype place = doc.LocateDate(third.date, doc.ArrExpenses);
+    const qsizetype place =
+        DateLookups::LocateDate(third.date, doc.ArrExpenses, QDate::currentDate());
     EXPECT_EQ(place, 3);
     EXPECT_EQ(doc.InsertEntry(third, place, title, false), 3);
     EXPECT_EQ(items(), (QStringList {u"front"_s, u"first"_s, u"second"_s, u"third"_s, u"ninth"_s}));

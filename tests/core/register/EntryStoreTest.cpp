@@ -10,6 +10,7 @@
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_GroupCatPay.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QLocale>
 
@@ -49,7 +50,7 @@ protected:
               {{0, expense(QDate(2024, 3, 1), u"m1"_s, u"1"_s)},
                {0, expense(QDate(2024, 3, 1), u"m2"_s, u"2"_s)},
                {0, expense(QDate(2024, 3, 9), u"m3"_s, u"3"_s, u"Fuel"_s)}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.setUnsaved(false);
         view.show(ListKind::Expenses, 3, 2024);
     }
@@ -233,7 +234,7 @@ TEST_F(EntryStore, NewNamesComeFirstInTheSameUndoGroup)
     // summary is checked against the document's own recalculation.
     const auto expectRecalculated = [this] {
         const QStringList rows = summaryRows(doc);
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         EXPECT_EQ(summaryRows(doc), rows);
     };
     const QStringList names {u"Pets"_s, QString(), u"Garden"_s, u"Voucher"_s};

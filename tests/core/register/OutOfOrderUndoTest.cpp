@@ -8,6 +8,7 @@
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <functional>
 
@@ -41,7 +42,7 @@ protected:
         for (int position = 10; position <= 16; ++position)
             daily.fields[position - 1] = u"true"_s;
         written.ArrAutoItems = {daily};
-        written.CalcSummary(false);
+        SummaryCommands::recalculate(written, false);
         ASSERT_FALSE(written.ArrExpenses.isDateOrdered());
         path = folder.filePath(u"out of order.fdl"_s);
         ASSERT_TRUE(written.SaveDocument(path));

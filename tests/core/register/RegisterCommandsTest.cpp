@@ -10,6 +10,7 @@
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
             entries.append({0, expense(may(2), QString::fromUtf8(item), u"2.25"_s)});
         entries.append({0, expense(may(20), u"w"_s, u"7"_s)});
         store(doc, entries);
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.setUnsaved(false);
     }
 
@@ -194,7 +195,7 @@ TEST_F(RegisterCommandsTest, UndoAndRedoOfADeleteKeepTheOrderOfTheDay)
     EntryRecord fuel = expense(may(9), u"Lunch"_s, u"5"_s, u"Fuel"_s);
     fuel.group = u"Car"_s;
     store(doc, {{0, food}, {0, fuel}, {0, food}, {0, fuel}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList before = texts(doc.ArrExpenses);
     const struct
     {

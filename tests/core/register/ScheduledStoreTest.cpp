@@ -8,6 +8,7 @@
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QSqlQuery>
 
@@ -70,7 +71,7 @@ protected:
         store(doc,
               {{0, expense(QDate(2024, 3, 1), u"m1"_s, u"1"_s)},
                {1, entry(u"INC"_s, QDate(2024, 3, 25), u"Salary"_s, u"2000"_s)}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         doc.ArrAutoItems = {recordOf(weekly(u"Expenses"_s, u"a"_s)),
                             recordOf(weekly(u"Income"_s, u"b"_s, u"Salary"_s)),
                             recordOf(weekly(u"Expenses"_s, u"c"_s))};

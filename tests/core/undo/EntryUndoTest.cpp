@@ -4,9 +4,10 @@
 #include "ReportLog.h"
 #include "TestFiles.h"
 
+#include "core/document/YearSummary.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QSignalSpy>
 
@@ -33,7 +34,7 @@ protected:
                {0, c},
                {0, fuel},
                {1, entry(u"INC"_s, QDate(2023, 3, 31), u"Salary"_s, u"2000.00"_s)}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
     }
 
     // The commands as the register records them: one group, one item each.

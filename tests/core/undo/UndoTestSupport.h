@@ -4,6 +4,7 @@
 
 #include "core/undo/PlimbUndoType_Class.h"
 #include "core/undo/UndoView.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <QStringList>
 
@@ -73,7 +74,7 @@ inline void expectSummaryRecalculated(const Document &doc, int startMonth = 1)
     fresh.ArrBank = doc.ArrBank;
     fresh.FinYearList = doc.FinYearList;
     fresh.TotalMonths = doc.TotalMonths;
-    fresh.CalcSummary(false);
+    SummaryCommands::recalculate(fresh, false);
     // No cells of years the list does not cover.
     const qsizetype years = doc.FinYearList.split(u',').size();
     QStringList kept;

@@ -2,7 +2,7 @@
 
 #include "../document/DocumentTestSupport.h"
 
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(CellMoves, AnExpenseMovesEightCellsAndComesBackOut)
 {
     const EntryRecord e =
         entry(u"EXP"_s, QDate(2010, 3, 15), u"Food"_s, u"12.50"_s, u"1.25"_s, u"Car"_s, u"Cash"_s);
-    EXPECT_EQ(doc.CalcItemYrSummary(e, 0, true), u"3,"_s);
+    EXPECT_EQ(YearSummary::CalcItemYrSummary(doc, e, 0, true), u"3,"_s);
     // March 2010 lies in 2009 - 2010 (year 0), ninth month from July.
     EXPECT_EQ(changed(),
               rowsAt(0, 9,
@@ -69,14 +69,14 @@ TEST_F(CellMoves, AnExpenseMovesEightCellsAndComesBackOut)
                       {u"Car"_s, u"Total Expenses"_s, u"Totals"_s, 125000},
                       {u"Car"_s, u"Total Taxes"_s, u"Totals"_s, 12500},
                       {u"Car"_s, u"Total Balance"_s, u"Totals"_s, -125000}}));
-    doc.CalcItemYrSummary(e, 0, false);
+    YearSummary::CalcItemYrSummary(doc, e, 0, false);
     EXPECT_EQ(summaryRows(doc), before);
 }
 
 TEST_F(CellMoves, IncomeMovesNoTaxAndBankMovesNoPaymentOrBalance)
 {
-    doc.CalcItemYrSummary(entry(u"INC"_s, QDate(2010, 7, 1), u"Salary"_s, u"100"_s, u"10"_s), 1,
-                          true);
+    YearSummary::CalcItemYrSummary(
+        doc, entry(u"INC"_s, QDate(2010, 7, 1), u"Salary"_s, u"100"_s, u"10"_s), 1, true);
     EXPECT_EQ(changed(),
               rowsAt(1, 1,
                      {{u"Home"_s, u"Salary"_s, u"Income"_s, 1000000},
@@ -86,8 +86,8 @@ TEST_F(CellMoves, IncomeMovesNoTaxAndBankMovesNoPaymentOrBalance)
                       {u"Home"_s, u"Total Income"_s, u"Totals"_s, 1000000},
                       {u"Home"_s, u"Total Balance"_s, u"Totals"_s, 1000000}}));
     before = summaryRows(doc);
-    doc.CalcItemYrSummary(entry(u"BANK"_s, QDate(2011, 6, 30), u"Savings"_s, u"40"_s, u"4"_s), 2,
-                          true);
+    YearSummary::CalcItemYrSummary(
+        doc, entry(u"BANK"_s, QDate(2011, 6, 30), u"Savings"_s, u"40"_s, u"4"_s), 2, true);
     EXPECT_EQ(changed(),
               rowsAt(1, 12,
                      {{u"Home"_s, u"Savings"_s, u"Accounts"_s, 400000},
@@ -98,13 +98,13 @@ TEST_F(CellMoves, IncomeMovesNoTaxAndBankMovesNoPaymentOrBalance)
 TEST_F(CellMoves, PartsMoveOnlyWhatTheyAreAskedTo)
 {
     const EntryRecord bank = entry(u"BANK"_s, QDate(2010, 1, 1), u"Savings"_s, u"40"_s);
-    doc.CalcItemYrSummary(
-        bank, 2, true,
+    YearSummary::CalcItemYrSummary(
+        doc, bank, 2, true,
         {.categoryRow = false, .paymentRow = true, .grandTotals = false, .groupTotals = false});
     EXPECT_TRUE(changed().isEmpty());
     const EntryRecord food = entry(u"EXP"_s, QDate(2010, 1, 1), u"Food"_s, u"5"_s, u"1"_s);
-    doc.CalcItemYrSummary(
-        food, 0, true,
+    YearSummary::CalcItemYrSummary(
+        doc, food, 0, true,
         {.categoryRow = false, .paymentRow = false, .grandTotals = false, .groupTotals = true});
     EXPECT_EQ(changed(),
               rowsAt(0, 7,
@@ -115,13 +115,17 @@ TEST_F(CellMoves, PartsMoveOnlyWhatTheyAreAskedTo)
 
 TEST_F(CellMoves, NoDateOrNoCellMovesNothingElse)
 {
-    EXPECT_EQ(doc.CalcItemYrSummary(entry(u"EXP"_s, QDate(), u"Food"_s, u"5"_s), 0, true), u"0,"_s);
+    EXPECT_EQ(
+        YearSummary::CalcItemYrSummary(doc, entry(u"EXP"_s, QDate(), u"Food"_s, u"5"_s), 0, true),
+        u"0,"_s);
     EXPECT_TRUE(changed().isEmpty());
     // Outside the financial years: no cell exists, nothing moves.
-    doc.CalcItemYrSummary(entry(u"EXP"_s, QDate(2012, 1, 1), u"Food"_s, u"5"_s), 0, true);
+    YearSummary::CalcItemYrSummary(doc, entry(u"EXP"_s, QDate(2012, 1, 1), u"Food"_s, u"5"_s), 0,
+                                   true);
     EXPECT_TRUE(changed().isEmpty());
     // A category without cells: the entry's other cells still move.
-    doc.CalcItemYrSummary(
+    YearSummary::CalcItemYrSummary(
+        doc,
         entry(u"EXP"_s, QDate(2010, 1, 1), u"Nowhere"_s, u"5"_s, QString(), u"Home"_s, u"Card"_s),
         0, true,
         {.categoryRow = true, .paymentRow = true, .grandTotals = false, .groupTotals = false});
@@ -133,11 +137,11 @@ TEST_F(CellMoves, FixedPointLeavesExactlyZero)
 {
     const EntryRecord a = entry(u"EXP"_s, QDate(2010, 2, 1), u"Food"_s, u"0.1"_s);
     const EntryRecord b = entry(u"EXP"_s, QDate(2010, 2, 1), u"Food"_s, u"0.2"_s);
-    doc.CalcItemYrSummary(a, 0, true);
-    doc.CalcItemYrSummary(b, 0, true);
+    YearSummary::CalcItemYrSummary(doc, a, 0, true);
+    YearSummary::CalcItemYrSummary(doc, b, 0, true);
     EXPECT_EQ(cell(doc, u"Home"_s, u"Food"_s, u"Expenses"_s, 0, 8), 3000);
-    doc.CalcItemYrSummary(a, 0, false);
-    doc.CalcItemYrSummary(b, 0, false);
+    YearSummary::CalcItemYrSummary(doc, a, 0, false);
+    YearSummary::CalcItemYrSummary(doc, b, 0, false);
     QSqlQuery query(doc.db->database());
     query.exec(u"SELECT Tot FROM YrSum WHERE Grp = 'Totals' AND Cat = 'Total Balance' AND "
                "Year = 0 AND Month = 8"_s);
@@ -153,7 +157,8 @@ TEST_F(CellMoves, TotalLinesAreTheLocalisedLabels)
     const ScopedTranslation french({{"App_Locales.kLabelTotalExpenses", u"Dépenses totales"_s}});
     FLK_Query::InsertGroupTotalLabels(doc.db->database(), u"Totals"_s);
     FLK_Query::Temp_AddYrSum(doc.db->database(), 0);
-    doc.CalcItemYrSummary(entry(u"EXP"_s, QDate(2010, 1, 1), u"Food"_s, u"5"_s), 0, true);
+    YearSummary::CalcItemYrSummary(doc, entry(u"EXP"_s, QDate(2010, 1, 1), u"Food"_s, u"5"_s), 0,
+                                   true);
     EXPECT_EQ(cell(doc, u"Totals"_s, u"Dépenses totales"_s, u"Totals"_s, 0, 7), 50000);
     EXPECT_EQ(cell(doc, u"Totals"_s, u"Total Expenses"_s, u"Totals"_s, 0, 7), 0);
 }

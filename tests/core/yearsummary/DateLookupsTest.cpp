@@ -1,6 +1,6 @@
 #include "YearSummaryTestSupport.h"
 
-#include "core/yearsummary/DateLookups.h"
+#include "core/document/DateLookups.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "TestFiles.h"
 
 #include "core/document/DocumentSettings.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/FinYearMenu.h"
+#include "core/document/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(YearsAdded, YearsAfterTheLastGetZeroCellsOnce)
 TEST_F(YearsAdded, AnEntryInsideTheYearsKeepsThemAndDeletesBringBackTheSpan)
 {
     const QString years = doc.FinYearList;
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2011, 2, 1), u"Food"_s, u"2"_s));
     EXPECT_EQ(doc.FinYearList, years);
     EXPECT_EQ(doc.TotalMonths, 24);
@@ -247,7 +248,7 @@ void setUpThreeYears(Document &d)
           {{0, entry(u"EXP"_s, QDate(2010, 8, 1), u"Food"_s, u"1"_s)},
            {0, entry(u"EXP"_s, QDate(2012, 8, 1), u"Food"_s, u"1"_s)},
            {1, entry(u"INC"_s, QDate(2012, 3, 5), u"Salary"_s, u"20"_s)}});
-    d.CalcSummary(false);
+    SummaryCommands::recalculate(d, false);
     d.Selection_Expenses[1] = u"first month"_s;
     d.Selection_Expenses[13] = u"second year"_s;
 }
@@ -290,7 +291,7 @@ TEST_F(YearsAdded, TheLastEntryOfAnEndYearTakesTheYearAwayAsReopeningDoes)
         reopened.BuildFinYearMenu();
         EXPECT_EQ(reopened.FinYearList, d.FinYearList);
         EXPECT_EQ(summaryRows(reopened), summaryRows(d));
-        reopened.CalcSummary(false);
+        SummaryCommands::recalculate(reopened, false);
         EXPECT_EQ(summaryRows(reopened), summaryRows(d));
     }
 }

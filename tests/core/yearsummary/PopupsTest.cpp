@@ -1,6 +1,6 @@
 #include "YearSummaryTestSupport.h"
 
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void withYears(Document &doc, int startMonth, const QDate &first, const QDate &l
 QStringList monthRows(Document &doc, int yearRow)
 {
     doc.popups.Fundbook_YearPopupMenu.chosen = yearRow;
-    doc.AddMonths();
+    FinYearMenu::AddMonths(doc, doc.popups);
     return doc.popups.Fundbook_MonthPopupMenu.rows;
 }
 
@@ -74,20 +74,20 @@ TEST(YearPopup, KeepsItsYearOrFallsBackToTheFirst)
     Document doc;
     withYears(doc, 7, QDate(2009, 7, 1), QDate(2012, 6, 30));
     PopupRows popup;
-    doc.PopYearMenu(popup);
+    FinYearMenu::PopYearMenu(doc, popup);
     EXPECT_EQ(popup.chosen, 0);
     popup.chosen = 2;
-    doc.PopYearMenu(popup);
+    FinYearMenu::PopYearMenu(doc, popup);
     EXPECT_EQ(popup.text(), u"2011 - 2012"_s);
     doc.ArrExpenses.removeAt(doc.ArrExpenses.size() - 1);
     doc.BuildFinYearMenu();
-    doc.PopYearMenu(popup);
+    FinYearMenu::PopYearMenu(doc, popup);
     EXPECT_EQ(popup.chosen, 0);
     // Switching to January years changes the row texts: the first is shown.
     doc.popups.Fundbook_YearPopupMenu.chosen = 0;
     doc.GenerateFinYear(1);
     popup.chosen = 0;
-    doc.PopYearMenu(popup);
+    FinYearMenu::PopYearMenu(doc, popup);
     EXPECT_EQ(popup.rows, QStringList {u"2009"_s});
     EXPECT_EQ(popup.chosen, 0);
 }
@@ -104,9 +104,9 @@ TEST(YearLookups, YearSearchAndFindYrSumIndex)
     };
     for (const Search &s :
          {Search {3, 2011}, Search {7, 2010}, Search {12, 2010}, Search {6, 2011}})
-        EXPECT_EQ(doc.YearSearch(s.month, popup), s.year) << "month " << s.month;
+        EXPECT_EQ(FinYearMenu::YearSearch(doc, s.month, popup), s.year) << "month " << s.month;
     popup.chosen = -1;
-    EXPECT_EQ(doc.YearSearch(3, popup), 0);
+    EXPECT_EQ(FinYearMenu::YearSearch(doc, 3, popup), 0);
 
     struct Index
     {
@@ -114,15 +114,16 @@ TEST(YearLookups, YearSearchAndFindYrSumIndex)
     };
     for (const Index &i : {Index {3, 2010, 1}, Index {8, 2010, 2}, Index {6, 2012, 3},
                            Index {7, 2012, 0}, Index {6, 2009, 0}, Index {7, 2009, 1}})
-        EXPECT_EQ(doc.FindYrSumIndex(i.month, i.year, popup), i.index) << i.month << "/" << i.year;
+        EXPECT_EQ(FinYearMenu::FindYrSumIndex(doc, i.month, i.year, popup), i.index)
+            << i.month << "/" << i.year;
 
     Document january;
     withYears(january, 1, QDate(2023, 1, 1), QDate(2025, 12, 31));
     PopupRows years = january.popups.YrSum_YearPopupMenu;
     years.chosen = 1;
     for (int month = 1; month <= 12; ++month) {
-        EXPECT_EQ(january.YearSearch(month, years), 2024);
-        EXPECT_EQ(january.FindYrSumIndex(month, 2024, years), 2);
+        EXPECT_EQ(FinYearMenu::YearSearch(january, month, years), 2024);
+        EXPECT_EQ(FinYearMenu::FindYrSumIndex(january, month, 2024, years), 2);
     }
 }
 

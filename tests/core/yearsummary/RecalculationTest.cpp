@@ -3,7 +3,8 @@
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
 
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
+#include "core/yearsummary/SummaryCommands.h"
 
 #include <algorithm>
 #include <functional>
@@ -43,7 +44,7 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     generate(full, 600);
     ASSERT_EQ(full.FinYearList, u"2008 - 2009,2009 - 2010,2010 - 2011"_s);
     full.setUnsaved(false);
-    full.CalcSummary(false);
+    SummaryCommands::recalculate(full, false);
     EXPECT_TRUE(full.unsaved());
     const QStringList once = summaryRows(full);
 
@@ -52,7 +53,7 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     FLK_Query::Temp_EmptyYrSum(single.db->database(), 3);
     for (int list = 0; list < 3; ++list) {
         for (const EntryRecord &e : listOf(single, list))
-            single.CalcItemYrSummary(e, list, true);
+            YearSummary::CalcItemYrSummary(single, e, list, true);
     }
     EXPECT_EQ(summaryRows(single), once);
     // The three years held by the January cells of the group Totals' five
@@ -63,13 +64,13 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     EXPECT_EQ(januaries, 5 * 3);
     EXPECT_TRUE(doubledKeys(full).isEmpty());
 
-    full.CalcSummary(true);
+    SummaryCommands::recalculate(full, true);
     EXPECT_EQ(summaryRows(full), once);
 
     // Taking every entry away again leaves nothing but zero cells.
     for (int list = 0; list < 3; ++list) {
         for (const EntryRecord &e : listOf(single, list))
-            single.CalcItemYrSummary(e, list, false);
+            YearSummary::CalcItemYrSummary(single, e, list, false);
     }
     FLK_Query::Temp_EmptyYrSum(full.db->database(), 3);
     EXPECT_EQ(summaryRows(single), summaryRows(full));
@@ -106,8 +107,8 @@ TEST(FullRecalculation, GivesTheSameCellsWhetherEntriesShareTheirTextsOrNot)
     }
     ASSERT_GT(separate.ArrExpenses.size() + separate.ArrIncome.size() + separate.ArrBank.size(),
               5000);
-    shared.CalcSummary(false);
-    separate.CalcSummary(false);
+    SummaryCommands::recalculate(shared, false);
+    SummaryCommands::recalculate(separate, false);
     EXPECT_EQ(summaryRows(separate), summaryRows(shared));
     EXPECT_NE(cell(shared, u"Payment"_s, u"Card"_s, u"Payment"_s, 1, 1), 0);
 }
@@ -118,7 +119,7 @@ TEST(FullRecalculation, ARefusedWriteLeavesTheSummaryAsItWas)
 {
     Document doc;
     generate(doc, 300);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList before = summaryRows(doc);
     ASSERT_FALSE(before.isEmpty());
     listOf(doc, 0).insertByDate(entry(u"EXP"_s, QDate(2009, 3, 4), u"Food"_s, u"7"_s));
@@ -127,7 +128,7 @@ TEST(FullRecalculation, ARefusedWriteLeavesTheSummaryAsItWas)
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
     ReportLog log;
 
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QList<ReportLog::Report> reports = log.take();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.constFirst().where, u"CalcSummary Method"_s);
@@ -142,7 +143,7 @@ TEST(FullRecalculation, WithoutEntriesLeavesTheZeroCellsOfEveryYear)
           {{0, entry(u"EXP"_s, QDate(2020, 4, 1), u"Food"_s, u"5"_s)},
            {0, entry(u"EXP"_s, QDate(2021, 4, 1), u"Food"_s, u"5"_s)}});
     doc.ArrExpenses.clear();
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const QStringList rows = summaryRows(doc);
     // Both years held by the group Totals' zero January cells, and no other
     // cell.
@@ -164,7 +165,7 @@ TEST(FullRecalculation, ReportsItsStepsThroughTheProgressDisplay)
     store(doc, entries);
 
     RecordingDisplay display;
-    doc.CalcSummary(true);
+    SummaryCommands::recalculate(doc, true);
     QStringList details;
     int ticks = 0;
     for (const RecordingDisplay::Call &call : display.calls) {
@@ -184,7 +185,7 @@ TEST(FullRecalculation, ReportsItsStepsThroughTheProgressDisplay)
     // Without progress nothing shows, and the result is the same.
     const QStringList shown = summaryRows(doc);
     display.calls.clear();
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     EXPECT_TRUE(display.calls.isEmpty());
     EXPECT_EQ(summaryRows(doc), shown);
 }
@@ -196,7 +197,7 @@ protected:
     {
         setUpBudget(doc, 1);
         store(doc, {{0, entry(u"EXP"_s, QDate(2020, 1, 1), u"Food"_s, u"0"_s)}});
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         before = summaryRows(doc);
     }
 
@@ -224,8 +225,8 @@ TEST_F(PartialRecalculation, ACategoryMergeTouchesCategoryRowsOnly)
 {
     RecordingDisplay display;
     doc.setUnsaved(false);
-    doc.CalcSummary_Select(
-        true, merged,
+    SummaryCommands::addEntries(
+        doc, true, merged,
         {.categoryRow = true, .paymentRow = false, .grandTotals = false, .groupTotals = false});
     EXPECT_EQ(changedTypes(), (QSet<QString> {u"Expenses"_s, u"Income"_s, u"Accounts"_s}));
     EXPECT_EQ(cell(doc, u"Car"_s, u"Fuel"_s, u"Expenses"_s, 0, 2), 100000);
@@ -239,8 +240,8 @@ TEST_F(PartialRecalculation, ACategoryMergeTouchesCategoryRowsOnly)
 TEST_F(PartialRecalculation, APaymentMergeIgnoresBankEntries)
 {
     RecordingDisplay display;
-    doc.CalcSummary_Select(
-        true, merged,
+    SummaryCommands::addEntries(
+        doc, true, merged,
         {.categoryRow = false, .paymentRow = true, .grandTotals = false, .groupTotals = false});
     EXPECT_EQ(changedTypes(), QSet<QString> {u"Payment"_s});
     EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 0, 2), 100000);
@@ -251,8 +252,8 @@ TEST_F(PartialRecalculation, APaymentMergeIgnoresBankEntries)
 
 TEST_F(PartialRecalculation, AGroupMergeMovesCategoriesAndGroupTotals)
 {
-    doc.CalcSummary_Select(
-        false, merged,
+    SummaryCommands::addEntries(
+        doc, false, merged,
         {.categoryRow = true, .paymentRow = false, .grandTotals = false, .groupTotals = true});
     EXPECT_EQ(changedTypes(),
               (QSet<QString> {u"Expenses"_s, u"Income"_s, u"Accounts"_s, u"Totals"_s}));
@@ -263,7 +264,7 @@ TEST_F(PartialRecalculation, AGroupMergeMovesCategoriesAndGroupTotals)
 TEST_F(PartialRecalculation, NoEntriesChangeNothingButMarkTheDocument)
 {
     doc.setUnsaved(false);
-    doc.CalcSummary_Select(false, {}, SummaryParts());
+    SummaryCommands::addEntries(doc, false, {}, SummaryParts());
     EXPECT_EQ(summaryRows(doc), before);
     EXPECT_TRUE(doc.unsaved());
 }
@@ -278,7 +279,7 @@ TEST(ChangesInPlace, LeaveTheSummaryAFullRecalculationGives)
 {
     Document doc;
     generate(doc, 600);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     const std::function<void(EntryRecord &)> edits[] = {
         [](EntryRecord &e) { e.payment = e.payment == u"Cash"_s ? u"Card"_s : u"Cash"_s; },
         [](EntryRecord &e) { e.category = e.category == u"Food"_s ? u"Unfiled"_s : u"Food"_s; },
@@ -302,6 +303,6 @@ TEST(ChangesInPlace, LeaveTheSummaryAFullRecalculationGives)
         doc.replaceEntries(list, changes);
     }
     const QStringList moved = summaryRows(doc);
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     EXPECT_EQ(moved, summaryRows(doc));
 }

@@ -2,7 +2,7 @@
 // its first and last rows stepping into the neighbouring financial years.
 #include "YearSummaryTestSupport.h"
 
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 
 namespace {
@@ -27,7 +27,7 @@ protected:
     {
         doc.popups.Fundbook_YearPopupMenu.chosen =
             int(doc.popups.Fundbook_YearPopupMenu.rows.indexOf(year));
-        doc.AddMonths();
+        FinYearMenu::AddMonths(doc, doc.popups);
         doc.popups.Fundbook_MonthPopupMenu.chosen =
             int(doc.popups.Fundbook_MonthPopupMenu.rows.indexOf(month));
     }

@@ -3,6 +3,7 @@
 #include "../controls/FixedGridMeasure.h"
 
 #include "core/base/PopupRows.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "core/yearsummary/YearSummaryModel.h"
 
 #include <QAbstractItemModelTester>
@@ -34,7 +35,7 @@ void fillFixture(Document &doc)
            {1, entry(u"INC"_s, QDate(2008, 9, 2), u"Salary"_s, u"20"_s, {}, u"Car"_s)},
            {2, entry(u"BANK"_s, QDate(2008, 10, 3), u"Savings"_s, u"100"_s)},
            {0, entry(u"EXP"_s, QDate(2009, 8, 1), u"Food"_s, u"5"_s)}});
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
 }
 
 struct SummaryFixture
@@ -229,7 +230,7 @@ TEST(SummaryGridModel, NamesWithQuotesAndPercentSignsAreValuesNotSql)
     query.addBindValue(group);
     ASSERT_TRUE(query.exec());
     f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 7, 9), u"Tea"_s, u"3"_s, {}, group));
-    f.doc.CalcSummary(false);
+    SummaryCommands::recalculate(f.doc, false);
     f.model->UpdateYrSum({0, false, group});
     EXPECT_EQ(f.names().at(5), group + u" - Total Expenses"_s);
     EXPECT_EQ(f.names().last(), u"Tea"_s);
@@ -259,14 +260,14 @@ TEST(SummaryGridModel, FollowsEntryChangesAsAFreshRecalculationWould)
     EXPECT_FALSE(f.red(3, 5)); // August's balance is positive now
     EXPECT_EQ(f.model->FirstSelectedRow(), 12);
 
-    f.doc.CalcSummary(false);
+    SummaryCommands::recalculate(f.doc, false);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.snapshot(), followed);
     SummaryFixture fresh;
     fresh.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 11, 4), u"apple"_s, u"7.10"_s));
     fresh.doc.insertEntryByDate(1, entry(u"INC"_s, QDate(2008, 8, 15), u"Salary"_s, u"60"_s));
     fresh.doc.removeEntry(0, 0);
-    fresh.doc.CalcSummary(false);
+    SummaryCommands::recalculate(fresh.doc, false);
     fresh.model->UpdateYrSum({0, false, u"Home"_s});
     EXPECT_EQ(fresh.snapshot(), followed);
 }

@@ -6,6 +6,7 @@
 
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/TotalLabels.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "core/yearsummary/YearSummaryModel.h"
 
 #include <QLocale>
@@ -165,7 +166,7 @@ void fill(Document &doc, Road road)
         for (const Planned &p : planned())
             entries.append({p.list, recordOf(p)});
         store(doc, entries);
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         break;
     }
     }
@@ -259,7 +260,7 @@ TEST_P(SummaryTotals, AreExactPastSixtyFourBitsShownSavedAndReadBack)
     // The totals read back are the ones a recalculation makes, and they save
     // as they were read.
     const QStringList read = summaryRows(reopened);
-    reopened.CalcSummary(false);
+    SummaryCommands::recalculate(reopened, false);
     EXPECT_EQ(summaryRows(reopened), read);
     const QString again = folder.filePath(u"again.fdl"_s);
     ASSERT_TRUE(reopened.SaveDocument(again));

@@ -9,6 +9,7 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/base/FileTypes.h"
+#include "core/document/DateLookups.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/ScheduledRecord.h"
@@ -284,7 +285,7 @@ TEST(DateSelectorDialog, FillInKeepsItsDatesInsideABudgetAndRefusesAStartAfterTh
     addMonthlyMarket(doc);
     doc.insertEntryByDate(
         0, *EntryRecord::fromFileLine(u"EXP,30;12;2199,Food,Last,1.00,,Home,Cash"_s));
-    ASSERT_EQ(doc.GetLastDate(), QDate(2199, 12, 30));
+    ASSERT_EQ(DateLookups::GetLastDate(doc, QDate::currentDate()), QDate(2199, 12, 30));
 
     DialogPrompter prompter;
     Prompter *previous = Prompter::install(&prompter);

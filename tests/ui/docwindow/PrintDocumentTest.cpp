@@ -8,6 +8,7 @@
 #include "core/controls/PrintSyleGridModule.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "ui/controls/GridPrinting.h"
 #include "ui/controls/PrinterOutput.h"
 #include "ui/controls/StyleGridView.h"
@@ -59,7 +60,7 @@ protected:
         EXPECT_TRUE(doc.LoadFile(TestFiles::dataPath(u"docwindow/Print.fdl"_qs), {}));
         doc.GenerateFinYear(1);
         doc.BuildFinYearMenu();
-        doc.CalcSummary(false);
+        SummaryCommands::recalculate(doc, false);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSize(10);
         headerFont = font;

@@ -15,6 +15,7 @@
 #include "core/document/GraphReports.h"
 #include "core/document/Money.h"
 #include "core/document/ScheduledRecord.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
@@ -94,7 +95,7 @@ QString strainingBudget(const QString &folder)
         "true;false;true;false;true;false;false;;"_s.arg(kExpense, kGroup, kPayment)));
     doc.GenerateFinYear(1);
     doc.BuildFinYearMenu();
-    doc.CalcSummary(false);
+    SummaryCommands::recalculate(doc, false);
     CurrentPosition position = doc.CurrentRec;
     position.month = 1;
     position.year = 2024;

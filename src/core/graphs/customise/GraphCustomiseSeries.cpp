@@ -3,13 +3,13 @@
 #include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/FinYearMenu.h"
 #include "core/graphs/customise/GraphCustomisePalette.h"
 #include "core/graphs/reports/GraphReportsClass.h"
 #include "core/graphs/reports/GraphTypes.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/KXGraphClass_Locales.h"
-#include "core/yearsummary/FinYearMenu.h"
 
 #include <algorithm>
 

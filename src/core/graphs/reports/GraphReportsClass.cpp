@@ -4,6 +4,7 @@
 #include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/FinYearMenu.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/reports/ChartLook.h"
 #include "core/graphs/reports/GraphSummary.h"
@@ -14,7 +15,6 @@
 #include "core/texts/KXGraphClass_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
-#include "core/yearsummary/FinYearMenu.h"
 
 #include <QLocale>
 
@@ -495,7 +495,8 @@ QString GraphReportsClass::Graph_Create_AutoDesc(int index)
         // While years are compared no one year is shown: the month stands alone.
         if (!comparing) {
             const int month = m_doc.MonthNumLookup.value(Graph_MonthPopupMenu.rows.chosen + 1);
-            d += u' ' + QString::number(m_doc.YearSearch(month, Graph_YearPopupMenu()));
+            d += u' '
+                + QString::number(FinYearMenu::YearSearch(m_doc, month, Graph_YearPopupMenu()));
         }
         return d;
     });

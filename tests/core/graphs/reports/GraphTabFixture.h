@@ -3,6 +3,7 @@
 #include "NamesDocument.h"
 
 #include "core/document/FLK_Query.h"
+#include "core/document/FinYearMenu.h"
 #include "core/graphs/drawing/BarSeries.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/drawing/LineGraph.h"
@@ -56,7 +57,7 @@ protected:
         ASSERT_TRUE(QSqlQuery(db).exec(
             QStringLiteral("UPDATE YrSum SET Tot = ((Year + 1) * 10000 + length(Grp) * 1000 "
                            "+ Month * 10 + length(Cat)) * 10000")));
-        doc.PopYearMenu(doc.popups.Graph_YearPopupMenu);
+        FinYearMenu::PopYearMenu(doc, doc.popups.Graph_YearPopupMenu);
         tab.documentShown();
     }
 

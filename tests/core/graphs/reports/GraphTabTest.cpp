@@ -1,6 +1,7 @@
 #include "GraphTabFixture.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/FinYearMenu.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/graphs/reports/GraphTabLayout.h"
 #include "core/undo/UndoHistory.h"
@@ -241,7 +242,7 @@ TEST_P(CompareYearsRow, IsOfferedForOneSeriesOverAllMonths)
 {
     const CompareCase &c = GetParam();
     PopupRows &years = tab.Graph_YearPopupMenu();
-    doc.PopYearMenu(years);
+    FinYearMenu::PopYearMenu(doc, years);
     years.chosen = 2;
     if (c.rowBefore) {
         years.rows << QStringLiteral("-") << QStringLiteral("Compare Years");
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GraphTab, ASingleFinancialYearIsNeverCompared)
 {
     doc.FinYearList = QStringLiteral("2008 - 2009");
-    doc.PopYearMenu(tab.Graph_YearPopupMenu());
+    FinYearMenu::PopYearMenu(doc, tab.Graph_YearPopupMenu());
     tab.Graph_ReportList_SelectItem(QStringLiteral("Total Income"));
     EXPECT_EQ(tab.Graph_YearPopupMenu().rows, QStringList {QStringLiteral("2008 - 2009")});
 }
@@ -338,7 +339,7 @@ TEST_F(GraphTab, AReportFromJanuaryShowsTheYearChosenForIt)
 {
     doc.GenerateFinYear(1);
     doc.FinYearList = QStringLiteral("2024 - 2025,2025 - 2026,2026 - 2027");
-    doc.PopYearMenu(tab.Graph_YearPopupMenu());
+    FinYearMenu::PopYearMenu(doc, tab.Graph_YearPopupMenu());
     ASSERT_EQ(
         tab.Graph_YearPopupMenu().rows,
         (QStringList {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
+#include "core/yearsummary/SummaryCommands.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
@@ -41,5 +42,6 @@ inline DocumentWindow *openHouseholdOnGraphTab(Desktop &run)
     EXPECT_TRUE(
         QFile::copy(TestFiles::dataPath(QStringLiteral("graphs/household-2009.fdl")), path));
     // The file carries no summary: it is added up from its entries.
-    return openOnGraphTab(run, path, [](Document &doc) { doc.CalcSummary(false); });
+    return openOnGraphTab(run, path,
+                          [](Document &doc) { SummaryCommands::recalculate(doc, false); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/document/SummaryCell.h"
 #include "core/document/SummaryTotal.h"
-#include "core/yearsummary/SummaryCell.h"
 
 #include <QHash>
 #include <QList>

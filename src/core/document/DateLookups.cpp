@@ -1,4 +1,4 @@
-#include "core/yearsummary/DateLookups.h"
+#include "core/document/DateLookups.h"
 
 #include "core/document/DocumentProperties.h"
 #include "core/document/EntryList.h"

@@ -1,4 +1,4 @@
-#include "core/yearsummary/SummaryCell.h"
+#include "core/document/SummaryCell.h"
 
 #include "core/document/EntryRecord.h"
 #include "core/document/TotalLabels.h"

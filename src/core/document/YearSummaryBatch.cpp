@@ -5,10 +5,10 @@
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/SummaryCell.h"
+#include "core/document/SummaryGrid.h"
+#include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
-#include "core/yearsummary/SummaryCell.h"
-#include "core/yearsummary/SummaryGrid.h"
-#include "core/yearsummary/YearSummary.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/FinancialYears.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/SummaryMoves.h"
+#include "core/document/FinYearMenu.h"
+#include "core/document/SummaryMoves.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "core/yearsummary/SummaryMoves.h"
+#include "core/document/SummaryMoves.h"
 
 #include "core/document/EntryRecord.h"
 #include "core/document/ListKind.h"

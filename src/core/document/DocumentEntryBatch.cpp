@@ -3,7 +3,7 @@
 // entries come, with the same result as storing or removing them one by one.
 #include "core/document/ChangedMonths.h"
 #include "core/document/Document.h"
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/yearsummary/SummaryMoves.h"
+#include "core/document/SummaryMoves.h"
 
 #include <QHashFunctions>
 #include <QString>

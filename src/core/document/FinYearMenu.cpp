@@ -1,9 +1,9 @@
-#include "core/yearsummary/FinYearMenu.h"
+#include "core/document/FinYearMenu.h"
 
 #include "core/base/FinancialYears.h"
+#include "core/document/DateLookups.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
-#include "core/yearsummary/DateLookups.h"
 
 namespace FinYearMenu {
 

@@ -1,4 +1,4 @@
-#include "core/yearsummary/SummaryGrid.h"
+#include "core/document/SummaryGrid.h"
 
 #include "core/document/EntryView.h"
 #include "core/document/FLK_Query.h"

@@ -1,15 +1,15 @@
-#include "core/yearsummary/YearSummary.h"
+#include "core/document/YearSummary.h"
 
 #include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
 #include "core/document/FLK_Query.h"
+#include "core/document/FinYearMenu.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/SummaryCell.h"
+#include "core/document/SummaryGrid.h"
 #include "core/document/YearPopups.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/ReportFailures.h"
-#include "core/yearsummary/FinYearMenu.h"
-#include "core/yearsummary/SummaryCell.h"
-#include "core/yearsummary/SummaryGrid.h"
 
 #include <optional>
 
