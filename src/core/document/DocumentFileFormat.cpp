@@ -76,11 +76,6 @@ QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-bool isLineBreak(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
 } // namespace
 
 QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
@@ -112,8 +107,14 @@ QList<QByteArray> readBlocks(QIODevice &in, qint64 most, qsizetype blockSize)
             const qsizetype from = qMax<qsizetype>(held - 1, 0);
             if (block.endsWith('\r'))
                 --cut;
-            while (cut > from && !isLineBreak(block[cut - 1]))
-                --cut;
+            // The last LF and the last CR by the C library's backward
+            // search, many bytes a step: a long line's chunks hold neither.
+            const char *const bytes = block.constData();
+            const auto after = [&](char c) -> qsizetype {
+                const void *found = memrchr(bytes + from, c, size_t(cut - from));
+                return found ? static_cast<const char *>(found) - bytes + 1 : from;
+            };
+            cut = std::max(after('\n'), after('\r'));
             if (cut == from)
                 cut = 0;
         }

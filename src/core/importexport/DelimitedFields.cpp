@@ -1,5 +1,7 @@
 #include "core/importexport/DelimitedFields.h"
 
+#include "core/importexport/CharacterRuns.h"
+
 #include <algorithm>
 
 namespace {
@@ -87,12 +89,15 @@ bool DelimitedFields::next(Field &field)
     field = Field();
     const QChar *const text = m_text.data();
     const auto endOfUnquoted = [&](qsizetype from) {
-        for (; from < n; ++from) {
-            const char16_t c = text[from].unicode();
-            if (c <= m_highest && (c == u'\r' || c == u'\n' || separatorAt(from)))
-                break;
+        while (from < n) {
+            from = CharacterRuns::skipRunsAbove(text, from, n, m_highest);
+            for (const qsizetype to = std::min(n, from + CharacterRuns::kRun); from < to; ++from) {
+                const char16_t c = text[from].unicode();
+                if (c <= m_highest && (c == u'\r' || c == u'\n' || separatorAt(from)))
+                    return from;
+            }
         }
-        return from;
+        return n;
     };
     qsizetype open = start;
     while (open < n && isBlank(open))
@@ -105,22 +110,25 @@ bool DelimitedFields::next(Field &field)
     }
     field.quoted = true;
     qsizetype close = -1;
-    for (qsizetype k = open + 1; k < n; ++k) {
+    for (qsizetype k = open + 1; close < 0 && k < n;) {
         // Quote, CR and LF are the only characters that matter here.
-        const QChar c = text[k];
-        if (c.unicode() > u'"')
-            continue;
-        if (c == kQuote) {
-            if (k + 1 < n && m_text[k + 1] == kQuote) {
-                ++k;
+        k = CharacterRuns::skipRunsAbove(text, k, n, u'"');
+        for (const qsizetype to = std::min(n, k + CharacterRuns::kRun); k < to; ++k) {
+            const QChar c = text[k];
+            if (c.unicode() > u'"')
                 continue;
+            if (c == kQuote) {
+                if (k + 1 < n && m_text[k + 1] == kQuote) {
+                    ++k;
+                    continue;
+                }
+                close = k;
+                break;
             }
-            close = k;
-            break;
-        }
-        if (isLineEnd(c)) {
-            ++field.lineEnds;
-            k = afterLineEnd(k) - 1;
+            if (isLineEnd(c)) {
+                ++field.lineEnds;
+                k = afterLineEnd(k) - 1;
+            }
         }
     }
     if (close >= 0) {

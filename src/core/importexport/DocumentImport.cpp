@@ -78,6 +78,9 @@ QByteArray readWhole(const QString &file)
         size += block.size();
     if (size > cap)
         throw refuse(App_Locales::kAlertImportTooLargeInfo());
+    // A file of one block (a small one, or one long line) is shared, not copied.
+    if (blocks.size() == 1)
+        return blocks.first();
     bytes.reserve(size);
     for (const QByteArray &block : blocks)
         bytes += block;

@@ -21,7 +21,7 @@ std::optional<ImportData> ImportParser_Delimited(QStringView text, const ImportS
     ReaderProgress steps(progress, records.size());
     result.ownExport =
         !records.isEmpty() && OwnExport::isDelimitedHeader(records.first().text, separator);
-    result.otherSeparator = ImportText::seemingSeparator(text, separator);
+    result.otherSeparator = ImportText::seemingSeparator(records, separator);
     const int dateColumn = settings.columnIndex(ImportSettings::DateColumn);
     const int itemColumn = settings.columnIndex(ImportSettings::ItemColumn);
     const int amountColumn = settings.columnIndex(ImportSettings::AmountColumn);

@@ -2,6 +2,7 @@
 
 #include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
+#include "core/importexport/CharacterRuns.h"
 #include "core/importexport/DelimitedFields.h"
 
 #include <QStringConverter>
@@ -162,14 +163,24 @@ qsizetype fieldCount(QStringView record, QStringView separator, qsizetype most)
 
 QString seemingSeparator(QStringView text, QStringView separator)
 {
+    QList<DelimitedRecords::Record> first;
+    DelimitedRecords records(text, separator);
+    qsizetype looked = 0;
+    for (DelimitedRecords::Record record; looked < kShapeLines && records.next(record);) {
+        looked += !record.text.trimmed().isEmpty();
+        first.append(record);
+    }
+    return seemingSeparator(first, separator);
+}
+
+QString seemingSeparator(const QList<DelimitedRecords::Record> &records, QStringView separator)
+{
     const QString others[] = {QStringLiteral(";"),
                               separator == u"\t" ? QStringLiteral(",") : QStringLiteral("\t")};
-    DelimitedRecords records(text, separator);
-    DelimitedRecords::Record record;
-    if (!records.next(record))
+    if (records.isEmpty())
         return {};
     // Excel's own line naming the separator it wrote.
-    if (const QStringView first = record.text;
+    if (const QStringView first = records.first().text;
         first.size() == 5 && startsWithCaseInsensitive(first, u"sep=")) {
         for (const QString &other : others) {
             if (first.sliced(4) == other)
@@ -182,16 +193,31 @@ QString seemingSeparator(QStringView text, QStringView separator)
     constexpr qsizetype kMost = 64;
     qsizetype looked = 0;
     std::array<qsizetype, 2> cut {0, 0};
-    do {
+    for (const DelimitedRecords::Record &record : records) {
+        if (looked == kShapeLines)
+            break;
         if (record.text.trimmed().isEmpty())
             continue;
         ++looked;
-        const qsizetype own = fieldCount(record.text, separator, kMost);
+        // Without a line end, a record that lacks another separator is one
+        // field at it.
+        const bool oneLine = !record.ofSeveralLines;
+        if (oneLine
+            && !CharacterRuns::textHoldsEither(record.text, others[0].front().unicode(),
+                                               others[1].front().unicode()))
+            continue;
+        qsizetype own = -1; // counted only where another separator stands
         for (std::size_t i = 0; i < cut.size(); ++i) {
-            const qsizetype fields = fieldCount(record.text, others[i], kMost);
+            if (oneLine && !record.text.contains(others[i]))
+                continue;
+            if (own < 0)
+                own = fieldCount(record.text, separator, kMost);
+            // Counted no further than the comparison needs.
+            const qsizetype most = std::min(kMost, std::max(kTableFields, own + 1));
+            const qsizetype fields = fieldCount(record.text, others[i], most);
             cut[i] += fields >= kTableFields && fields > own;
         }
-    } while (looked < kShapeLines && records.next(record));
+    }
     for (std::size_t i = 0; i < cut.size(); ++i) {
         if (2 * cut[i] > looked)
             return others[i];

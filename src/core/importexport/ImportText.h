@@ -89,6 +89,9 @@ constexpr qsizetype kShapeLines = 50;
 // text's first kShapeLines records that are not blank into three fields
 // or more, and into more fields than `separator` does.
 QString seemingSeparator(QStringView text, QStringView separator);
+// The same of a text's records as DelimitedRecords gave them, from its first;
+// only the first kShapeLines that are not blank are looked at.
+QString seemingSeparator(const QList<DelimitedRecords::Record> &records, QStringView separator);
 
 // The text with every CRLF and CR made an LF, the one line end the readers of
 // whole texts look for.

@@ -90,7 +90,10 @@ struct Written
     QStringList fields;
 };
 
-Written writeRecord(std::mt19937 &random, const QString &separator, bool severalLines)
+// padding: the most letters put around each field's text, so that long
+// stretches without a quote, separator or line end stand between them.
+Written writeRecord(std::mt19937 &random, const QString &separator, bool severalLines,
+                    int padding = 0)
 {
     const auto pick = [&random](const QString &from, int most) {
         QString text;
@@ -105,16 +108,17 @@ Written writeRecord(std::mt19937 &random, const QString &separator, bool several
             record.text += separator;
         if (random() % 2) {
             // A quote may stand inside an unquoted field, not where it begins.
-            QString plain = pick(u"ab1."_s, 4);
-            plain += pick(u"ab \""_s, 3);
+            QString plain = pick(u"ab1."_s, 4) + pick(u"xy"_s, padding);
+            plain += pick(u"ab \""_s, 3) + pick(u"xy"_s, padding);
             if (plain.trimmed().startsWith(u'"'))
                 plain.prepend(u'x');
             record.text += plain;
             record.fields << plain;
         } else {
-            QString content = pick(u"ab ,;\t\""_s, 6);
+            QString content = pick(u"xy"_s, padding) + pick(u"ab ,;\t\""_s, 6);
             if (severalLines)
-                content += u'\n' + pick(u"ab ,\""_s, 3);
+                content += u'\n' + pick(u"xy"_s, padding) + pick(u"ab ,\""_s, 3);
+            content += pick(u"xy"_s, padding);
             QString written = content;
             written.replace(u"\""_s, u"\"\""_s);
             record.text += QString(int(random() % 3), u' ') + u'"' + written + u'"'
@@ -128,15 +132,21 @@ Written writeRecord(std::mt19937 &random, const QString &separator, bool several
 // Whether a memo spans one line or several, the walker ends the record where
 // its fields end and the fields of the record it gives are the ones written:
 // the walker and the splitter read the quotes alike.
-TEST(DelimitedField, RecordsAndTheirFieldsReadBackAsWritten)
+// With long fields too, where the walker passes over whole stretches at once.
+class DelimitedRecordsRead : public ::testing::TestWithParam<int>
 {
-    std::mt19937 random(75);
+};
+
+TEST_P(DelimitedRecordsRead, RecordsAndTheirFieldsReadBackAsWritten)
+{
+    const int padding = GetParam();
+    std::mt19937 random(75 + unsigned(padding));
     for (int round = 0; round < 3000; ++round) {
         const QString separator = round % 3 == 0 ? u"\t"_s : u","_s;
         QList<Written> written;
         QString text;
         for (int r = 0; r < 3; ++r) {
-            written << writeRecord(random, separator, round % 2 == 1);
+            written << writeRecord(random, separator, round % 2 == 1, padding);
             text += written.last().text + (round % 4 < 2 ? u"\n"_s : u"\r\n"_s);
         }
         SCOPED_TRACE(testing::Message() << "[" << text.toStdString() << "]");
@@ -157,6 +167,31 @@ TEST(DelimitedField, RecordsAndTheirFieldsReadBackAsWritten)
         }
         ImportText::DelimitedRecords::Record more;
         EXPECT_FALSE(records.next(more));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delimited, DelimitedRecordsRead, ::testing::Values(0, 40));
+
+// Quotes, separators and line ends at every place of a long record: each
+// stands where the walker may have passed over the characters before it.
+TEST(DelimitedField, LongFieldsEndWhereTheirTextEnds)
+{
+    for (qsizetype k = 0; k <= 40; ++k) {
+        const QString a(k, u'a'), b(k, u'b'), c(k, u'c'), d(k, u'd');
+        for (const QString &end : {u"\n"_s, u"\r\n"_s, u"\r"_s}) {
+            const QString text =
+                a + u",\""_s + b + u"\"\""_s + c + u"\r\n"_s + b + u"\","_s + d + end + u"e"_s;
+            SCOPED_TRACE(testing::Message() << k << " [" << text.toStdString() << "]");
+            QStringList fields;
+            DelimitedFields walker(text, u",");
+            DelimitedFields::Field field;
+            while (walker.next(field) && !field.endsRecord)
+                fields << field.text();
+            fields << field.text();
+            EXPECT_EQ(fields, (QStringList {a, b + u'"' + c + u"\r\n"_s + b, d}));
+            EXPECT_EQ(walker.position(), text.size() - 1);
+            EXPECT_EQ(fieldsOf(u"\""_s + a + b, u","_s), a + b + u'!');
+        }
     }
 }
 
