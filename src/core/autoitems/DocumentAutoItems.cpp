@@ -11,6 +11,7 @@
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/register/EditorStore.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -271,9 +272,9 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 ++count;
                 // Stored like an added entry; a failure skips only this one.
                 reportFailures(QStringLiteral("EntryAddEdit Method"), 1, [&] {
-                    storeEditorEntry(
-                        UndoNames::entryTask(UndoNames::EntryChange::Add, result->list()), answer,
-                        -1, result->list(), true, false);
+                    EditorStore::storeEntry(
+                        *this, UndoNames::entryTask(UndoNames::EntryChange::Add, result->list()),
+                        answer, -1, result->list(), true, false);
                 });
             }
             // Every item of the day was offered.

@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-struct EditorNewNames;
 struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
@@ -256,46 +255,6 @@ public:
     // its entry throws std::out_of_range before anything changes.
     void removeEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed);
 
-    // The register's entry lines (core/register/DocumentEntryLines.cpp).
-    // The fields of a record text ("#" in front), split where its quoting
-    // allows and padded with empty texts to at least n + 1.
-    static QStringList SplitIntoArray(const QString &line, int n);
-    // The first index of list whose field (counted from 1, the tag being 1)
-    // equals value, or with field below 0 whose whole record text does;
-    // letter case ignored; -1 when none. Field 0 and fields beyond the
-    // record's read as empty.
-    static qsizetype FindInArray(const EntryList &list, int field, const QString &value);
-    // Stores entry in the list its tag names, before position (-1: at the
-    // end), keeping financial years and summary in step, and with record
-    // true adds its Undo_Entry (task undoTitle) to the last undo group,
-    // opening one of that name when there is none. Returns the index; a
-    // failure (an unknown tag, a position outside the list) changes nothing,
-    // is reported ("InsertEntry Method", severity 1) and gives -1.
-    qsizetype InsertEntry(const EntryRecord &entry, qsizetype position, const QString &undoTitle,
-                          bool record);
-
-    // Storing what the entry editor gave back (core/register/DocumentEntryStore.cpp).
-    // The names made in the editor, each through AddEditDeleteGroupCatPayment
-    // with its undo: the group, then the category (in categoryList:
-    // "Expenses", "Income" or "Accounts"), then the payment. A name that
-    // cannot be added throws.
-    void addEditorNames(const EditorNewNames &names, const QString &categoryList);
-    // Where storeEditorEntry put the entry.
-    struct StoredEntry
-    {
-        int list;
-        qsizetype index;
-        QDate date;
-    };
-    // The entry fields of the editor (12 or 15; any other count stores
-    // nothing and gives nullopt) stored into the open undo group, task title:
-    // the names made in the editor first, then the entry, added by date
-    // (isAdd), filled in with source code "1" (isFill) or in place of the
-    // entry at index of list, moved when its date or list changed. A date
-    // that cannot be read throws before anything changes.
-    std::optional<StoredEntry> storeEditorEntry(const QString &title, const QStringList &fields,
-                                                qsizetype index, int list, bool isAdd, bool isFill);
-
     // Entries replaced in place, each by one of the same date (index, new
     // entry), the yearly summary left as it is (the find engine's name
     // replacements: their caller moves the summary), announced once. An index
@@ -371,13 +330,6 @@ public:
     // filled in.
     int InsertAutoItems(const QDate &from, const QDate &to, bool confirm = false,
                         QObject *window = nullptr);
-    // Stores the scheduled-mode answer of the entry editor (21 texts; any
-    // other count does nothing) as one undo group named title, which is the
-    // add, edit or make title of scheduled entries (UndoNames): the names made
-    // in the editor first, then the item appended (add, make) or put in place
-    // of the item at index (edit). Failures are reported
-    // ("EntryAddEditMakeAutoItem Method", severity 1); what was stored stays.
-    void EntryAddEditMakeAutoItem(const QString &title, const QStringList &fields, qsizetype index);
     // Tools > Fill In Scheduled Entry...: the date-range dialog, proposing the
     // day after the last entry to the last day of the last financial year,
     // then the fill-in of the chosen range. False when the user cancels. When

@@ -16,6 +16,7 @@
 #include "core/groups/GroupCommands.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/register/EditorStore.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
@@ -523,8 +524,8 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
 QString DocumentWalk::addScheduledItem()
 {
     const QStringList fields = scheduledFields(names(), pick(3));
-    m_doc->EntryAddEditMakeAutoItem(UndoNames::scheduledTask(UndoNames::ScheduledChange::Add),
-                                    fields, -1);
+    EditorStore::storeScheduledItem(
+        *m_doc, UndoNames::scheduledTask(UndoNames::ScheduledChange::Add), fields, -1);
     return u"add scheduled item "_s + fields.join(u'|');
 }
 
@@ -534,8 +535,8 @@ QString DocumentWalk::editScheduledItem()
         return {};
     const qsizetype index = pick(int(m_doc->ArrAutoItems.size()));
     const QStringList fields = scheduledFields(names(), pick(3));
-    m_doc->EntryAddEditMakeAutoItem(UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit),
-                                    fields, index);
+    EditorStore::storeScheduledItem(
+        *m_doc, UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit), fields, index);
     return u"edit scheduled item %1 to "_s.arg(index) + fields.join(u'|');
 }
 
