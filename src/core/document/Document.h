@@ -27,7 +27,6 @@ struct NameChange;
 class FileFailure;
 class PlimbUndoType_Class;
 class ProgressReport;
-class RegisterView;
 class UndoHistory;
 class UndoView;
 
@@ -295,15 +294,9 @@ public:
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
 
-    // The field search behind every search and replacement of a list
-    // (core/find/FindEngine); view: the window whose grids show a selected
-    // hit, or nullptr.
-    QString Find(const FindCall &call, RegisterView *view = nullptr);
-    // Counting and renaming a name in the entry lists and scheduled items
-    // (core/find/NameSearch).
-    QString FindInAllArrays(int kind, const QString &value, int field, const QString &replacement,
-                            bool replaceAll, bool recordUndo, const QString &group);
-    static QString FindReturnMessage(const QString &result);
+    // The field search (FindEngine::Find, core/find) with no window, for
+    // NameSearch, which the name commands of core/groups call below core/find.
+    QString Find(const FindCall &call);
 
     // Fills in the scheduled items due on every day from `from` to `to`, both
     // included, days in ascending order and within a day the items in list
