@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompter.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/TotalLabels.h"
 #include "core/docwindow/GridLayoutEvents.h"
@@ -567,7 +568,7 @@ QString DocumentWalk::fillIn()
 {
     const QDate from = m_dates == Dates::Wide && chance(40) ? yearEndDate() : randomDate();
     const QDate to = from.addDays(pick(40));
-    const int count = m_doc->InsertAutoItems(from, to);
+    const int count = ScheduledFillIn::fillIn(*m_doc, from, to);
     return u"fill in %1 to %2: %3 entries"_s.arg(isoDate(from), isoDate(to)).arg(count);
 }
 
