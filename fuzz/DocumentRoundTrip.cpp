@@ -1,5 +1,6 @@
 #include "DocumentRoundTrip.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileError.h"
 #include "core/document/DocumentFileFormat.h"
@@ -25,7 +26,8 @@ std::unique_ptr<Document> load(const QByteArray &bytes, const DocumentSettings &
     auto doc = std::make_unique<Document>();
     try {
         doc->readDocument(DocumentFileFormat::readBlocks(in, Document::kMaxFileSize, blockSize),
-                          QStringLiteral("fuzz.fdl"), settings);
+                          QStringLiteral("fuzz.fdl"), settings, nullptr, nullptr,
+                          ScheduledFillIn::atOpen);
     } catch (const DocumentFileError &) {
         return nullptr;
     }

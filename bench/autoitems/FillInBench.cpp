@@ -6,6 +6,7 @@
 // its undo item. Each iteration fills a freshly generated document.
 #include "DocumentGenerator.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -71,7 +72,7 @@ void fillIn(benchmark::State &state, const QDate from, const QDate to)
         state.PauseTiming();
         doc = generated(int(state.range(0)));
         state.ResumeTiming();
-        filled = doc->InsertAutoItems(from, to);
+        filled = ScheduledFillIn::fillIn(*doc, from, to);
     }
     state.counters["entries"] = filled;
 }

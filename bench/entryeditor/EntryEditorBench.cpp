@@ -9,6 +9,7 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/prefs/PrefsClass.h"
+#include "core/register/EntryLines.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
@@ -88,7 +89,7 @@ void BM_EditEntryFieldsOfLongName(benchmark::State &state)
     entry.item = QString(length, u'x');
     entry.group = QStringLiteral("Home");
     entry.payment = QStringLiteral("Cash");
-    if (doc->InsertEntry(entry, -1, QString(), false) < 0)
+    if (EntryLines::insert(*doc, entry, -1, QString(), false) < 0)
         state.SkipWithError("the entry was not stored");
     double peakKb = 0;
     for (auto _ : state) {

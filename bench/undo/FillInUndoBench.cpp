@@ -6,6 +6,7 @@
 // iteration leaves as it found it.
 #include "DocumentGenerator.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 
@@ -48,7 +49,7 @@ struct FillIn
         for (int i = 0; i < kItems; ++i)
             doc->ArrAutoItems.append(everyDay(i));
     }
-    int run() { return doc->InsertAutoItems(from, to); }
+    int run() { return ScheduledFillIn::fillIn(*doc, from, to); }
 };
 
 void BM_FillIn(benchmark::State &state)

@@ -167,8 +167,16 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     setUnsaved(unsaved);
     // A new document's history starts empty.
     m_undoHistory = makeUndoHistory();
-    m_reportedScheduledItems.clear();
+    m_reported.clear();
     emit changed(DocumentChange::everything());
+}
+
+bool Document::markReported(const QString &what)
+{
+    if (m_reported.contains(what))
+        return false;
+    m_reported.insert(what);
+    return true;
 }
 
 void Document::InitDocument(const DocumentSettings &settings)
@@ -322,30 +330,23 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     return staged;
 }
 
-void Document::takeStaged(StagedFile &&staged)
+void Document::takeStaged(StagedFile &&staged, AfterTakeOver afterTakeOver)
 {
     takeOver(std::move(staged.properties), staged.path, staged.changedByLoad);
-    // After the take-over, so the fill-in's undo group is the loaded
-    // document's first.
-    if (staged.settings.FillInAutoItems) {
-        // The fill-in moves the summary by financial year: the years the
-        // window sets up once the load is done come first.
-        GenerateFinYear(staged.settings.FinYearStarts);
-        BuildFinYearMenu();
-        InsertAutoItems(DateLookups::GetLastDate(*this, QDate::currentDate()).addDays(1),
-                        QDate::currentDate(), staged.settings.FillInAutoItemsConfirm);
-    }
+    // After the take-over, so what it records is the loaded document's first.
+    if (afterTakeOver != nullptr)
+        afterTakeOver(*this, staged.settings);
 }
 
 void Document::readDocument(QList<QByteArray> blocks, const QString &path,
                             const DocumentSettings &settings, LoadFindings *findings,
-                            ProgressReport *progress)
+                            ProgressReport *progress, AfterTakeOver afterTakeOver)
 {
     const std::unique_ptr<StagedFile> staged =
         stage(std::move(blocks), path, settings, false, progress);
     if (findings != nullptr)
         *findings = staged->findings;
-    takeStaged(std::move(*staged));
+    takeStaged(std::move(*staged), afterTakeOver);
 }
 
 namespace {
@@ -490,7 +491,8 @@ FileFailure Document::notEnoughMemoryToOpen(const QString &path)
 }
 
 bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
-                        std::unique_ptr<StagedFile> staged, ProgressReport *progress)
+                        std::unique_ptr<StagedFile> staged, ProgressReport *progress,
+                        AfterTakeOver afterTakeOver)
 {
     // Taken before the read: a change while it reads shows at the next save.
     const FileIdentity identity = FileIdentity::of(path);
@@ -504,12 +506,13 @@ bool Document::LoadFile(const QString &path, const DocumentSettings &settings,
     const bool loaded = reportFailures(QStringLiteral("LoadFile method"), 1, false, [&] {
         if (staged) {
             findings = staged->findings;
-            takeStaged(std::move(*staged));
+            takeStaged(std::move(*staged), afterTakeOver);
             staged.reset();
             return true;
         }
         try {
-            readDocument(readDocumentFile(path), path, settings, &findings, progress);
+            readDocument(readDocumentFile(path), path, settings, &findings, progress,
+                         afterTakeOver);
         } catch (const DocumentFileError &error) {
             if (error.refusal() == DocumentFileError::Refusal::None)
                 throw;

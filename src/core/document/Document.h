@@ -20,7 +20,6 @@
 #include <memory>
 #include <optional>
 
-struct EditorNewNames;
 struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
@@ -28,7 +27,6 @@ struct NameChange;
 class FileFailure;
 class PlimbUndoType_Class;
 class ProgressReport;
-class RegisterView;
 class UndoHistory;
 class UndoView;
 
@@ -99,6 +97,10 @@ public:
     bool SaveDocument(const QString &path, const QString &suggestedName = QString(),
                       QObject *window = nullptr);
 
+    // What an open runs from above on the document it has just taken over,
+    // with the open's settings (see LoadFile).
+    using AfterTakeOver = void (*)(Document &, const DocumentSettings &);
+
     // Reads a document file into a complete document: the file's contents in
     // a fresh set of properties (set up as InitDocument does), then what the
     // loaded file still needs (see readDocument). They are taken over only
@@ -127,8 +129,14 @@ public:
     //
     // A progress report given (active for a file large enough to take more
     // than a moment) shows the reading of the file's lines.
+    //
+    // afterTakeOver, when given, runs once the file is taken over, before the
+    // open tells what it found (ScheduledFillIn::atOpen: the fill-in of
+    // scheduled items the settings ask for, whose undo group is then the
+    // opened document's first).
     bool LoadFile(const QString &path, const DocumentSettings &settings,
-                  std::unique_ptr<StagedFile> staged = nullptr, ProgressReport *progress = nullptr);
+                  std::unique_ptr<StagedFile> staged = nullptr, ProgressReport *progress = nullptr,
+                  AfterTakeOver afterTakeOver = nullptr);
     // What an open tells when the machine has not the memory for the file.
     static FileFailure notEnoughMemoryToOpen(const QString &path);
     // LoadFile's read and completion of the file done ahead, reporting
@@ -148,11 +156,10 @@ public:
     // throws DocumentFileError (naming path) for a file the load cannot go on from, and then leaves
     // the document as it was. What LoadFile tells of (lines kept unread, names the file does not
     // list, graph report lines left out) is given back in findings, when asked for. Once taken
-    // over, the document fills in its scheduled items due from the day after its last entry to
-    // today when settings ask for it.
+    // over, afterTakeOver runs as in LoadFile.
     void readDocument(QList<QByteArray> blocks, const QString &path,
                       const DocumentSettings &settings, LoadFindings *findings = nullptr,
-                      ProgressReport *progress = nullptr);
+                      ProgressReport *progress = nullptr, AfterTakeOver afterTakeOver = nullptr);
 
     // Total labels: shown label <-> stored name, letter case ignored; any
     // other text comes back unchanged.
@@ -244,46 +251,6 @@ public:
     // its entry throws std::out_of_range before anything changes.
     void removeEntriesAt(int list, const QList<std::pair<qsizetype, EntryRecord>> &placed);
 
-    // The register's entry lines (core/register/DocumentEntryLines.cpp).
-    // The fields of a record text ("#" in front), split where its quoting
-    // allows and padded with empty texts to at least n + 1.
-    static QStringList SplitIntoArray(const QString &line, int n);
-    // The first index of list whose field (counted from 1, the tag being 1)
-    // equals value, or with field below 0 whose whole record text does;
-    // letter case ignored; -1 when none. Field 0 and fields beyond the
-    // record's read as empty.
-    static qsizetype FindInArray(const EntryList &list, int field, const QString &value);
-    // Stores entry in the list its tag names, before position (-1: at the
-    // end), keeping financial years and summary in step, and with record
-    // true adds its Undo_Entry (task undoTitle) to the last undo group,
-    // opening one of that name when there is none. Returns the index; a
-    // failure (an unknown tag, a position outside the list) changes nothing,
-    // is reported ("InsertEntry Method", severity 1) and gives -1.
-    qsizetype InsertEntry(const EntryRecord &entry, qsizetype position, const QString &undoTitle,
-                          bool record);
-
-    // Storing what the entry editor gave back (core/register/DocumentEntryStore.cpp).
-    // The names made in the editor, each through AddEditDeleteGroupCatPayment
-    // with its undo: the group, then the category (in categoryList:
-    // "Expenses", "Income" or "Accounts"), then the payment. A name that
-    // cannot be added throws.
-    void addEditorNames(const EditorNewNames &names, const QString &categoryList);
-    // Where storeEditorEntry put the entry.
-    struct StoredEntry
-    {
-        int list;
-        qsizetype index;
-        QDate date;
-    };
-    // The entry fields of the editor (12 or 15; any other count stores
-    // nothing and gives nullopt) stored into the open undo group, task title:
-    // the names made in the editor first, then the entry, added by date
-    // (isAdd), filled in with source code "1" (isFill) or in place of the
-    // entry at index of list, moved when its date or list changed. A date
-    // that cannot be read throws before anything changes.
-    std::optional<StoredEntry> storeEditorEntry(const QString &title, const QStringList &fields,
-                                                qsizetype index, int list, bool isAdd, bool isFill);
-
     // Entries replaced in place, each by one of the same date (index, new
     // entry), the yearly summary left as it is (the find engine's name
     // replacements: their caller moves the summary), announced once. An index
@@ -324,57 +291,15 @@ public:
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
 
-    // The field search behind every search and replacement of a list
-    // (core/find/FindEngine); view: the window whose grids show a selected
-    // hit, or nullptr.
-    QString Find(const FindCall &call, RegisterView *view = nullptr);
-    // Counting and renaming a name in the entry lists and scheduled items
-    // (core/find/NameSearch).
-    QString FindInAllArrays(int kind, const QString &value, int field, const QString &replacement,
-                            bool replaceAll, bool recordUndo, const QString &group);
-    static QString FindReturnMessage(const QString &result);
+    // The field search (FindEngine::Find, core/find) with no window, for
+    // NameSearch, which the name commands of core/groups call below core/find.
+    QString Find(const FindCall &call);
 
-    // Fills in the scheduled items due on every day from `from` to `to`, both
-    // included, days in ascending order and within a day the items in list
-    // order (core/autoitems): each becomes an entry of the list its type
-    // ("Expenses", "Income", "Bank Account", or their labels in the user's
-    // language) names, dated that day, with source code "1". All entries of a
-    // run are one undo group ("Fill In Scheduled Entry"), opened at the first
-    // entry: a run that fills in nothing records nothing and leaves the
-    // unsaved mark alone. An item whose schedule cannot be read
-    // ("InsertItems_Decipher Method") or whose type names no list
-    // ("InsertAutoItems Method") is skipped, reported only the first time a
-    // run meets it while the document is open. With confirm
-    // each entry is first shown in the entry editor (over window), which may
-    // change or decline it; a confirmed entry is stored like an added one
-    // (task "Add Entry (Expenses)", no source code) in the run's group.
-    // Only the days a budget holds (BudgetDates) are filled in; when the
-    // range reaches past them an alert says the other days were left out.
-    // Stop in a confirm window ends the run: the day and the item on screen
-    // become a stop (FillInStopped, saved with the document), and every later
-    // run whose end reaches that day offers that item and those after it
-    // there, first when the day lies before its range; a run that stores an
-    // entry records what it changed of the stops in its group. A range that
-    // ends before it starts offers only those. Returns the number of entries
-    // filled in.
-    int InsertAutoItems(const QDate &from, const QDate &to, bool confirm = false,
-                        QObject *window = nullptr);
-    // Stores the scheduled-mode answer of the entry editor (21 texts; any
-    // other count does nothing) as one undo group named title, which is the
-    // add, edit or make title of scheduled entries (UndoNames): the names made
-    // in the editor first, then the item appended (add, make) or put in place
-    // of the item at index (edit). Failures are reported
-    // ("EntryAddEditMakeAutoItem Method", severity 1); what was stored stays.
-    void EntryAddEditMakeAutoItem(const QString &title, const QStringList &fields, qsizetype index);
-    // Tools > Fill In Scheduled Entry...: the date-range dialog, proposing the
-    // day after the last entry to the last day of the last financial year,
-    // then the fill-in of the chosen range. False when the user cancels. When
-    // the last entry is on the last day a budget holds, there is no range to
-    // propose: an alert says nothing is left (false), unless a stop left
-    // items to offer, which are offered with confirmation.
-    bool _ToolsFillInAutomaticItemsMenu_Action(QObject *window = nullptr);
-    // Whether a stopped fill-in left items to offer on a day up to `day`.
-    bool hasStopsUpTo(const QDate &day) const;
+    // Remembers that a problem of this document, named by what (a scheduled
+    // item's record text the fill-in could not fill in), was reported, until
+    // another document is taken over: true the first time, so it is told once
+    // while the document is open.
+    bool markReported(const QString &what);
 
     // Undo and redo (UndoHistory): a command opens its group, the operations
     // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
@@ -427,7 +352,7 @@ private:
     // yearly summary recalculated where the file's cannot stand (files below
     // 1.2, lines kept unread, a summary of fewer years than the entries span), and
     // the Total Balance rows of files below 1.8. The fill-in of scheduled items
-    // comes after the take-over (readDocument), as it records undo.
+    // comes after the take-over (the open's afterTakeOver), as it records undo.
     // recalculate: what needsRecalculation says of the file.
     static bool completeLoaded(DocumentProperties &staged, const FileVersion &version,
                                const DocumentSettings &settings, bool recalculate);
@@ -442,9 +367,8 @@ private:
     static std::unique_ptr<StagedFile> stage(QList<QByteArray> blocks, const QString &path,
                                              const DocumentSettings &settings, bool quietOnly,
                                              ProgressReport *progress = nullptr);
-    // Takes the staged document over, then fills in its scheduled items when
-    // its settings ask for it.
-    void takeStaged(StagedFile &&staged);
+    // Takes the staged document over, then runs afterTakeOver when given.
+    void takeStaged(StagedFile &&staged, AfterTakeOver afterTakeOver);
 
     // The undo lists belong to core/undo, which builds on this header, so
     // they are made and freed there (DocumentUndo.cpp).
@@ -466,7 +390,6 @@ private:
     QList<int> m_widthsToFit;
     bool m_unsaved = false;
     UndoHistoryPointer m_undoHistory = makeUndoHistory();
-    // The scheduled items (record texts) a fill-in reported as not to be
-    // filled in, told once while this document is open.
-    QSet<QString> m_reportedScheduledItems;
+    // What markReported was given since the last take-over.
+    QSet<QString> m_reported;
 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// One call of the document's field search (Document::Find): which list and
+// One call of the document's field search (FindEngine::Find): which list and
 // field it scans, where it starts and ends, and what it does at a hit. The
 // fields are those every search and replacement of the program passes; the
 // find commands and the name-usage search fill them in.

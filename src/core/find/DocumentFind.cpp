@@ -1,23 +1,8 @@
-// Document's field search and name-usage search; the work is done by
-// FindEngine and NameSearch.
+// The name search's way to the field search, which lives above it.
 #include "core/document/Document.h"
-#include "core/document/NameSearch.h"
 #include "core/find/FindEngine.h"
 
-QString Document::Find(const FindCall &call, RegisterView *view)
+QString Document::Find(const FindCall &call)
 {
-    return FindEngine::Find(*this, call, view);
-}
-
-QString Document::FindInAllArrays(int kind, const QString &value, int field,
-                                  const QString &replacement, bool replaceAll, bool recordUndo,
-                                  const QString &group)
-{
-    return NameSearch::FindInAllArrays(*this, kind, value, field, replacement, replaceAll,
-                                       recordUndo, group);
-}
-
-QString Document::FindReturnMessage(const QString &result)
-{
-    return NameSearch::FindReturnMessage(result);
+    return FindEngine::Find(*this, call, nullptr);
 }

@@ -124,7 +124,7 @@ QString FindCommands::findCall(ListKind list)
     call.select = true;
     call.exact = m_doc.Find_ExactMatch;
     call.wrap = true;
-    return m_doc.Find(call, &m_view);
+    return FindEngine::Find(m_doc, call, &m_view);
 }
 
 QString FindCommands::replaceCall(ListKind list, bool all)
@@ -143,7 +143,7 @@ QString FindCommands::replaceCall(ListKind list, bool all)
     call.exact = m_doc.Find_ExactMatch;
     call.recordUndo = true;
     call.wrap = true;
-    return m_doc.Find(call, &m_view);
+    return FindEngine::Find(m_doc, call, &m_view);
 }
 
 bool FindCommands::refused(ListKind list)

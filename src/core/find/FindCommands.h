@@ -16,7 +16,7 @@ class RegisterView;
 // and finds the next, or replaces all; Find Next, Replace, Replace & Find
 // Next and Replace All carry on the search it set up. They keep their
 // position in the document's find state (FindText … FindLoopOnce) and scan
-// with Document::Find, which selects each hit in the view's grids.
+// with FindEngine::Find, which selects each hit in the view's grids.
 //
 // A search is anchored at the grid's selection: the entry after the selected
 // one (rows counted in list order within the month, whatever column the grid

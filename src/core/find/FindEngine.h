@@ -29,7 +29,7 @@ class RegisterView;
 // once per call, so a replacement that still matches is not taken again.
 namespace FindEngine {
 
-QString Find(Document &doc, const FindCall &call, RegisterView *view);
+QString Find(Document &doc, const FindCall &call, RegisterView *view = nullptr);
 
 // Whether the line at index of call.list is a hit of call (false outside the
 // list), as a scan would take it; nothing is selected or changed.

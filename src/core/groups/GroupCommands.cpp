@@ -82,8 +82,8 @@ QString merge(Document &doc, const SummaryPosition &at, GroupMerges::Fold fold, 
     if (fold.to.isEmpty() || fold.to == fold.from)
         return QString();
     const QString result = GroupMerges::fold(doc, at, fold, UndoNames::commandName(command));
-    resultAlert(at, App_Locales::kAlertMergeTitle(), fold.kind, doc.FindReturnMessage(result),
-                fold.from, fold.to);
+    resultAlert(at, App_Locales::kAlertMergeTitle(), fold.kind,
+                NameSearch::FindReturnMessage(result), fold.from, fold.to);
     return fold.kind == Kind::Group ? fold.to : QString();
 }
 
@@ -104,8 +104,8 @@ QString rename(Document &doc, const SummaryPosition &at, GroupMerges::Fold fold,
     fold.addTo = true;
     const QString result = GroupMerges::fold(doc, at, fold, UndoNames::commandName(command));
     if (NameSearch::isUsed(result))
-        resultAlert(at, App_Locales::kAlertRenamedTitle(), fold.kind, doc.FindReturnMessage(result),
-                    fold.from, fold.to);
+        resultAlert(at, App_Locales::kAlertRenamedTitle(), fold.kind,
+                    NameSearch::FindReturnMessage(result), fold.from, fold.to);
     return fold.kind == Kind::Group ? fold.to : QString();
 }
 
@@ -236,13 +236,14 @@ QString EntryDelete_Group(Document &doc, const SummaryPosition &at)
         const QString group = at.shownGroup;
         if (group.isEmpty())
             return QString();
-        const QString usage = doc.FindInAllArrays(10, group, 7, QString(), false, false, QString());
+        const QString usage =
+            NameSearch::FindInAllArrays(doc, 10, group, 7, QString(), false, false, QString());
         if (usage.isEmpty())
             return QString(); // the search failed and was reported: nothing is deleted
         if (NameSearch::isUsed(usage)) {
             const QString explanation =
                 Locales::TextReplace(App_Locales::kAlertDeleteGroupPay(), labelOf(Kind::Group),
-                                     group, doc.FindReturnMessage(usage));
+                                     group, NameSearch::FindReturnMessage(usage));
             if (deleteAlert(at, Kind::Group, explanation, true) == Prompter::ActionButton)
                 return EntryEdit_GroupMerge(doc, at, group, QString());
             return QString();
@@ -276,8 +277,8 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
             if (typeIndex < 0 || at.rowName.isEmpty())
                 return QString();
             const QString type = typeWord(typeIndex);
-            const QString usage = doc.FindInAllArrays(typeIndex + 11, at.rowName, 3, QString(),
-                                                      false, false, at.shownGroup);
+            const QString usage = NameSearch::FindInAllArrays(
+                doc, typeIndex + 11, at.rowName, 3, QString(), false, false, at.shownGroup);
             if (usage.isEmpty())
                 return QString();
             if (!NameSearch::isUsed(usage))
@@ -288,7 +289,7 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
                 !names(doc, "Categories - Remove Item", at.shownGroup, type, at.rowName).isEmpty();
             const QString explanation = Locales::TextReplace(
                 others ? App_Locales::kAlertDeleteCatInfo2() : App_Locales::kAlertDeleteCatInfo1(),
-                at.rowName, at.shownGroup, doc.FindReturnMessage(usage));
+                at.rowName, at.shownGroup, NameSearch::FindReturnMessage(usage));
             if (deleteAlert(at, Kind::Category, explanation, others) == Prompter::ActionButton
                 && others)
                 return EntryEdit_CategoryMerge(doc, at, at.rowName, QString(), typeIndex,
@@ -298,7 +299,7 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
         if (at.rowKind.compare(u"Payment", Qt::CaseInsensitive) != 0 || at.rowName.isEmpty())
             return QString();
         const QString usage =
-            doc.FindInAllArrays(10, at.rowName, 8, QString(), false, false, QString());
+            NameSearch::FindInAllArrays(doc, 10, at.rowName, 8, QString(), false, false, QString());
         if (usage.isEmpty())
             return QString();
         if (!NameSearch::isUsed(usage))
@@ -306,7 +307,7 @@ QString EntryDelete_YrSum(Document &doc, const SummaryPosition &at)
                                 NameChange::remove(Kind::Payment, at.rowName), at);
         const QString explanation =
             Locales::TextReplace(App_Locales::kAlertDeleteGroupPay(), labelOf(Kind::Payment),
-                                 at.rowName, doc.FindReturnMessage(usage));
+                                 at.rowName, NameSearch::FindReturnMessage(usage));
         if (deleteAlert(at, Kind::Payment, explanation, true) == Prompter::ActionButton)
             return EntryEdit_PaymentMerge(doc, at, at.rowName, QString());
         return QString();

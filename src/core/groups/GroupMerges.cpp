@@ -1,5 +1,6 @@
 #include "core/groups/GroupMerges.h"
 #include "core/document/NameChange.h"
+#include "core/document/NameSearch.h"
 #include "core/undo/UndoHistory.h"
 
 #include "core/document/Document.h"
@@ -145,7 +146,8 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
     }
     const auto &groups = doc.undoHistory().UndoItems();
     const std::size_t recorded = groups.back()->UndoItem_Array.size();
-    const QString result = doc.FindInAllArrays(searchKind, f.from, field, f.to, true, true, group);
+    const QString result =
+        NameSearch::FindInAllArrays(doc, searchKind, f.from, field, f.to, true, true, group);
     QList<EntryRecord> refiled;
     const auto &array = groups.back()->UndoItem_Array;
     for (std::size_t i = recorded; i < array.size(); ++i) {

@@ -35,7 +35,7 @@ public:
     // an undo group named by the command's title ("Add Entry (Expenses)").
     // On the scheduled-entries tab the same for a new scheduled item or the
     // item of the first selected row, stored by
-    // Document::EntryAddEditMakeAutoItem ("Add Scheduled Entry", "Edit
+    // EditorStore::storeScheduledItem ("Add Scheduled Entry", "Edit
     // Scheduled Entry"). Cancel changes nothing. False on the other tabs,
     // whose add and edit are not the register's.
     bool EntryAdd(DocumentTab tab);

@@ -6,6 +6,7 @@
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/platform/ReportFailures.h"
+#include "core/register/EditorStore.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
@@ -40,8 +41,9 @@ bool RegisterCommands::EntryAdd(DocumentTab tab)
             const QString title = UndoNames::scheduledTask(UndoNames::ScheduledChange::Add);
             // An empty record: the tag's place and the fields.
             const QStringList fields(ScheduledRecord::kFieldCount + 1);
-            m_doc.EntryAddEditMakeAutoItem(
-                title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), -1);
+            EditorStore::storeScheduledItem(
+                m_doc, title,
+                EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), -1);
         });
         return true;
     }
@@ -97,8 +99,9 @@ void RegisterCommands::EntryEdit_AutoItem()
             throw std::out_of_range("the selected row names no scheduled item");
         const QString title = UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit);
         const QStringList fields = m_doc.ArrAutoItems.at(index).split();
-        m_doc.EntryAddEditMakeAutoItem(
-            title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), index);
+        EditorStore::storeScheduledItem(
+            m_doc, title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc),
+            index);
     });
 }
 
@@ -110,8 +113,9 @@ void RegisterCommands::EntryMakeAutoItem()
         const qsizetype index = selectedEntries().constFirst();
         const QString title = UndoNames::commandName(UndoNames::Command::MakeScheduledEntry);
         const QStringList fields = EditorFields::ofEntry(m_doc.entryList(shownList()).at(index));
-        m_doc.EntryAddEditMakeAutoItem(
-            title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), index);
+        EditorStore::storeScheduledItem(
+            m_doc, title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc),
+            index);
     });
 }
 
@@ -123,8 +127,8 @@ void RegisterCommands::EntryAddEdit(const QString &title, const QStringList &fie
         {
             // The refill and the new selection are drawn as one change.
             const GridDrawingLock lock(grid);
-            const std::optional<Document::StoredEntry> stored =
-                m_doc.storeEditorEntry(title, fields, index, list, isAdd, isFill);
+            const std::optional<EditorStore::StoredEntry> stored =
+                EditorStore::storeEntry(m_doc, title, fields, index, list, isAdd, isFill);
             if (!stored || isFill)
                 return;
             m_view.showEntryMonth(kindOf(stored->list), stored->date.month(), stored->date.year());

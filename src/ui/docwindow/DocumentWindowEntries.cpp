@@ -4,6 +4,7 @@
 // they keep in step.
 #include "ui/docwindow/DocumentWindow.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/SummaryPosition.h"
@@ -94,7 +95,7 @@ bool DocumentWindow::_ToolsFillInAutomaticItemsMenu_Action()
         const int first = m_register->FirstSelectedRow();
         if (tabOnShow() == DocumentTab::Register && first > 0 && first <= m_register->Rows())
             remembered = m_register->row(first).tag;
-        MyDocRef()->_ToolsFillInAutomaticItemsMenu_Action(this);
+        ScheduledFillIn::chooseRangeAndFillIn(*MyDocRef(), this);
         switch (tabOnShow()) {
         case DocumentTab::Register:
             fillRegister();

@@ -5,6 +5,7 @@
 
 #include "core/app/App.h"
 #include "core/app/WindowLayout.h"
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
@@ -108,7 +109,8 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
                 title,
                 staged ? App_Locales::kOpenProgressInfo2() : App_Locales::kOpenProgressInfo1(), 1);
             // The document reports its own failure and stays as set up.
-            if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged), &progress))
+            if (!MyDocRef()->LoadFile(file, currentSettings(), std::move(staged), &progress,
+                                      ScheduledFillIn::atOpen))
                 return false;
             // Its alerts closed the window.
             progress.Start(title, App_Locales::kOpenProgressInfo2(), 1);

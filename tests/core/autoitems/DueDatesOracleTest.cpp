@@ -2,6 +2,7 @@
 #include "AutoItemTestSupport.h"
 
 #include "TestFiles.h"
+#include "core/autoitems/ScheduledFillIn.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -72,7 +73,7 @@ TEST(DueDates, AFillInOfEveryDayABudgetHoldsEntersTheDaysOfTheTable)
     for (const DueCase &c : cases)
         doc.ArrAutoItems.append(c.item);
 
-    doc.InsertAutoItems(QDate(1900, 1, 1), QDate(2199, 12, 31));
+    ScheduledFillIn::fillIn(doc, QDate(1900, 1, 1), QDate(2199, 12, 31));
 
     QHash<QString, QList<QDate>> days;
     for (const EntryRecord &e : doc.ArrExpenses)

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/DateLookups.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
@@ -151,7 +152,7 @@ TEST_P(StoppedFillIns, TheNextFillInFromTheProposedStartEntersEveryDueItemOnce)
     {
         ScriptedPrompter prompter;
         answer(prompter, c.acts);
-        doc.InsertAutoItems(QDate(2023, 3, 16), end, true);
+        ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), end, true);
         EXPECT_TRUE(prompter.finished());
     }
     QList<std::pair<QString, QDate>> declined;
@@ -167,7 +168,7 @@ TEST_P(StoppedFillIns, TheNextFillInFromTheProposedStartEntersEveryDueItemOnce)
             dialog.setEnd(end);
             dialog.pressOk();
         });
-        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
         EXPECT_TRUE(prompter.finished());
         auto expected = due(QDate(2023, 3, 16), end, false, declined);
         expected[{u"item"_s, QDate(2023, 3, 15)}] = 1;
@@ -195,7 +196,7 @@ TEST_P(StoppedFillIns, TheLaunchFillInEntersEveryDueItemOnce)
         doc.ArrAutoItems = threeItems(true);
         ScriptedPrompter prompter;
         answer(prompter, c.acts);
-        doc.InsertAutoItems(yesterday, today, true);
+        ScheduledFillIn::fillIn(doc, yesterday, today, true);
         EXPECT_TRUE(prompter.finished());
         ASSERT_TRUE(doc.SaveDocument(path));
     }
@@ -209,7 +210,7 @@ TEST_P(StoppedFillIns, TheLaunchFillInEntersEveryDueItemOnce)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the first launch" : "the next launch");
         Document doc;
-        ASSERT_TRUE(doc.LoadFile(path, settings));
+        ASSERT_TRUE(doc.LoadFile(path, settings, nullptr, nullptr, ScheduledFillIn::atOpen));
         EXPECT_EQ(entered(doc), expected);
         EXPECT_TRUE(doc.FillInStopped.isEmpty());
         expectSummaryRecalculated(doc);
@@ -232,7 +233,7 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
     {
         ScriptedPrompter prompter;
         answer(prompter, {C, S});
-        EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), day, true), 1);
+        EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), day, true), 1);
     }
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
     ASSERT_TRUE(doc.Undo2());
@@ -240,9 +241,7 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
     ASSERT_TRUE(doc.Redo2());
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
     ASSERT_TRUE(doc.Undo2());
-    EXPECT_EQ(
-        doc.InsertAutoItems(DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day),
-        3);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day), 3);
     auto expected = due(day, day, false, {});
     expected[{u"item"_s, QDate(2023, 3, 15)}] = 1;
     EXPECT_EQ(entered(doc), expected);
@@ -264,13 +263,13 @@ TEST(FillInStop, OnTheBudgetsLastDayToolsOffersWhatTheStopLeftThenSaysNothingIsL
     {
         ScriptedPrompter prompter;
         answer(prompter, {C, S});
-        EXPECT_EQ(doc.InsertAutoItems(last, last, true), 1);
+        EXPECT_EQ(ScheduledFillIn::fillIn(doc, last, last, true), 1);
     }
     ASSERT_EQ(DateLookups::GetLastDate(doc, QDate::currentDate()), last);
     {
         ScriptedPrompter prompter;
         answer(prompter, {C, C});
-        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
         EXPECT_TRUE(prompter.dateSelectorTitles().isEmpty()) << "no range to choose";
         EXPECT_EQ(prompter.entryEditorTitles(),
                   (QStringList {u"Confirm Scheduled Entry (Income)"_s,
@@ -280,7 +279,7 @@ TEST(FillInStop, OnTheBudgetsLastDayToolsOffersWhatTheStopLeftThenSaysNothingIsL
     for (int round = 0; round < 2; ++round) {
         ScriptedPrompter prompter;
         prompter.answerAlert(1);
-        EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        EXPECT_FALSE(ScheduledFillIn::chooseRangeAndFillIn(doc));
         ASSERT_EQ(prompter.alerts().size(), 1);
         EXPECT_EQ(prompter.alerts().front().message, App_Locales::kAlertFillInNothingLeft());
         EXPECT_TRUE(prompter.finished());

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -112,7 +113,7 @@ TEST_F(FillIn, ItemsDueOnADayBecomeOneUndoGroupThatOneUndoRemoves)
                         monthly(u"Bank Account"_s, u"Savings"_s, u"Deposit"_s, u"100"_s, u"15"_s),
                         monthly(u"Expenses"_s, u"Food"_s, u"Never"_s, u"1"_s, u"16"_s)};
 
-    EXPECT_EQ(doc.InsertAutoItems(day, day), 3);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, day, day), 3);
 
     // After the entry of its own day that was there.
     EXPECT_EQ(texts(doc.ArrExpenses),
@@ -145,7 +146,7 @@ TEST_F(FillIn, DaysAscendingAndItemsInListOrderWithinADay)
                         daily(u"Expenses"_s, u"Fuel"_s, u"Daily"_s),
                         monthly(u"Expenses"_s, u"Food"_s, u"First"_s, u"1"_s, u"14"_s)};
 
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 14), QDate(2023, 3, 16)), 5);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 14), QDate(2023, 3, 16)), 5);
 
     const QDate d14(2023, 3, 14), d16(2023, 3, 16);
     EXPECT_EQ(texts(doc.ArrExpenses),
@@ -190,7 +191,7 @@ TEST_F(FillIn, CarriedForwardItemsTakeTheTaxOfTheirAmount)
                      + c.calculate.toStdString() + " " + c.amount.toStdString());
         doc.ArrAutoItems = {item(c.type, u"Food"_s, u"Carried"_s, c.amount, c.tax, c.code,
                                  {{12, c.calculate}, {16, u"0"_s}, {17, u"31"_s}})};
-        ASSERT_EQ(doc.InsertAutoItems(monthEnd, monthEnd), 1);
+        ASSERT_EQ(ScheduledFillIn::fillIn(doc, monthEnd, monthEnd), 1);
         const EntryList &list = c.type == u"Income" ? doc.ArrIncome : doc.ArrExpenses;
         EXPECT_EQ(list.last().tax.text(), c.expectedTax);
         EXPECT_EQ(list.last().amount.text(), c.amount);
@@ -200,8 +201,8 @@ TEST_F(FillIn, CarriedForwardItemsTakeTheTaxOfTheirAmount)
 TEST_F(FillIn, NothingFilledInRecordsNothing)
 {
     doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 3, 15)), 0);
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 4, 14)), 0);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), QDate(2023, 3, 15)), 0);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), QDate(2023, 4, 14)), 0);
     expectNothingRecorded();
 }
 
@@ -233,7 +234,7 @@ TEST_F(FillIn, KeepsToTheDatesABudgetHoldsAndSaysWhenTheRangeLeftThem)
         ScriptedPrompter prompter;
         if (c.told)
             prompter.answerAlert(1);
-        EXPECT_EQ(d.InsertAutoItems(c.from, c.to), int(c.filled.size()));
+        EXPECT_EQ(ScheduledFillIn::fillIn(d, c.from, c.to), int(c.filled.size()));
         QList<QDate> dates;
         for (const EntryRecord &e : d.ArrExpenses) {
             if (e.item == u"Turn")
@@ -262,7 +263,7 @@ TEST_F(FillIn, UnreadableItemsAreReportedOnceAndSkipped)
                              {{15, u"31,4,2023"_s}, {16, u"2"_s}}),
                         cutShort};
 
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 1), QDate(2023, 5, 31)), 0);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 1), QDate(2023, 5, 31)), 0);
 
     expectNothingRecorded();
     const QList<ReportLog::Report> taken = reports.take();
@@ -279,9 +280,9 @@ TEST_F(FillIn, UnreadableItemsAreReportedOnceAndSkipped)
     // A readable item among them is filled in all the same, and the ones
     // reported are not reported again while the document is open.
     doc.ArrAutoItems.append(monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s));
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 1), QDate(2023, 5, 31)), 3);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 1), QDate(2023, 5, 31)), 3);
     EXPECT_TRUE(reports.take().isEmpty());
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 6, 1), QDate(2023, 6, 30)), 1);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 6, 1), QDate(2023, 6, 30)), 1);
     EXPECT_TRUE(reports.take().isEmpty());
 
     // Opened again, the document tells of them once more.
@@ -289,9 +290,9 @@ TEST_F(FillIn, UnreadableItemsAreReportedOnceAndSkipped)
     const QString path = folder.filePath(u"budget.fdl"_s);
     ASSERT_TRUE(doc.SaveDocument(path));
     ASSERT_TRUE(doc.LoadFile(path, {}));
-    doc.InsertAutoItems(QDate(2023, 7, 1), QDate(2023, 7, 31));
+    ScheduledFillIn::fillIn(doc, QDate(2023, 7, 1), QDate(2023, 7, 31));
     EXPECT_FALSE(reports.take().isEmpty());
-    doc.InsertAutoItems(QDate(2023, 8, 1), QDate(2023, 8, 31));
+    ScheduledFillIn::fillIn(doc, QDate(2023, 8, 1), QDate(2023, 8, 31));
     EXPECT_TRUE(reports.take().isEmpty());
 }
 
@@ -299,7 +300,7 @@ TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
 {
     ASSERT_TRUE(doc.FinYearList.startsWith(u"2023"_s));
     doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2021, 11, 1), QDate(2022, 1, 31)), 3);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2021, 11, 1), QDate(2022, 1, 31)), 3);
     EXPECT_TRUE(doc.FinYearList.startsWith(u"2021"_s)) << doc.FinYearList.toStdString();
     expectSummaryRecalculated(doc);
     ASSERT_TRUE(doc.Undo2());
@@ -333,7 +334,8 @@ TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
             daily(u"Expenses"_s, u"Fuel"_s, u"Daily"_s)};
         const QStringList before = summaryRows(doc);
 
-        EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 12, 1), QDate(2026, 2, 28)), 27 * 4 + 821);
+        EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 12, 1), QDate(2026, 2, 28)),
+                  27 * 4 + 821);
         EXPECT_EQ(doc.FinYearList, u"2023 - 2024,2024 - 2025,2025 - 2026,2026 - 2027"_s);
         expectSummaryRecalculated(doc);
         EXPECT_TRUE(doubledKeys(doc).isEmpty());
@@ -369,7 +371,7 @@ TEST(FillInNewYears, AFailedWriteOfTheNewYearsLosesNoTotal)
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
     ReportLog log;
 
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 12, 1), QDate(2026, 2, 28)), 27);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 12, 1), QDate(2026, 2, 28)), 27);
     const QList<ReportLog::Report> reports = log.take();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.constFirst().where, u"Temp_addYrSum Method"_s);
@@ -397,12 +399,12 @@ TEST_F(FillIn, TheToolsCommandFillsInTheRangeChosenInTheDialog)
         })
         .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
 
-    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     ASSERT_EQ(doc.ArrExpenses.size(), 4);
     EXPECT_EQ(doc.ArrExpenses.last().date, QDate(2023, 6, 15));
     EXPECT_EQ(prompter.dateSelectorTitles().value(0), u"Choose start and end dates"_s);
 
-    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_FALSE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 4);
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
 }
@@ -430,7 +432,7 @@ TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
             ASSERT_TRUE(e.pressOk());
         });
 
-    EXPECT_EQ(doc.InsertAutoItems(day, day, true), 2);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, day, day, true), 2);
 
     EXPECT_EQ(prompter.entryEditorTitles(),
               (QStringList {u"Confirm Scheduled Entry (Expenses)"_s,
@@ -492,7 +494,8 @@ TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
                     ASSERT_TRUE(e.pressOk());
             });
 
-        const int stored = run.InsertAutoItems(QDate(2023, 4, 1), QDate(2023, 7, 31), true);
+        const int stored =
+            ScheduledFillIn::fillIn(run, QDate(2023, 4, 1), QDate(2023, 7, 31), true);
 
         EXPECT_EQ(prompter.entryEditorTitles().size(), c.stopAt + 1) << "no window after the stop";
         EXPECT_EQ(stored, c.kept);
@@ -540,7 +543,7 @@ TEST_F(FillIn, DecliningEverythingRecordsNothing)
     ScriptedPrompter prompter;
     for (int i = 0; i < 3; ++i)
         prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
-    EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), QDate(2023, 6, 15), true), 0);
+    EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), QDate(2023, 6, 15), true), 0);
     EXPECT_EQ(prompter.entryEditorTitles().size(), 3);
     expectNothingRecorded();
 }
@@ -557,7 +560,7 @@ TEST_F(FillIn, TheToolsCommandConfirmsWhenTheDialogAsks)
             dialog.pressOk();
         })
         .answerEntryEditor([](EditCreateAutoItem &e) { ASSERT_TRUE(e.pressOk()); });
-    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     EXPECT_EQ(prompter.entryEditorTitles(), QStringList {u"Confirm Scheduled Entry (Expenses)"_s});
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrExpenses.last().date, QDate(2023, 4, 15));
@@ -582,7 +585,7 @@ protected:
         DocumentSettings settings;
         settings.FillInAutoItems = fillIn;
         settings.FillInAutoItemsConfirm = confirm;
-        ASSERT_TRUE(doc.LoadFile(path, settings));
+        ASSERT_TRUE(doc.LoadFile(path, settings, nullptr, nullptr, ScheduledFillIn::atOpen));
     }
 
     TempFolder folder;

@@ -2,6 +2,7 @@
 
 #include "ScriptedPrompter.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/TotalLabels.h"
 #include "core/docwindow/GridLayoutEvents.h"
@@ -16,6 +17,7 @@
 #include "core/groups/GroupCommands.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
+#include "core/register/EditorStore.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoView.h"
@@ -524,8 +526,8 @@ QStringList DocumentWalk::scheduledFields(const Names &n, int list)
 QString DocumentWalk::addScheduledItem()
 {
     const QStringList fields = scheduledFields(names(), pick(3));
-    m_doc->EntryAddEditMakeAutoItem(UndoNames::scheduledTask(UndoNames::ScheduledChange::Add),
-                                    fields, -1);
+    EditorStore::storeScheduledItem(
+        *m_doc, UndoNames::scheduledTask(UndoNames::ScheduledChange::Add), fields, -1);
     return u"add scheduled item "_s + fields.join(u'|');
 }
 
@@ -535,8 +537,8 @@ QString DocumentWalk::editScheduledItem()
         return {};
     const qsizetype index = pick(int(m_doc->ArrAutoItems.size()));
     const QStringList fields = scheduledFields(names(), pick(3));
-    m_doc->EntryAddEditMakeAutoItem(UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit),
-                                    fields, index);
+    EditorStore::storeScheduledItem(
+        *m_doc, UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit), fields, index);
     return u"edit scheduled item %1 to "_s.arg(index) + fields.join(u'|');
 }
 
@@ -567,7 +569,7 @@ QString DocumentWalk::fillIn()
 {
     const QDate from = m_dates == Dates::Wide && chance(40) ? yearEndDate() : randomDate();
     const QDate to = from.addDays(pick(40));
-    const int count = m_doc->InsertAutoItems(from, to);
+    const int count = ScheduledFillIn::fillIn(*m_doc, from, to);
     return u"fill in %1 to %2: %3 entries"_s.arg(isoDate(from), isoDate(to)).arg(count);
 }
 

@@ -3,6 +3,7 @@
 // date stored, and an edit left unchanged must change nothing.
 #include "DocumentWalk.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/FillInStop.h"
@@ -281,7 +282,7 @@ QString DocumentWalk::editorConfirm()
                 ++confirmed[{list, day.toJulianDay()}];
         });
     }
-    m_doc->InsertAutoItems(from, to, true);
+    ScheduledFillIn::fillIn(*m_doc, from, to, true);
     auto expected = before;
     for (const auto &[key, count] : confirmed)
         expected[key] += count;

@@ -2,6 +2,7 @@
 // documents start with.
 #include "DocumentWalk.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 
@@ -51,7 +52,7 @@ QString DocumentWalk::stoppedFillIn()
         return {};
     }
     showDocument(copy);
-    copy.InsertAutoItems(from, to);
+    ScheduledFillIn::fillIn(copy, from, to);
 
     const int stopAt = pick(6);
     std::optional<QDate> stopped;
@@ -65,7 +66,7 @@ QString DocumentWalk::stoppedFillIn()
             }
         });
     }
-    const int confirmed = m_doc->InsertAutoItems(from, to, true);
+    const int confirmed = ScheduledFillIn::fillIn(*m_doc, from, to, true);
     QString step = u"fill in %1 to %2 confirming, stopped at window %3 (%4 confirmed)"_s
                        .arg(isoDate(from), isoDate(to))
                        .arg(stopAt)
@@ -73,7 +74,7 @@ QString DocumentWalk::stoppedFillIn()
     if (stopped) {
         // A run that stored nothing left the document as it was.
         const QDate resume = confirmed > 0 ? std::max(stopped->addDays(1), from) : from;
-        const int rest = m_doc->InsertAutoItems(resume, to);
+        const int rest = ScheduledFillIn::fillIn(*m_doc, resume, to);
         step += u", then %1 to %2: %3 entries"_s.arg(isoDate(resume), isoDate(to)).arg(rest);
     }
     if (entriesOfEveryDay(*m_doc) != entriesOfEveryDay(copy))

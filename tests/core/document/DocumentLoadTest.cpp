@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -447,7 +448,7 @@ TEST_F(Loading, TheFillInOnOpeningMovesTheSummaryByTheChosenFinancialYears)
         settings.FinYearStarts = yearStarts;
         // As the window opens a document: the load, then its financial years.
         const auto open = [&](Document &opened, const QString &path) {
-            ASSERT_TRUE(opened.LoadFile(path, settings));
+            ASSERT_TRUE(opened.LoadFile(path, settings, nullptr, nullptr, ScheduledFillIn::atOpen));
             opened.GenerateFinYear(yearStarts);
             opened.BuildFinYearMenu();
         };

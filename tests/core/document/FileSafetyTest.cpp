@@ -9,6 +9,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 #include "core/document/EntryRecord.h"
 
@@ -405,7 +406,8 @@ TEST_F(FileSafety, NamesOnlyAScheduledItemUsesAreListedBeforeItIsFilledIn)
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::ActionButton);
     Document doc;
-    ASSERT_TRUE(doc.LoadFile(path, {.FillInAutoItems = true}));
+    ASSERT_TRUE(
+        doc.LoadFile(path, {.FillInAutoItems = true}, nullptr, nullptr, ScheduledFillIn::atOpen));
     EXPECT_TRUE(reports.take().isEmpty());
     ASSERT_EQ(prompter.alerts().size(), 1);
     EXPECT_TRUE(prompter.alerts().front().explanation.endsWith(

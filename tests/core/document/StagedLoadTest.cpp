@@ -8,6 +8,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
 #include "core/undo/UndoHistory.h"
 
@@ -69,10 +70,11 @@ TEST_P(StagedFiles, GiveTheSameDocumentAndFileAsAPlainLoad)
     EXPECT_TRUE(progress.calls.isEmpty());
 
     Document plain;
-    ASSERT_TRUE(plain.LoadFile(path, settings));
+    ASSERT_TRUE(plain.LoadFile(path, settings, nullptr, nullptr, ScheduledFillIn::atOpen));
     const Loaded expected = loaded(plain, folder.filePath(u"plain.fdl"_s));
     Document taken;
-    ASSERT_TRUE(taken.LoadFile(path, settings, std::move(staged)));
+    ASSERT_TRUE(
+        taken.LoadFile(path, settings, std::move(staged), nullptr, ScheduledFillIn::atOpen));
     EXPECT_EQ(taken.file(), path);
     const Loaded actual = loaded(taken, folder.filePath(u"taken.fdl"_s));
 
@@ -132,14 +134,16 @@ TEST(StagedLoad, IsTakenOnlyWhileTheFileAndSettingsAreThoseItWasStagedFrom)
             ASSERT_TRUE(QFile::copy(path, loadPath));
         }
         Document doc;
-        ASSERT_TRUE(doc.LoadFile(loadPath, c.settings, std::move(staged)));
+        ASSERT_TRUE(doc.LoadFile(loadPath, c.settings, std::move(staged), nullptr,
+                                 ScheduledFillIn::atOpen));
         EXPECT_EQ(doc.file(), loadPath);
 
         // A plain load of what was staged (the file as it stood then) or of the file now.
         const QString expectedPath = folder.filePath(u"expected.fdl"_s);
         TestFiles::write(expectedPath, c.taken ? currentDocument() : c.after);
         Document expected;
-        ASSERT_TRUE(expected.LoadFile(expectedPath, c.settings));
+        ASSERT_TRUE(
+            expected.LoadFile(expectedPath, c.settings, nullptr, nullptr, ScheduledFillIn::atOpen));
         EXPECT_EQ(doc.entryList(1).first().toRecordText(),
                   expected.entryList(1).first().toRecordText());
         EXPECT_EQ(doc.entryList(0).size(), expected.entryList(0).size());

@@ -3,6 +3,7 @@
 #include "ReportLog.h"
 
 #include "core/document/FindCall.h"
+#include "core/find/FindEngine.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ReplacedItems.h"
@@ -180,7 +181,7 @@ TEST_F(FindEngine, ResultsOfSearchesAndReplacementsOnTheItemField)
         doc.FindLoopOnce = c.loopedBefore;
         doc.FindEntryMonth = 1;
         doc.openUndoGroup(u"Replace All"_s);
-        EXPECT_EQ(doc.Find(c.call), QString::fromLatin1(c.result));
+        EXPECT_EQ(::FindEngine::Find(doc, c.call), QString::fromLatin1(c.result));
         EXPECT_EQ(itemsOf(doc.ArrExpenses), c.itemsAfter.isEmpty() ? c.items : c.itemsAfter);
     }
 }
@@ -191,13 +192,13 @@ TEST_F(FindEngine, WrapsOnceAndKeepsTheRowOfTheHitWithinItsMonth)
     expenses({u"rent"_s, u"a"_s, u"b"_s, u"rent"_s, u"c"_s});
     doc.FindLoopOnce = false;
     doc.FindEntryMonth = 1;
-    EXPECT_EQ(doc.Find(search(u"rent"_s, 4, 4)), u"1;1;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 4, 4)), u"1;1;;"_s);
     EXPECT_TRUE(doc.FindLoopOnce);
     EXPECT_EQ(doc.FindEntryMonth, 2) << "row 1 of January, then advanced past it";
     // Find Next goes on from the number returned.
-    EXPECT_EQ(doc.Find(search(u"rent"_s, 1, 4)), u"1;4;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 1, 4)), u"1;4;;"_s);
     EXPECT_EQ(doc.FindEntryMonth, 3) << "row 2 of February, then advanced";
-    EXPECT_EQ(doc.Find(search(u"rent"_s, 4, 4)), u"1;0;;"_s)
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 4, 4)), u"1;0;;"_s)
         << "the scan wrapped before: it never wraps a second time";
 }
 
@@ -213,7 +214,7 @@ TEST_F(FindEngine, QuotedItemsAndTwelveFieldLinesKeepTheirFields)
     ASSERT_TRUE(doc.ArrExpenses.at(0).toRecordText().contains(u",\"Rent, May\","_s));
 
     doc.openUndoGroup(u"Replace All"_s);
-    EXPECT_EQ(doc.Find(replaceAll(u"rent"_s, u"Fee"_s)), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, replaceAll(u"rent"_s, u"Fee"_s)), u"1;2;;"_s);
     const QStringList first = doc.ArrExpenses.at(0).fields();
     EXPECT_EQ(first.at(3), u"Fee, May"_s);
     EXPECT_EQ(first.at(6), u"Home"_s) << "the group is read past the quoted item";
@@ -227,7 +228,7 @@ TEST_F(FindEngine, QuotedItemsAndTwelveFieldLinesKeepTheirFields)
     // An item gaining a comma is quoted in the file and every field stays in
     // its place.
     doc.FindLoopOnce = false;
-    EXPECT_EQ(doc.Find(replaceAll(u"Fee"_s, u"Fee, June"_s, 1, 1)), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, replaceAll(u"Fee"_s, u"Fee, June"_s, 1, 1)), u"1;2;;"_s);
     const std::optional<EntryRecord> reread =
         EntryRecord::fromFileLine(doc.ArrExpenses.at(1).toFileLine(u"EXP"_s));
     ASSERT_TRUE(reread.has_value());
@@ -245,7 +246,7 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
     const QList<ScheduledRecord> itemsBefore = doc.ArrAutoItems;
 
     doc.openUndoGroup(u"Replace All"_s);
-    EXPECT_EQ(doc.Find(replaceAll(u"tea"_s, u"Chai"_s)), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, replaceAll(u"tea"_s, u"Chai"_s)), u"1;2;;"_s);
     FindCall scheduledCall = replaceAll(u"ite"_s, u"Ite"_s);
     scheduledCall.list = ListKind::ScheduledItems;
     scheduledCall.recordUndo = true;
@@ -254,7 +255,7 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
     // Each call a new search.
     for (const FindCall &call : {entriesCall, scheduledCall}) {
         doc.FindLoopOnce = false;
-        EXPECT_EQ(doc.Find(call), u"1;1;;"_s);
+        EXPECT_EQ(::FindEngine::Find(doc, call), u"1;1;;"_s);
     }
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(4), u"Item"_s);
 
@@ -284,7 +285,7 @@ TEST_F(FindEngine, UndoOfReplacedItemsFindingAnotherTextChangesNothingAndIsRepor
     FindCall call = replaceAll(u"tea"_s, u"Chai"_s);
     call.recordUndo = true;
     doc.openUndoGroup(u"Replace All"_s);
-    EXPECT_EQ(doc.Find(call), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, call), u"1;2;;"_s);
     // The last entry changed behind the undo history's back.
     EntryRecord changed = doc.ArrExpenses.at(2);
     changed.item = u"Coffee"_s;
@@ -319,7 +320,7 @@ TEST_F(FindEngine, ReplacedItemsTheirUndoAndRedoEachAnnounceTheirMonthsOnce)
         const QStringList &items;
     };
     const Step steps[] = {
-        {"replace all", [&] { EXPECT_EQ(doc.Find(call), u"1;3;;"_s); }, after},
+        {"replace all", [&] { EXPECT_EQ(::FindEngine::Find(doc, call), u"1;3;;"_s); }, after},
         {"undo", [&] { EXPECT_TRUE(doc.Undo2()); }, before},
         {"redo", [&] { EXPECT_TRUE(doc.Redo2()); }, after},
     };
@@ -353,13 +354,13 @@ TEST_F(FindEngine, RefusesAReplacementThatWouldBreakARecord)
     FindCall onCategory = replaceAll(u"Food"_s, u"Fo,od"_s);
     onCategory.field = 3;
     for (const FindCall &call : {onItems, onCategory})
-        EXPECT_EQ(doc.Find(call), QString());
+        EXPECT_EQ(::FindEngine::Find(doc, call), QString());
     EXPECT_EQ(doc.ArrAutoItems, itemsBefore);
     EXPECT_EQ(doc.ArrExpenses, before);
     EXPECT_TRUE(doc.undoHistory().UndoItems().back()->UndoItem_Array.empty());
 
     // A comma in an item and a semicolon in an entry are no separators there.
-    EXPECT_EQ(doc.Find(replaceAll(u"tea"_s, u"a;b, c"_s)), u"1;1;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, replaceAll(u"tea"_s, u"a;b, c"_s)), u"1;1;;"_s);
 }
 
 TEST_F(FindEngine, ScheduledItemsCarryingATotalForwardByGroup)
@@ -375,12 +376,12 @@ TEST_F(FindEngine, ScheduledItemsCarryingATotalForwardByGroup)
     byGroup.list = ListKind::ScheduledItems;
     byGroup.field = 7;
     byGroup.exact = true;
-    EXPECT_EQ(doc.Find(byGroup), u"1;2;;"_s) << "the carried group is a hit";
+    EXPECT_EQ(::FindEngine::Find(doc, byGroup), u"1;2;;"_s) << "the carried group is a hit";
 
     byGroup.replacement = u"Van"_s;
     byGroup.replaceAll = true;
     byGroup.group = u"Home"_s;
-    EXPECT_EQ(doc.Find(byGroup), u"1;1;;"_s) << "only the lines of Home";
+    EXPECT_EQ(::FindEngine::Find(doc, byGroup), u"1;1;;"_s) << "only the lines of Home";
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(7), u"Home"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(10), u"Van"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(1).field(7), u"Car"_s);
@@ -399,7 +400,7 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     view.scheduled.AddDataToTable();
 
     doc.FindEntryMonth = 1;
-    EXPECT_EQ(doc.Find(search(u"rent"_s, 0, 0), &view), u"1;4;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 0, 0), &view), u"1;4;;"_s);
     EXPECT_EQ(view.grid.month(), 2);
     const auto selected = view.grid.entryOfRow(view.grid.FirstSelectedRow());
     ASSERT_TRUE(selected.has_value());
@@ -410,7 +411,7 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     onScheduled.list = ListKind::ScheduledItems;
     onScheduled.field = 3;
     doc.FindLoopOnce = false;
-    EXPECT_EQ(doc.Find(onScheduled, &view), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, onScheduled, &view), u"1;2;;"_s);
     EXPECT_EQ(view.scheduled.FirstSelectedRow(), 2);
 }
 

@@ -28,7 +28,7 @@ TEST(FindReturnMessage, NamesEachListAndTheEntryWordFollowsTheirSum)
         {"", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Document::FindReturnMessage(QString::fromLatin1(c.result)),
+        EXPECT_EQ(NameSearch::FindReturnMessage(QString::fromLatin1(c.result)),
                   QString::fromLatin1(c.phrase))
             << c.result;
 }
@@ -85,8 +85,8 @@ TEST_F(NameSearch, CountsWholeFieldsIgnoringCaseInTheListsOfTheKindAndTheGroup)
     };
     const Snapshot before = Snapshot::of(doc);
     for (const Case &c : cases) {
-        EXPECT_EQ(doc.FindInAllArrays(c.kind, QString::fromLatin1(c.value), c.field, u"X"_s, false,
-                                      true, QString::fromLatin1(c.group)),
+        EXPECT_EQ(::NameSearch::FindInAllArrays(doc, c.kind, QString::fromLatin1(c.value), c.field,
+                                                u"X"_s, false, true, QString::fromLatin1(c.group)),
                   QString::fromLatin1(c.result))
             << c.kind << ' ' << c.value;
     }
@@ -99,8 +99,9 @@ TEST_F(NameSearch, ReplacingRecordsEveryChangedEntryAndScheduledItem)
 {
     doc.openUndoGroup(u"Edit Category"_s);
     const QStringList summary = summaryRows(doc);
-    EXPECT_EQ(doc.FindInAllArrays(11, u"Food"_s, 3, u"Meals"_s, true, true, u"Home"_s),
-              u"1;3;2;0;0;1;"_s);
+    EXPECT_EQ(
+        ::NameSearch::FindInAllArrays(doc, 11, u"Food"_s, 3, u"Meals"_s, true, true, u"Home"_s),
+        u"1;3;2;0;0;1;"_s);
     QStringList categories;
     for (const EntryRecord &e : doc.ArrExpenses)
         categories.append(e.category);
@@ -132,19 +133,22 @@ TEST_F(NameSearch, ScheduledItemsCarryingATotalForwardUseItsGroupAndCategory)
     carried.fields[9] = u"Car"_s;
     carried.fields[10] = u"Fuel"_s;
     doc.ArrAutoItems = {carried};
-    EXPECT_EQ(doc.FindInAllArrays(10, u"car"_s, 7, QString(), false, false, QString()),
-              u"1;2;1;0;0;1;"_s);
+    EXPECT_EQ(
+        ::NameSearch::FindInAllArrays(doc, 10, u"car"_s, 7, QString(), false, false, QString()),
+        u"1;2;1;0;0;1;"_s);
     doc.openUndoGroup(u"Edit Category"_s);
     // The carried category of the group Car is renamed within Car, wherever
     // the item lies, so the item still names a category of its group.
-    EXPECT_EQ(doc.FindInAllArrays(11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Home"_s),
-              u"-1;;;;"_s);
+    EXPECT_EQ(
+        ::NameSearch::FindInAllArrays(doc, 11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Home"_s),
+        u"-1;;;;"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Fuel"_s) << "it carries Car's Fuel, not Home's";
-    EXPECT_EQ(doc.FindInAllArrays(11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Car"_s),
-              u"1;1;0;0;0;1;"_s);
+    EXPECT_EQ(
+        ::NameSearch::FindInAllArrays(doc, 11, u"Fuel"_s, 3, u"Petrol"_s, true, true, u"Car"_s),
+        u"1;1;0;0;0;1;"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Petrol"_s) << "the item lies in Home";
     // The item's group and its carried group are renamed where they match.
-    EXPECT_EQ(doc.FindInAllArrays(10, u"Car"_s, 7, u"Van"_s, true, true, u"Home"_s),
+    EXPECT_EQ(::NameSearch::FindInAllArrays(doc, 10, u"Car"_s, 7, u"Van"_s, true, true, u"Home"_s),
               u"1;1;0;0;0;1;"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(7), u"Home"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(10), u"Van"_s);

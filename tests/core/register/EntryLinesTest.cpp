@@ -3,6 +3,7 @@
 #include "ReportLog.h"
 
 #include "core/document/DateLookups.h"
+#include "core/register/EntryLines.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
@@ -31,14 +32,14 @@ TEST(SplitIntoArray, GivesTheFieldsUpToTheSourceCodeAtLeast)
         {"", QStringList(9)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Document::SplitIntoArray(QString::fromUtf8(c.line), 8), c.fields) << c.line;
+        EXPECT_EQ(EntryLines::fields(QString::fromUtf8(c.line), 8), c.fields) << c.line;
 }
 
 TEST(SplitIntoArray, ReadsBackWhatARecordWrites)
 {
     EntryRecord e = expense(QDate(2024, 3, 1), u"Say \"hi\", then go"_s, u"1"_s);
     e.custom1 = u"x,\"y\""_s;
-    const QStringList fields = Document::SplitIntoArray(e.toRecordText(), 8);
+    const QStringList fields = EntryLines::fields(e.toRecordText(), 8);
     EXPECT_EQ(fields, e.fields());
 }
 
@@ -79,9 +80,9 @@ TEST_F(FindInArray, ByFieldOrWholeLineIgnoringCase)
         {4, u"Milk"_s, -1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Document::FindInArray(list, c.field, c.value), c.index)
+        EXPECT_EQ(EntryLines::indexOf(list, c.field, c.value), c.index)
             << c.field << " " << c.value.toStdString();
-    EXPECT_EQ(Document::FindInArray(EntryList(), -1, second), -1);
+    EXPECT_EQ(EntryLines::indexOf(EntryList(), -1, second), -1);
 }
 
 // A budget from January with two March expenses on the 1st and one on the 9th.
@@ -107,7 +108,7 @@ protected:
 TEST_F(InsertEntry, IntoAnEmptyListAtTheEnd)
 {
     const EntryRecord pay = entry(u"INC"_s, QDate(2024, 3, 25), u"Salary"_s, u"2000"_s);
-    EXPECT_EQ(doc.InsertEntry(pay, -1, title, false), 0);
+    EXPECT_EQ(EntryLines::insert(doc, pay, -1, title, false), 0);
     ASSERT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_EQ(doc.ArrIncome.at(0), pay);
     expectSummaryRecalculated(doc);
@@ -116,12 +117,12 @@ TEST_F(InsertEntry, IntoAnEmptyListAtTheEnd)
 TEST_F(InsertEntry, AtAPositionOrBehindTheEntriesOfItsDate)
 {
     const EntryRecord front = expense(QDate(2024, 3, 1), u"front"_s, u"3"_s);
-    EXPECT_EQ(doc.InsertEntry(front, 0, title, false), 0);
+    EXPECT_EQ(EntryLines::insert(doc, front, 0, title, false), 0);
     const EntryRecord third = expense(QDate(2024, 3, 1), u"third"_s, u"4"_s);
     const qsizetype place =
         DateLookups::LocateDate(third.date, doc.ArrExpenses, QDate::currentDate());
     EXPECT_EQ(place, 3);
-    EXPECT_EQ(doc.InsertEntry(third, place, title, false), 3);
+    EXPECT_EQ(EntryLines::insert(doc, third, place, title, false), 3);
     EXPECT_EQ(items(), (QStringList {u"front"_s, u"first"_s, u"second"_s, u"third"_s, u"ninth"_s}));
     expectSummaryRecalculated(doc);
 }
@@ -132,13 +133,13 @@ TEST_F(InsertEntry, ExtendsTheFinancialYearsEitherWay)
     ASSERT_EQ(years.count(u','), 0);
     // Before the first year every year moves: the summary is recalculated,
     // the new entry counted once.
-    doc.InsertEntry(expense(QDate(2022, 7, 4), u"early"_s, u"5"_s), 0, title, false);
+    EntryLines::insert(doc, expense(QDate(2022, 7, 4), u"early"_s, u"5"_s), 0, title, false);
     EXPECT_EQ(doc.FinYearList.count(u','), 2);
     EXPECT_TRUE(doc.FinYearList.startsWith(u"2022"_s));
     EXPECT_TRUE(doc.FinYearList.endsWith(years));
     expectSummaryRecalculated(doc);
     const QString three = doc.FinYearList;
-    doc.InsertEntry(expense(QDate(2025, 2, 4), u"late"_s, u"6"_s), -1, title, false);
+    EntryLines::insert(doc, expense(QDate(2025, 2, 4), u"late"_s, u"6"_s), -1, title, false);
     EXPECT_EQ(doc.FinYearList.count(u','), 3);
     EXPECT_TRUE(doc.FinYearList.startsWith(three));
     expectSummaryRecalculated(doc);
@@ -147,10 +148,10 @@ TEST_F(InsertEntry, ExtendsTheFinancialYearsEitherWay)
 TEST_F(InsertEntry, RecordsOneItemWhenAsked)
 {
     doc.openUndoGroup(title);
-    doc.InsertEntry(expense(QDate(2024, 3, 2), u"quiet"_s, u"1"_s), -1, title, false);
+    EntryLines::insert(doc, expense(QDate(2024, 3, 2), u"quiet"_s, u"1"_s), -1, title, false);
     EXPECT_TRUE(doc.undoHistory().UndoItems().back()->UndoItem_Array.empty());
     const EntryRecord kept = expense(QDate(2024, 3, 2), u"kept"_s, u"1"_s);
-    doc.InsertEntry(kept, 3, title, true);
+    EntryLines::insert(doc, kept, 3, title, true);
     const auto &recorded = doc.undoHistory().UndoItems().back()->UndoItem_Array;
     ASSERT_EQ(recorded.size(), 1u);
     const auto *item = dynamic_cast<const Undo_Entry *>(recorded.front().get());
@@ -167,7 +168,7 @@ TEST_F(InsertEntry, WithoutAnOpenGroupOpensOneForItsItem)
 {
     ASSERT_TRUE(doc.undoHistory().UndoItems().empty());
     const QString fillIn = UndoNames::fillInTask();
-    doc.InsertEntry(expense(QDate(2024, 3, 5), u"filled"_s, u"1"_s), -1, fillIn, true);
+    EntryLines::insert(doc, expense(QDate(2024, 3, 5), u"filled"_s, u"1"_s), -1, fillIn, true);
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, fillIn);
     ASSERT_TRUE(doc.Undo2());
@@ -181,8 +182,9 @@ TEST_F(InsertEntry, AFailureIsReportedWithoutQuittingAndChangesNothing)
     const QStringList before = texts(doc.ArrExpenses);
     EntryRecord wish = expense(QDate(2024, 3, 2), u"wish"_s, u"1"_s);
     wish.tag = u"WISH"_s;
-    EXPECT_EQ(doc.InsertEntry(wish, -1, title, true), -1);
-    EXPECT_EQ(doc.InsertEntry(expense(QDate(2024, 3, 2), u"far"_s, u"1"_s), 7, title, true), -1);
+    EXPECT_EQ(EntryLines::insert(doc, wish, -1, title, true), -1);
+    EXPECT_EQ(EntryLines::insert(doc, expense(QDate(2024, 3, 2), u"far"_s, u"1"_s), 7, title, true),
+              -1);
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 2);
     for (const ReportLog::Report &report : taken) {

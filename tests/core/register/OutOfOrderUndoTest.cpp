@@ -4,6 +4,7 @@
 #include "ReportLog.h"
 #include "TestFiles.h"
 
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
@@ -146,7 +147,7 @@ TEST_F(OutOfOrderUndo, UndoGivesBackTheListAsItWasAndRedoAsTheCommandLeftIt)
          }},
         {"fill in",
          [&t] {
-             EXPECT_GT(t.doc.InsertAutoItems(march(1), march(31)), 0);
+             EXPECT_GT(ScheduledFillIn::fillIn(t.doc, march(1), march(31)), 0);
          }},
     };
     for (const auto &c : commandCases) {
@@ -184,7 +185,7 @@ TEST_F(OutOfOrderUndo, SeveralCommandsUndoneInReverseGiveBackTheFile)
     view.show(ListKind::Expenses, 3, 2024);
     select({u"E"_s});
     commands.MoveUpDown().back().Action();
-    doc.InsertAutoItems(march(1), march(2));
+    ScheduledFillIn::fillIn(doc, march(1), march(2));
     const QStringList last = texts(doc.ArrExpenses);
     while (doc.Undo2()) { }
     EXPECT_EQ(saved(), first);
@@ -200,7 +201,7 @@ TEST_F(OutOfOrderUndo, AFillInReplayedInSeveralRunsGivesBackTheFile)
 {
     const QByteArray first = saved();
     const QStringList before = texts(doc.ArrExpenses);
-    ASSERT_EQ(doc.InsertAutoItems(march(1), march(1).addDays(4999)), 5000);
+    ASSERT_EQ(ScheduledFillIn::fillIn(doc, march(1), march(1).addDays(4999)), 5000);
     const QStringList after = texts(doc.ArrExpenses);
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(doc.Undo2());
@@ -219,7 +220,7 @@ TEST_F(OutOfOrderUndo, AnEntryNotAtItsPlaceIsReportedAndTheRestIsUndone)
 {
     ReportLog reports;
     const QStringList before = texts(doc.ArrExpenses);
-    ASSERT_EQ(doc.InsertAutoItems(march(1), march(3)), 3);
+    ASSERT_EQ(ScheduledFillIn::fillIn(doc, march(1), march(3)), 3);
     const qsizetype second = before.size() + 1;
     EntryRecord changed = doc.ArrExpenses.at(second);
     changed.item = u"changed"_s;

@@ -5,6 +5,7 @@
 
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/register/EntryLines.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoHistory.h"
@@ -333,7 +334,7 @@ TEST_F(RegisterCommandsTest, RemoveIconGivesAnImportedNineFieldLineTwelveFields)
     const EntryRecord &changed = doc.ArrExpenses.at(11);
     EXPECT_FALSE(commands.ImageInRowCheck());
     EXPECT_EQ(changed.fieldCount, 12);
-    const QStringList fields = Document::SplitIntoArray(changed.toRecordText(), 8);
+    const QStringList fields = EntryLines::fields(changed.toRecordText(), 8);
     ASSERT_EQ(fields.size(), 12);
     EXPECT_EQ(fields.mid(0, 8), imported.fields().mid(0, 8));
     EXPECT_EQ(fields.mid(8), QStringList(4));

@@ -5,6 +5,7 @@
 
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/register/EditorStore.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
@@ -104,7 +105,7 @@ TEST_F(ScheduledStore, AnAnswerOfAnotherLengthOrACancelChangesNothing)
     for (const qsizetype length : {0, 12, 15, 20, 22}) {
         QStringList fields = weekly(u"Expenses"_s, u"x"_s).toArray();
         fields.resize(length);
-        doc.EntryAddEditMakeAutoItem(kAdd, fields, -1);
+        EditorStore::storeScheduledItem(doc, kAdd, fields, -1);
     }
     expectUnchanged(0);
 
@@ -213,7 +214,7 @@ TEST_F(ScheduledStore, NewNamesComeFirstInTheSameUndoGroup)
         result.group = u"Garden"_s;
         result.payment = u"Voucher"_s;
         result.newNames = {u"Pets"_s, u"Garden"_s, u"Garden"_s, u"Voucher"_s};
-        doc.EntryAddEditMakeAutoItem(kAdd, result.toArray(), -1);
+        EditorStore::storeScheduledItem(doc, kAdd, result.toArray(), -1);
 
         ASSERT_EQ(doc.ArrAutoItems.size(), 4);
         EXPECT_EQ(doc.ArrAutoItems.last(), recordOf(result));
@@ -272,9 +273,9 @@ TEST_F(ScheduledStore, AFailureIsReportedAndStoresNothing)
     ReportLog reports;
     // An edit of an index that names no item, and a title that names no
     // way of storing.
-    doc.EntryAddEditMakeAutoItem(kEdit, weekly(u"Expenses"_s, u"x"_s).toArray(), 3);
-    doc.EntryAddEditMakeAutoItem(u"Add Entry (Expenses)"_s, weekly(u"Expenses"_s, u"x"_s).toArray(),
-                                 -1);
+    EditorStore::storeScheduledItem(doc, kEdit, weekly(u"Expenses"_s, u"x"_s).toArray(), 3);
+    EditorStore::storeScheduledItem(doc, u"Add Entry (Expenses)"_s,
+                                    weekly(u"Expenses"_s, u"x"_s).toArray(), -1);
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 2);
     for (const ReportLog::Report &report : taken) {

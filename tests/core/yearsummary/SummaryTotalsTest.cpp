@@ -6,6 +6,7 @@
 
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/TotalLabels.h"
+#include "core/register/EntryLines.h"
 #include "core/yearsummary/SummaryCommands.h"
 #include "core/yearsummary/YearSummaryModel.h"
 
@@ -144,7 +145,7 @@ void fill(Document &doc, Road road)
     switch (road) {
     case Road::OneByOne:
         for (const Planned &p : planned())
-            ASSERT_GE(doc.InsertEntry(recordOf(p), -1, u"Add Entry"_s, false), 0);
+            ASSERT_GE(EntryLines::insert(doc, recordOf(p), -1, u"Add Entry"_s, false), 0);
         break;
     case Road::Together:
         for (int list = 0; list < 2; ++list) {

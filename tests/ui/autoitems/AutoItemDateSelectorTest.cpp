@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/ScheduledFillIn.h"
 #include "core/base/FileTypes.h"
 #include "core/document/DateLookups.h"
 #include "core/document/DocumentProperties.h"
@@ -268,7 +269,7 @@ TEST(DateSelectorDialog, FillInFillsTheRangeTypedInItsOwnCentury)
             typeDate(child<DateControl>(dialog, "End_DateControl"), QString::fromLatin1(c.end));
             QTest::mouseClick(child<QPushButton>(dialog, "OKbutton"), Qt::LeftButton);
         }});
-        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
         Prompter::install(previous);
         EXPECT_TRUE(script.allActed());
         ASSERT_EQ(doc.ArrExpenses.size(), 1) << c.start;
@@ -316,7 +317,7 @@ TEST(DateSelectorDialog, FillInKeepsItsDatesInsideABudgetAndRefusesAStartAfterTh
         typeDate(start, u"12/1/2199"_s);
         QTest::mouseClick(ok, Qt::LeftButton);
     }});
-    EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     Prompter::install(previous);
     EXPECT_TRUE(script.allActed());
     ASSERT_EQ(doc.ArrExpenses.size(), 2) << "the 15th of the last month was filled in";
@@ -348,8 +349,8 @@ TEST(DateSelectorDialog, FillInAfterTheBudgetsLastDayTellsAndEntersNothingTwiceI
         QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     };
     ModalScript script({answer, answer});
-    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
-    EXPECT_FALSE(doc._ToolsFillInAutomaticItemsMenu_Action());
+    EXPECT_FALSE(ScheduledFillIn::chooseRangeAndFillIn(doc));
+    EXPECT_FALSE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     Prompter::install(previous);
     EXPECT_TRUE(script.allActed());
     const QString alert = u"There is nothing left to fill in. The last entry is dated Tuesday, "
@@ -414,7 +415,7 @@ TEST(FillInConfirmWindow, EscapeOrTheCloseBoxStopsTheFillIn)
             more,
             more,
         });
-        EXPECT_TRUE(doc._ToolsFillInAutomaticItemsMenu_Action());
+        EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
         Prompter::install(previous);
 
         EXPECT_EQ(script.acted(), 4);

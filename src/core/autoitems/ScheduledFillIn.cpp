@@ -1,4 +1,5 @@
-// Document's filling in of scheduled items.
+#include "core/autoitems/ScheduledFillIn.h"
+
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/AutoItemSchedule.h"
 #include "core/base/FinancialYears.h"
@@ -6,6 +7,7 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
+#include "core/document/DocumentSettings.h"
 #include "core/document/NumberText.h"
 #include "core/document/YearSummary.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
@@ -13,6 +15,7 @@
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
+#include "core/register/EditorStore.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -134,36 +137,38 @@ QList<QDate> daysOfRun(const FillInStops &stops, const QDate &first, const QDate
 
 } // namespace
 
-bool Document::_ToolsFillInAutomaticItemsMenu_Action(QObject *window)
+namespace ScheduledFillIn {
+
+bool chooseRangeAndFillIn(Document &doc, QObject *window)
 {
-    const QDate start = DateLookups::GetLastDate(*this, QDate::currentDate()).addDays(1);
+    const QDate start = DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1);
     const QDate lastDay(BudgetDates::kLastYear, 12, 31);
     if (start > lastDay) {
         // Every day a budget holds is filled in: a range would repeat the
         // last one. Only the items a stop left on a day are still offered.
-        if (!hasStopsUpTo(lastDay)) {
+        if (!hasStopsUpTo(doc, lastDay)) {
             tellNothingLeft(window);
             return false;
         }
-        InsertAutoItems(start, lastDay, true, window);
+        fillIn(doc, start, lastDay, true, window);
         return true;
     }
     const auto answer = AutoItemDateSelectorX::Ask(App_Locales::kLabelChooseStartEndDates(), start,
-                                                   endOfFinancialYears(*this), window);
+                                                   endOfFinancialYears(doc), window);
     if (!answer)
         return false;
-    InsertAutoItems(answer->start, answer->end,
-                    answer->texts.value(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
+    fillIn(doc, answer->start, answer->end,
+           answer->texts.value(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
     return true;
 }
 
-bool Document::hasStopsUpTo(const QDate &day) const
+bool hasStopsUpTo(const Document &doc, const QDate &day)
 {
-    return std::any_of(FillInStopped.cbegin(), FillInStopped.cend(),
+    return std::any_of(doc.FillInStopped.cbegin(), doc.FillInStopped.cend(),
                        [&day](const FillInStop &stop) { return stop.day <= day; });
 }
 
-int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, QObject *window)
+int fillIn(Document &doc, const QDate &from, const QDate &to, bool confirm, QObject *window)
 {
     int count = 0;
     if (!from.isValid() || !to.isValid())
@@ -175,7 +180,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
     const QDate first =
         from > to ? last.addDays(1) : std::max(from, QDate(BudgetDates::kFirstYear, 1, 1));
     const bool shortened = from <= to && (first != from || last != to);
-    FillInStops stops = FillInStopped;
+    FillInStops stops = doc.FillInStopped;
     reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
         const QList<QDate> stoppedBefore = daysOfRun(stops, first, last);
         if (first > last && stoppedBefore.isEmpty())
@@ -189,9 +194,9 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
             if (filled.isEmpty())
                 return;
             const QString task = UndoNames::fillInTask();
-            openUndoGroup(task);
+            doc.openUndoGroup(task);
             reportFailures(QStringLiteral("InsertAutoItems Method"), 1, [&] {
-                const QList<qsizetype> positions = insertEntriesByDate(filled);
+                const QList<qsizetype> positions = doc.insertEntriesByDate(filled);
                 // By list and place, as if stored one after another there:
                 // undone from the last, each place is true when it is used.
                 std::vector<std::tuple<int, qsizetype, qsizetype>> order;
@@ -201,29 +206,26 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                                        k);
                 std::sort(order.begin(), order.end());
                 for (const auto &[list, position, k] : order)
-                    recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, filled.at(k),
-                                                            EntryRecord(), task,
-                                                            Undo_Entry::Places {position}));
+                    doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add,
+                                                                filled.at(k), EntryRecord(), task,
+                                                                Undo_Entry::Places {position}));
             });
         });
         // Told once while the document is open, not at every fill-in.
-        const auto isFirstReport = [this](const ScheduledRecord &record) {
-            const QString text = record.toRecordText();
-            if (m_reportedScheduledItems.contains(text))
-                return false;
-            m_reportedScheduledItems.insert(text);
-            return true;
+        const auto isFirstReport = [&doc](const ScheduledRecord &record) {
+            return doc.markReported(record.toRecordText());
         };
-        std::vector<RunItem> items(ArrAutoItems.size());
-        const NumberText::TaxShare taxShare(TaxRate);
+        std::vector<RunItem> items(doc.ArrAutoItems.size());
+        const NumberText::TaxShare taxShare(doc.TaxRate);
         // The items of one day from `next` on; false when the user stopped.
         const auto fillDay = [&](const QDate &day) {
             const auto stop = std::find_if(stops.begin(), stops.end(),
                                            [&day](const FillInStop &s) { return s.day == day; });
             const qsizetype next = stop == stops.end() ? 0 : stop->next;
-            for (qsizetype i = next; i < qsizetype(items.size()) && i < ArrAutoItems.size(); ++i) {
+            for (qsizetype i = next; i < qsizetype(items.size()) && i < doc.ArrAutoItems.size();
+                 ++i) {
                 RunItem &item = items[i];
-                const ScheduledRecord &record = ArrAutoItems.at(i);
+                const ScheduledRecord &record = doc.ArrAutoItems.at(i);
                 if (!item.read) {
                     item.read = true;
                     QString error;
@@ -258,7 +260,7 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 // and the next fill-in offers this item and those after it.
                 const EditCreateAutoItem::Confirmation confirmation = EditCreateAutoItem::Confirm(
                     confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
-                    *this);
+                    doc);
                 if (confirmation.stop) {
                     placeStop(stops, FillInStop {day, int(i)});
                     return false;
@@ -268,13 +270,13 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
                 if (!result)
                     continue;
                 if (count == 0)
-                    openUndoGroup(UndoNames::fillInTask());
+                    doc.openUndoGroup(UndoNames::fillInTask());
                 ++count;
                 // Stored like an added entry; a failure skips only this one.
                 reportFailures(QStringLiteral("EntryAddEdit Method"), 1, [&] {
-                    storeEditorEntry(
-                        UndoNames::entryTask(UndoNames::EntryChange::Add, result->list()), answer,
-                        -1, result->list(), true, false);
+                    EditorStore::storeEntry(
+                        doc, UndoNames::entryTask(UndoNames::EntryChange::Add, result->list()),
+                        answer, -1, result->list(), true, false);
                 });
             }
             // Every item of the day was offered.
@@ -290,12 +292,26 @@ int Document::InsertAutoItems(const QDate &from, const QDate &to, bool confirm, 
     });
     // A run that stored nothing changes nothing, its stop included: the next
     // one starts where it did.
-    if (count > 0 && stops != FillInStopped) {
-        recordUndo(
-            std::make_unique<Undo_FillInStops>(UndoNames::fillInTask(), FillInStopped, stops));
-        FillInStopped = std::move(stops);
+    if (count > 0 && stops != doc.FillInStopped) {
+        doc.recordUndo(
+            std::make_unique<Undo_FillInStops>(UndoNames::fillInTask(), doc.FillInStopped, stops));
+        doc.FillInStopped = std::move(stops);
     }
     if (shortened)
         tellDaysLeftOut(window);
     return count;
 }
+
+void atOpen(Document &doc, const DocumentSettings &settings)
+{
+    if (!settings.FillInAutoItems)
+        return;
+    // The fill-in moves the summary by financial year: the years the window
+    // sets up once the open is done come first.
+    doc.GenerateFinYear(settings.FinYearStarts);
+    doc.BuildFinYearMenu();
+    fillIn(doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), QDate::currentDate(),
+           settings.FillInAutoItemsConfirm);
+}
+
+} // namespace ScheduledFillIn

@@ -1,5 +1,5 @@
-// Document's operations on single entry lines: their fields, finding one in a
-// list, and storing one with its undo item.
+#include "core/register/EntryLines.h"
+
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
 #include "core/document/YearSummary.h"
@@ -10,17 +10,19 @@
 #include <memory>
 #include <stdexcept>
 
-QStringList Document::SplitIntoArray(const QString &line, int n)
+namespace EntryLines {
+
+QStringList fields(const QString &line, int n)
 {
     return reportFailures(QStringLiteral("SplitIntoArray Method"), 1, QStringList(), [&] {
-        QStringList fields = StringUtils::SplitQuoted(line, QStringLiteral(","), true);
-        while (fields.size() < n + 1)
-            fields.append(QString());
-        return fields;
+        QStringList split = StringUtils::SplitQuoted(line, QStringLiteral(","), true);
+        while (split.size() < n + 1)
+            split.append(QString());
+        return split;
     });
 }
 
-qsizetype Document::FindInArray(const EntryList &list, int field, const QString &value)
+qsizetype indexOf(const EntryList &list, int field, const QString &value)
 {
     return reportFailures(QStringLiteral("FindInArray Method"), 1, qsizetype(-1), [&] {
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -37,21 +39,24 @@ qsizetype Document::FindInArray(const EntryList &list, int field, const QString 
     });
 }
 
-qsizetype Document::InsertEntry(const EntryRecord &entry, qsizetype position,
-                                const QString &undoTitle, bool record)
+qsizetype insert(Document &doc, const EntryRecord &entry, qsizetype position,
+                 const QString &undoTitle, bool record)
 {
     return reportFailures(QStringLiteral("InsertEntry Method"), 1, qsizetype(-1), [&] {
         const int list = YearSummary::listOfTag(entry.tag);
         if (list < 0)
             throw std::invalid_argument("the entry's tag names no entry list");
-        const qsizetype index = insertEntry(list, position, entry);
+        const qsizetype index = doc.insertEntry(list, position, entry);
         if (record) {
             // A fill-in right after opening has no group to join yet.
-            if (m_undoHistory->UndoItems().empty())
-                openUndoGroup(undoTitle);
-            recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, entry, EntryRecord(),
-                                                    undoTitle, Undo_Entry::Places {index}));
+            if (doc.undoHistory().UndoItems().empty())
+                doc.openUndoGroup(undoTitle);
+            doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, entry,
+                                                        EntryRecord(), undoTitle,
+                                                        Undo_Entry::Places {index}));
         }
         return index;
     });
 }
+
+} // namespace EntryLines

@@ -1,10 +1,11 @@
-// Document's storing of what the entry editor gives back: the names made in
-// it and the entry itself.
+#include "core/register/EditorStore.h"
+
 #include "core/document/BudgetDates.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/register/EntryLines.h"
 #include "core/undo/Undo_Entry.h"
 
 #include <memory>
@@ -41,10 +42,12 @@ EntryRecord entryOf(const EntryResult &result, const QDate &date, bool isFill)
 
 } // namespace
 
-void Document::addEditorNames(const EditorNewNames &names, const QString &categoryList)
+namespace EditorStore {
+
+void addNames(Document &doc, const EditorNewNames &names, const QString &categoryList)
 {
-    const auto add = [this](const NameChange &change) {
-        if (!AddEditDeleteGroupCatPayment(change, true))
+    const auto add = [&doc](const NameChange &change) {
+        if (!doc.AddEditDeleteGroupCatPayment(change, true))
             throw std::runtime_error("a new name could not be added");
     };
     // The group first, so a new category can join it.
@@ -57,10 +60,9 @@ void Document::addEditorNames(const EditorNewNames &names, const QString &catego
         add(NameChange::add(NameChange::Kind::Payment, names.payment));
 }
 
-std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &title,
-                                                                const QStringList &fields,
-                                                                qsizetype index, int list,
-                                                                bool isAdd, bool isFill)
+std::optional<StoredEntry> storeEntry(Document &doc, const QString &title,
+                                      const QStringList &fields, qsizetype index, int list,
+                                      bool isAdd, bool isFill)
 {
     const std::optional<EntryResult> result = EntryResult::fromArray(fields);
     if (!result)
@@ -69,30 +71,31 @@ std::optional<Document::StoredEntry> Document::storeEditorEntry(const QString &t
     // Checked before anything changes, so a bad date leaves no new name behind.
     if (!BudgetDates::holds(date))
         throw std::invalid_argument("the entry's date cannot be read");
-    addEditorNames(result->newNames, result->typeWord);
+    addNames(doc, result->newNames, result->typeWord);
     const EntryRecord entry = entryOf(*result, date, isFill);
     const int target = result->list();
 
     if (isAdd || isFill) {
-        const qsizetype position = InsertEntry(
-            entry, DateLookups::LocateDate(date, entryList(target), QDate::currentDate()), title,
-            true);
+        const qsizetype position = EntryLines::insert(
+            doc, entry, DateLookups::LocateDate(date, doc.entryList(target), QDate::currentDate()), title, true);
         if (position < 0)
             return std::nullopt;
         return StoredEntry {target, position, date};
     }
-    const EntryRecord old = entryList(list).at(index);
+    const EntryRecord old = doc.entryList(list).at(index);
     qsizetype stored = index;
     if (target != list) {
         // The editor moved it to another list.
-        removeEntry(list, index);
-        stored = insertEntryByDate(target, entry);
+        doc.removeEntry(list, index);
+        stored = doc.insertEntryByDate(target, entry);
     } else if (old.date == date) {
-        replaceEntry(list, index, entry);
+        doc.replaceEntry(list, index, entry);
     } else {
-        stored = replaceEntryByDate(list, index, entry);
+        stored = doc.replaceEntryByDate(list, index, entry);
     }
-    recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, entry, old, title,
-                                            Undo_Entry::Places {stored, index}));
+    doc.recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Edit, entry, old, title,
+                                                Undo_Entry::Places {stored, index}));
     return StoredEntry {target, stored, date};
 }
+
+} // namespace EditorStore
