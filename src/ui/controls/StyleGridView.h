@@ -100,4 +100,7 @@ private:
     // The whole viewport is to be drawn: a lock taken meanwhile need not
     // note what it shows.
     bool m_wholeDrawPending = false;
+    bool m_drawingLocked = false; // as the grid last said
+    // Columns or rows resized while the drawing was locked.
+    bool m_resizedWhileLocked = false;
 };

@@ -257,6 +257,37 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
     }
 }
 
+// A locked change that resizes a column or a row (another list's columns, a
+// fitted row) draws the grid once as the lock lifts, not a second time at
+// the table's next turn.
+TEST_F(GridOnScreen, ALockedResizeDrawsTheGridOnce)
+{
+    struct Resize
+    {
+        const char *what;
+        std::function<void(CStyleGridExtras &)> act;
+    };
+    const QList<Resize> resizes {
+        {"the first column widened",
+         [](CStyleGridExtras &g) {
+             g.setColumnWidth(1, 90);
+         }},
+        {"the third row made higher",
+         [](CStyleGridExtras &g) {
+             g.setRowHeight(3, 40);
+         }},
+    };
+    for (const Resize &resize : resizes) {
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        grid.setLockDrawing(true);
+        resize.act(grid);
+        grid.setLockDrawing(false);
+        QTest::qWait(50);
+        EXPECT_EQ(region.paints, 1) << resize.what;
+    }
+}
+
 // A cell holding a text far longer than it can show is drawn as the start
 // of that text is, and what the grid keeps of its measures stays as small.
 TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
