@@ -203,14 +203,32 @@ void StyleGridView::paintEvent(QPaintEvent *event)
 
 void StyleGridView::focusInEvent(QFocusEvent *event)
 {
-    QTableView::focusInEvent(event);
-    viewport()->update();
+    focusChanged([&] { QTableView::focusInEvent(event); });
 }
 
 void StyleGridView::focusOutEvent(QFocusEvent *event)
 {
-    QTableView::focusOutEvent(event);
-    viewport()->update();
+    focusChanged([&] { QTableView::focusOutEvent(event); });
+}
+
+void StyleGridView::focusChanged(const std::function<void()> &handle)
+{
+    // The table draws all of itself as the keyboard comes or goes; where
+    // the inactive colours are the active ones, only the focus frame's row
+    // looks different (a dialog closing gives the keyboard back).
+    if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+        handle();
+        viewport()->update();
+        return;
+    }
+    const bool held = testAttribute(Qt::WA_UpdatesDisabled);
+    const bool viewportHeld = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    handle();
+    setAttribute(Qt::WA_UpdatesDisabled, held);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, viewportHeld);
+    updateWholeRow(currentIndex());
 }
 
 void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

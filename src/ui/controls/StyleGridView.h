@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 
 class CStyleGridExtras;
@@ -58,6 +59,9 @@ private:
     // the same: its window gaining or losing the front while the inactive
     // colours are the active ones.
     bool redrawsAlike(const QEvent &event) const;
+    // Runs the table's handling of the keyboard coming or going, drawing
+    // only what looks different after it.
+    void focusChanged(const std::function<void()> &handle);
     // Marks the row of index to be drawn across the whole viewport, where
     // the focus frame goes.
     void updateWholeRow(const QModelIndex &index);
