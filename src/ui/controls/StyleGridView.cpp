@@ -73,20 +73,18 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
                         SLOT(columnResized(int, int, int)));
     QObject::disconnect(verticalHeader(), SIGNAL(sectionResized(int, int, int)), this,
                         SLOT(rowResized(int, int, int)));
+    const auto heldWhileLocked = [this](void (QTableView::*resized)(int, int, int)) {
+        return [this, resized](int section, int oldSize, int size) {
+            if (m_drawingLocked)
+                m_resizedWhileLocked = true;
+            else
+                (this->*resized)(section, oldSize, size);
+        };
+    };
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int oldWidth, int width) {
-                if (m_drawingLocked)
-                    m_resizedWhileLocked = true;
-                else
-                    columnResized(column, oldWidth, width);
-            });
+            heldWhileLocked(&StyleGridView::columnResized));
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int oldHeight, int height) {
-                if (m_drawingLocked)
-                    m_resizedWhileLocked = true;
-                else
-                    rowResized(row, oldHeight, height);
-            });
+            heldWhileLocked(&StyleGridView::rowResized));
 }
 
 void StyleGridView::setGrid(CStyleGridExtras *grid)
