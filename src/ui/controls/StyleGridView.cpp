@@ -66,6 +66,25 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
                 if (m_grid && !m_applying)
                     m_grid->edgeDragged(section + 1, width, false);
             });
+    // The table redraws what a resized column or row moved at its next turn,
+    // after the lock's own drawing: while the drawing is locked, the lift
+    // draws it instead.
+    QObject::disconnect(horizontalHeader(), SIGNAL(sectionResized(int, int, int)), this,
+                        SLOT(columnResized(int, int, int)));
+    QObject::disconnect(verticalHeader(), SIGNAL(sectionResized(int, int, int)), this,
+                        SLOT(rowResized(int, int, int)));
+    const auto heldWhileLocked = [this](void (QTableView::*resized)(int, int, int)) {
+        return [this, resized](int section, int oldSize, int size) {
+            if (m_drawingLocked)
+                m_resizedWhileLocked = true;
+            else
+                (this->*resized)(section, oldSize, size);
+        };
+    };
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            heldWhileLocked(&StyleGridView::columnResized));
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            heldWhileLocked(&StyleGridView::rowResized));
 }
 
 void StyleGridView::setGrid(CStyleGridExtras *grid)
@@ -182,14 +201,32 @@ void StyleGridView::paintEvent(QPaintEvent *event)
 
 void StyleGridView::focusInEvent(QFocusEvent *event)
 {
-    QTableView::focusInEvent(event);
-    viewport()->update();
+    focusChanged([&] { QTableView::focusInEvent(event); });
 }
 
 void StyleGridView::focusOutEvent(QFocusEvent *event)
 {
-    QTableView::focusOutEvent(event);
-    viewport()->update();
+    focusChanged([&] { QTableView::focusOutEvent(event); });
+}
+
+void StyleGridView::focusChanged(const std::function<void()> &handle)
+{
+    // The table draws all of itself as the keyboard comes or goes; where
+    // the inactive colours are the active ones, only the focus frame's row
+    // looks different (a dialog closing gives the keyboard back).
+    if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) {
+        handle();
+        viewport()->update();
+        return;
+    }
+    const bool held = testAttribute(Qt::WA_UpdatesDisabled);
+    const bool viewportHeld = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    handle();
+    setAttribute(Qt::WA_UpdatesDisabled, held);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, viewportHeld);
+    updateWholeRow(currentIndex());
 }
 
 void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -212,12 +249,14 @@ void StyleGridView::drawingLockChanged(bool locked)
 {
     // Only the cells wait: the header and the scroll bars redraw when they
     // change, not at every refill.
+    m_drawingLocked = locked;
     if (locked) {
         m_shownAtLock.reset();
-        // Rows that take turns in two colours all change colour as rows
-        // move: there the whole is drawn again.
+        // Where rows take turns in two colours, a row's colour follows from
+        // the rows shown above it, which hidden rows make hard to tell: there
+        // the whole is drawn again.
         if (viewport()->updatesEnabled() && viewport()->isVisible() && !m_wholeDrawPending
-            && !alternatingRowColors())
+            && !(alternatingRowColors() && verticalHeader()->hiddenSectionCount() > 0))
             m_shownAtLock = shownNow();
         viewport()->setUpdatesEnabled(false);
         return;
@@ -225,6 +264,8 @@ void StyleGridView::drawingLockChanged(bool locked)
     // The rows the grid took are laid out before they are drawn, not after,
     // which would draw the grid a second time.
     executeDelayedItemsLayout();
+    if (std::exchange(m_resizedWhileLocked, false))
+        updateGeometries();
     const std::optional<Shown> before = std::exchange(m_shownAtLock, std::nullopt);
     if (!before) {
         viewport()->setUpdatesEnabled(true);
@@ -267,7 +308,7 @@ StyleGridView::Shown StyleGridView::shownNow() const
         ShownRow row {rowViewportPosition(r), rowHeight(r), {}};
         if (row.top >= shown.size.height())
             break;
-        row.look.reserve(columns * int(roles.size() + 1) + 1);
+        row.look.reserve(columns * int(roles.size() + 1) + 2);
         for (int c = 0; c < columns; ++c) {
             const QModelIndex index = shownModel->index(r, c);
             shownModel->multiData(index, roles);
@@ -276,8 +317,10 @@ StyleGridView::Shown StyleGridView::shownNow() const
             row.look << ((selection && selection->isSelected(index)) ? 1 : 0)
                     + (index == current ? 2 : 0);
         }
-        // The focus frame's row.
-        row.look << (current.isValid() && current.row() == r);
+        // The focus frame's row, and the row's colour where rows take turns
+        // in two: a row that moves by one changes colour.
+        row.look << (current.isValid() && current.row() == r)
+                 << (alternatingRowColors() && (verticalHeader()->visualIndex(r) & 1));
         shown.rows << std::move(row);
     }
     return shown;

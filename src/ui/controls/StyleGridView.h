@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 
 class CStyleGridExtras;
@@ -58,6 +59,9 @@ private:
     // the same: its window gaining or losing the front while the inactive
     // colours are the active ones.
     bool redrawsAlike(const QEvent &event) const;
+    // Runs the table's handling of the keyboard coming or going, drawing
+    // only what looks different after it.
+    void focusChanged(const std::function<void()> &handle);
     // Marks the row of index to be drawn across the whole viewport, where
     // the focus frame goes.
     void updateWholeRow(const QModelIndex &index);
@@ -100,4 +104,7 @@ private:
     // The whole viewport is to be drawn: a lock taken meanwhile need not
     // note what it shows.
     bool m_wholeDrawPending = false;
+    bool m_drawingLocked = false; // as the grid last said
+    // Columns or rows resized while the drawing was locked.
+    bool m_resizedWhileLocked = false;
 };

@@ -257,6 +257,76 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
     }
 }
 
+// The keyboard leaving the grid or coming back to it (a dialog opening over
+// the window, then closing) draws only the current row, where the focus frame
+// goes, where the inactive colours are the active ones.
+TEST_F(GridOnScreen, TheKeyboardComingOrGoingDrawsOnlyTheCurrentRow)
+{
+    QPalette alike = view.palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colour = QPalette::ColorRole(role);
+        alike.setBrush(QPalette::Inactive, colour, alike.brush(QPalette::Active, colour));
+    }
+    view.setPalette(alike);
+    view.activateWindow();
+    view.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setCurrentIndex(grid.index(3, 0));
+    grid.selectRow(4);
+    const QRect current(0, view.rowViewportPosition(3), view.viewport()->width(),
+                        view.rowHeight(3));
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        bool focused;
+    } changes[] = {
+        {"the keyboard goes", [&] { view.clearFocus(); }, false},
+        {"the keyboard comes back", [&] { view.setFocus(); }, true},
+    };
+    for (const auto &change : changes) {
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        change.act();
+        QTest::qWait(20);
+        ASSERT_EQ(view.hasFocus(), change.focused) << change.what;
+        EXPECT_TRUE(QRegion(current).subtracted(region.painted).isEmpty()) << change.what;
+        EXPECT_TRUE(region.painted.subtracted(current).isEmpty())
+            << change.what << ": " << region.painted.boundingRect().height() << " pixels high";
+    }
+}
+
+// A locked change that resizes a column or a row (another list's columns, a
+// fitted row) draws the grid once as the lock lifts, not a second time at
+// the table's next turn.
+TEST_F(GridOnScreen, ALockedResizeDrawsTheGridOnce)
+{
+    struct Resize
+    {
+        const char *what;
+        std::function<void(CStyleGridExtras &)> act;
+    };
+    const QList<Resize> resizes {
+        {"the first column widened",
+         [](CStyleGridExtras &g) {
+             g.setColumnWidth(1, 90);
+         }},
+        {"the third row made higher",
+         [](CStyleGridExtras &g) {
+             g.setRowHeight(3, 40);
+         }},
+    };
+    for (const Resize &resize : resizes) {
+        QTest::qWait(20);
+        PaintedRegion region(view.viewport());
+        grid.setLockDrawing(true);
+        resize.act(grid);
+        grid.setLockDrawing(false);
+        QTest::qWait(50);
+        EXPECT_EQ(region.paints, 1) << resize.what;
+    }
+}
+
 // A cell holding a text far longer than it can show is drawn as the start
 // of that text is, and what the grid keeps of its measures stays as small.
 TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)

@@ -89,9 +89,9 @@ TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGrid
 }
 
 // An entry added in the middle of the month shown draws its own row and the
-// row that was selected; the rows below it move down as they were drawn, and
-// the rows above it stay as they are. (Rows that take turns in two colours
-// all change colour as they move: there the register is drawn whole.)
+// row that was selected; the rows below it move down as they were drawn, or,
+// where rows take turns in two colours, are drawn in their new colour. The
+// rows above it stay as they are.
 TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged)
 {
     ScriptedPrompter prompter;
@@ -121,19 +121,22 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    // Lines between rows, as the preferences set them.
-    view.setAlternatingRowColors(false);
-    view.setShowGrid(true);
     const struct
     {
+        bool colouredRows;
         int day;
         int row; // the new entry's
     } cases[] = {
-        {9, 2}, // the entry selected before moves down
-        {11, 3}, // the entry selected before stays
+        {false, 9, 2}, // the entry selected before moves down
+        {false, 11, 3}, // the entry selected before stays
+        {true, 10, 3}, // the entry selected before moves down
+        {true, 12, 5}, // the entry selected before stays
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.day);
+        // As the preferences set it: coloured rows, or lines between rows.
+        view.setAlternatingRowColors(c.colouredRows);
+        view.setShowGrid(!c.colouredRows);
         const int rows = registerGrid().Rows();
         const int selectedBefore = registerGrid().FirstSelectedRow();
         QTest::qWait(20);
@@ -146,7 +149,9 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         EXPECT_TRUE(QRegion(rowRect(c.row)).subtracted(region.painted).isEmpty());
         // The row selected before, where it stands now.
         const int deselected = selectedBefore < c.row ? selectedBefore : selectedBefore + 1;
-        const QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
+        QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
+        if (c.colouredRows)
+            changed += rowRect(c.row).united(rowRect(rows + 1));
         EXPECT_TRUE(region.painted.subtracted(changed).isEmpty())
             << region.painted.boundingRect().height() << " pixels high";
         // What the screen shows is what drawing the whole register shows.
