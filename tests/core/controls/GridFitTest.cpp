@@ -143,6 +143,8 @@ TEST(GridFitOfALongText, MeasuresOnlyTheStartThatAScreenSizedCellShows)
         const auto fitted = [&](const QString &longText) {
             Fitted result;
             CStyleGridExtras grid(2);
+            const QAbstractItemModelTester tester(
+                &grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
             grid.setTextMeasure(std::make_unique<RecordingMeasure>(result.longest));
             grid.setDefaultRowHeight(15);
             for (const int c : {1, 2}) {

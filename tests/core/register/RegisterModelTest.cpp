@@ -540,11 +540,15 @@ TEST_F(Register, ARefillAfterAChangeShowsWhatAFreshFillShows)
         Document changed;
         copyExpenses(doc, changed);
         RegisterModel shown(changed, look, currency);
+        const QAbstractItemModelTester shownTester(
+            &shown, QAbstractItemModelTester::FailureReportingMode::Fatal);
         showMarch(shown);
         c.change(changed);
         shown.AddDataToTable(3, 2024);
 
         RegisterModel fresh(changed, look, currency);
+        const QAbstractItemModelTester freshTester(
+            &fresh, QAbstractItemModelTester::FailureReportingMode::Fatal);
         showMarch(fresh);
         ASSERT_EQ(shown.Rows(), fresh.Rows());
         for (int r = 1; r <= fresh.Rows(); ++r) {
@@ -606,6 +610,8 @@ TEST_F(Register, RowsAndTheirTagsFollowTheirEntriesAfterChangesElsewhere)
         c.change(changed);
 
         RegisterModel fresh(changed, look, currency);
+        const QAbstractItemModelTester freshTester(
+            &fresh, QAbstractItemModelTester::FailureReportingMode::Fatal);
         showMarch(fresh);
         ASSERT_EQ(shown.Rows(), fresh.Rows());
         EXPECT_EQ(shown.CellText(4, 1) + shown.CellText(4, 2), readBefore);

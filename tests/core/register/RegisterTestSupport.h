@@ -51,6 +51,8 @@ public:
     ScheduledItemsModel scheduled;
     QAbstractItemModelTester gridTester {&grid,
                                          QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester scheduledTester {
+        &scheduled, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QString statusLine;
     int statusUpdates = 0;
 };

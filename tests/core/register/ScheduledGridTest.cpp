@@ -92,6 +92,10 @@ TEST(ColumnWidthsReset, ResetAllGivesTheDefaultsAndAppliesTheTwoGrids)
     doc.ExpensesLayout.sortColumn = -2;
     CStyleGridExtras yearly(13);
     CStyleGridExtras scheduled(8);
+    const QAbstractItemModelTester yearlyTester(
+        &yearly, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester scheduledTester(
+        &scheduled, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ColumnWidths::SetupColWidths(doc, -1, false, &yearly, &scheduled);
     EXPECT_EQ(doc.ExpensesLayout.widths[1], 200);
     EXPECT_EQ(yearly.column(1).width, 300);
@@ -133,6 +137,8 @@ TEST(ColumnWidthsReset, EachDefaultIsWidenedToWhatItsColumnNeeds)
         return list == 4 ? (column == 1 ? 190 : (column == 9 ? 72 : 30)) : column * 20;
     };
     CStyleGridExtras yearly(13);
+    const QAbstractItemModelTester tester(&yearly,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     ColumnWidths::SetupColWidths(doc, 4, true, &yearly, nullptr, need);
     QList<int> summary(13, 65);
     summary[0] = 190;

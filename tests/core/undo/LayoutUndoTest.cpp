@@ -11,6 +11,7 @@
 #include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_GridLayout.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 
 #include <memory>
@@ -22,6 +23,7 @@ using UndoNames::Grid;
 CStyleGridExtras *makeGrid(int columns, QObject *parent)
 {
     auto *grid = new CStyleGridExtras(columns, parent);
+    new QAbstractItemModelTester(grid, QAbstractItemModelTester::FailureReportingMode::Fatal, grid);
     grid->setTextMeasure(std::make_unique<FixedGridMeasure>());
     grid->setDefaultRowHeight(15);
     grid->HeaderCommandClick_RowResize = true;

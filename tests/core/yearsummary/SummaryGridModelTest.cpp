@@ -209,6 +209,8 @@ TEST(SummaryGridModel, NoYearOrAGroupWithoutLinesGivesOnlyWhatExists)
     empty.InitDocument({});
     CurrencyFormatter currency;
     YearSummaryModel model(empty, currency);
+    const QAbstractItemModelTester tester(&model,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     PopupRows groups;
     YearSummaryModel::UpdateGroupMenu(empty, groups);
     EXPECT_TRUE(groups.rows.isEmpty());

@@ -10,6 +10,7 @@
 #include "core/yearsummary/SummaryCommands.h"
 #include "core/yearsummary/YearSummaryModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -179,6 +180,8 @@ void expectGrid(Document &doc, const char *where)
     SCOPED_TRACE(where);
     const CurrencyFormatter currency {QLocale(QLocale::English, QLocale::UnitedStates)};
     YearSummaryModel model(doc, currency);
+    const QAbstractItemModelTester tester(&model,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setTextMeasure(std::make_unique<FixedGridMeasure>());
     // The entries' year, 2030, among the financial years (January starts them).
     const int year = 2030 - doc.FinYearList.left(4).toInt();

@@ -7,6 +7,7 @@
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -56,6 +57,7 @@ protected:
     }
 
     CStyleGridExtras grid {2};
+    QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
     StyleGridView view;
     TempFolder folder;
 };
@@ -342,6 +344,8 @@ TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
     };
     const auto drawn = [](const QString &item, int code) {
         CStyleGridExtras grid(2);
+        const QAbstractItemModelTester tester(
+            &grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
         grid.setDefaultRowHeight(18);
         for (int c : {1, 2}) {
             GridColumn column = grid.column(c);
