@@ -398,7 +398,7 @@ public:
     bool Undo2(UndoView *view = nullptr);
     bool Redo2(UndoView *view = nullptr);
 
-    // The graph reports (core/graphs/reports/DocumentGraphReports.cpp), changed
+    // The graph reports (DocumentGraphReports.cpp), changed
     // by the graph tab's commands and their undo: each marks the document
     // changed and announces the reports. An index outside the list throws
     // std::out_of_range and changes nothing; insert takes the list's size too.
