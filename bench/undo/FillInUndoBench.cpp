@@ -7,6 +7,7 @@
 #include "DocumentGenerator.h"
 
 #include "core/document/Document.h"
+#include "core/undo/UndoReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,7 @@ void BM_FillIn(benchmark::State &state)
     for (auto _ : state) {
         filled = fill.run();
         state.PauseTiming();
-        fill.doc->Undo2();
+        UndoReplay::undo(*fill.doc);
         state.ResumeTiming();
     }
     state.counters["entries"] = filled;
@@ -71,7 +72,7 @@ void BM_FillInUndo(benchmark::State &state)
         state.PauseTiming();
         filled = fill.run();
         state.ResumeTiming();
-        fill.doc->Undo2();
+        UndoReplay::undo(*fill.doc);
     }
     state.counters["entries"] = filled;
 }

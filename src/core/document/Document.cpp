@@ -165,7 +165,7 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     setFile(file);
     setUnsaved(unsaved);
     // A new document's history starts empty.
-    m_undoHistory = makeUndoHistory();
+    m_undoHistory = UndoHistory();
     m_reportedScheduledItems.clear();
     emit changed(DocumentChange::everything());
 }

@@ -7,6 +7,7 @@
 #include "core/document/DocumentTab.h"
 #include "core/document/StagedFile.h"
 #include "core/document/SummaryParts.h"
+#include "core/document/UndoHistory.h"
 #include "core/document/YearPopups.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,11 +28,8 @@ struct FindCall;
 struct GraphTabState;
 struct NameChange;
 class FileFailure;
-class PlimbUndoType_Class;
 class ProgressReport;
 class RegisterView;
-class UndoHistory;
-class UndoView;
 
 // One open budget document, without any window: its entry lists, scheduled
 // items, working database, layout and view state (DocumentProperties), and the
@@ -388,15 +387,16 @@ public:
     // Whether a stopped fill-in left items to offer on a day up to `day`.
     bool hasStopsUpTo(const QDate &day) const;
 
-    // Undo and redo (UndoHistory): a command opens its group, the operations
-    // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
-    // the window showing the document or nullptr. A fresh or loaded document
-    // starts with both lists empty.
-    const UndoHistory &undoHistory() const { return *m_undoHistory; }
+    // The undo and redo lists (UndoHistory, DocumentUndo.cpp): a command
+    // opens its group, the operations it calls record into it. A fresh or
+    // loaded document starts with both lists empty. Edit > Undo and Redo are
+    // core/undo's UndoReplay, which moves a group with moveLastUndoGroup (see
+    // UndoHistory::moveLast).
+    const UndoHistory &undoHistory() const { return m_undoHistory; }
     void openUndoGroup(const QString &name);
     void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
-    bool Undo2(UndoView *view = nullptr);
-    bool Redo2(UndoView *view = nullptr);
+    bool moveLastUndoGroup(UndoHistory::List from,
+                           const std::function<void(PlimbUndo_Items &)> &replay);
 
     // The graph reports (DocumentGraphReports.cpp), changed
     // by the graph tab's commands and their undo: each marks the document
@@ -458,15 +458,6 @@ private:
     // its settings ask for it.
     void takeStaged(StagedFile &&staged);
 
-    // The undo lists belong to core/undo, which builds on this header, so
-    // they are made and freed there (DocumentUndo.cpp).
-    struct UndoHistoryDeleter
-    {
-        void operator()(UndoHistory *history) const;
-    };
-    using UndoHistoryPointer = std::unique_ptr<UndoHistory, UndoHistoryDeleter>;
-    static UndoHistoryPointer makeUndoHistory();
-
     // The save dialog, near the file given, the name suggested and why it
     // is shown; the path chosen (with the document's extension), or empty.
     QString chooseSaveTarget(const QString &near, const QString &suggestedName,
@@ -477,7 +468,7 @@ private:
     FileIdentity m_fileIdentity;
     QList<int> m_widthsToFit;
     bool m_unsaved = false;
-    UndoHistoryPointer m_undoHistory = makeUndoHistory();
+    UndoHistory m_undoHistory;
     // The scheduled items (record texts) a fill-in reported as not to be
     // filled in, told once while this document is open.
     QSet<QString> m_reportedScheduledItems;

@@ -4,9 +4,9 @@
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/UndoHistory.h"
 #include "core/groups/GroupStore.h"
 #include "core/platform/ReportFailures.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_GroupCatPay.h"
 
 #include <memory>
@@ -69,7 +69,7 @@ bool Document::AddEditDeleteGroupCatPayment(const NameChange &change, bool recor
                                             const QString &selectedRows)
 {
     return reportFailures(QStringLiteral("AddEditDeleteGroupCatPayment Method"), 1, false, [&] {
-        if (recordUndo && m_undoHistory->UndoItems().empty())
+        if (recordUndo && undoHistory().UndoItems().empty())
             throw std::logic_error("a change of names is recorded in an open undo group");
         if (!db || !db->isOpen())
             throw std::runtime_error("the working database is not open");

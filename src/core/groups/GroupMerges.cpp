@@ -1,6 +1,6 @@
 #include "core/groups/GroupMerges.h"
 #include "core/document/NameChange.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 
 #include "core/document/Document.h"
 #include "core/document/SqlStatement.h"

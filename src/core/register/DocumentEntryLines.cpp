@@ -2,8 +2,8 @@
 // list, and storing one with its undo item.
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
+#include "core/document/UndoHistory.h"
 #include "core/platform/ReportFailures.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/YearSummary.h"
 
@@ -47,7 +47,7 @@ qsizetype Document::InsertEntry(const EntryRecord &entry, qsizetype position,
         const qsizetype index = insertEntry(list, position, entry);
         if (record) {
             // A fill-in right after opening has no group to join yet.
-            if (m_undoHistory->UndoItems().empty())
+            if (undoHistory().UndoItems().empty())
                 openUndoGroup(undoTitle);
             recordUndo(std::make_unique<Undo_Entry>(Undo_Entry::Change::Add, entry, EntryRecord(),
                                                     undoTitle, Undo_Entry::Places {index}));

@@ -8,6 +8,7 @@
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
+#include "core/undo/UndoReplay.h"
 
 #include <QMap>
 
@@ -231,11 +232,11 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
         EXPECT_EQ(doc.InsertAutoItems(QDate(2023, 3, 16), day, true), 1);
     }
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_TRUE(doc.FillInStopped.isEmpty());
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.InsertAutoItems(doc.GetLastDate().addDays(1), day), 3);
     auto expected = due(day, day, false, {});
     expected[{u"item"_s, QDate(2023, 3, 15)}] = 1;

@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,7 +4,8 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/document/NameChange.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_GroupCatPay.h"
 
 #include <QSignalSpy>
@@ -107,7 +108,7 @@ TEST_F(GroupStore, ACategoryForEveryGroupGoesToEachGroupWithoutItInPopupOrder)
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food' AND Month = 1"_s), 2 * 3);
 
     // One Undo takes it out of both.
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Food'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_s), 0);
 }
@@ -265,13 +266,13 @@ TEST_F(GroupStore, EachRecordedChangeIsUndoneAndRedoneExactly)
         const QStringList namesAfter = nameRows(doc);
         const QStringList summaryAfter = summaryRows(doc);
         EXPECT_NE(namesAfter, names);
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_EQ(nameRows(doc), names);
         EXPECT_EQ(summaryRows(doc), summary);
-        doc.Redo2();
+        UndoReplay::redo(doc);
         EXPECT_EQ(nameRows(doc), namesAfter);
         EXPECT_EQ(summaryRows(doc), summaryAfter);
-        doc.Undo2();
+        UndoReplay::undo(doc);
     }
 }
 

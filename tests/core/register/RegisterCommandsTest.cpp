@@ -3,12 +3,13 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 
 namespace {
@@ -73,10 +74,10 @@ protected:
     // expected and the summary equal to a fresh recalculation.
     void expectUndoRedo(const QStringList &before, const QStringList &after)
     {
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), before);
         expectSummaryRecalculated(doc);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), after);
         expectSummaryRecalculated(doc);
     }
@@ -160,7 +161,7 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
         view.show(ListKind::Expenses, 5, 2024);
         view.grid.setSelectedRows(c.rows);
         ASSERT_TRUE(commands.EntryDelete(DocumentTab::Register));
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), before);
     }
 
@@ -180,7 +181,7 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
     doc.openUndoGroup(title);
     commands.EntryAddEdit(title, moved.toArray(), x, 0, false, false);
     ASSERT_EQ(doc.ArrExpenses.at(x).item, u"y"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(texts(doc.ArrExpenses), before);
     expectSummaryRecalculated(doc);
 }
@@ -227,7 +228,7 @@ TEST_F(RegisterCommandsTest, UndoAndRedoOfADeleteKeepTheOrderOfTheDay)
         ASSERT_EQ(texts(doc.ArrExpenses), after);
         for (int round = 0; round < 2; ++round)
             expectUndoRedo(before, after);
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 
@@ -261,8 +262,8 @@ TEST_F(RegisterCommandsTest, DeleteNamesItsGroupAfterTheListShown)
     }
     EXPECT_TRUE(doc.ArrIncome.isEmpty());
     EXPECT_TRUE(doc.ArrBank.isEmpty());
-    ASSERT_TRUE(doc.Undo2());
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_EQ(doc.ArrBank.size(), 1);
     expectSummaryRecalculated(doc);
@@ -303,9 +304,9 @@ TEST_F(RegisterCommandsTest, DeleteOfScheduledItemsComesBackInItsOrder)
     EXPECT_TRUE(commands.EntryDelete(DocumentTab::ScheduledEntries));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"c"_s}));
     EXPECT_EQ(lastGroupName(), u"Delete Scheduled Entry"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"c"_s}));
 }
 
@@ -484,7 +485,7 @@ TEST_F(RegisterCommandsTest, UndoOfAMoveTakesBackTheExchangedEntriesNotEqualOnes
         commands.moveEntry(m.step);
         EXPECT_EQ(rowItems(), m.rows);
         expectUndoRedo(before, texts(doc.ArrExpenses));
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 
