@@ -134,6 +134,12 @@ void Document::setUnsaved(bool unsaved)
     emit unsavedChanged(unsaved);
 }
 
+void Document::markChanged(const DocumentChange &change)
+{
+    setUnsaved(true);
+    emit changed(change);
+}
+
 void Document::setFile(const QString &file)
 {
     if (m_file == file)

@@ -26,7 +26,6 @@ struct EditorNewNames;
 struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
-struct NameChange;
 class FileFailure;
 class ProgressReport;
 class RegisterView;
@@ -55,6 +54,10 @@ public:
     // Marks the document changed, or as holding nothing to save (a close
     // that discards its changes).
     void setUnsaved(bool unsaved);
+    // Marks the document changed and announces change: for the subsystems
+    // that change its data through what it shares (the working database's
+    // names, the kept lines).
+    void markChanged(const DocumentChange &change);
     // The window's frame, kept for the file.
     void setWindowSize(const WindowBounds &bounds);
     // Whether the register shows the optional status and custom columns for
@@ -318,20 +321,6 @@ public:
     void replaceScheduledItem(qsizetype index, const ScheduledRecord &record);
     void removeScheduledItem(qsizetype index);
 
-    // Groups, categories and payments in the working database (GroupStore):
-    // the one operation that adds, renames and deletes them with their
-    // yearly-summary rows, in one transaction that a failure takes back
-    // whole; the failure is reported ("AddEditDeleteGroupCatPayment Method",
-    // severity 1) and the answer is false. With recordUndo the change's undo
-    // items join the open undo group once it is made (one per group a
-    // category went to; a group item keeps selectedRows, the summary grid's
-    // view state). Entries and scheduled items are not touched. Marks the
-    // document changed and announces the names.
-    bool AddEditDeleteGroupCatPayment(const NameChange &change, bool recordUndo,
-                                      const QString &selectedRows = QString());
-    // Several changes applied in order as one: all of them or, when one
-    // fails, none (it throws then). Records nothing.
-    void changeNames(const QList<NameChange> &changes);
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
 

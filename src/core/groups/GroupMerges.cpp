@@ -4,8 +4,9 @@
 
 #include "core/document/Document.h"
 #include "core/document/SqlStatement.h"
+#include "core/groups/NameChanges.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/undo/Undo_GroupCatPay.h"
 #include "core/yearsummary/YearSummary.h"
 
 #include <memory>
@@ -116,7 +117,7 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
         items.push_back(std::make_unique<Undo_Payment>(QString(), f.from, remove, at.viewState));
         break;
     }
-    doc.changeNames(changes);
+    NameChanges::applyAll(doc, changes);
     doc.openUndoGroup(undoName);
     for (auto &item : items)
         doc.recordUndo(std::move(item));

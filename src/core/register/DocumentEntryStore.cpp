@@ -4,6 +4,7 @@
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/groups/NameChanges.h"
 #include "core/undo/Undo_Entry.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ EntryRecord entryOf(const EntryResult &result, const QDate &date, bool isFill)
 void Document::addEditorNames(const EditorNewNames &names, const QString &categoryList)
 {
     const auto add = [this](const NameChange &change) {
-        if (!AddEditDeleteGroupCatPayment(change, true))
+        if (!NameChanges::apply(*this, change, true))
             throw std::runtime_error("a new name could not be added");
     };
     // The group first, so a new category can join it.

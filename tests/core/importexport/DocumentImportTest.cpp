@@ -10,6 +10,7 @@
 #include "core/document/NameChange.h"
 #include "core/document/UndoHistory.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
@@ -106,7 +107,7 @@ protected:
               NameChange::add(K::Category, u"Checking"_s, u"Accounts"_s, u"Home"_s),
               NameChange::add(K::Category, u"Travel"_s, u"Expenses"_s, u"Work"_s),
               NameChange::add(K::Payment, u"Cash"_s)})
-            ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
+            ASSERT_TRUE(NameChanges::apply(doc, change, false));
         for (const char *line : {"EXP,2;12;2008,Food,Bread,3.00,,Home,Cash,,,,",
                                  "INC,1;12;2008,Salary,Pay,100.00,,Home,Cash,,,,",
                                  "BANK,2;12;2008,Checking,Opening,50.00,,Home,,,,,"}) {

@@ -6,11 +6,11 @@
 #include "core/document/EntryRecord.h"
 #include "core/document/UndoHistory.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/undo/Undo_GroupCatPay.h"
 
 #include <QLocale>
 

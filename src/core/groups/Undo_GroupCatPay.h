@@ -8,7 +8,7 @@
 // The undo items of group, category and payment names, one family: each
 // remembers one name added, renamed or deleted (the action it records; its
 // Task, "Add", "Edit" or "Delete", is only that action's title) and replays it
-// through Document::AddEditDeleteGroupCatPayment with recording off: undo with
+// through NameChanges::apply with recording off: undo with
 // the inverse change, redo with the same one. A failure is reported ("UndoItem
 // in Undo_Group", ...) and the replay goes on with the next item.
 //
