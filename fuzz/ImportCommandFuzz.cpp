@@ -11,6 +11,7 @@
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/document/YearSummary.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/platform/FailureHandler.h"
@@ -113,7 +114,7 @@ void fill(Document &doc)
           NameChange::add(K::Category, QStringLiteral("Travel"), QStringLiteral("Expenses"),
                           QStringLiteral("Work")),
           NameChange::add(K::Payment, QStringLiteral("Cash"))}) {
-        if (!doc.AddEditDeleteGroupCatPayment(change, false))
+        if (!NameChanges::apply(doc, change, false))
             fail(QStringLiteral("the small document could not be made"));
     }
     for (const char *line : {"EXP,2;12;2008,Food,Bread,3.00,,Home,Cash,,,,",

@@ -9,6 +9,7 @@
 #include "core/document/NameChange.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/GroupMerges.h"
+#include "core/undo/UndoReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ void BM_RenameCategory(benchmark::State &state)
     for (auto _ : state) {
         GroupMerges::fold(*doc, kPosition, rename, QStringLiteral("Edit Category"));
         state.PauseTiming();
-        doc->Undo2();
+        UndoReplay::undo(*doc);
         state.ResumeTiming();
     }
 }
@@ -47,7 +48,7 @@ void BM_MergePayment(benchmark::State &state)
         GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
                                               QStringLiteral("Card"));
         state.PauseTiming();
-        doc->Undo2();
+        UndoReplay::undo(*doc);
         state.ResumeTiming();
     }
 }
@@ -62,7 +63,7 @@ void BM_UndoPaymentMerge(benchmark::State &state)
         GroupCommands::EntryEdit_PaymentMerge(*doc, kPosition, QStringLiteral("Cash"),
                                               QStringLiteral("Card"));
         state.ResumeTiming();
-        doc->Undo2();
+        UndoReplay::undo(*doc);
     }
 }
 BENCHMARK(BM_UndoPaymentMerge)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
+#include "core/undo/UndoReplay.h"
 
 #include <QFile>
 #include <QLocale>
@@ -49,7 +50,7 @@ void BM_ImportQifIntoDocument(benchmark::State &state)
     for (auto _ : state) {
         inserted = DocumentImport::ImportData(doc, path, nullptr, nullptr).inserted;
         state.PauseTiming();
-        doc.Undo2();
+        UndoReplay::undo(doc);
         state.ResumeTiming();
     }
     Prompter::install(previous);

@@ -5,6 +5,7 @@
 
 #include "core/document/Document.h"
 #include "core/importexport/DocumentImport.h"
+#include "core/undo/UndoReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ inline qsizetype timedImports(benchmark::State &state, Document &doc, const QStr
         });
         state.PauseTiming();
         if (inserted > 0)
-            doc.Undo2();
+            UndoReplay::undo(doc);
         state.ResumeTiming();
         if (!measured)
             break;

@@ -14,6 +14,7 @@
 #include "core/register/RegisterView.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 
 #include <QLocale>
 
@@ -55,7 +56,7 @@ void BM_DeleteEntry(benchmark::State &state)
         shown.grid.selectRow(1);
         shown.commands.EntryDelete(DocumentTab::Register);
         state.PauseTiming();
-        shown.doc.Undo2();
+        UndoReplay::undo(shown.doc);
         state.ResumeTiming();
     }
     state.counters["monthRows"] = shown.grid.Rows();
@@ -91,7 +92,7 @@ void BM_AddEntry(benchmark::State &state)
         shown.doc.openUndoGroup(title);
         shown.commands.EntryAddEdit(title, fields, -1, 0, true, false);
         state.PauseTiming();
-        shown.doc.Undo2();
+        UndoReplay::undo(shown.doc);
         state.ResumeTiming();
     }
     state.counters["monthRows"] = shown.grid.Rows();
@@ -114,7 +115,7 @@ void BM_EditEntry(benchmark::State &state)
         shown.doc.openUndoGroup(title);
         shown.commands.EntryAddEdit(title, edited, index, 0, false, false);
         state.PauseTiming();
-        shown.doc.Undo2();
+        UndoReplay::undo(shown.doc);
         state.ResumeTiming();
     }
     state.counters["monthRows"] = shown.grid.Rows();

@@ -9,6 +9,7 @@
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
+#include "core/undo/UndoReplay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +60,7 @@ void BM_FillIn(benchmark::State &state)
     for (auto _ : state) {
         filled = fill.run();
         state.PauseTiming();
-        fill.doc->Undo2();
+        UndoReplay::undo(*fill.doc);
         state.ResumeTiming();
     }
     state.counters["entries"] = filled;
@@ -74,7 +75,7 @@ void BM_FillInUndo(benchmark::State &state)
         state.PauseTiming();
         filled = fill.run();
         state.ResumeTiming();
-        fill.doc->Undo2();
+        UndoReplay::undo(*fill.doc);
     }
     state.counters["entries"] = filled;
 }

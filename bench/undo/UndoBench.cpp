@@ -7,6 +7,7 @@
 
 #include "core/document/Document.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 
 #include <benchmark/benchmark.h>
@@ -45,9 +46,9 @@ void undoEdit(benchmark::State &state, bool newDate)
 {
     const auto doc = editedDocument(int(state.range(0)), newDate);
     for (auto _ : state) {
-        doc->Undo2();
+        UndoReplay::undo(*doc);
         state.PauseTiming();
-        doc->Redo2();
+        UndoReplay::redo(*doc);
         state.ResumeTiming();
     }
 }

@@ -135,6 +135,12 @@ void Document::setUnsaved(bool unsaved)
     emit unsavedChanged(unsaved);
 }
 
+void Document::markChanged(const DocumentChange &change)
+{
+    setUnsaved(true);
+    emit changed(change);
+}
+
 void Document::setFile(const QString &file)
 {
     if (m_file == file)
@@ -166,7 +172,7 @@ void Document::takeOver(DocumentProperties &&properties, const QString &file, bo
     setFile(file);
     setUnsaved(unsaved);
     // A new document's history starts empty.
-    m_undoHistory = makeUndoHistory();
+    m_undoHistory = UndoHistory();
     m_reported.clear();
     emit changed(DocumentChange::everything());
 }

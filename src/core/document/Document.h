@@ -7,6 +7,7 @@
 #include "core/document/DocumentTab.h"
 #include "core/document/StagedFile.h"
 #include "core/document/SummaryParts.h"
+#include "core/document/UndoHistory.h"
 #include "core/document/YearPopups.h"
 
 #include <QDate>
@@ -17,18 +18,15 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct LoadFindings;
 struct FindCall;
 struct GraphTabState;
-struct NameChange;
 class FileFailure;
-class PlimbUndoType_Class;
 class ProgressReport;
-class UndoHistory;
-class UndoView;
 
 // One open budget document, without any window: its entry lists, scheduled
 // items, working database, layout and view state (DocumentProperties), and the
@@ -58,6 +56,10 @@ public:
     // of the subsystems above that change the document through its public
     // members.
     void announceChange(const DocumentChange &change);
+    // Marks the document changed and announces change: for the subsystems
+    // that change its data through what it shares (the working database's
+    // names, the kept lines).
+    void markChanged(const DocumentChange &change);
     // The window's frame, kept for the file.
     void setWindowSize(const WindowBounds &bounds);
     // Whether the register shows the optional status and custom columns for
@@ -274,20 +276,6 @@ public:
     void replaceScheduledItem(qsizetype index, const ScheduledRecord &record);
     void removeScheduledItem(qsizetype index);
 
-    // Groups, categories and payments in the working database (GroupStore):
-    // the one operation that adds, renames and deletes them with their
-    // yearly-summary rows, in one transaction that a failure takes back
-    // whole; the failure is reported ("AddEditDeleteGroupCatPayment Method",
-    // severity 1) and the answer is false. With recordUndo the change's undo
-    // items join the open undo group once it is made (one per group a
-    // category went to; a group item keeps selectedRows, the summary grid's
-    // view state). Entries and scheduled items are not touched. Marks the
-    // document changed and announces the names.
-    bool AddEditDeleteGroupCatPayment(const NameChange &change, bool recordUndo,
-                                      const QString &selectedRows = QString());
-    // Several changes applied in order as one: all of them or, when one
-    // fails, none (it throws then). Records nothing.
-    void changeNames(const QList<NameChange> &changes);
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
 
@@ -301,17 +289,18 @@ public:
     // while the document is open.
     bool markReported(const QString &what);
 
-    // Undo and redo (UndoHistory): a command opens its group, the operations
-    // it calls record into it; Undo2 and Redo2 are Edit > Undo and Redo, view
-    // the window showing the document or nullptr. A fresh or loaded document
-    // starts with both lists empty.
-    const UndoHistory &undoHistory() const { return *m_undoHistory; }
+    // The undo and redo lists (UndoHistory, DocumentUndo.cpp): a command
+    // opens its group, the operations it calls record into it. A fresh or
+    // loaded document starts with both lists empty. Edit > Undo and Redo are
+    // core/undo's UndoReplay, which moves a group with moveLastUndoGroup (see
+    // UndoHistory::moveLast).
+    const UndoHistory &undoHistory() const { return m_undoHistory; }
     void openUndoGroup(const QString &name);
     void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
-    bool Undo2(UndoView *view = nullptr);
-    bool Redo2(UndoView *view = nullptr);
+    bool moveLastUndoGroup(UndoHistory::List from,
+                           const std::function<void(PlimbUndo_Items &)> &replay);
 
-    // The graph reports (core/graphs/reports/DocumentGraphReports.cpp), changed
+    // The graph reports (DocumentGraphReports.cpp), changed
     // by the graph tab's commands and their undo: each marks the document
     // changed and announces the reports. An index outside the list throws
     // std::out_of_range and changes nothing; insert takes the list's size too.
@@ -370,15 +359,6 @@ private:
     // Takes the staged document over, then runs afterTakeOver when given.
     void takeStaged(StagedFile &&staged, AfterTakeOver afterTakeOver);
 
-    // The undo lists belong to core/undo, which builds on this header, so
-    // they are made and freed there (DocumentUndo.cpp).
-    struct UndoHistoryDeleter
-    {
-        void operator()(UndoHistory *history) const;
-    };
-    using UndoHistoryPointer = std::unique_ptr<UndoHistory, UndoHistoryDeleter>;
-    static UndoHistoryPointer makeUndoHistory();
-
     // The save dialog, near the file given, the name suggested and why it
     // is shown; the path chosen (with the document's extension), or empty.
     QString chooseSaveTarget(const QString &near, const QString &suggestedName,
@@ -389,7 +369,7 @@ private:
     FileIdentity m_fileIdentity;
     QList<int> m_widthsToFit;
     bool m_unsaved = false;
-    UndoHistoryPointer m_undoHistory = makeUndoHistory();
+    UndoHistory m_undoHistory;
     // What markReported was given since the last take-over.
     QSet<QString> m_reported;
 };

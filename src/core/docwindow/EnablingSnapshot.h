@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/ListKind.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 
 #include <QList>
 #include <QSet>

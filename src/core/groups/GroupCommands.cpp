@@ -9,13 +9,14 @@
 #include "core/groups/CGPAnswer.h"
 #include "core/groups/GroupMerges.h"
 #include "core/groups/GroupStore.h"
+#include "core/groups/NameChanges.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
-#include "core/undo/Undo_GroupCatPay.h"
 
 #include <memory>
 
@@ -120,7 +121,7 @@ QString deletedAlone(Document &doc, Command command, const NameChange &change,
                      const SummaryPosition &at)
 {
     doc.openUndoGroup(UndoNames::commandName(command));
-    doc.AddEditDeleteGroupCatPayment(change, true, at.viewState);
+    NameChanges::apply(doc, change, true, at.viewState);
     return QString();
 }
 
@@ -143,7 +144,8 @@ QString EntryAdd_YrSum(Document &doc, const SummaryPosition &at)
             if (answer.code() != CGPAnswer::Code::Accepted)
                 return QString();
             doc.openUndoGroup(UndoNames::commandName(Command::AddCategory));
-            doc.AddEditDeleteGroupCatPayment(
+            NameChanges::apply(
+                doc,
                 NameChange::add(Kind::Category, answer.name(), answer.typeWord(), answer.group()),
                 true);
             return QString();
@@ -153,7 +155,7 @@ QString EntryAdd_YrSum(Document &doc, const SummaryPosition &at)
         if (answer.code() != CGPAnswer::Code::Accepted)
             return QString();
         doc.openUndoGroup(UndoNames::commandName(Command::AddPayment));
-        doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, answer.name()), true);
+        NameChanges::apply(doc, NameChange::add(Kind::Payment, answer.name()), true);
         return QString();
     });
 }
@@ -166,8 +168,8 @@ QString EntryAdd_Group(Document &doc, const SummaryPosition &at)
         if (answer.code() != CGPAnswer::Code::Accepted)
             return QString();
         doc.openUndoGroup(UndoNames::commandName(Command::AddGroup));
-        if (!doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, answer.name()), true,
-                                              at.viewState))
+        if (!NameChanges::apply(doc, NameChange::add(Kind::Group, answer.name()), true,
+                                at.viewState))
             return QString();
         // A popup that showed no group shows the first one it now has.
         return at.shownGroup.isEmpty() ? answer.name() : QString();
@@ -257,8 +259,7 @@ QString EntryDelete_Group(Document &doc, const SummaryPosition &at)
             for (const QString &name : names(doc, "Categories", group, type))
                 categories.append({name, type});
         }
-        if (doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, group), true,
-                                             at.viewState)) {
+        if (NameChanges::apply(doc, NameChange::remove(Kind::Group, group), true, at.viewState)) {
             for (const auto &[name, type] : categories)
                 doc.recordUndo(std::make_unique<Undo_Category>(
                     QString(), name, NameChange::Action::Delete, type, group, QString()));

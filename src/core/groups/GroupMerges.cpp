@@ -1,13 +1,13 @@
 #include "core/groups/GroupMerges.h"
+#include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/document/NameSearch.h"
-#include "core/undo/UndoHistory.h"
-
-#include "core/document/Document.h"
 #include "core/document/SqlStatement.h"
+#include "core/document/UndoHistory.h"
 #include "core/document/YearSummary.h"
+#include "core/groups/NameChanges.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/undo/Undo_GroupCatPay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <memory>
@@ -118,7 +118,7 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
         items.push_back(std::make_unique<Undo_Payment>(QString(), f.from, remove, at.viewState));
         break;
     }
-    doc.changeNames(changes);
+    NameChanges::applyAll(doc, changes);
     doc.openUndoGroup(undoName);
     for (auto &item : items)
         doc.recordUndo(std::move(item));

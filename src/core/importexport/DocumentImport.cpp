@@ -10,6 +10,7 @@
 #include "core/document/DocumentNames.h"
 #include "core/document/FLK_Query.h"
 #include "core/document/YearSummary.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DelimitedFields.h"
 #include "core/importexport/ImportDates.h"
 #include "core/importexport/ImportExportData.h"
@@ -104,21 +105,20 @@ bool addMissing(Document &doc, NameChange::Kind kind, const QString &name,
         if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Group"), db, QString(), name,
                                                  QString()))
             return false;
-        return doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name), true);
+        return NameChanges::apply(doc, NameChange::add(kind, name), true);
     }
     if (kind == NameChange::Kind::Payment) {
         if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Payment"), db, name, QString(),
                                                  QString()))
             return false;
-        return doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name), true);
+        return NameChanges::apply(doc, NameChange::add(kind, name), true);
     }
     const QStringList groups = catGroup.isEmpty() ? groupsOf(doc) : QStringList {catGroup};
     bool added = false;
     for (const QString &group : groups) {
         if (FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Category"), db, name, group,
                                                 catType))
-            added |=
-                doc.AddEditDeleteGroupCatPayment(NameChange::add(kind, name, catType, group), true);
+            added |= NameChanges::apply(doc, NameChange::add(kind, name, catType, group), true);
     }
     return added;
 }

@@ -5,6 +5,7 @@
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/groups/NameChanges.h"
 #include "core/register/EntryLines.h"
 #include "core/undo/Undo_Entry.h"
 
@@ -47,7 +48,7 @@ namespace EditorStore {
 void addNames(Document &doc, const EditorNewNames &names, const QString &categoryList)
 {
     const auto add = [&doc](const NameChange &change) {
-        if (!doc.AddEditDeleteGroupCatPayment(change, true))
+        if (!NameChanges::apply(doc, change, true))
             throw std::runtime_error("a new name could not be added");
     };
     // The group first, so a new category can join it.

@@ -2,9 +2,9 @@
 
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
+#include "core/document/UndoHistory.h"
 #include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/Undo_Entry.h"
 
 #include <memory>

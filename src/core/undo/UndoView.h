@@ -9,8 +9,8 @@ class CStyleGridExtras;
 class GraphReportsClass;
 
 // The document window's side of undo and redo: what only a window can do.
-// Core declares it, the window implements it and hands itself to Undo2 and
-// Redo2; without a window (tests, a document not shown) nullptr is passed and
+// Core declares it, the window implements it and hands itself to UndoReplay;
+// without a window (tests, a document not shown) nullptr is passed and
 // only the document changes.
 class UndoView
 {

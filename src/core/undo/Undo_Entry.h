@@ -2,7 +2,7 @@
 
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 #include "core/undo/UndoNames.h"
 
 #include <vector>

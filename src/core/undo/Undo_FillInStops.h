@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/FillInStop.h"
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 
 // The undo item of what a fill-in changed in the document's stopped days
 // (FillInStopped): a stop it made, the stopped days whose items it offered.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 #include "core/undo/UndoNames.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/EntryList.h"
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 
 #include <QList>
 

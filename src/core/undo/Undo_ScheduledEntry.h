@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/document/PlimbUndoType_Class.h"
 #include "core/document/ScheduledRecord.h"
-#include "core/undo/PlimbUndoType_Class.h"
 #include "core/undo/UndoNames.h"
 
 // The undo item of one scheduled item that a command added (appended at

@@ -13,8 +13,7 @@ namespace {
 
 void summaryChanged(Document &doc)
 {
-    doc.setUnsaved(true);
-    doc.announceChange({DocumentChange::YearlySummary, std::nullopt, {}, {}});
+    doc.markChanged({DocumentChange::YearlySummary, std::nullopt, {}, {}});
 }
 
 } // namespace

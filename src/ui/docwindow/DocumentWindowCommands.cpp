@@ -13,6 +13,7 @@
 #include "core/register/RegisterModel.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/controls/StyleGridView.h"
@@ -106,7 +107,7 @@ void DocumentWindow::AddMenuHandlers()
 bool DocumentWindow::_EditUndoMenu_Action()
 {
     m_replayed.clear();
-    MyDocRef()->Undo2(this);
+    UndoReplay::undo(*MyDocRef(), this);
     focusGridShown();
     return false;
 }
@@ -114,7 +115,7 @@ bool DocumentWindow::_EditUndoMenu_Action()
 bool DocumentWindow::_EditRedoMenu_Action()
 {
     m_replayed.clear();
-    MyDocRef()->Redo2(this);
+    UndoReplay::redo(*MyDocRef(), this);
     focusGridShown();
     return false;
 }

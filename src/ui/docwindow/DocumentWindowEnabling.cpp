@@ -4,11 +4,11 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
+#include "core/document/UndoHistory.h"
 #include "core/docwindow/MenuEnabling.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
-#include "core/undo/UndoHistory.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/app/MenuBar1.h"
 #include "ui/app/Toolbar1.h"

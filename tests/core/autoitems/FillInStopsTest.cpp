@@ -10,6 +10,7 @@
 #include "core/document/DateLookups.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QMap>
@@ -236,11 +237,11 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
         EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), day, true), 1);
     }
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_TRUE(doc.FillInStopped.isEmpty());
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(ScheduledFillIn::fillIn(
                   doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day),
               3);

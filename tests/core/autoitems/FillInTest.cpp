@@ -8,12 +8,13 @@
 
 #include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/ScheduledFillIn.h"
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
-#include "core/undo/UndoHistory.h"
 
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QSqlQuery>
@@ -130,12 +131,12 @@ TEST_F(FillIn, ItemsDueOnADayBecomeOneUndoGroupThatOneUndoRemoves)
     EXPECT_EQ(groups.front()->Name, u"Fill In Scheduled Entry"_s);
     EXPECT_EQ(groups.front()->UndoItem_Array.size(), 3u);
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(texts(doc.ArrExpenses), expensesBefore);
     EXPECT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_TRUE(doc.ArrBank.isEmpty());
     EXPECT_EQ(summaryRows(doc), summaryBefore);
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 2);
     EXPECT_EQ(doc.ArrBank.size(), 1);
 }
@@ -303,7 +304,7 @@ TEST_F(FillIn, EntriesBeforeTheFirstFinancialYearRebuildTheSummary)
     EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2021, 11, 1), QDate(2022, 1, 31)), 3);
     EXPECT_TRUE(doc.FinYearList.startsWith(u"2021"_s)) << doc.FinYearList.toStdString();
     expectSummaryRecalculated(doc);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     expectSummaryRecalculated(doc);
 }
@@ -344,10 +345,10 @@ TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
         EXPECT_EQ(cell(doc, u"Payment"_s, u"Cash"_s, u"Payment"_s, 3, 2), 2076'5500);
         const QStringList filledIn = summaryRows(doc);
 
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         expectSummaryRecalculated(doc);
         EXPECT_EQ(rowsOfYear(summaryRows(doc), 0), rowsOfYear(before, 0));
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(summaryRows(doc), filledIn);
         expectSummaryRecalculated(doc);
     }
@@ -456,7 +457,7 @@ TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
     ASSERT_EQ(groups.front()->UndoItem_Array.size(), 2u);
     EXPECT_EQ(groups.front()->UndoItem_Array.front()->Task, u"Add Entry (Expenses)"_s);
     EXPECT_EQ(groups.front()->UndoItem_Array.back()->Task, u"Add Entry (Bank Account)"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_TRUE(doc.ArrBank.isEmpty());
     expectSummaryRecalculated(doc);
@@ -511,7 +512,7 @@ TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
         // The entries and the stop, which the next fill-in starts from.
         EXPECT_EQ(qsizetype(groups.front()->UndoItem_Array.size()), c.kept + 1);
         expectSummaryRecalculated(run);
-        ASSERT_TRUE(run.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(run));
         EXPECT_EQ(run.ArrExpenses.size(), 1);
         expectSummaryRecalculated(run);
     }

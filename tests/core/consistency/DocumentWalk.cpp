@@ -5,6 +5,7 @@
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/UndoHistory.h"
 #include "core/docwindow/GridLayoutEvents.h"
 #include "core/entryeditor/EditorType.h"
 #include "core/entryeditor/EntryEditorResult.h"
@@ -18,8 +19,8 @@
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/register/EditorStore.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/UndoView.h"
 #include "core/undo/Undo_GridLayout.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -1063,9 +1064,9 @@ QString DocumentWalk::replay(bool undo)
     const QString name = groups.back()->Name;
     NoWindow window;
     if (undo)
-        m_doc->Undo2(&window);
+        UndoReplay::undo(*m_doc, &window);
     else
-        m_doc->Redo2(&window);
+        UndoReplay::redo(*m_doc, &window);
     return (undo ? u"undo "_s : u"redo "_s) + name;
 }
 
@@ -1432,7 +1433,7 @@ bool DocumentWalk::run(int steps)
     NoWindow window;
     const std::size_t groups = m_doc->undoHistory().UndoItems().size();
     while (!m_doc->undoHistory().UndoItems().empty()) {
-        if (!m_doc->Undo2(&window))
+        if (!UndoReplay::undo(*m_doc, &window))
             return fail(u"undo everything: an undo failed"_s);
     }
     if (const QByteArray undone = save(*m_doc, u"undone.fdl"_s); undone != m_firstBytes)
@@ -1441,7 +1442,7 @@ bool DocumentWalk::run(int steps)
     // The groups undone at the end come back; those undone during the walk
     // stay undone, as in the last document.
     for (std::size_t k = 0; k < groups; ++k) {
-        if (!m_doc->Redo2(&window))
+        if (!UndoReplay::redo(*m_doc, &window))
             return fail(u"redo everything: a redo failed"_s);
     }
     if (const QByteArray redone = save(*m_doc, u"redone.fdl"_s); redone != lastBytes)

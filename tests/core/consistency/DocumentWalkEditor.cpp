@@ -7,10 +7,10 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/FillInStop.h"
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EditorFrequency.h"
 #include "core/groups/AddRows.h"
-#include "core/undo/UndoHistory.h"
 
 #include <algorithm>
 #include <functional>

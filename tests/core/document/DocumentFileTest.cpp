@@ -8,6 +8,7 @@
 #include "core/document/FLK_Query.h"
 #include "core/document/NameChange.h"
 #include "core/document/UnreadLine.h"
+#include "core/groups/NameChanges.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,14 +278,13 @@ TEST(DocumentFile, AKeptCategoryFollowsItsGroupsRename)
     };
     using Kind = NameChange::Kind;
     // Car 1, the kept group 2, then Garden 3 (Home renamed), Work 4.
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::edit(Kind::Group, u"Garden"_s, u"Home"_s), false));
-    EXPECT_EQ(keptCategoryLine(), "CAT1,3,EXP,\"Food, fresh\",");
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::edit(Kind::Group, u"Alder"_s, u"Garden"_s), false));
-    EXPECT_EQ(keptCategoryLine(), "CAT1,1,EXP,\"Food, fresh\",");
     ASSERT_TRUE(
-        doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Alder"_s), false));
+        NameChanges::apply(doc, NameChange::edit(Kind::Group, u"Garden"_s, u"Home"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,3,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::edit(Kind::Group, u"Alder"_s, u"Garden"_s), false));
+    EXPECT_EQ(keptCategoryLine(), "CAT1,1,EXP,\"Food, fresh\",");
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::remove(Kind::Group, u"Alder"_s), false));
     EXPECT_EQ(keptCategoryLine(), "CAT1,0,EXP,\"Food, fresh\",");
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,8 +2,8 @@
 // state and what the pass must make of the items it names (enabled or not,
 // texts, check marks, visibility) and of the toolbar buttons.
 #include "core/docwindow/MenuEnabling.h"
+#include "core/document/UndoHistory.h"
 #include "core/texts/App_Locales.h"
-#include "core/undo/UndoHistory.h"
 
 #include <QStringList>
 

@@ -3,10 +3,11 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/UndoHistory.h"
 #include "core/find/FindCommands.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/register/RegisterCommands.h"
-#include "core/undo/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST_F(FindCommandsTest, ReplaceAllReportsTheCountAndOneUndoTakesItBack)
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Replace All"_s);
 
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses, before);
     EXPECT_EQ(summaryRows(doc), summary);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
@@ -219,7 +220,7 @@ TEST_F(FindCommandsTest, TheResultsAlertCountsInTheRightNumber)
         commands().EditFind();
         ASSERT_EQ(prompter.alerts().size(), 1);
         EXPECT_EQ(prompter.alerts().at(0).explanation, QString::fromUtf16(c.explanation));
-        EXPECT_TRUE(doc.Undo2());
+        EXPECT_TRUE(UndoReplay::undo(doc));
     }
 }
 
@@ -256,10 +257,10 @@ TEST_F(FindCommandsTest, UndoThenRedoOfAReplaceAllOverManyEntriesRestoresEachSta
     EXPECT_EQ(summaryRows(doc), summaryBefore) << "an item has no summary cells";
 
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(doc.ArrExpenses, before);
         EXPECT_EQ(summaryRows(doc), summaryBefore);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(doc.ArrExpenses, after);
         EXPECT_EQ(summaryRows(doc), summaryBefore);
     }
@@ -294,9 +295,9 @@ TEST_F(FindCommandsTest, UndoOfAReplaceAllFindsItsEntriesAfterAnUndoneDeleteMove
     view.grid.setSelectedRows({1});
     ASSERT_EQ(view.grid.entryOfRow(1)->item, u"Coffee"_s);
     registerCommands.EntryDelete(DocumentTab::Register);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
 
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_TRUE(reports.take().isEmpty());
     QStringList restored = texts(doc.ArrExpenses);
     QStringList expected = texts(before);
@@ -308,7 +309,7 @@ TEST_F(FindCommandsTest, UndoOfAReplaceAllFindsItsEntriesAfterAnUndoneDeleteMove
     expectSummaryRecalculated(doc);
 
     // Redo finds them again as well.
-    EXPECT_TRUE(doc.Redo2());
+    EXPECT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(itemsOf(doc.ArrExpenses).count(u"Lease"_s), 4);
     EXPECT_TRUE(reports.take().isEmpty());
 }
@@ -350,7 +351,7 @@ TEST_F(FindCommandsTest, ReplaceAndReplaceFindNextTakeTheSelectedHit)
     EXPECT_EQ(prompter.alerts().back().message, u"Finished Searching Entries"_s);
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 3u) << "one group per command";
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Replace"_s);
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses.at(4).item, u"Rent, March"_s);
     EXPECT_EQ(doc.ArrExpenses.at(2).item, u"Lease"_s);
 }
@@ -398,7 +399,7 @@ TEST_F(FindCommandsTest, AReplacementAScheduledItemCannotHoldIsRefused)
     prompter.answerAlert(Prompter::ActionButton);
     commands(DocumentTab::ScheduledEntries).ReplaceAll();
     EXPECT_EQ(doc.ArrAutoItems.at(1).field(4), u"Thing"_s);
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrAutoItems, before);
 }
 

@@ -3,9 +3,10 @@
 #include "ReportLog.h"
 
 #include "core/document/FindCall.h"
+#include "core/document/UndoHistory.h"
 #include "core/find/FindEngine.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_ReplacedItems.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -273,7 +274,7 @@ TEST_F(FindEngine, ReplacementsJoinTheOpenUndoGroupAndUndoTakesThemBack)
     EXPECT_NE(dynamic_cast<const Undo_ScheduledEntry *>(recorded[1].get()), nullptr)
         << "a replaced scheduled item is recorded too";
 
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"Chai"_s, u"x"_s, u"Chai"_s}));
     EXPECT_EQ(doc.ArrAutoItems, itemsBefore);
     EXPECT_EQ(summaryRows(doc), summary);
@@ -292,7 +293,7 @@ TEST_F(FindEngine, UndoOfReplacedItemsFindingAnotherTextChangesNothingAndIsRepor
     doc.replaceEntry(0, 2, changed);
 
     ReportLog reports;
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken[0].where, u"UndoItem in Undo_ReplacedItems"_s);
@@ -321,8 +322,8 @@ TEST_F(FindEngine, ReplacedItemsTheirUndoAndRedoEachAnnounceTheirMonthsOnce)
     };
     const Step steps[] = {
         {"replace all", [&] { EXPECT_EQ(::FindEngine::Find(doc, call), u"1;3;;"_s); }, after},
-        {"undo", [&] { EXPECT_TRUE(doc.Undo2()); }, before},
-        {"redo", [&] { EXPECT_TRUE(doc.Redo2()); }, after},
+        {"undo", [&] { EXPECT_TRUE(UndoReplay::undo(doc)); }, before},
+        {"redo", [&] { EXPECT_TRUE(UndoReplay::redo(doc)); }, after},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);

@@ -4,9 +4,10 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/TotalLabels.h"
+#include "core/document/UndoHistory.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/GroupCommands.h"
-#include "core/undo/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/UndoView.h"
 #include "core/yearsummary/SummaryCommands.h"
 
@@ -93,11 +94,11 @@ protected:
         EXPECT_EQ(doc.undoHistory().undoMenuItem().text, u"&Undo \""_s + name + u'"');
         const Snapshot after = Snapshot::of(doc);
         SelectionView view;
-        ASSERT_TRUE(doc.Undo2(&view));
+        ASSERT_TRUE(UndoReplay::undo(doc, &view));
         expectSame(before, doc);
         expectSummaryFresh(doc);
         EXPECT_EQ(view.log, selection);
-        ASSERT_TRUE(doc.Redo2(&view));
+        ASSERT_TRUE(UndoReplay::redo(doc, &view));
         expectSame(after, doc);
         expectSummaryFresh(doc);
     }
@@ -170,7 +171,7 @@ TEST_F(NameCommands, ACategoryRenameOrMergeLeavesScheduledItemsOfOtherTypesAlone
         EXPECT_NE(doc.ArrAutoItems.at(0).field(3), u"Food"_s) << "the expense item follows";
         EXPECT_EQ(doc.ArrAutoItems.at(2).field(3), u"Food"_s);
         EXPECT_EQ(doc.ArrAutoItems.at(3).field(3), u"food"_s);
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         expectSame(before, doc);
     }
 }
@@ -200,7 +201,7 @@ TEST_F(NameCommands, RenamingAGroupRenamesTheGroupScheduledItemsCarryForward)
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(11), u"Total Expenses"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(1).field(7), u"House"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(1).field(10), u"Car"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     expectSame(before, doc);
 }
 
@@ -384,10 +385,10 @@ TEST_F(NameCommands, UndoingAGroupMergeKeepsEqualEntriesOfADayInTheirPlaces)
                                         u"Home"_s);
     ASSERT_NE(categoriesOf(doc.ArrExpenses), names);
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(categoriesOf(doc.ArrExpenses), names);
         expectSummaryFresh(doc);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
     }
     EXPECT_TRUE(reports.take().isEmpty());
 }

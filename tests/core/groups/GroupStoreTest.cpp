@@ -4,8 +4,10 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/document/NameChange.h"
-#include "core/undo/UndoHistory.h"
-#include "core/undo/Undo_GroupCatPay.h"
+#include "core/document/UndoHistory.h"
+#include "core/groups/NameChanges.h"
+#include "core/groups/Undo_GroupCatPay.h"
+#include "core/undo/UndoReplay.h"
 
 #include <QSignalSpy>
 
@@ -39,7 +41,7 @@ protected:
 TEST_F(GroupStore, AGroupGetsItsRowTotalLinesAndTheJanuaryOfEveryYear)
 {
     QSignalSpy changes(&doc, &Document::changed);
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, u"Home"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Group_List WHERE Grp = 'Home' AND SortPriority = 1"_s),
               1);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = 'Home' AND Type = 'Totals'"_s),
@@ -61,10 +63,10 @@ TEST_F(GroupStore, AGroupGetsItsRowTotalLinesAndTheJanuaryOfEveryYear)
 TEST_F(GroupStore, NamesWithQuotesAreStoredAsTyped)
 {
     const QString name = u"O'Brien \"Jr\""_s;
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, name), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(Kind::Category, name, u"Expenses"_s, name), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, name), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, name), false));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::add(Kind::Category, name, u"Expenses"_s, name), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Payment, name), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Group_List WHERE Grp = ?"_s, {name}), 1);
     EXPECT_EQ(
         count(u"SELECT count(*) FROM Category_List WHERE Grp = ? AND Cat = ?"_s, {name, name}), 1);
@@ -78,8 +80,7 @@ TEST_F(GroupStore, NamesWithQuotesAreStoredAsTyped)
               3);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Month <> 1"_s), 0);
 
-    ASSERT_TRUE(
-        doc.AddEditDeleteGroupCatPayment(NameChange::edit(Kind::Group, u"Smith's"_s, name), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::edit(Kind::Group, u"Smith's"_s, name), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = ?"_s, {u"Smith's"_s}), 6 * 3);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = ?"_s, {u"Smith's"_s}), 6);
 }
@@ -87,13 +88,13 @@ TEST_F(GroupStore, NamesWithQuotesAreStoredAsTyped)
 TEST_F(GroupStore, ACategoryForEveryGroupGoesToEachGroupWithoutItInPopupOrder)
 {
     for (const QString &group : {u"Work"_s, u"home"_s, u"Car"_s})
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, group), false));
+        ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, group), false));
     // Work has the category already, in another letter case.
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(Kind::Category, u"FOOD"_s, u"Expenses"_s, u"Work"_s), false));
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::add(Kind::Category, u"FOOD"_s, u"Expenses"_s, u"Work"_s), false));
     doc.openUndoGroup(u"Add Category"_s);
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(Kind::Category, u"Food"_s, u"Expenses"_s), true));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::add(Kind::Category, u"Food"_s, u"Expenses"_s), true));
     QStringList groups;
     for (const auto &item : lastGroup().UndoItem_Array) {
         const auto *category = dynamic_cast<const Undo_Category *>(item.get());
@@ -107,14 +108,14 @@ TEST_F(GroupStore, ACategoryForEveryGroupGoesToEachGroupWithoutItInPopupOrder)
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food' AND Month = 1"_s), 2 * 3);
 
     // One Undo takes it out of both.
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Food'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Food'"_s), 0);
 }
 
 TEST_F(GroupStore, ACategoryIsStoredUnderOneOfTheThreeTypesOnly)
 {
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, u"Home"_s), false));
     struct Case
     {
         const char *type;
@@ -125,8 +126,9 @@ TEST_F(GroupStore, ACategoryIsStoredUnderOneOfTheThreeTypesOnly)
         {"expenses", "Expenses", 10}, {"Income", "Income", 11}, {"ACCOUNTS", "Accounts", 12}};
     for (const Case &c : cases) {
         const QString name = QString::fromLatin1(c.stored) + u" item"_s;
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-            NameChange::add(Kind::Category, name, QString::fromLatin1(c.type), u"Home"_s), false));
+        ASSERT_TRUE(NameChanges::apply(
+            doc, NameChange::add(Kind::Category, name, QString::fromLatin1(c.type), u"Home"_s),
+            false));
         EXPECT_EQ(count(u"SELECT SortPriority FROM Category_List WHERE Cat = ? AND Type = ?"_s,
                         {name, QString::fromLatin1(c.stored)}),
                   c.priority);
@@ -137,8 +139,8 @@ TEST_F(GroupStore, ACategoryIsStoredUnderOneOfTheThreeTypesOnly)
     const QStringList before = nameRows(doc);
     ReportLog reports;
     for (const QString &type : {u"Bank"_s, u"Totals"_s, u"Payment"_s, QString()}) {
-        EXPECT_FALSE(doc.AddEditDeleteGroupCatPayment(
-            NameChange::add(Kind::Category, u"Odd"_s, type, u"Home"_s), false));
+        EXPECT_FALSE(NameChanges::apply(
+            doc, NameChange::add(Kind::Category, u"Odd"_s, type, u"Home"_s), false));
     }
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 4);
@@ -151,29 +153,29 @@ TEST_F(GroupStore, ACategoryIsStoredUnderOneOfTheThreeTypesOnly)
 
 TEST_F(GroupStore, ARenameKeepsTotalsAndFindsTheNameExactlyWithItsType)
 {
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, u"Visa"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Payment, u"Visa"_s), false));
     for (const QString &type : {u"Expenses"_s, u"Income"_s})
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-            NameChange::add(Kind::Category, u"Gifts"_s, type, u"Home"_s), false));
+        ASSERT_TRUE(NameChanges::apply(
+            doc, NameChange::add(Kind::Category, u"Gifts"_s, type, u"Home"_s), false));
     QSqlQuery(doc.db->database())
         .exec(u"UPDATE YrSum SET Tot = 12.5 WHERE Month = 1 AND Year = 1"_s);
 
     // Wrong letter case: nothing.
     const QStringList before = nameRows(doc);
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::edit(Kind::Payment, u"Card"_s, u"visa"_s), false));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::edit(Kind::Payment, u"Card"_s, u"visa"_s), false));
     EXPECT_EQ(nameRows(doc), before);
 
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::edit(Kind::Payment, u"Card"_s, u"Visa"_s), false));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::edit(Kind::Payment, u"Card"_s, u"Visa"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Payment_List WHERE Payment = 'Card'"_s), 1);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Card'"_s), 3);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Card' AND Tot = 12.5"_s), 1);
 
     // The income category of the same name stays as it is.
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::edit(Kind::Category, u"Presents"_s, u"Gifts"_s, u"Income"_s, u"Home"_s),
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::edit(Kind::Category, u"Presents"_s, u"Gifts"_s, u"Income"_s, u"Home"_s),
         false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Presents' AND "
                     "Type = 'Income'"_s),
@@ -184,8 +186,8 @@ TEST_F(GroupStore, ARenameKeepsTotalsAndFindsTheNameExactlyWithItsType)
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents' AND Type = 'Income'"_s), 3);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Gifts'"_s), 3);
 
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::remove(Kind::Category, u"Gifts"_s, u"Expenses"_s, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::remove(Kind::Category, u"Gifts"_s, u"Expenses"_s, u"Home"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Cat = 'Gifts'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Cat = 'Presents'"_s), 3);
 }
@@ -194,19 +196,17 @@ TEST_F(GroupStore, DeletingAGroupTakesItsCategoriesAndRowsButNotThePayments)
 {
     // A group named like the payments' summary group, as an old file may hold.
     for (const QString &group : {u"Home"_s, u"Payment"_s})
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, group), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, u"Cash"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
+        ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, group), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Payment, u"Cash"_s), false));
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::add(Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
 
-    ASSERT_TRUE(
-        doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::remove(Kind::Group, u"Home"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM Group_List WHERE Grp = 'Home'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = 'Home'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Home'"_s), 0);
 
-    ASSERT_TRUE(
-        doc.AddEditDeleteGroupCatPayment(NameChange::remove(Kind::Group, u"Payment"_s), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::remove(Kind::Group, u"Payment"_s), false));
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Type = 'Totals'"_s), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Grp = 'Payment' AND Cat = 'Cash'"_s), 3);
 }
@@ -217,7 +217,7 @@ TEST_F(GroupStore, AFailureTakesTheWholeChangeBackAndIsReportedWithoutQuitting)
     const QStringList before = nameRows(doc);
     doc.openUndoGroup(u"Add Group"_s);
     ReportLog reports;
-    EXPECT_FALSE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, u"Home"_s), true));
+    EXPECT_FALSE(NameChanges::apply(doc, NameChange::add(Kind::Group, u"Home"_s), true));
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.at(0).where, u"AddEditDeleteGroupCatPayment Method"_s);
@@ -232,7 +232,7 @@ TEST_F(GroupStore, RecordingNeedsAnOpenUndoGroupAndChangesNothingWithout)
 {
     const QStringList before = nameRows(doc);
     ReportLog reports;
-    EXPECT_FALSE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, u"Visa"_s), true));
+    EXPECT_FALSE(NameChanges::apply(doc, NameChange::add(Kind::Payment, u"Visa"_s), true));
     EXPECT_EQ(reports.take().size(), 1);
     EXPECT_EQ(nameRows(doc), before);
 }
@@ -242,10 +242,10 @@ TEST_F(GroupStore, RecordingNeedsAnOpenUndoGroupAndChangesNothingWithout)
 TEST_F(GroupStore, EachRecordedChangeIsUndoneAndRedoneExactly)
 {
     for (const QString &group : {u"Home"_s, u"Spare"_s})
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Group, group), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(NameChange::add(Kind::Payment, u"Visa"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(Kind::Category, u"Food"_s, u"Income"_s, u"Home"_s), false));
+        ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Group, group), false));
+    ASSERT_TRUE(NameChanges::apply(doc, NameChange::add(Kind::Payment, u"Visa"_s), false));
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::add(Kind::Category, u"Food"_s, u"Income"_s, u"Home"_s), false));
     const QList<NameChange> changes = {
         NameChange::add(Kind::Group, u"Car"_s),
         NameChange::edit(Kind::Group, u"House"_s, u"Home"_s),
@@ -261,17 +261,17 @@ TEST_F(GroupStore, EachRecordedChangeIsUndoneAndRedoneExactly)
         const QStringList names = nameRows(doc);
         const QStringList summary = summaryRows(doc);
         doc.openUndoGroup(u"step"_s);
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, true));
+        ASSERT_TRUE(NameChanges::apply(doc, change, true));
         const QStringList namesAfter = nameRows(doc);
         const QStringList summaryAfter = summaryRows(doc);
         EXPECT_NE(namesAfter, names);
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_EQ(nameRows(doc), names);
         EXPECT_EQ(summaryRows(doc), summary);
-        doc.Redo2();
+        UndoReplay::redo(doc);
         EXPECT_EQ(nameRows(doc), namesAfter);
         EXPECT_EQ(summaryRows(doc), summaryAfter);
-        doc.Undo2();
+        UndoReplay::undo(doc);
     }
 }
 

@@ -8,12 +8,14 @@
 #include "core/base/FileTypes.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/UndoHistory.h"
 #include "core/document/YearSummary.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
-#include "core/undo/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QDir>
@@ -106,7 +108,7 @@ protected:
               NameChange::add(K::Category, u"Checking"_s, u"Accounts"_s, u"Home"_s),
               NameChange::add(K::Category, u"Travel"_s, u"Expenses"_s, u"Work"_s),
               NameChange::add(K::Payment, u"Cash"_s)})
-            ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
+            ASSERT_TRUE(NameChanges::apply(doc, change, false));
         for (const char *line : {"EXP,2;12;2008,Food,Bread,3.00,,Home,Cash,,,,",
                                  "INC,1;12;2008,Salary,Pay,100.00,,Home,Cash,,,,",
                                  "BANK,2;12;2008,Checking,Opening,50.00,,Home,,,,,"}) {
@@ -227,9 +229,9 @@ TEST_F(ImportInto, CsvEntriesGoAfterTheirDayInFileOrderAndOneUndoTakesThemBack)
 
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import CSV file"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     expectSame(snapshot(doc), before);
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.ArrBank.size(), 4);
     expectRecalculatedSummary();
 }
@@ -284,12 +286,12 @@ TEST_F(ImportInto, ManyRowsStoreEveryEntryInPlaceAcrossBlocks)
         EXPECT_EQ(view.shown,
                   (QList<std::pair<int, qsizetype>> {{2, expected.indexOf(row(kRows - 1))}}));
 
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         expectSame(snapshot(doc), before);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(recordsOf(doc.ArrBank), expected);
         expectRecalculatedSummary();
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         expectSame(snapshot(doc), before);
     }
 }
@@ -344,7 +346,7 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
               "The file's dates were read with the month first, as you chose."_s);
     expectRecalculatedSummary();
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     expectSame(snapshot(doc), before);
 }
 
@@ -390,7 +392,7 @@ TEST_F(ImportInto, OwnDocumentAddsOnlyMissingNamesAndItsScheduledItems)
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"Import Fundlark file"_s);
     expectRecalculatedSummary();
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     expectSame(snapshot(doc), before);
 }
 
@@ -511,7 +513,7 @@ TEST_F(ImportInto, AFileWithoutEntriesKeepsItsNamesAndItemsUndoably)
               u"The file \"items.fdl\" contained errors and could not be imported."_s);
     EXPECT_EQ(doc.ArrAutoItems.size(), 1);
     EXPECT_TRUE(snapshot(doc).names.contains(u"Expenses|Garden|Seeds|10"_s));
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     expectSame(snapshot(doc), before);
 }
 
@@ -1102,7 +1104,7 @@ TEST_P(ImportAsksDateOrder, AndTakesTheAnswer)
         EXPECT_EQ(prompter.alerts().at(1).explanation,
                   u"3 entries were imported from the file \"interest.qif\"\r"_s
                       + QString::fromLatin1(answer.taken));
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 
@@ -1166,7 +1168,7 @@ TEST_P(ImportAsksDateOrder, NotWhereTheFileSettlesIt)
         }
         EXPECT_EQ(dates, c.dates);
         ASSERT_EQ(prompter.alerts().size(), 1);
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 

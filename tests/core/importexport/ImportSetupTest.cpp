@@ -3,6 +3,7 @@
 
 #include "core/document/NameChange.h"
 #include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/ImportSetup.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ class ImportOptions : public ::testing::Test
 protected:
     void addPayment(const QString &name)
     {
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-            NameChange::add(NameChange::Kind::Payment, name), false));
+        ASSERT_TRUE(
+            NameChanges::apply(doc, NameChange::add(NameChange::Kind::Payment, name), false));
     }
 
     ImportSetup dialog(const QString &kind, const QStringList &preview = {})

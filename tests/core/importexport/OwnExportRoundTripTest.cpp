@@ -5,6 +5,7 @@
 
 #include "core/base/Windows1252.h"
 #include "core/document/NameChange.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DocumentExport.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ExportOptions.h"
@@ -90,8 +91,8 @@ protected:
     void SetUp() override
     {
         into.addCategory(u"Home"_s, u"Accounts"_s, u"Checking"_s);
-        ASSERT_TRUE(into.AddEditDeleteGroupCatPayment(
-            NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+        ASSERT_TRUE(
+            NameChanges::apply(into, NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
         into.setUnsaved(false);
     }
 

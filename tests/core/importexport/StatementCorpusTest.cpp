@@ -5,6 +5,7 @@
 #include "core/base/StringUtils.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
@@ -69,7 +70,7 @@ protected:
         for (const NameChange &change :
              {NameChange::add(K::Group, u"Home"_s),
               NameChange::add(K::Category, u"Checking"_s, u"Accounts"_s, u"Home"_s)})
-            ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
+            ASSERT_TRUE(NameChanges::apply(doc, change, false));
     }
 
     Document doc;

@@ -3,9 +3,10 @@
 #include "ReportLog.h"
 
 #include "core/document/DateLookups.h"
+#include "core/document/UndoHistory.h"
 #include "core/register/EntryLines.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/SummaryCommands.h"
 
@@ -160,7 +161,7 @@ TEST_F(InsertEntry, RecordsOneItemWhenAsked)
     EXPECT_EQ(item->OldEntryCSV, EntryRecord());
     EXPECT_EQ(item->Task, title);
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(items(), (QStringList {u"first"_s, u"second"_s, u"ninth"_s, u"quiet"_s}));
 }
 
@@ -171,7 +172,7 @@ TEST_F(InsertEntry, WithoutAnOpenGroupOpensOneForItsItem)
     EntryLines::insert(doc, expense(QDate(2024, 3, 5), u"filled"_s, u"1"_s), -1, fillIn, true);
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, fillIn);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(items(), (QStringList {u"first"_s, u"second"_s, u"ninth"_s}));
     expectSummaryRecalculated(doc);
 }

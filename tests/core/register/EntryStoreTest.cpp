@@ -4,12 +4,13 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/EntryRecord.h"
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/register/RegisterCommands.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
-#include "core/undo/Undo_GroupCatPay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QLocale>
@@ -74,10 +75,10 @@ protected:
     {
         const EntryList after = doc.ArrExpenses;
         const EntryList incomeAfter = doc.ArrIncome;
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), texts(before));
         expectSummaryRecalculated(doc);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), texts(after));
         EXPECT_EQ(texts(doc.ArrIncome), texts(incomeAfter));
         expectSummaryRecalculated(doc);
@@ -119,7 +120,7 @@ TEST_F(EntryStore, AddIntoAnEmptyList)
     EXPECT_EQ(view.grid.selectedRows(), QList<int> {1});
     EXPECT_EQ(view.statusLine, u"1 of 1 selected items, Total = $2,000.00"_s);
     EXPECT_TRUE(doc.unsaved());
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_TRUE(doc.ArrIncome.isEmpty());
     expectSummaryRecalculated(doc);
 }
@@ -165,7 +166,7 @@ TEST_F(EntryStore, BankEntriesAndFillInsStoreNineFields)
     EXPECT_EQ(view.grid.month(), 3);
     EXPECT_EQ(view.grid.selectedRows(), QList<int> {1});
     expectSummaryRecalculated(doc);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrBank.size(), 1);
     expectSummaryRecalculated(doc);
 }
@@ -187,10 +188,10 @@ TEST_F(EntryStore, EditKeepsItsPlaceOrMovesWithItsDate)
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(static_cast<const Undo_Entry &>(*items.front()).OldEntryCSV, beforeMove.at(0));
     // Undo puts the old entry back in its place among the others of its day.
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m1 dearer"_s, u"m2"_s, u"m3"_s}));
     expectSummaryRecalculated(doc);
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m2"_s, u"m3"_s, u"m1 later"_s}));
     expectSummaryRecalculated(doc);
 }
@@ -209,7 +210,7 @@ TEST_F(EntryStore, EditDropsTheSourceMarkAndMayChangeTheList)
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m1"_s, u"m2"_s}));
     EXPECT_EQ(itemsOf(doc.ArrIncome), QStringList {u"refund"_s});
     EXPECT_EQ(view.grid.list(), ListKind::Income);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 3);
     EXPECT_TRUE(doc.ArrIncome.isEmpty());
     expectSummaryRecalculated(doc);
@@ -254,10 +255,10 @@ TEST_F(EntryStore, NewNamesComeFirstInTheSameUndoGroup)
     EXPECT_NE(dynamic_cast<const Undo_Entry *>(items.back().get()), nullptr);
     EXPECT_EQ(cell(doc, u"Garden"_s, u"Pets"_s, u"Expenses"_s, 0, 3), 50000);
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 3);
     EXPECT_EQ(cell(doc, u"Garden"_s, u"Pets"_s, u"Expenses"_s, 0, 3), std::nullopt);
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.ArrExpenses.size(), 4);
     expectRecalculated();
 }

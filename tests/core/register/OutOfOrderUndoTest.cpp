@@ -9,6 +9,7 @@
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <functional>
@@ -160,17 +161,17 @@ TEST_F(OutOfOrderUndo, UndoGivesBackTheListAsItWasAndRedoAsTheCommandLeftIt)
         const QStringList incomeAfter = texts(doc.ArrIncome);
         ASSERT_NE(after + incomeAfter, before + incomeBefore);
         for (int round = 0; round < 2; ++round) {
-            ASSERT_TRUE(doc.Undo2());
+            ASSERT_TRUE(UndoReplay::undo(doc));
             EXPECT_EQ(texts(doc.ArrExpenses), before);
             EXPECT_EQ(texts(doc.ArrIncome), incomeBefore);
             EXPECT_EQ(saved(), bytesBefore);
             expectSummaryRecalculated(doc);
-            ASSERT_TRUE(doc.Redo2());
+            ASSERT_TRUE(UndoReplay::redo(doc));
             EXPECT_EQ(texts(doc.ArrExpenses), after);
             EXPECT_EQ(texts(doc.ArrIncome), incomeAfter);
             expectSummaryRecalculated(doc);
         }
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         view.show(ListKind::Expenses, 3, 2024);
     }
 }
@@ -187,10 +188,10 @@ TEST_F(OutOfOrderUndo, SeveralCommandsUndoneInReverseGiveBackTheFile)
     commands.MoveUpDown().back().Action();
     ScheduledFillIn::fillIn(doc, march(1), march(2));
     const QStringList last = texts(doc.ArrExpenses);
-    while (doc.Undo2()) { }
+    while (UndoReplay::undo(doc)) { }
     EXPECT_EQ(saved(), first);
     expectSummaryRecalculated(doc);
-    while (doc.Redo2()) { }
+    while (UndoReplay::redo(doc)) { }
     EXPECT_EQ(texts(doc.ArrExpenses), last);
     expectSummaryRecalculated(doc);
 }
@@ -204,11 +205,11 @@ TEST_F(OutOfOrderUndo, AFillInReplayedInSeveralRunsGivesBackTheFile)
     ASSERT_EQ(ScheduledFillIn::fillIn(doc, march(1), march(1).addDays(4999)), 5000);
     const QStringList after = texts(doc.ArrExpenses);
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), before);
         EXPECT_EQ(saved(), first);
         expectSummaryRecalculated(doc);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), after);
         expectSummaryRecalculated(doc);
     }
@@ -225,7 +226,7 @@ TEST_F(OutOfOrderUndo, AnEntryNotAtItsPlaceIsReportedAndTheRestIsUndone)
     EntryRecord changed = doc.ArrExpenses.at(second);
     changed.item = u"changed"_s;
     doc.replaceEntry(0, second, changed);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken.constFirst().where, u"UndoItem in Undo_Entry"_s);

@@ -3,13 +3,14 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/groups/AddEditCGP_Window.h"
 #include "core/register/EntryLines.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/SummaryCommands.h"
 
@@ -75,10 +76,10 @@ protected:
     // expected and the summary equal to a fresh recalculation.
     void expectUndoRedo(const QStringList &before, const QStringList &after)
     {
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), before);
         expectSummaryRecalculated(doc);
-        ASSERT_TRUE(doc.Redo2());
+        ASSERT_TRUE(UndoReplay::redo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), after);
         expectSummaryRecalculated(doc);
     }
@@ -162,7 +163,7 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
         view.show(ListKind::Expenses, 5, 2024);
         view.grid.setSelectedRows(c.rows);
         ASSERT_TRUE(commands.EntryDelete(DocumentTab::Register));
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(texts(doc.ArrExpenses), before);
     }
 
@@ -182,7 +183,7 @@ TEST_F(RegisterCommandsTest, UndoPutsEntriesBackInTheirPlacesWithinTheirDay)
     doc.openUndoGroup(title);
     commands.EntryAddEdit(title, moved.toArray(), x, 0, false, false);
     ASSERT_EQ(doc.ArrExpenses.at(x).item, u"y"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(texts(doc.ArrExpenses), before);
     expectSummaryRecalculated(doc);
 }
@@ -229,7 +230,7 @@ TEST_F(RegisterCommandsTest, UndoAndRedoOfADeleteKeepTheOrderOfTheDay)
         ASSERT_EQ(texts(doc.ArrExpenses), after);
         for (int round = 0; round < 2; ++round)
             expectUndoRedo(before, after);
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 
@@ -263,8 +264,8 @@ TEST_F(RegisterCommandsTest, DeleteNamesItsGroupAfterTheListShown)
     }
     EXPECT_TRUE(doc.ArrIncome.isEmpty());
     EXPECT_TRUE(doc.ArrBank.isEmpty());
-    ASSERT_TRUE(doc.Undo2());
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_EQ(doc.ArrBank.size(), 1);
     expectSummaryRecalculated(doc);
@@ -305,9 +306,9 @@ TEST_F(RegisterCommandsTest, DeleteOfScheduledItemsComesBackInItsOrder)
     EXPECT_TRUE(commands.EntryDelete(DocumentTab::ScheduledEntries));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"c"_s}));
     EXPECT_EQ(lastGroupName(), u"Delete Scheduled Entry"_s);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(names(), (QStringList {u"a"_s, u"c"_s}));
 }
 
@@ -486,7 +487,7 @@ TEST_F(RegisterCommandsTest, UndoOfAMoveTakesBackTheExchangedEntriesNotEqualOnes
         commands.moveEntry(m.step);
         EXPECT_EQ(rowItems(), m.rows);
         expectUndoRedo(before, texts(doc.ArrExpenses));
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
     }
 }
 

@@ -3,12 +3,13 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
+#include "core/document/UndoHistory.h"
 #include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/register/EditorStore.h"
 #include "core/register/RegisterCommands.h"
-#include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QSqlQuery>
@@ -152,9 +153,9 @@ TEST_F(ScheduledStore, AddAWeeklyItemThroughTheEditor)
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, kAdd);
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(items(), (QStringList {u"a"_s, u"b"_s, u"c"_s}));
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     ASSERT_EQ(doc.ArrAutoItems.size(), 4);
     EXPECT_EQ(doc.ArrAutoItems.last(), added);
 }
@@ -177,10 +178,10 @@ TEST_F(ScheduledStore, EditReplacesTheSelectedItemInPlace)
     EXPECT_EQ(doc.ArrAutoItems.at(2).field(5), u"9.00"_s);
     EXPECT_EQ(prompter.entryEditorTitles(), QStringList {kEdit});
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, kEdit);
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(doc.ArrAutoItems.at(2), old);
     EXPECT_EQ(doc.ArrAutoItems.size(), 3);
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(items(), (QStringList {u"a"_s, u"b"_s, u"c dearer"_s}));
 
     // Nothing selected: no editor, nothing recorded.
@@ -224,7 +225,7 @@ TEST_F(ScheduledStore, NewNamesComeFirstInTheSameUndoGroup)
         EXPECT_GE(groups.back()->UndoItem_Array.size(), 4u);
 
         // One Undo takes back the item and the three names.
-        ASSERT_TRUE(doc.Undo2());
+        ASSERT_TRUE(UndoReplay::undo(doc));
         EXPECT_EQ(items(), (QStringList {u"a"_s, u"b"_s, u"c"_s}));
         EXPECT_EQ(newNames(c.categoryList), (QList<int> {0, 0, 0}));
     }
@@ -257,9 +258,9 @@ TEST_F(ScheduledStore, MakeFromAnIncomeEntryAppendsAnItemAndLeavesTheRegister)
     EXPECT_EQ(view.grid.selectedRows(), QList<int> {1});
     EXPECT_EQ(view.statusUpdates, 0);
 
-    ASSERT_TRUE(doc.Undo2());
+    ASSERT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(items(), (QStringList {u"a"_s, u"b"_s, u"c"_s}));
-    ASSERT_TRUE(doc.Redo2());
+    ASSERT_TRUE(UndoReplay::redo(doc));
     EXPECT_EQ(doc.ArrAutoItems.last(), made);
 
     // Nothing selected: no editor.

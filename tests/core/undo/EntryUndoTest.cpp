@@ -6,6 +6,7 @@
 
 #include "core/document/YearSummary.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/SummaryCommands.h"
 
@@ -138,9 +139,9 @@ TEST_F(EntryUndo, EachCommandUndoesAndRedoesWithTheSummaryInStep)
         ASSERT_NE(after, before);
         expectSummaryRecalculated(doc);
         for (int round = 0; round < 2; ++round) {
-            ASSERT_TRUE(doc.Undo2());
+            ASSERT_TRUE(UndoReplay::undo(doc));
             expectExpenses(before);
-            ASSERT_TRUE(doc.Redo2());
+            ASSERT_TRUE(UndoReplay::redo(doc));
             expectExpenses(after);
         }
         EXPECT_EQ(texts(doc.ArrIncome), incomeBefore);
@@ -153,9 +154,9 @@ TEST_F(EntryUndo, AnEditKeepingTheDateStaysInItsPlace)
     paid.status = u"Paid"_s;
     edit(b, paid);
     ASSERT_EQ(doc.ArrExpenses.at(2), paid);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(doc.ArrExpenses.at(2), b);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(doc.ArrExpenses.at(2), paid);
 }
 
@@ -165,7 +166,7 @@ TEST_F(EntryUndo, AnEditThatChangedTheDateGoesBackToItsPlace)
     EntryRecord moved = a;
     moved.date = QDate(2023, 3, 1);
     edit(a, moved);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     // a went back before the other entries of 15 June, where it stood.
     expectExpenses(before);
 }
@@ -175,9 +176,9 @@ TEST_F(EntryUndo, SameDayDeletionsComeBackAtTheirPlaces)
     const QStringList before = texts(doc.ArrExpenses);
     remove({1, 2}); // a and b, the first two of 15 June
     expectExpenses(QStringList {before[0], before[3], before[4]});
-    doc.Undo2();
+    UndoReplay::undo(doc);
     expectExpenses(before);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     expectExpenses(QStringList {before[0], before[3], before[4]});
 }
 
@@ -195,11 +196,11 @@ TEST_F(EntryUndo, ASameDaySwapIsTwoEditsInPlace)
     const QStringList swapped = texts(doc.ArrExpenses);
     ASSERT_EQ(doc.ArrExpenses.at(1), b);
 
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(doc.ArrExpenses.at(1), a);
     EXPECT_EQ(doc.ArrExpenses.at(2), b);
     expectSummaryRecalculated(doc);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     expectExpenses(swapped);
 }
 
@@ -222,15 +223,15 @@ TEST_F(EntryUndo, UndoingAnAddInANewYearTakesTheYearBack)
         add(added);
         EXPECT_NE(doc.FinYearList, years);
         expectSummaryRecalculated(doc);
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_EQ(doc.FinYearList, years);
         expectSummaryRecalculated(doc);
         EXPECT_EQ(saved(u"undone.fdl"_s), before);
-        doc.Redo2();
+        UndoReplay::redo(doc);
         EXPECT_TRUE(doc.findEntry(0, added) >= 0);
         EXPECT_NE(doc.FinYearList, years);
         expectSummaryRecalculated(doc);
-        doc.Undo2();
+        UndoReplay::undo(doc);
     }
 }
 
@@ -269,15 +270,15 @@ TEST_F(EntryUndo, AnEditToAnotherDayUndoesToTheSameDocument)
         const QStringList edited = texts(doc.ArrExpenses);
         const QString editedYears = doc.FinYearList;
         expectSummaryRecalculated(doc);
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_EQ(doc.FinYearList, years);
         expectSummaryRecalculated(doc);
         EXPECT_EQ(saved(u"undone.fdl"_s), before);
-        doc.Redo2();
+        UndoReplay::redo(doc);
         EXPECT_EQ(texts(doc.ArrExpenses), edited);
         EXPECT_EQ(doc.FinYearList, editedYears);
         expectSummaryRecalculated(doc);
-        doc.Undo2();
+        UndoReplay::undo(doc);
     }
 }
 
@@ -290,9 +291,9 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
     add(a);
     const QStringList added = texts(doc.ArrExpenses);
     ASSERT_EQ(added.at(4), a.toRecordText());
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), before);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), added);
 
     const QString task = UndoNames::entryTask(EntryChange::Delete, 0);
@@ -301,11 +302,11 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
                                                 Undo_Entry::Places {1}));
     doc.removeEntry(0, 1);
     const QStringList deleted = texts(doc.ArrExpenses);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), added);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), deleted);
-    doc.Undo2();
+    UndoReplay::undo(doc);
 
     // The second of the two to another day, as the register records it.
     EntryRecord moved = a;
@@ -316,9 +317,9 @@ TEST_F(EntryUndo, EqualEntriesOfADayKeepTheirOrderThroughUndoAndRedo)
     doc.recordUndo(std::make_unique<Undo_Entry>(EntryChange::Edit, moved, a, edit,
                                                 Undo_Entry::Places {movedTo, 4}));
     const QStringList edited = texts(doc.ArrExpenses);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), added);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(texts(doc.ArrExpenses), edited);
     expectSummaryRecalculated(doc);
 }
@@ -333,11 +334,11 @@ TEST_F(EntryUndo, FilledInEntriesGoToTheListTheirTagNames)
         doc.recordUndo(std::make_unique<Undo_Entry>(
             EntryChange::Add, e, EntryRecord(), UndoNames::fillInTask(), Undo_Entry::Places {at}));
     }
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(doc.ArrIncome.size(), 1);
     EXPECT_TRUE(doc.ArrBank.isEmpty());
     expectSummaryRecalculated(doc);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(doc.ArrIncome.last(), pay);
     EXPECT_EQ(doc.ArrBank.last(), save);
     expectSummaryRecalculated(doc);
@@ -358,7 +359,7 @@ TEST_F(EntryUndo, AnEntryThatIsGoneIsReportedAndTheRestOfTheGroupRuns)
                                                 Undo_Entry::Places {at}));
     const QStringList rows = summaryRows(doc);
 
-    doc.Undo2();
+    UndoReplay::undo(doc);
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken[0].where, u"UndoItem in Undo_Entry"_s);
@@ -399,13 +400,13 @@ TEST_F(EntryUndo, AnUndoWorksTheSameWithTheTaskTitlesChanged)
         const QStringList after = texts(doc.ArrExpenses);
         ASSERT_NE(after, before);
 
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_EQ(texts(doc.ArrExpenses), before);
         expectSummaryRecalculated(doc);
-        doc.Redo2();
+        UndoReplay::redo(doc);
         EXPECT_EQ(texts(doc.ArrExpenses), after);
         expectSummaryRecalculated(doc);
-        doc.Undo2();
+        UndoReplay::undo(doc);
         EXPECT_TRUE(reports.take().isEmpty());
     }
 }
@@ -429,7 +430,7 @@ TEST_F(EntryUndo, UndoAndRedoMarkTheDocumentChangedAndAnnounceTheList)
         SCOPED_TRACE(redo ? "redo" : "undo");
         QSignalSpy unsaved(&doc, &Document::unsavedChanged);
         QSignalSpy changes(&doc, &Document::changed);
-        redo ? doc.Redo2() : doc.Undo2();
+        redo ? UndoReplay::redo(doc) : UndoReplay::undo(doc);
         EXPECT_TRUE(doc.unsaved());
         ASSERT_EQ(unsaved.size(), 1);
         EXPECT_TRUE(unsaved.at(0).at(0).toBool());
@@ -460,10 +461,10 @@ TEST_F(EntryUndo, ALargeFillInShowsProgressAndRestoresEverything)
     }
     const QStringList after = texts(doc.ArrExpenses);
     RecordingDisplay display;
-    doc.Undo2();
+    UndoReplay::undo(doc);
     expectExpenses(before);
     ASSERT_FALSE(display.calls.isEmpty());
     EXPECT_EQ(display.calls.first().state.maximum, 102);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     expectExpenses(after);
 }

@@ -7,8 +7,9 @@
 #include "TestFiles.h"
 
 #include "core/controls/CStyleGridExtras.h"
+#include "core/document/UndoHistory.h"
 #include "core/docwindow/GridLayoutEvents.h"
-#include "core/undo/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_GridLayout.h"
 
 #include <QAbstractItemModelTester>
@@ -124,10 +125,10 @@ TEST_P(ColumnResizeUndo, IncomeColumnThreeFrom80To120)
     const ResizeCase c = GetParam();
     view.registerList = c.shown;
     view.tab = c.tab;
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(doc.IncomeLayout.widths.at(2), 80);
     EXPECT_EQ(view.registerGrid->column(3).width, c.gridFollows ? 80 : 120);
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_EQ(doc.IncomeLayout.widths.at(2), 120);
     EXPECT_EQ(view.registerGrid->column(3).width, 120);
     EXPECT_EQ(doc.ExpensesLayout.widths.at(2), 80);
@@ -150,10 +151,10 @@ TEST(ColumnResizeUndo, TheSummaryGridAlwaysFollowsAndAnUnchangedWidthIsStillReco
     GridLayoutEvents::ColumnResized(doc, Grid::YearlySummary, 1, 110);
     EXPECT_EQ(groupName(doc), u"Resize Column (Yearly Summary)"_s);
     GridLayoutEvents::ColumnResized(doc, Grid::YearlySummary, 2, 90);
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(view.summary->column(2).width, 65);
     EXPECT_EQ(doc.YearlySummaryLayout.widths.at(1), 65);
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_EQ(view.summary->column(2).width, 90);
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 2u);
 }
@@ -205,14 +206,14 @@ TEST(ColumnSortUndo, UndoOfASortAfterADescendingOneRestoresTheNegativeValue)
     GridLayoutEvents::ColumnSorted(doc, Grid::ScheduledEntries, 2, true);
     EXPECT_EQ(doc.AutoItemsLayout.sortColumn, -2);
 
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(doc.AutoItemsLayout.sortColumn, -1);
     EXPECT_TRUE(view.scheduled->SortedBackwardsFlag);
     EXPECT_EQ(firstColumn(*view.scheduled), (QStringList {u"9"_s, u"4"_s, u"2"_s}));
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(doc.AutoItemsLayout.sortColumn, 1);
     EXPECT_EQ(firstColumn(*view.scheduled), (QStringList {u"2"_s, u"4"_s, u"9"_s}));
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_EQ(doc.AutoItemsLayout.sortColumn, -1);
     EXPECT_EQ(firstColumn(*view.scheduled), (QStringList {u"9"_s, u"4"_s, u"2"_s}));
     EXPECT_EQ(doc.ExpensesLayout.sortColumn, 1) << "the other lists keep theirs";
@@ -222,7 +223,7 @@ TEST(ColumnSortUndo, UndoOfASortAfterADescendingOneRestoresTheNegativeValue)
     view.registerList = Grid::Income;
     fillSortable(*view.registerGrid, {3, 1, 2});
     GridLayoutEvents::ColumnSorted(doc, Grid::Expenses, 1, true);
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(doc.ExpensesLayout.sortColumn, 1);
     EXPECT_EQ(firstColumn(*view.registerGrid), (QStringList {u"3"_s, u"1"_s, u"2"_s}));
     // The summary does not sort: nothing is recorded.
@@ -261,15 +262,15 @@ TEST(RowFitUndo, UndoRedoUndoEqualsTheFirstUndo)
     EXPECT_GT(view.registerGrid->RowHeight(1), 15);
     EXPECT_FALSE(doc.ExpensesLayout.fittedRows.at(1));
 
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     const QList<bool> afterUndo = doc.IncomeLayout.fittedRows;
     EXPECT_FALSE(afterUndo.at(1));
     EXPECT_FALSE(view.registerGrid->column(2).rowResized);
     EXPECT_EQ(view.registerGrid->RowHeight(1), 15) << "rows back at the default height";
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_TRUE(doc.IncomeLayout.fittedRows.at(1));
     EXPECT_GT(view.registerGrid->RowHeight(1), 15) << "rows fitted again";
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_EQ(doc.IncomeLayout.fittedRows, afterUndo);
     EXPECT_FALSE(view.registerGrid->column(2).rowResized);
     EXPECT_EQ(view.registerGrid->RowHeight(2), 15);
@@ -289,12 +290,12 @@ TEST(RowFitUndo, WhileAnotherListIsShownOnlyThatListsSwitchTurns)
     // The register now shows the expenses, whose column 2 is fitted too.
     view.registerList = Grid::Expenses;
     doc.ExpensesLayout.fittedRows[1] = true;
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_FALSE(doc.IncomeLayout.fittedRows.at(1));
     EXPECT_TRUE(doc.ExpensesLayout.fittedRows.at(1)) << "the list shown keeps its switch";
     EXPECT_TRUE(view.registerGrid->column(2).rowResized) << "the grid is left alone";
     EXPECT_EQ(view.registerGrid->RowHeight(1), fittedHeight);
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_TRUE(doc.IncomeLayout.fittedRows.at(1));
     EXPECT_TRUE(doc.ExpensesLayout.fittedRows.at(1));
 
@@ -306,7 +307,7 @@ TEST(RowFitUndo, WhileAnotherListIsShownOnlyThatListsSwitchTurns)
     GridLayoutEvents::RowResized(doc, Grid::YearlySummary, 2, true);
     EXPECT_EQ(groupName(doc), u"Resize Rows (Yearly Summary)"_s);
     const int summaryHeight = view.summary->RowHeight(1);
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     EXPECT_FALSE(view.summary->column(2).rowResized);
     EXPECT_FALSE(doc.YearlySummaryLayout.fittedRows.at(1));
     EXPECT_EQ(view.summary->RowHeight(1), summaryHeight);
@@ -340,12 +341,12 @@ TEST(DefaultRowHeights, SevenOfTenExpenseColumnsShownKeepsTheHiddenSwitches)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Col_RowResized, (QList<bool> {false, true, false, false, true, false, false}));
 
-    doc.Undo2(&view);
+    UndoReplay::undo(doc, &view);
     for (const int c : {2, 5, 9})
         EXPECT_TRUE(doc.ExpensesLayout.fittedRows.at(c - 1)) << c;
     EXPECT_TRUE(view.registerGrid->column(5).rowResized);
     EXPECT_GT(view.registerGrid->RowHeight(1), 15) << "refitted, the register in front";
-    doc.Redo2(&view);
+    UndoReplay::redo(doc, &view);
     EXPECT_EQ(doc.ExpensesLayout.fittedRows, QList<bool>(10, false)) << "column 9 too";
     EXPECT_FALSE(view.registerGrid->column(2).rowResized);
 

@@ -3,6 +3,7 @@
 #include "ReportLog.h"
 
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_ScheduledEntry.h"
 
@@ -79,9 +80,9 @@ TEST_F(ScheduledUndo, SeveralDeletionsInOneCommandComeBackExactly)
         remove(order);
         ASSERT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"c"_s, u"e"_s}));
         for (int round = 0; round < 2; ++round) {
-            doc.Undo2();
+            UndoReplay::undo(doc);
             EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-            doc.Redo2();
+            UndoReplay::redo(doc);
             EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"c"_s, u"e"_s}));
         }
     }
@@ -93,12 +94,12 @@ TEST_F(ScheduledUndo, SeveralAppendedItemsGoAndComeBack)
     for (const QString &item : {u"x"_s, u"y"_s, u"z"_s})
         append(record(item));
     QSignalSpy changes(&doc, &Document::changed);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     ASSERT_EQ(changes.size(), 3);
     EXPECT_EQ(changes.at(0).at(0).value<DocumentChange>(),
               (DocumentChange {DocumentChange::ScheduledItems, ListKind::ScheduledItems, {}, {}}));
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(itemsOf(doc),
               (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"x"_s, u"y"_s, u"z"_s}));
 }
@@ -110,9 +111,9 @@ TEST_F(ScheduledUndo, AnEditIsUndoneInPlace)
     doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Edit, record(u"B"_s),
                                                          doc.ArrAutoItems.at(1), 1));
     doc.replaceScheduledItem(1, record(u"B"_s));
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"B"_s, u"c"_s, u"d"_s, u"e"_s}));
 }
 
@@ -128,11 +129,11 @@ TEST_F(ScheduledUndo, EntriesAndScheduledItemsOfOneImportGoBackTogether)
                                                 entryTask, Undo_Entry::Places {at}));
     append(record(u"x"_s));
     append(record(u"y"_s));
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_TRUE(doc.ArrExpenses.isEmpty());
     EXPECT_EQ(itemsOf(doc), QStringList {u"a"_s});
     expectSummaryRecalculated(doc);
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(doc.ArrExpenses.size(), 1);
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"x"_s, u"y"_s}));
     expectSummaryRecalculated(doc);
@@ -145,7 +146,7 @@ TEST_F(ScheduledUndo, APositionOutsideTheListIsReportedAndChangesNothing)
     doc.openUndoGroup(task);
     doc.recordUndo(std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Add, record(u"f"_s),
                                                          ScheduledRecord(), 9));
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(itemsOf(doc).size(), 5);
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
@@ -162,9 +163,9 @@ TEST_F(ScheduledUndo, TheRecordedChangeDecidesWhateverTheGroupIsCalled)
     doc.recordUndo(
         std::make_unique<Undo_ScheduledEntry>(ScheduledChange::Delete, ScheduledRecord(), gone, 2));
     doc.removeScheduledItem(2);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(itemsOf(doc), (QStringList {u"a"_s, u"b"_s, u"d"_s, u"e"_s}));
 
     Undo_ScheduledEntry item(ScheduledChange::Delete, ScheduledRecord(), gone, 0);

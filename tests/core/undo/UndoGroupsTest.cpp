@@ -2,8 +2,9 @@
 
 #include "ReportLog.h"
 
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 #include "core/undo/UndoNames.h"
+#include "core/undo/UndoReplay.h"
 
 #include <memory>
 #include <stdexcept>
@@ -77,7 +78,7 @@ TEST(UndoRecording, ItemsJoinTheLastGroupAndEachCommandHasItsOwn)
     EXPECT_EQ(groups[0]->UndoItem_Array.size(), 1u);
     EXPECT_EQ(groups[1]->UndoItem_Array.size(), 2u);
 
-    EXPECT_TRUE(doc.Undo2());
+    EXPECT_TRUE(UndoReplay::undo(doc));
     EXPECT_EQ(log, (QStringList {u"undo b"_s, u"undo c"_s, u"select b"_s, u"select c"_s}));
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, u"First"_s);
@@ -91,7 +92,7 @@ TEST(UndoRecording, ANewCommandAfterAnUndoTakesRedoAway)
     QStringList log;
     doc.openUndoGroup(u"Add Entry (Expenses)"_s);
     doc.recordUndo(logged(log, u"a"_s));
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_TRUE(doc.undoHistory().redoMenuItem().enabled);
 
     doc.openUndoGroup(u"Delete Entry (Income)"_s);
@@ -100,7 +101,7 @@ TEST(UndoRecording, ANewCommandAfterAnUndoTakesRedoAway)
     EXPECT_EQ(redo.text, u"&Redo"_s);
     EXPECT_FALSE(redo.enabled);
     log.clear();
-    EXPECT_FALSE(doc.Redo2());
+    EXPECT_FALSE(UndoReplay::redo(doc));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
 }
@@ -111,13 +112,13 @@ TEST(UndoRecording, AnEmptyGroupShowsItsNameAndMovesLikeAnyOther)
     CountingView view;
     doc.openUndoGroup(u"Sort Column"_s);
     EXPECT_EQ(doc.undoHistory().undoMenuItem().text, u"&Undo \"Sort Column\""_s);
-    EXPECT_TRUE(doc.Undo2(&view));
+    EXPECT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(view.undoRefreshes, 1);
     EXPECT_EQ(doc.undoHistory().undoMenuItem().text, u"&Undo"_s);
     EXPECT_FALSE(doc.undoHistory().undoMenuItem().enabled);
     EXPECT_EQ(doc.undoHistory().redoMenuItem().text, u"&Redo \"Sort Column\""_s);
     EXPECT_TRUE(doc.undoHistory().redoMenuItem().enabled);
-    EXPECT_TRUE(doc.Redo2(&view));
+    EXPECT_TRUE(UndoReplay::redo(doc, &view));
     EXPECT_EQ(view.redoRefreshes, 1);
     EXPECT_EQ(doc.undoHistory().UndoItems().size(), 1u);
 }
@@ -127,8 +128,8 @@ TEST(UndoRecording, NothingToUndoOrRedoChangesNothing)
     ReportLog reports;
     Document doc;
     CountingView view;
-    EXPECT_FALSE(doc.Undo2(&view));
-    EXPECT_FALSE(doc.Redo2(&view));
+    EXPECT_FALSE(UndoReplay::undo(doc, &view));
+    EXPECT_FALSE(UndoReplay::redo(doc, &view));
     EXPECT_EQ(view.undoRefreshes + view.redoRefreshes, 0);
     EXPECT_TRUE(reports.take().isEmpty());
 }
@@ -139,7 +140,7 @@ TEST(UndoRecording, AFreshOrLoadedDocumentStartsWithoutHistory)
     QStringList log;
     doc.openUndoGroup(u"One"_s);
     doc.openUndoGroup(u"Two"_s);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     doc.InitDocument({});
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     EXPECT_TRUE(doc.undoHistory().RedoItems().empty());

@@ -2,7 +2,8 @@
 
 #include "RecordingDisplay.h"
 #include "ReportLog.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 
 #include <memory>
 
@@ -34,11 +35,11 @@ TEST(UndoReplay, UndoRunsInRecordedOrderAndTheSelectionStopsAtTheFirstHit)
     record(doc, log, u"a"_s);
     record(doc, log, u"b"_s, false, true);
     record(doc, log, u"c"_s, false, true);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(log,
               (QStringList {u"undo a"_s, u"undo b"_s, u"undo c"_s, u"select a"_s, u"select b"_s}));
     log.clear();
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(log, (QStringList {u"redo a"_s, u"redo b"_s, u"redo c"_s}));
 }
 
@@ -52,11 +53,11 @@ TEST(UndoReplay, PositionalItemsAreUndoneLastFirstAmongThemselves)
     record(doc, log, u"e2"_s);
     record(doc, log, u"p2"_s, true);
     record(doc, log, u"p3"_s, true);
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(log.mid(0, 5),
               (QStringList {u"undo e1"_s, u"undo p3"_s, u"undo e2"_s, u"undo p2"_s, u"undo p1"_s}));
     log.clear();
-    doc.Redo2();
+    UndoReplay::redo(doc);
     EXPECT_EQ(log,
               (QStringList {u"redo e1"_s, u"redo p1"_s, u"redo e2"_s, u"redo p2"_s, u"redo p3"_s}));
 }
@@ -73,7 +74,7 @@ TEST(UndoReplay, AGroupThatFailsPartWayIsReportedAndStillMoved)
     record(doc, log, u"b"_s, false, false, true);
     record(doc, log, u"c"_s);
 
-    EXPECT_TRUE(doc.Undo2(&view));
+    EXPECT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(log, QStringList {u"undo a"_s});
     const QList<ReportLog::Report> taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
@@ -102,9 +103,9 @@ TEST(UndoReplay, ProgressShowsOnlyAboveOneHundredAndOneItems)
         for (int i = 0; i < c.items; ++i)
             record(doc, log, QString::number(i));
         if (c.redo)
-            doc.Undo2();
+            UndoReplay::undo(doc);
         RecordingDisplay display;
-        c.redo ? doc.Redo2() : doc.Undo2();
+        c.redo ? UndoReplay::redo(doc) : UndoReplay::undo(doc);
         if (c.items <= 101) {
             EXPECT_TRUE(display.calls.isEmpty());
             continue;
@@ -135,7 +136,7 @@ TEST(UndoReplay, AFailureClosesTheProgressWindow)
     for (int i = 0; i < 150; ++i)
         record(doc, log, QString::number(i), false, false, i == 60);
     RecordingDisplay display;
-    doc.Undo2();
+    UndoReplay::undo(doc);
     EXPECT_EQ(log.size(), 60);
     EXPECT_EQ(reports.take().size(), 1);
     ASSERT_FALSE(display.calls.isEmpty());

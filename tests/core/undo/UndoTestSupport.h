@@ -2,7 +2,7 @@
 
 #include "../yearsummary/YearSummaryTestSupport.h"
 
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 #include "core/undo/UndoView.h"
 #include "core/yearsummary/SummaryCommands.h"
 

@@ -15,9 +15,10 @@
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/document/UndoHistory.h"
+#include "core/groups/NameChanges.h"
 #include "core/platform/Prompter.h"
 #include "core/texts/App_Locales.h"
-#include "core/undo/UndoHistory.h"
 #include "ui/controls/DateControl.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -69,12 +70,13 @@ void typeEntry(QDialog &dialog, const QString &item, const QString &amount)
 // group Home, its expense category Food, the payment Cash.
 void addNames(Document &doc)
 {
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s), false));
-    ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(
-        NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::add(NameChange::Kind::Group, u"Home"_s), false));
+    ASSERT_TRUE(NameChanges::apply(
+        doc, NameChange::add(NameChange::Kind::Category, u"Food"_s, u"Expenses"_s, u"Home"_s),
+        false));
+    ASSERT_TRUE(
+        NameChanges::apply(doc, NameChange::add(NameChange::Kind::Payment, u"Cash"_s), false));
 }
 
 std::optional<qint64> summaryCell(const Document &doc, const QDate &date)

@@ -7,8 +7,8 @@
 
 #include "core/base/Mnemonics.h"
 #include "core/document/Document.h"
+#include "core/document/UndoHistory.h"
 #include "core/register/RegisterModel.h"
-#include "core/undo/UndoHistory.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"

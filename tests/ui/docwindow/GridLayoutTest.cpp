@@ -6,7 +6,7 @@
 
 #include "core/controls/CStyleGridExtras.h"
 #include "core/document/Document.h"
-#include "core/undo/UndoHistory.h"
+#include "core/document/UndoHistory.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"

@@ -9,6 +9,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
+#include "core/groups/NameChanges.h"
 #include "core/importexport/ImportSetup.h"
 #include "ui/docwindow/DocumentWindow.h"
 
@@ -34,7 +35,7 @@ TEST(ImportRefusal, FileImportOfAFileTheMachineCannotReadAsOneIsToldPlainly)
     for (const NameChange &change :
          {NameChange::add(K::Group, u"Home"_s),
           NameChange::add(K::Category, u"Checking"_s, u"Accounts"_s, u"Home"_s)})
-        ASSERT_TRUE(doc.AddEditDeleteGroupCatPayment(change, false));
+        ASSERT_TRUE(NameChanges::apply(doc, change, false));
     doc.setUnsaved(false);
     const QString fifo = run.files.filePath(u"pipe.csv"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);

@@ -2,9 +2,10 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/FinYearMenu.h"
+#include "core/document/UndoHistory.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/graphs/reports/GraphTabLayout.h"
-#include "core/undo/UndoHistory.h"
+#include "core/undo/UndoReplay.h"
 
 #include <algorithm>
 #include <functional>
@@ -444,9 +445,9 @@ TEST_F(GraphTab, EveryReportChangeIsAnnouncedAsAChangeOfTheReports)
     announced("defaults", [&] { return tab.Graph_EditDefaults(); });
     announced("delete", [&] { return tab.Graph_Delete(); });
     for (const char *what : {"undo delete", "undo defaults", "undo edit", "undo add"})
-        announced(what, [&] { return doc.Undo2(&view); });
+        announced(what, [&] { return UndoReplay::undo(doc, &view); });
     for (const char *what : {"redo add", "redo edit", "redo defaults", "redo delete"})
-        announced(what, [&] { return doc.Redo2(&view); });
+        announced(what, [&] { return UndoReplay::redo(doc, &view); });
 }
 
 TEST_F(GraphTab, TwoAddsAreUndoneNewestFirstAndRedoneInOrder)
@@ -457,16 +458,16 @@ TEST_F(GraphTab, TwoAddsAreUndoneNewestFirstAndRedoneInOrder)
     ASSERT_TRUE(tab.Graph_Add());
     ASSERT_TRUE(tab.Graph_Add());
     GraphTabView view(tab);
-    ASSERT_TRUE(doc.Undo2(&view));
+    ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.last().Name, QStringLiteral("First"));
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("First"));
-    ASSERT_TRUE(doc.Undo2(&view));
+    ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.size(), 12);
     EXPECT_EQ(tab.Graph_ReportList.ListCount(), 14);
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("Monthly Payments"))
         << "the last built-in report";
-    ASSERT_TRUE(doc.Redo2(&view));
-    ASSERT_TRUE(doc.Redo2(&view));
+    ASSERT_TRUE(UndoReplay::redo(doc, &view));
+    ASSERT_TRUE(UndoReplay::redo(doc, &view));
     ASSERT_EQ(doc.ArrGraphReports.size(), 14);
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, QStringLiteral("First"));
     EXPECT_EQ(doc.ArrGraphReports.at(13).Name, QStringLiteral("Second"));
@@ -489,11 +490,11 @@ TEST_F(GraphTab, DeletingAMiddleReportRenumbersTheRowsBelowIt)
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, QStringLiteral("Delete Graph Report"));
 
     GraphTabView view(tab);
-    ASSERT_TRUE(doc.Undo2(&view));
+    ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.at(13).Name, QStringLiteral("B"));
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("B"));
     expectTagsMatchReports();
-    ASSERT_TRUE(doc.Redo2(&view));
+    ASSERT_TRUE(UndoReplay::redo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.size(), 15);
     EXPECT_EQ(reportIndex(QStringLiteral("B")), -1);
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("D"));
@@ -532,12 +533,12 @@ TEST_F(GraphTab, EditReplacesTheReportInPlaceAsOneUndoStep)
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, QStringLiteral("Edit Graph Report"));
 
     GraphTabView view(tab);
-    ASSERT_TRUE(doc.Undo2(&view));
+    ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, QStringLiteral("Old"));
     EXPECT_EQ(doc.ArrGraphReports.at(12).X_Rotation, 0);
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("Old"));
     expectTagsMatchReports();
-    ASSERT_TRUE(doc.Redo2(&view));
+    ASSERT_TRUE(UndoReplay::redo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, QStringLiteral("New"));
     EXPECT_EQ(tab.Graph_ReportList.Text(), QStringLiteral("New"));
     expectTagsMatchReports();
@@ -587,11 +588,11 @@ TEST_F(GraphTab, EditDefaultsRestylesTheBuiltInReportsOnlyAsOneUndoStep)
     EXPECT_EQ(doc.undoHistory().UndoItems().back()->Name, QStringLiteral("Edit Graph Defaults"));
 
     GraphTabView view(tab);
-    ASSERT_TRUE(doc.Undo2(&view));
+    ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.DefaultGraphReport.BackgroundColor, before.BackgroundColor);
     EXPECT_EQ(doc.ArrGraphReports.at(3).BackgroundColor, before.BackgroundColor);
     EXPECT_FALSE(doc.ArrGraphReports.at(3).GridLines_X);
-    ASSERT_TRUE(doc.Redo2(&view));
+    ASSERT_TRUE(UndoReplay::redo(doc, &view));
     EXPECT_TRUE(doc.ArrGraphReports.at(3).GridLines_X);
     EXPECT_EQ(doc.ArrGraphReports.last(), mine);
 }
@@ -601,9 +602,9 @@ TEST_F(GraphTab, UndoWithoutAWindowChangesTheReportsOnly)
     ScriptedPrompter prompter;
     prompter.answerGraphCustomise(okAs(QStringLiteral("Solo")));
     ASSERT_TRUE(tab.Graph_Add());
-    ASSERT_TRUE(doc.Undo2(nullptr));
+    ASSERT_TRUE(UndoReplay::undo(doc, nullptr));
     EXPECT_EQ(doc.ArrGraphReports.size(), 12);
-    ASSERT_TRUE(doc.Redo2(nullptr));
+    ASSERT_TRUE(UndoReplay::redo(doc, nullptr));
     EXPECT_EQ(doc.ArrGraphReports.last().Name, QStringLiteral("Solo"));
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/undo/PlimbUndo_Items.h"
+#include "core/document/PlimbUndo_Items.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
-
-class Document;
-class UndoView;
 
 // A document's two lists of undo groups, in memory only and without limit:
 // UndoItems oldest first (the last is undone next), RedoItems in the order
@@ -18,11 +16,13 @@ class UndoView;
 // document; every item then goes to the last group of UndoItems, so the items
 // lower-level operations record on the command's behalf join it. Opening a
 // group empties RedoItems: a redo replayed on a document changed since would
-// put index-based items on the wrong records.
+// put index-based items on the wrong records. The replay itself is
+// core/undo's (UndoReplay); it moves groups between the lists with moveLast.
 class UndoHistory
 {
 public:
     using Group = std::unique_ptr<PlimbUndo_Items>;
+    enum class List { Undo, Redo };
 
     UndoHistory();
     ~UndoHistory();
@@ -37,12 +37,11 @@ public:
     // group is open.
     void record(std::unique_ptr<PlimbUndoType_Class> item);
 
-    // Edit > Undo and Edit > Redo: replay the last group of one list and move
-    // it to the end of the other. False when that list is empty (nothing
-    // happens). An error that escapes the items is reported ("Undo2 Method",
-    // "Redo2 Method"); the group still moves, so it is never replayed twice.
-    bool undo(Document &doc, UndoView *view);
-    bool redo(Document &doc, UndoView *view);
+    // The last group of from taken out, handed to replay, and put at the end
+    // of the other list, also when replay throws (the exception goes on), so
+    // a group is never replayed twice. False, and replay is not called, when
+    // from is empty.
+    bool moveLast(List from, const std::function<void(PlimbUndo_Items &)> &replay);
 
     // The Edit menu's Undo and Redo items: &Undo "<name>" enabled, or the
     // plain text disabled when the list is empty.

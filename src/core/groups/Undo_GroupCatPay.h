@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/document/NameChange.h"
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 
 #include <QString>
 
 // The undo items of group, category and payment names, one family: each
 // remembers one name added, renamed or deleted (the action it records; its
 // Task, "Add", "Edit" or "Delete", is only that action's title) and replays it
-// through Document::AddEditDeleteGroupCatPayment with recording off: undo with
+// through NameChanges::apply with recording off: undo with
 // the inverse change, redo with the same one. A failure is reported ("UndoItem
 // in Undo_Group", ...) and the replay goes on with the next item.
 //

@@ -1,4 +1,4 @@
-#include "core/undo/PlimbUndo_Items.h"
+#include "core/document/PlimbUndo_Items.h"
 
 #include <utility>
 

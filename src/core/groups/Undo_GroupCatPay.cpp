@@ -1,7 +1,8 @@
-#include "core/undo/Undo_GroupCatPay.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/document/NameChange.h"
 
 #include "core/document/Document.h"
+#include "core/groups/NameChanges.h"
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoView.h"
 
@@ -48,7 +49,7 @@ void Undo_GroupCatPay::replay(Document &doc, bool undo) const
     // never spreads to every group on replay.
     if (change.kind == NameChange::Kind::Category && change.catGroup.isEmpty())
         return;
-    doc.AddEditDeleteGroupCatPayment(change, false);
+    NameChanges::apply(doc, change, false);
 }
 
 void Undo_GroupCatPay::UndoItem(Document &doc, UndoView *)

@@ -1,15 +1,15 @@
-// Document's store of group, category and payment names; the SQL is
-// GroupStore's.
+#include "core/groups/NameChanges.h"
+
 #include "core/document/Document.h"
-#include "core/document/NameChange.h"
 #include "core/document/SqlSavepoint.h"
+#include "core/document/UndoHistory.h"
 #include "core/groups/GroupStore.h"
+#include "core/groups/Undo_GroupCatPay.h"
 #include "core/platform/ReportFailures.h"
-#include "core/undo/UndoHistory.h"
-#include "core/undo/Undo_GroupCatPay.h"
 
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -27,16 +27,16 @@ QStringList namesOf(const QList<NameChange> &changes)
 
 } // namespace
 
-void Document::changeNames(const QList<NameChange> &changes)
+void NameChanges::applyAll(Document &doc, const QList<NameChange> &changes)
 {
-    if (!db || !db->isOpen())
+    if (!doc.db || !doc.db->isOpen())
         throw std::runtime_error("the working database is not open");
     {
-        SqlSavepoint savepoint(db->database());
+        SqlSavepoint savepoint(doc.db->database());
         try {
             for (const NameChange &change : changes)
-                GroupStore::apply(db->database(), summaryYears(), change,
-                                  GroupStore::targets(db->database(), change));
+                GroupStore::apply(doc.db->database(), doc.summaryYears(), change,
+                                  GroupStore::targets(doc.db->database(), change));
         } catch (...) {
             savepoint.rollback();
             throw;
@@ -46,28 +46,27 @@ void Document::changeNames(const QList<NameChange> &changes)
     for (const NameChange &change : changes) {
         if (change.kind != NameChange::Kind::Group || change.action != NameChange::Action::Edit)
             continue;
-        for (UnreadLine &line : UnreadLines) {
+        for (UnreadLine &line : doc.UnreadLines) {
             if (line.place == UnreadLine::Place::Categories
                 && line.group == std::variant<QString, UnreadLine::KeptGroup>(change.oldName))
                 line.group = change.name;
         }
     }
-    setUnsaved(true);
-    emit changed({DocumentChange::Names | DocumentChange::YearlySummary,
-                  std::nullopt,
-                  {},
-                  namesOf(changes)});
+    doc.markChanged({DocumentChange::Names | DocumentChange::YearlySummary,
+                     std::nullopt,
+                     {},
+                     namesOf(changes)});
 }
 
-bool Document::AddEditDeleteGroupCatPayment(const NameChange &change, bool recordUndo,
-                                            const QString &selectedRows)
+bool NameChanges::apply(Document &doc, const NameChange &change, bool recordUndo,
+                        const QString &selectedRows)
 {
     return reportFailures(QStringLiteral("AddEditDeleteGroupCatPayment Method"), 1, false, [&] {
-        if (recordUndo && m_undoHistory->UndoItems().empty())
+        if (recordUndo && doc.undoHistory().UndoItems().empty())
             throw std::logic_error("a change of names is recorded in an open undo group");
-        if (!db || !db->isOpen())
+        if (!doc.db || !doc.db->isOpen())
             throw std::runtime_error("the working database is not open");
-        const QStringList targets = GroupStore::targets(db->database(), change);
+        const QStringList targets = GroupStore::targets(doc.db->database(), change);
         if (change.kind == NameChange::Kind::Category && targets.isEmpty())
             return true;
         // One category change per group, so its undo item names the group.
@@ -78,22 +77,22 @@ bool Document::AddEditDeleteGroupCatPayment(const NameChange &change, bool recor
                 one.catGroup = target;
             changes.append(one);
         }
-        changeNames(changes);
+        applyAll(doc, changes);
         if (!recordUndo)
             return true;
         for (const NameChange &one : changes) {
             switch (one.kind) {
             case NameChange::Kind::Group:
-                Document::recordUndo(std::make_unique<Undo_Group>(
-                    one.name, one.oldName, change.action, one.name, selectedRows));
+                doc.recordUndo(std::make_unique<Undo_Group>(one.name, one.oldName, change.action,
+                                                            one.name, selectedRows));
                 break;
             case NameChange::Kind::Category:
-                Document::recordUndo(std::make_unique<Undo_Category>(
+                doc.recordUndo(std::make_unique<Undo_Category>(
                     one.name, one.oldName, change.action, one.catType, one.catGroup, QString()));
                 break;
             case NameChange::Kind::Payment:
-                Document::recordUndo(std::make_unique<Undo_Payment>(one.name, one.oldName,
-                                                                    change.action, QString()));
+                doc.recordUndo(std::make_unique<Undo_Payment>(one.name, one.oldName, change.action,
+                                                              QString()));
                 break;
             }
         }

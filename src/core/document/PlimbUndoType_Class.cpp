@@ -1,4 +1,4 @@
-#include "core/undo/PlimbUndoType_Class.h"
+#include "core/document/PlimbUndoType_Class.h"
 
 #include <utility>
 

@@ -1,0 +1,22 @@
+// Document's undo lists: recording into them, and the one way their groups
+// move between them (the replay is core/undo's).
+#include "core/document/Document.h"
+#include "core/document/PlimbUndoType_Class.h"
+
+#include <utility>
+
+void Document::openUndoGroup(const QString &name)
+{
+    m_undoHistory.open(name);
+}
+
+void Document::recordUndo(std::unique_ptr<PlimbUndoType_Class> item)
+{
+    m_undoHistory.record(std::move(item));
+}
+
+bool Document::moveLastUndoGroup(UndoHistory::List from,
+                                 const std::function<void(PlimbUndo_Items &)> &replay)
+{
+    return m_undoHistory.moveLast(from, replay);
+}
