@@ -31,33 +31,33 @@ QStringList textsOf(const DocumentProperties &doc, const QString &select,
 
 const QStringList &DocumentNameLists::groups()
 {
-    if (!m_groups)
-        m_groups = textsOf(m_doc, QStringLiteral("SELECT Grp FROM Group_List"));
-    return *m_groups;
+    return readOnce(m_groups, QStringLiteral("SELECT Grp FROM Group_List"));
 }
 
 const QStringList &DocumentNameLists::categories()
 {
-    if (!m_categories)
-        m_categories = textsOf(m_doc, QStringLiteral("SELECT DISTINCT Cat FROM Category_List"));
-    return *m_categories;
+    return readOnce(m_categories, QStringLiteral("SELECT DISTINCT Cat FROM Category_List"));
 }
 
 const QStringList &DocumentNameLists::payments()
 {
-    if (!m_payments)
-        m_payments = textsOf(m_doc, QStringLiteral("SELECT Payment FROM Payment_List"));
-    return *m_payments;
+    return readOnce(m_payments, QStringLiteral("SELECT Payment FROM Payment_List"));
 }
 
 const QStringList &DocumentNameLists::summaryLabels()
 {
-    if (!m_summaryLabels)
-        m_summaryLabels = textsOf(
-            m_doc,
-            QStringLiteral(
-                "SELECT CASE WHEN Type = ? AND Grp <> ? THEN Grp || ' - ' || Cat ELSE Cat END "
-                "FROM Category_List UNION SELECT Payment FROM Payment_List"),
-            {QStringLiteral("Totals"), TotalLabels::totalsGroup()});
-    return *m_summaryLabels;
+    return readOnce(
+        m_summaryLabels,
+        QStringLiteral(
+            "SELECT CASE WHEN Type = ? AND Grp <> ? THEN Grp || ' - ' || Cat ELSE Cat END "
+            "FROM Category_List UNION SELECT Payment FROM Payment_List"),
+        {QStringLiteral("Totals"), TotalLabels::totalsGroup()});
+}
+
+const QStringList &DocumentNameLists::readOnce(std::optional<QStringList> &texts,
+                                               const QString &select, const QVariantList &values)
+{
+    if (!texts)
+        texts = textsOf(m_doc, select, values);
+    return *texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -23,6 +24,10 @@ public:
     const QStringList &summaryLabels();
 
 private:
+    // The first column of what select gives, read when texts holds nothing yet.
+    const QStringList &readOnce(std::optional<QStringList> &texts, const QString &select,
+                                const QVariantList &values = {});
+
     const DocumentProperties &m_doc;
     std::optional<QStringList> m_groups;
     std::optional<QStringList> m_categories;
