@@ -6,13 +6,11 @@
 #include "core/document/Money.h"
 #include "core/document/NumberText.h"
 #include "core/document/ScheduledRecord.h"
-#include "core/document/TotalLabels.h"
-#include "core/document/WorkingDatabase.h"
+#include "core/register/DocumentNameLists.h"
 #include "core/register/RegisterRowWriter.h"
 #include "core/texts/App_Locales.h"
 
 #include <QDate>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -30,46 +28,12 @@ QStringList largestAmounts(const CurrencyFormatter &currency)
             currency.Format(Money::fromValue(-largest))};
 }
 
-// The texts of one column of the working database's name lists.
-QStringList namesOf(const DocumentProperties &doc, const QString &select)
-{
-    QStringList names;
-    if (!doc.db)
-        return names;
-    QSqlQuery query(doc.db->database());
-    if (query.exec(select)) {
-        while (query.next())
-            names.append(query.value(0).toString());
-    }
-    return names;
-}
-
 QStringList datesOf(int year, int dateType, const QLocale &locale)
 {
     QStringList dates;
     for (QDate day(year, 1, 1); day.year() == year; day = day.addDays(1))
         dates.append(RegisterRowWriter::dateText(day, dateType, locale));
     return dates;
-}
-
-// Every name the yearly summary's first column can show: categories, a
-// group's total lines ("Home - Total Expenses"), payments.
-QStringList summaryLabels(const DocumentProperties &doc)
-{
-    QStringList labels;
-    if (!doc.db)
-        return labels;
-    QSqlQuery names(doc.db->database());
-    names.prepare(QStringLiteral(
-        "SELECT CASE WHEN Type = ? AND Grp <> ? THEN Grp || ' - ' || Cat ELSE Cat END "
-        "FROM Category_List UNION SELECT Payment FROM Payment_List"));
-    names.bindValue(0, QStringLiteral("Totals"));
-    names.bindValue(1, TotalLabels::totalsGroup());
-    if (names.exec()) {
-        while (names.next())
-            labels.append(names.value(0).toString());
-    }
-    return labels;
 }
 
 } // namespace
@@ -79,10 +43,17 @@ namespace DefaultColumnTexts {
 QList<ColumnTexts> of(int list, const DocumentProperties &doc, int dateType,
                       const CurrencyFormatter &currency, int year)
 {
+    DocumentNameLists names(doc);
+    return of(list, doc, names, dateType, currency, year);
+}
+
+QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists &names,
+                      int dateType, const CurrencyFormatter &currency, int year)
+{
     QList<ColumnTexts> columns;
     if (list == 4) {
         columns.append({{App_Locales::kLabelCategory(), App_Locales::kLabelPayment()},
-                        summaryLabels(doc),
+                        names.summaryLabels(),
                         true,
                         false});
         for (int month = 1; month <= 12; ++month)
@@ -95,11 +66,6 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, int dateType,
     const std::optional<ListKind> kind = ListKinds::fromNumber(list);
     if (!kind)
         return columns;
-    // The names the document holds, which the name columns show.
-    const QStringList groups = namesOf(doc, QStringLiteral("SELECT Grp FROM Group_List"));
-    const QStringList categories =
-        namesOf(doc, QStringLiteral("SELECT DISTINCT Cat FROM Category_List"));
-    const QStringList payments = namesOf(doc, QStringLiteral("SELECT Payment FROM Payment_List"));
     const auto scheduledFields = [&doc](int position) {
         QStringList texts;
         for (const ScheduledRecord &item : doc.ArrAutoItems)
@@ -113,11 +79,11 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, int dateType,
         else if (shown.sortType == 5 && kind != ListKind::ScheduledItems)
             column.cells = datesOf(year, dateType, currency.locale());
         else if (shown.header == App_Locales::kLabelGroup())
-            column.cells = groups;
+            column.cells = names.groups();
         else if (shown.header == App_Locales::kLabelCategory())
-            column.cells = categories;
+            column.cells = names.categories();
         else if (shown.header == App_Locales::kLabelPayment())
-            column.cells = payments;
+            column.cells = names.payments();
         else if (shown.header == App_Locales::kLabelStatus())
             column.cells = doc.ArrStatus;
         else if (shown.header == App_Locales::kLabelFreqAutoItem())

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CurrencyFormatter;
+class DocumentNameLists;
 struct DocumentProperties;
 
 // The texts a grid column exists to show at its default width: the headers it
@@ -30,5 +31,9 @@ namespace DefaultColumnTexts {
 // date form (RegisterLook::DateType); the dates are those of year.
 QList<ColumnTexts> of(int list, const DocumentProperties &doc, int dateType,
                       const CurrencyFormatter &currency, int year);
+// The same with the document's names read through names, which the lists of
+// one reset share.
+QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists &names,
+                      int dateType, const CurrencyFormatter &currency, int year);
 
 } // namespace DefaultColumnTexts

@@ -1,13 +1,12 @@
 #include "ui/controls/ColumnFit.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
 namespace ColumnFit {
 
 int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont> &headerFonts,
-         const QFont &cellFont)
+         const QFont &cellFont, WidestTexts &cells)
 {
     int widest = 0;
     // A header view of the same style sizes each header as the grid's own does.
@@ -31,9 +30,8 @@ int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont>
         cellFonts.append(bold);
     }
     for (const QFont &font : cellFonts) {
-        const QFontMetrics metrics(font);
-        for (const QString &text : texts.cells)
-            widest = qMax(widest, metrics.horizontalAdvance(text) + kCellPadding);
+        if (!texts.cells.isEmpty())
+            widest = qMax(widest, cells.of(texts.cells, font) + kCellPadding);
     }
     return widest;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/register/ColumnTexts.h"
+#include "ui/controls/WidestTexts.h"
 
 #include <QFont>
 #include <QList>
@@ -15,9 +16,10 @@ namespace ColumnFit {
 
 // header gives the style and whether sort marks show; each header text is
 // measured in every one of headerFonts, the cells in cellFont (bold as well
-// when texts.boldCells).
+// when texts.boldCells), each set of cells once however many columns ask
+// for it through cells.
 int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont> &headerFonts,
-         const QFont &cellFont);
+         const QFont &cellFont, WidestTexts &cells);
 
 // The room the grid's cells leave around a text, both sides together.
 constexpr int kCellPadding = 8;

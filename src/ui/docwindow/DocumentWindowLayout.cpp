@@ -7,11 +7,13 @@
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/docwindow/GridLayoutEvents.h"
 #include "core/register/ColumnTexts.h"
+#include "core/register/DocumentNameLists.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/controls/ColumnFit.h"
 #include "ui/controls/StyleGridView.h"
+#include "ui/controls/WidestTexts.h"
 #include "ui/docwindow/DocumentControls.h"
 
 #include <QDate>
@@ -64,14 +66,24 @@ void DocumentWindow::connectLayoutEvents()
 
 ColumnWidths::ColumnNeed DocumentWindow::columnNeed() const
 {
-    // The texts of a list are gathered once per reset, not once per column.
-    auto texts = std::make_shared<QHash<int, QList<ColumnTexts>>>();
-    return [this, texts](int list, int column) {
-        if (!texts->contains(list))
-            texts->insert(list,
-                          DefaultColumnTexts::of(list, *MyDocRef(), m_look.DateType, m_currency,
-                                                 QDate::currentDate().year()));
-        const QList<ColumnTexts> &columns = texts->value(list);
+    // What one reset reads and measures, shared by its lists and columns: the
+    // texts of a list once, the document's names once, each set of names once
+    // per font.
+    struct Shared
+    {
+        explicit Shared(const DocumentProperties &doc) : names(doc) { }
+        DocumentNameLists names;
+        QHash<int, QList<ColumnTexts>> texts;
+        WidestTexts widest;
+    };
+    auto shared = std::make_shared<Shared>(*MyDocRef());
+    return [this, shared](int list, int column) {
+        if (!shared->texts.contains(list))
+            shared->texts.insert(list,
+                                 DefaultColumnTexts::of(list, *MyDocRef(), shared->names,
+                                                        m_look.DateType, m_currency,
+                                                        QDate::currentDate().year()));
+        const QList<ColumnTexts> &columns = shared->texts[list];
         if (column < 1 || column > columns.size())
             return 0;
         const DocumentControls &c = *m_controls;
@@ -83,7 +95,8 @@ ColumnWidths::ColumnNeed DocumentWindow::columnNeed() const
             cellFont.setItalic(m_look.DateStyleItalic);
         }
         return ColumnFit::need(columns.at(column - 1), *view->horizontalHeader(),
-                               {m_look.gridFont(12), view->horizontalHeader()->font()}, cellFont);
+                               {m_look.gridFont(12), view->horizontalHeader()->font()}, cellFont,
+                               shared->widest);
     };
 }
 

@@ -114,10 +114,11 @@ bool DocumentWindow::LoadFile(const QString &file, bool asked, std::unique_ptr<S
                 return false;
             // Its alerts closed the window.
             progress.Start(title, App_Locales::kOpenProgressInfo2(), 1);
-            // Widths the file lost are a new document's, fitted to this window's fonts.
+            // Widths the file lost are a new document's, fitted to this window's
+            // fonts; the lists share what one fit reads and measures.
+            const ColumnWidths::ColumnNeed need = columnNeed();
             for (const int list : MyDocRef()->widthsToFit())
-                ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled,
-                                             columnNeed());
+                ColumnWidths::SetupColWidths(*MyDocRef(), list, true, m_summary, m_scheduled, need);
             showDocument();
             applyWindowSize();
             cascadeOverOtherWindows();

@@ -15,8 +15,10 @@
 #include "core/document/Document.h"
 #include "core/document/GraphReports.h"
 #include "core/document/Money.h"
+#include "core/document/TotalLabels.h"
 #include "core/register/RegisterRowWriter.h"
 #include "ui/app/MenuBar1.h"
+#include "ui/controls/ColumnFit.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
@@ -159,6 +162,53 @@ TEST_P(DefaultWidths, TheGraphListShowsTheBuiltInReportNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DefaultWidths, ::testing::Values("en_US", "de_DE"));
+
+// A file without stored widths opens with every list's widths fitted to the
+// widest name by its advance in the grid's font, not by its letters: a short
+// name of wide letters beats a long one of narrow letters, in each grid that
+// shows the groups and in the yearly summary's group total lines.
+TEST(FittedWidths, TheWidestNameByAdvanceWins)
+{
+    Desktop run;
+    const QString wide = u"WWWWWWWWWW"_s;
+    const QString narrow = QString(30, u'i');
+    const QString file = run.files.filePath(u"names.fdl"_s);
+    TestFiles::write(file,
+                     "TYPE,DATE,CATEGORY,ITEM,COST,TAX,GROUP,PAYMENT\nFB_VERSION,1.10.0\n"
+                     "GROUP,"
+                         + narrow.toUtf8() + ",\nGROUP," + wide.toUtf8() + ",\nPAYMENT,Cash,\n");
+    const QList<QObject *> before = run.app().openWindows();
+    run.app().OpenDocument(file);
+    DocumentWindow *window = nullptr;
+    for (QObject *shown : run.app().openWindows()) {
+        if (!before.contains(shown))
+            window = qobject_cast<DocumentWindow *>(shown);
+    }
+    ASSERT_NE(window, nullptr);
+    const Document &doc = *window->MyDocRef();
+    const QFont font = window->controls().FundbookGrid->grid()->defaultFont;
+    const QFontMetrics metrics(font);
+    ASSERT_GT(narrow.size(), wide.size());
+    ASSERT_GT(metrics.horizontalAdvance(wide), metrics.horizontalAdvance(narrow));
+    const int group = metrics.horizontalAdvance(wide) + ColumnFit::kCellPadding;
+    ASSERT_GT(group, 80);
+    EXPECT_EQ(doc.ExpensesLayout.widths.at(1), group);
+    EXPECT_EQ(doc.IncomeLayout.widths.at(1), group);
+    EXPECT_EQ(doc.BankAccountLayout.widths.at(1), group);
+    EXPECT_EQ(doc.AutoItemsLayout.widths.at(7), group);
+
+    // Total lines are shown bold as well.
+    QFont bold = font;
+    bold.setBold(true);
+    int label = 0;
+    for (const QFont &each : {font, bold}) {
+        for (const QString &name : {wide, narrow}) {
+            for (const QString &total : TotalLabels::shownLabels())
+                label = qMax(label, QFontMetrics(each).horizontalAdvance(name + u" - "_s + total));
+        }
+    }
+    EXPECT_EQ(doc.YearlySummaryLayout.widths.at(0), label + ColumnFit::kCellPadding);
+}
 
 // A text cut at its column's edge shows whole as the cell's tooltip; a text
 // that fits shows none.

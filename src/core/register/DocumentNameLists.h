@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+struct DocumentProperties;
+
+// The document's names that default widths are measured for, each list read
+// from the working database once, when first asked for, however many grids
+// and columns show it: a reset of every list reads the groups once, not once
+// per list.
+class DocumentNameLists
+{
+public:
+    explicit DocumentNameLists(const DocumentProperties &doc) : m_doc(doc) { }
+
+    const QStringList &groups();
+    const QStringList &categories(); // each name once
+    const QStringList &payments();
+    // Every name the yearly summary's first column can show: categories, a
+    // group's total lines ("Home - Total Expenses"), payments; each once.
+    const QStringList &summaryLabels();
+
+private:
+    // The first column of what select gives, read when texts holds nothing yet.
+    const QStringList &readOnce(std::optional<QStringList> &texts, const QString &select,
+                                const QVariantList &values = {});
+
+    const DocumentProperties &m_doc;
+    std::optional<QStringList> m_groups;
+    std::optional<QStringList> m_categories;
+    std::optional<QStringList> m_payments;
+    std::optional<QStringList> m_summaryLabels;
+};
