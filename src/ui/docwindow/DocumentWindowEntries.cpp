@@ -6,6 +6,7 @@
 
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/Document.h"
+#include "core/graphs/customise/ReportCustomising.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/SummaryPosition.h"
 #include "core/platform/ReportFailures.h"
@@ -29,7 +30,7 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
         showGroup(GroupCommands::EntryAdd_YrSum(*MyDocRef(), summaryPosition()));
         break;
     case DocumentTab::Graph:
-        graphTab().controller().Graph_Add();
+        ReportCustomising::addReport(graphTab().controller());
         break;
     case DocumentTab::ScheduledEntries:
         m_registerCommands->EntryAdd(DocumentTab::ScheduledEntries);
@@ -51,7 +52,7 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
         showGroup(GroupCommands::EntryEdit_YrSum(*MyDocRef(), summaryPosition()));
         break;
     case DocumentTab::Graph:
-        graphTab().controller().Graph_Edit();
+        ReportCustomising::editReport(graphTab().controller());
         break;
     case DocumentTab::ScheduledEntries:
         m_registerCommands->EntryEdit(DocumentTab::ScheduledEntries);

@@ -1,6 +1,7 @@
 // The document window's graph tab commands and their share of the menu
 // enabling; the tab itself is GraphTab.
 #include "core/document/Document.h"
+#include "core/graphs/customise/ReportCustomising.h"
 #include "ui/docwindow/DocumentWindow.h"
 #include "ui/graphs/reports/GraphTab.h"
 
@@ -11,7 +12,7 @@ GraphReportsClass *DocumentWindow::graphReports()
 
 bool DocumentWindow::_ToolsGraphEditDefaults_Action()
 {
-    m_graphTab->controller().Graph_EditDefaults();
+    ReportCustomising::editDefaultLook(m_graphTab->controller());
     return true;
 }
 

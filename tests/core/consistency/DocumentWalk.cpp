@@ -12,6 +12,7 @@
 #include "core/find/FindCommands.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
+#include "core/graphs/customise/ReportCustomising.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/reports/GraphReportsClass.h"
 #include "core/groups/AddEditCGP_Window.h"
@@ -1007,7 +1008,7 @@ QString DocumentWalk::changeGraphReport()
     case 0: {
         const QString name = newName(u"Report"_s);
         m_prompter.answerGraphCustomise(okWith(name));
-        tab.Graph_Add();
+        ReportCustomising::addReport(tab);
         done = u"add report %1"_s.arg(name);
         break;
     }
@@ -1018,7 +1019,7 @@ QString DocumentWalk::changeGraphReport()
         if (kind == 1) {
             const QString renamed = chance(50) ? newName(u"Report"_s) : QString();
             m_prompter.answerGraphCustomise(okWith(renamed));
-            tab.Graph_Edit();
+            ReportCustomising::editReport(tab);
             done = u"edit report %1 (%2, x labels at %3)"_s.arg(name, renamed).arg(rotation);
         } else {
             tab.Graph_Delete();
@@ -1028,7 +1029,7 @@ QString DocumentWalk::changeGraphReport()
     }
     default:
         m_prompter.answerGraphCustomise(okWith(QString()));
-        tab.Graph_EditDefaults();
+        ReportCustomising::editDefaultLook(tab);
         done = u"report defaults, x labels at %1"_s.arg(rotation);
         break;
     }

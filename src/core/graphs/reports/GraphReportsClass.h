@@ -16,7 +16,8 @@ class GraphChart;
 // The graph tab of one document window without its widgets: the five filter
 // popups, the fourth label's text, the report list, and the operations that
 // fill them, draw the selected report into the chart from the yearly summary,
-// and add, edit and delete reports (each one undo group). The window shows
+// and delete reports (one undo group; core/graphs/customise adds and edits
+// them). The window shows
 // this state after tabChanged, repaints the chart after chartRefreshed, and
 // passes the user's acts in through the handlers below. The year popup is the
 // document's (popups.Graph_YearPopupMenu), so refilling the financial years
@@ -109,13 +110,12 @@ public:
     // remove button are offered for it only.
     bool removeButtonEnabled() const;
 
-    // The commands. Add, Edit and Edit Defaults run the Customise Graph
-    // dialog and do nothing when it is cancelled; on OK, and for Delete at
-    // once, one undo group records the change. True when something changed.
-    bool Graph_Add();
-    bool Graph_Edit();
+    // Deletes the chosen custom report as one undo group; true when it did.
+    // Adding and editing run the Customise Graph dialog (ReportCustomising).
     bool Graph_Delete();
-    bool Graph_EditDefaults();
+    // The report of the selected row, by its tag; throws std::out_of_range
+    // when the tag names no report.
+    int selectedReportIndex() const;
 
     // The user's choice in a popup (its row already written into the popup).
     void Graph_MonthPopupMenu_Change();
@@ -136,9 +136,6 @@ private:
     // The saved report selected, then the popups' rows, each refill before
     // the rows that depend on it; the chart drawn from them.
     void restore(const GraphTabState &state);
-    // The report of the selected row, by its tag; throws std::out_of_range
-    // when the tag names no report.
-    int selectedReportIndex() const;
     const GraphReports &reportAt(qint64 index) const;
     void buildChart();
 

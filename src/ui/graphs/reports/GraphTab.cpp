@@ -2,6 +2,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/GraphTabState.h"
+#include "core/graphs/customise/ReportCustomising.h"
 #include "core/graphs/reports/GraphPopup.h"
 #include "core/graphs/reports/GraphTabLayout.h"
 #include "ui/controls/CustomButton.h"
@@ -73,7 +74,7 @@ GraphTab::GraphTab(const DocumentControls &controls, Document &doc, QWidget *win
     connect(c.Graph_ReportList, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *item) { folderToggled(item, false); });
     connect(c.Graph_AddCustomButton, &CustomButton::Action, this, [this] {
-        m_tab.Graph_Add();
+        ReportCustomising::addReport(m_tab);
         emit changed();
     });
     connect(c.Graph_RemoveCustomButton, &CustomButton::Action, this, [this] {

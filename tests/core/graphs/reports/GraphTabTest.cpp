@@ -4,6 +4,7 @@
 #include "core/document/FinYearMenu.h"
 #include "core/document/UndoHistory.h"
 #include "core/graphs/customise/GraphCustomise.h"
+#include "core/graphs/customise/ReportCustomising.h"
 #include "core/graphs/reports/GraphTabLayout.h"
 #include "core/undo/UndoReplay.h"
 
@@ -153,7 +154,7 @@ TEST_F(GraphTab, AReportNamedLikeAFolderIsDrawnEditedAndDeleted)
             dialog.report().X_Rotation = 45;
             dialog.pressOK();
         });
-        ASSERT_TRUE(tab.Graph_Edit());
+        ASSERT_TRUE(ReportCustomising::editReport(tab));
         EXPECT_EQ(doc.ArrGraphReports.at(index).X_Rotation, 45);
 
         // The list filled again naming it, as a reopened document's tab state
@@ -361,7 +362,7 @@ TEST_F(GraphTab, AReportFromJanuaryShowsTheYearChosenForIt)
         dialog.report().Name = QStringLiteral("Household 2026");
         dialog.pressOK();
     });
-    ASSERT_TRUE(tab.Graph_Add());
+    ASSERT_TRUE(ReportCustomising::addReport(tab));
     EXPECT_TRUE(
         offered.mid(offered.size() - 3)
         == (QStringList {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}))
@@ -386,12 +387,12 @@ TEST_F(GraphTab, AddProposesUntitledThenUntitledTwoAndCancelCountsNothing)
     prompter.answerGraphCustomise([](GraphCustomise &dialog) { dialog.pressCancel(); })
         .answerGraphCustomise(okAs(QStringLiteral("Food")))
         .answerGraphCustomise(okAs());
-    EXPECT_FALSE(tab.Graph_Add());
+    EXPECT_FALSE(ReportCustomising::addReport(tab));
     EXPECT_EQ(doc.ArrGraphReports.size(), 12);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     EXPECT_FALSE(doc.unsaved());
-    EXPECT_TRUE(tab.Graph_Add());
-    EXPECT_TRUE(tab.Graph_Add());
+    EXPECT_TRUE(ReportCustomising::addReport(tab));
+    EXPECT_TRUE(ReportCustomising::addReport(tab));
     EXPECT_EQ(prompter.graphCustomiseNames(),
               (QStringList {QStringLiteral("untitled"), QStringLiteral("untitled"),
                             QStringLiteral("untitled 2")}));
@@ -440,9 +441,9 @@ TEST_F(GraphTab, EveryReportChangeIsAnnouncedAsAChangeOfTheReports)
         .answerGraphCustomise(okAs(QStringLiteral("Edited")))
         .answerGraphCustomise(okAs());
     GraphTabView view(tab);
-    announced("add", [&] { return tab.Graph_Add(); });
-    announced("edit", [&] { return tab.Graph_Edit(); });
-    announced("defaults", [&] { return tab.Graph_EditDefaults(); });
+    announced("add", [&] { return ReportCustomising::addReport(tab); });
+    announced("edit", [&] { return ReportCustomising::editReport(tab); });
+    announced("defaults", [&] { return ReportCustomising::editDefaultLook(tab); });
     announced("delete", [&] { return tab.Graph_Delete(); });
     for (const char *what : {"undo delete", "undo defaults", "undo edit", "undo add"})
         announced(what, [&] { return UndoReplay::undo(doc, &view); });
@@ -455,8 +456,8 @@ TEST_F(GraphTab, TwoAddsAreUndoneNewestFirstAndRedoneInOrder)
     ScriptedPrompter prompter;
     prompter.answerGraphCustomise(okAs(QStringLiteral("First")))
         .answerGraphCustomise(okAs(QStringLiteral("Second")));
-    ASSERT_TRUE(tab.Graph_Add());
-    ASSERT_TRUE(tab.Graph_Add());
+    ASSERT_TRUE(ReportCustomising::addReport(tab));
+    ASSERT_TRUE(ReportCustomising::addReport(tab));
     GraphTabView view(tab);
     ASSERT_TRUE(UndoReplay::undo(doc, &view));
     EXPECT_EQ(doc.ArrGraphReports.last().Name, QStringLiteral("First"));
@@ -523,7 +524,7 @@ TEST_F(GraphTab, EditReplacesTheReportInPlaceAsOneUndoStep)
         dialog.report().X_Rotation = 30;
         dialog.pressOK();
     });
-    ASSERT_TRUE(tab.Graph_Edit());
+    ASSERT_TRUE(ReportCustomising::editReport(tab));
     EXPECT_EQ(doc.ArrGraphReports.at(12).Name, QStringLiteral("New"));
     EXPECT_EQ(doc.ArrGraphReports.at(12).X_Rotation, 30);
     EXPECT_EQ(tab.Graph_ReportList.ListIndex(), row);
@@ -558,7 +559,7 @@ TEST_F(GraphTab, EditingANameBackToItsOwnIsNoClashButAnotherReportsIs)
             EXPECT_TRUE(dialog.pressOK());
         })
         .answerAlert(1);
-    ASSERT_TRUE(tab.Graph_Edit());
+    ASSERT_TRUE(ReportCustomising::editReport(tab));
     EXPECT_EQ(doc.ArrGraphReports.at(reportIndex(QStringLiteral("old"))).Name,
               QStringLiteral("old"));
     ASSERT_EQ(prompter.alerts().size(), 1);
@@ -577,7 +578,7 @@ TEST_F(GraphTab, EditDefaultsRestylesTheBuiltInReportsOnlyAsOneUndoStep)
         dialog.report().GridLines_X = true;
         dialog.pressOK();
     });
-    ASSERT_TRUE(tab.Graph_EditDefaults());
+    ASSERT_TRUE(ReportCustomising::editDefaultLook(tab));
     for (qsizetype i = 0; i < 12; ++i) {
         EXPECT_EQ(doc.ArrGraphReports.at(i).BackgroundColor, QList<QColor> {QColor(1, 2, 3)});
         EXPECT_TRUE(doc.ArrGraphReports.at(i).GridLines_X);
@@ -601,7 +602,7 @@ TEST_F(GraphTab, UndoWithoutAWindowChangesTheReportsOnly)
 {
     ScriptedPrompter prompter;
     prompter.answerGraphCustomise(okAs(QStringLiteral("Solo")));
-    ASSERT_TRUE(tab.Graph_Add());
+    ASSERT_TRUE(ReportCustomising::addReport(tab));
     ASSERT_TRUE(UndoReplay::undo(doc, nullptr));
     EXPECT_EQ(doc.ArrGraphReports.size(), 12);
     ASSERT_TRUE(UndoReplay::redo(doc, nullptr));

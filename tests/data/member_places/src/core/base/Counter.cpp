@@ -1,0 +1,3 @@
+#include "core/base/Counter.h"
+
+void Counter::add() { }

@@ -1,0 +1,8 @@
+#pragma once
+
+class Counter
+{
+public:
+    void add();
+    void reset();
+};
