@@ -310,8 +310,8 @@ void atOpen(Document &doc, const DocumentSettings &settings)
     // sets up once the open is done come first.
     doc.GenerateFinYear(settings.FinYearStarts);
     doc.BuildFinYearMenu();
-    fillIn(doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), QDate::currentDate(),
-           settings.FillInAutoItemsConfirm);
+    fillIn(doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1),
+           QDate::currentDate(), settings.FillInAutoItemsConfirm);
 }
 
 } // namespace ScheduledFillIn

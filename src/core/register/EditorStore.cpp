@@ -77,7 +77,8 @@ std::optional<StoredEntry> storeEntry(Document &doc, const QString &title,
 
     if (isAdd || isFill) {
         const qsizetype position = EntryLines::insert(
-            doc, entry, DateLookups::LocateDate(date, doc.entryList(target), QDate::currentDate()), title, true);
+            doc, entry, DateLookups::LocateDate(date, doc.entryList(target), QDate::currentDate()),
+            title, true);
         if (position < 0)
             return std::nullopt;
         return StoredEntry {target, position, date};

@@ -241,7 +241,9 @@ TEST(FillInStop, UndoAndRedoTakeTheStopWithTheEntries)
     ASSERT_TRUE(doc.Redo2());
     EXPECT_EQ(doc.FillInStopped, (FillInStops {{day, 1}}));
     ASSERT_TRUE(doc.Undo2());
-    EXPECT_EQ(ScheduledFillIn::fillIn(doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day), 3);
+    EXPECT_EQ(ScheduledFillIn::fillIn(
+                  doc, DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1), day),
+              3);
     auto expected = due(day, day, false, {});
     expected[{u"item"_s, QDate(2023, 3, 15)}] = 1;
     EXPECT_EQ(entered(doc), expected);
