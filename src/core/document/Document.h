@@ -21,7 +21,6 @@
 #include <optional>
 
 struct LoadFindings;
-struct FindCall;
 struct GraphTabState;
 struct NameChange;
 class FileFailure;
@@ -290,10 +289,6 @@ public:
     void changeNames(const QList<NameChange> &changes);
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
-
-    // The field search (FindEngine::Find, core/find) with no window, for
-    // NameSearch, which the name commands of core/groups call below core/find.
-    QString Find(const FindCall &call);
 
     // Remembers that a problem of this document, named by what (a scheduled
     // item's record text the fill-in could not fill in), was reported, until

@@ -1,6 +1,6 @@
 #include "core/groups/GroupMerges.h"
 #include "core/document/NameChange.h"
-#include "core/document/NameSearch.h"
+#include "core/search/NameSearch.h"
 #include "core/undo/UndoHistory.h"
 
 #include "core/document/Document.h"

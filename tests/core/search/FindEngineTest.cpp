@@ -2,8 +2,9 @@
 #include "../register/RegisterTestSupport.h"
 #include "ReportLog.h"
 
-#include "core/document/FindCall.h"
-#include "core/find/FindEngine.h"
+#include "core/find/RegisterFindSelection.h"
+#include "core/search/FindCall.h"
+#include "core/search/FindEngine.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_ReplacedItems.h"
@@ -399,8 +400,9 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     view.grid.UpdateGridSort();
     view.scheduled.AddDataToTable();
 
+    RegisterFindSelection selection(view);
     doc.FindEntryMonth = 1;
-    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 0, 0), &view), u"1;4;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 0, 0), &selection), u"1;4;;"_s);
     EXPECT_EQ(view.grid.month(), 2);
     const auto selected = view.grid.entryOfRow(view.grid.FirstSelectedRow());
     ASSERT_TRUE(selected.has_value());
@@ -411,7 +413,7 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     onScheduled.list = ListKind::ScheduledItems;
     onScheduled.field = 3;
     doc.FindLoopOnce = false;
-    EXPECT_EQ(::FindEngine::Find(doc, onScheduled, &view), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, onScheduled, &selection), u"1;2;;"_s);
     EXPECT_EQ(view.scheduled.FirstSelectedRow(), 2);
 }
 

@@ -1,6 +1,6 @@
 #include "../groups/GroupsTestSupport.h"
 
-#include "core/document/NameSearch.h"
+#include "core/search/NameSearch.h"
 #include "core/undo/UndoHistory.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
