@@ -12,9 +12,10 @@ class FindSelection;
 // it walks one list from call.start, tests one field of each line (scheduled
 // items carrying a total forward also by the group or category they carry),
 // and at a hit selects the line through selection (a window's grids),
-// replaces the field, or counts. Its position between calls lives in the document's FindLoopOnce
-// and FindEntryMonth (the row of the line within its register month, counted
-// in list order) and in the number the result hands back.
+// replaces the field, or counts. Its position between calls lives in the
+// document's FindLoopOnce and FindEntryMonth (the row of the line within its
+// register month, counted in list order) and in the number the result hands
+// back.
 //
 // The result: "1;" + (hit index + 1) + ";;" for a selected hit without
 // replacing, or the hit of replaceOne; "1;EOL;;" when a plain search with
