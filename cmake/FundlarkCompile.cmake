@@ -34,7 +34,7 @@ endmacro()
 
 set(FUNDLARK_SUBSYSTEMS
   base platform app texts prefs document docwindow register controls groups entryeditor
-  autoitems yearsummary importexport undo find graphs/drawing graphs/reports
+  autoitems yearsummary importexport undo search find graphs/drawing graphs/reports
   graphs/customise about consistency)
 
 # Headers every library and test program precompiles, by what each may see.

@@ -39,20 +39,21 @@ constexpr Place kOrder[] = {
     {"core/controls", 5},
     {"core/yearsummary", 6},
     {"core/undo", 7},
-    {"core/groups", 8},
-    {"core/entryeditor", 9},
-    {"core/register", 10},
-    {"core/autoitems", 11},
-    {"core/find", 12},
-    {"core/importexport", 13},
-    {"core/graphs/drawing", 14},
-    {"core/graphs/reports", 15},
-    {"core/graphs/customise", 16},
-    {"core/about", 17},
-    {"core/docwindow", 18},
-    {"core/app", 19},
-    {"ui", 20}, // every folder of ui/ is one layer over all of core
-    {"", 21}, // main.cpp
+    {"core/search", 8},
+    {"core/groups", 9},
+    {"core/entryeditor", 10},
+    {"core/register", 11},
+    {"core/autoitems", 12},
+    {"core/find", 13},
+    {"core/importexport", 14},
+    {"core/graphs/drawing", 15},
+    {"core/graphs/reports", 16},
+    {"core/graphs/customise", 17},
+    {"core/about", 18},
+    {"core/docwindow", 19},
+    {"core/app", 20},
+    {"ui", 21}, // every folder of ui/ is one layer over all of core
+    {"", 22}, // main.cpp
 };
 
 std::optional<int> rankOf(const std::string &folder)

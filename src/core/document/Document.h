@@ -23,7 +23,6 @@
 #include <optional>
 
 struct LoadFindings;
-struct FindCall;
 struct GraphTabState;
 class FileFailure;
 class ProgressReport;
@@ -278,10 +277,6 @@ public:
 
     // The number of financial years the summary holds rows for (at least 1).
     int summaryYears() const;
-
-    // The field search (FindEngine::Find, core/find) with no window, for
-    // NameSearch, which the name commands of core/groups call below core/find.
-    QString Find(const FindCall &call);
 
     // Remembers that a problem of this document, named by what (a scheduled
     // item's record text the fill-in could not fill in), was reported, until

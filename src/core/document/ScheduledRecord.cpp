@@ -37,6 +37,22 @@ ScheduledRecord afterTag(QStringView text)
     return ScheduledRecord::fromFields(std::move(fields));
 }
 
+// The list type names: its stored type or its localised label and, with
+// tags, its list tag; -1 for none.
+int listNamed(const QString &type, bool tags)
+{
+    const QString shown[] = {App_Locales::kLabelExpenses(), App_Locales::kLabelIncome(),
+                             App_Locales::kLabelBank()};
+    static const char *const tagOf[] = {"#EXP", "#INC", "#BANK"};
+    for (int list = 0; list < 3; ++list) {
+        if (type.compare(ScheduledRecord::storedType(list), Qt::CaseInsensitive) == 0
+            || type.compare(shown[list], Qt::CaseInsensitive) == 0
+            || (tags && type.compare(QLatin1String(tagOf[list]), Qt::CaseInsensitive) == 0))
+            return list;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString ScheduledRecord::storedType(int list)
@@ -55,15 +71,12 @@ QString ScheduledRecord::storedType(int list)
 
 int ScheduledRecord::list() const
 {
-    const QString shown[] = {App_Locales::kLabelExpenses(), App_Locales::kLabelIncome(),
-                             App_Locales::kLabelBank()};
-    const QString type = field(1);
-    for (int list = 0; list < 3; ++list) {
-        if (type.compare(storedType(list), Qt::CaseInsensitive) == 0
-            || type.compare(shown[list], Qt::CaseInsensitive) == 0)
-            return list;
-    }
-    return -1;
+    return listNamed(field(1), false);
+}
+
+int ScheduledRecord::listOfType(const QString &text)
+{
+    return listNamed(text, true);
 }
 
 QStringList ScheduledRecord::split() const

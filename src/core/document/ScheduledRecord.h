@@ -27,6 +27,10 @@ struct ScheduledRecord
     // "Bank Account"); a record written while the program ran in another
     // language holds that language's label. Letter case is ignored.
     int list() const;
+    // The entry list a type text names: as list() reads, or a list tag
+    // ("#EXP", "#INC", "#BANK") as the entry editor's results carry it,
+    // letter case ignored; -1 for anything else.
+    static int listOfType(const QString &text);
     // The type stored for an entry list (0 "Expenses", 1 "Income", 2 "Bank
     // Account"), whatever the user's language; "" for any other number. The
     // working database names the lists' categories otherwise

@@ -2,6 +2,7 @@
 
 #include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/entryeditor/EditorAmounts.h"
 #include "core/entryeditor/EditorFrequency.h"
 #include "core/entryeditor/EditorType.h"
@@ -34,7 +35,7 @@ void EditCreateAutoItem::PopulateData(const QString &label, const QStringList &f
         if (m_mode.entry()) {
             if (m_entryInfo->EntryDate.isValid())
                 m_c.date = m_entryInfo->EntryDate;
-            int row = EditorType::rowOf(m_entryInfo->Type);
+            int row = ScheduledRecord::listOfType(m_entryInfo->Type);
             if (row < 0) {
                 const QStringList labels = EditorType::rows();
                 for (int i = 0; i < 3 && row < 0; ++i) {
@@ -104,7 +105,7 @@ void EditCreateAutoItem::fillScheduledValues(const QStringList &fields, QString 
                                              QString &payment)
 {
     const FLK_ScheduledEntry &item = *m_schedItem;
-    const int typeRow = EditorType::rowOf(item.Type);
+    const int typeRow = ScheduledRecord::listOfType(item.Type);
     if (typeRow >= 0)
         select(m_c.TypeMenu, typeRow, &EditCreateAutoItem::TypeMenu_Change);
     setName(item.Name);

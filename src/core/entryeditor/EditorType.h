@@ -18,8 +18,5 @@ QString entryWord(int row);
 // reads the same in every language (ScheduledRecord::storedType). The two
 // words differ for bank accounts on purpose: each is read where it is kept.
 QString storedWord(int row);
-// The row a type text names: a list tag ("#EXP", "#INC", "#BANK"), a stored
-// word or the localised label, letter case ignored; -1 for anything else.
-int rowOf(const QString &text);
 
 } // namespace EditorType

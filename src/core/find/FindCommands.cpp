@@ -2,13 +2,14 @@
 
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
-#include "core/find/FindEngine.h"
 #include "core/find/FindReplaceWindow.h"
+#include "core/find/RegisterFindSelection.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/RegisterView.h"
+#include "core/search/FindEngine.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -124,7 +125,8 @@ QString FindCommands::findCall(ListKind list)
     call.select = true;
     call.exact = m_doc.Find_ExactMatch;
     call.wrap = true;
-    return FindEngine::Find(m_doc, call, &m_view);
+    RegisterFindSelection selection(m_view);
+    return FindEngine::Find(m_doc, call, &selection);
 }
 
 QString FindCommands::replaceCall(ListKind list, bool all)
@@ -143,7 +145,8 @@ QString FindCommands::replaceCall(ListKind list, bool all)
     call.exact = m_doc.Find_ExactMatch;
     call.recordUndo = true;
     call.wrap = true;
-    return FindEngine::Find(m_doc, call, &m_view);
+    RegisterFindSelection selection(m_view);
+    return FindEngine::Find(m_doc, call, &selection);
 }
 
 bool FindCommands::refused(ListKind list)

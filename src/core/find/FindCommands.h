@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/DocumentTab.h"
-#include "core/document/FindCall.h"
+#include "core/search/FindCall.h"
 
 #include <QString>
 
@@ -16,7 +16,8 @@ class RegisterView;
 // and finds the next, or replaces all; Find Next, Replace, Replace & Find
 // Next and Replace All carry on the search it set up. They keep their
 // position in the document's find state (FindText … FindLoopOnce) and scan
-// with FindEngine::Find, which selects each hit in the view's grids.
+// with FindEngine::Find, which selects each hit in the view's grids
+// (RegisterFindSelection).
 //
 // A search is anchored at the grid's selection: the entry after the selected
 // one (rows counted in list order within the month, whatever column the grid

@@ -1,12 +1,12 @@
 #include "core/groups/GroupMerges.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
-#include "core/document/NameSearch.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/UndoHistory.h"
 #include "core/document/YearSummary.h"
 #include "core/groups/NameChanges.h"
 #include "core/groups/Undo_GroupCatPay.h"
+#include "core/search/NameSearch.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/yearsummary/SummaryCommands.h"
 

@@ -1,5 +1,6 @@
 // The entry editor's scheduled items, made or changed.
 #include "core/document/Document.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/entryeditor/EditorType.h"
 #include "core/entryeditor/EntryEditorResult.h"
 #include "core/platform/ReportFailures.h"
@@ -31,7 +32,8 @@ void storeScheduledItem(Document &doc, const QString &title, const QStringList &
 
         doc.openUndoGroup(title);
         // A new category goes to the category list of the item's type.
-        addNames(doc, result->newNames, EditorType::entryWord(EditorType::rowOf(result->type)));
+        addNames(doc, result->newNames,
+                 EditorType::entryWord(ScheduledRecord::listOfType(result->type)));
         const ScheduledRecord record =
             ScheduledRecord::fromFields(fields.first(ScheduledRecord::kFieldCount));
         if (isEdit) {

@@ -1133,7 +1133,7 @@ QStringList DocumentWalk::checkNames() const
         }
     }
     for (const ScheduledRecord &item : m_doc->ArrAutoItems) {
-        const int row = EditorType::rowOf(item.field(1));
+        const int row = ScheduledRecord::listOfType(item.field(1));
         const QString type = row >= 0 && row < 3 ? kTypes[row] : QString();
         bool known = n.known.contains(key({item.field(7), type, item.field(3)}))
             && (item.field(8).isEmpty() || n.known.contains(key({u"P"_s, item.field(8)})));

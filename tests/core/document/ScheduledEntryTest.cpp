@@ -3,6 +3,7 @@
 #include "core/document/FLK_Entry.h"
 #include "core/document/FLK_ScheduledEntry.h"
 #include "core/document/ScheduledRecord.h"
+#include "core/texts/App_Locales.h"
 
 #include <stdexcept>
 
@@ -44,6 +45,42 @@ TEST(ScheduledRecord, ShortLinesArePaddedAndLongOnesKeepEverything)
 
     const QString longLine = u"AUTO;"_qs + QString(17, u';') + u"extra;"_qs;
     EXPECT_EQ(ScheduledRecord::fromFileLine(longLine).toFileLine(), longLine);
+}
+
+// The words a scheduled item's type and the entry editor's results name a
+// list by: a record reads its stored type or the label shown, the editor's
+// lookup also the list tags of its results.
+TEST(ScheduledRecord, TypeTextsNameTheirList)
+{
+    struct Case
+    {
+        QString text;
+        int list; // as a record's type
+        int ofType; // as listOfType reads it
+    };
+    const Case cases[] = {
+        {u"Expenses"_qs, 0, 0},
+        {u"income"_qs, 1, 1},
+        {u"BANK ACCOUNT"_qs, 2, 2},
+        {App_Locales::kLabelExpenses(), 0, 0},
+        {App_Locales::kLabelIncome(), 1, 1},
+        {App_Locales::kLabelBank(), 2, 2},
+        {u"#EXP"_qs, -1, 0},
+        {u"#inc"_qs, -1, 1},
+        {u"#Bank"_qs, -1, 2},
+        {u"Accounts"_qs, -1, -1},
+        {u"#AUTO"_qs, -1, -1},
+        {u"Expense"_qs, -1, -1},
+        {u" Income"_qs, -1, -1},
+        {QString(), -1, -1},
+    };
+    for (const Case &c : cases) {
+        ScheduledRecord item;
+        item.fields = QStringList(ScheduledRecord::kFieldCount);
+        item.fields[0] = c.text;
+        EXPECT_EQ(item.list(), c.list) << c.text.toStdString();
+        EXPECT_EQ(ScheduledRecord::listOfType(c.text), c.ofType) << c.text.toStdString();
+    }
 }
 
 TEST(ScheduledRecord, TheOldNameOfTotalExpensesIsRenamedOnlyWhereItIsTheCarriedTotal)

@@ -31,7 +31,7 @@ TEST_P(EditorTypeWords, EachReadsBackWhereItIsKept)
     item.fields = QStringList(ScheduledRecord::kFieldCount);
     item.fields[0] = EditorType::storedWord(c.row);
     EXPECT_EQ(item.list(), c.row);
-    EXPECT_EQ(EditorType::rowOf(EditorType::storedWord(c.row)), c.row);
+    EXPECT_EQ(ScheduledRecord::listOfType(EditorType::storedWord(c.row)), c.row);
 
     EXPECT_EQ(EditorType::entryWord(c.row), c.category);
     EXPECT_EQ(ListKinds::listOfCategoryType(EditorType::entryWord(c.row)), c.row);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, EditorTypeWords,
 TEST(EditorTypeWords, NoRowHasNoStoredTypeAndFilesItsCategoriesAsAccounts)
 {
     EXPECT_EQ(EditorType::storedWord(-1), QString());
-    EXPECT_EQ(EditorType::rowOf(u"Accounts"_s), -1) << "not a stored type";
+    EXPECT_EQ(ScheduledRecord::listOfType(u"Accounts"_s), -1) << "not a stored type";
     EXPECT_EQ(EditorType::entryWord(-1), u"Accounts"_s);
     EXPECT_EQ(ListKinds::listOfCategoryType(u"Totals"_s), -1);
 }

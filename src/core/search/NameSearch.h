@@ -7,7 +7,7 @@ class Document;
 // Where a group, category or payment name is used, and renaming it there: the
 // name-usage search over the expense, income and bank-account entries and the
 // scheduled items that the group, category and payment commands rely on:
-// the document's field search (Document::Find) run once over each list.
+// the document's field search (FindEngine::Find) run once over each list.
 namespace NameSearch {
 
 // Which lists a kind scans, always in this order: expenses, income, bank

@@ -1,8 +1,9 @@
-#include "core/document/NameSearch.h"
+#include "core/search/NameSearch.h"
 
 #include "core/document/Document.h"
-#include "core/document/FindCall.h"
 #include "core/platform/ReportFailures.h"
+#include "core/search/FindCall.h"
+#include "core/search/FindEngine.h"
 
 #include <array>
 
@@ -71,7 +72,7 @@ QString FindInAllArrays(Document &doc, int kind, const QString &value, int field
             call.scheduledType =
                 list == ListKind::ScheduledItems && kind >= 11 && kind <= 13 ? kind - 11 : -1;
             // A list whose search failed (reported) counts nothing.
-            counts[slotOf(list)] = doc.Find(call).section(u';', 1, 1).toInt();
+            counts[slotOf(list)] = FindEngine::Find(doc, call).section(u';', 1, 1).toInt();
         }
         const int total = counts[0] + counts[1] + counts[2] + counts[3];
         if (total < 1)

@@ -1,7 +1,7 @@
 #include "../groups/GroupsTestSupport.h"
 
-#include "core/document/NameSearch.h"
 #include "core/document/UndoHistory.h"
+#include "core/search/NameSearch.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_ScheduledEntry.h"

@@ -1,10 +1,9 @@
-#include "core/find/FindEngine.h"
+#include "core/search/FindEngine.h"
 
 #include "core/document/Document.h"
-#include "core/entryeditor/EditorType.h"
+#include "core/document/ScheduledRecord.h"
 #include "core/platform/ReportFailures.h"
-#include "core/register/RegisterModel.h"
-#include "core/register/RegisterView.h"
+#include "core/search/FindSelection.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/Undo_Entry.h"
 #include "core/undo/Undo_ReplacedItems.h"
@@ -101,7 +100,7 @@ bool isOwnHit(const ScheduledRecord &item, const FindCall &call)
     if (!call.group.isEmpty() && !same(item.field(7), call.group))
         return false;
     return call.field != 3 || call.scheduledType < 0
-        || EditorType::rowOf(item.field(1)) == call.scheduledType;
+        || ScheduledRecord::listOfType(item.field(1)) == call.scheduledType;
 }
 
 // The group or category the item carries forward is a hit wherever the item
@@ -147,8 +146,8 @@ int listNumber(ListKind list)
 class Scan
 {
 public:
-    Scan(Document &doc, const FindCall &call, RegisterView *view)
-        : m_doc(doc), m_call(call), m_view(view),
+    Scan(Document &doc, const FindCall &call, FindSelection *selection)
+        : m_doc(doc), m_call(call), m_selection(selection),
           m_scheduled(call.list == ListKind::ScheduledItems), m_list(listNumber(call.list))
     {
     }
@@ -252,19 +251,13 @@ private:
     void select(qsizetype index)
     {
         if (m_scheduled) {
-            if (m_view)
-                m_view->scheduledGrid().selectRow(int(index) + 1);
+            if (m_selection)
+                m_selection->selectScheduledItem(index);
             return;
         }
         m_doc.FindEntryMonth = rowInMonth(m_entries, index);
-        if (!m_view)
-            return;
-        // The entry's own row, whatever column the grid is sorted by.
-        const QDate date = m_entries.date(index);
-        m_view->showEntryMonth(m_call.list, date.month(), date.year());
-        RegisterModel &grid = m_view->registerGrid();
-        grid.SelectEntry(-1, -1, grid.ArrayIndexToRowOnScreen(index));
-        m_view->updateStatusLine();
+        if (m_selection)
+            m_selection->selectEntry(m_call.list, index, m_entries.date(index));
     }
 
     void replace(qsizetype index, qsizetype at)
@@ -337,7 +330,7 @@ public:
 private:
     Document &m_doc;
     const FindCall &m_call;
-    RegisterView *m_view;
+    FindSelection *m_selection;
     const bool m_scheduled;
     const int m_list;
     const EntryList &m_entries = m_doc.entryList(m_list);
@@ -373,14 +366,14 @@ bool replacementFits(ListKind list, int field, const QString &replacement)
     return field == 4 || !replacement.contains(u',');
 }
 
-QString Find(Document &doc, const FindCall &call, RegisterView *view)
+QString Find(Document &doc, const FindCall &call, FindSelection *selection)
 {
     if ((call.replaceOne || call.replaceAll)
         && !replacementFits(call.list, call.field, call.replacement))
         return QString();
     const QString detail = QStringLiteral("Find Item: ") + call.find + QStringLiteral(" , Col: ")
         + QString::number(call.field) + QStringLiteral(", Replace Item: ") + call.replacement;
-    Scan scan(doc, call, view);
+    Scan scan(doc, call, selection);
     try {
         QString result = scan.run();
         scan.storePending();

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "core/document/FindCall.h"
+#include "core/search/FindCall.h"
 
 #include <QString>
 
 class Document;
 class EntryList;
-class RegisterView;
+class FindSelection;
 
 // The one engine behind every search and replacement in a document's lists:
 // it walks one list from call.start, tests one field of each line (scheduled
 // items carrying a total forward also by the group or category they carry),
-// and at a hit selects the line in view's grid, replaces the field, or
-// counts. Its position between calls lives in the document's FindLoopOnce
-// and FindEntryMonth (the row of the line within its register month, counted
-// in list order) and in the number the result hands back.
+// and at a hit selects the line through selection (a window's grids),
+// replaces the field, or counts. Its position between calls lives in the
+// document's FindLoopOnce and FindEntryMonth (the row of the line within its
+// register month, counted in list order) and in the number the result hands
+// back.
 //
 // The result: "1;" + (hit index + 1) + ";;" for a selected hit without
 // replacing, or the hit of replaceOne; "1;EOL;;" when a plain search with
@@ -29,7 +30,7 @@ class RegisterView;
 // once per call, so a replacement that still matches is not taken again.
 namespace FindEngine {
 
-QString Find(Document &doc, const FindCall &call, RegisterView *view = nullptr);
+QString Find(Document &doc, const FindCall &call, FindSelection *selection = nullptr);
 
 // Whether the line at index of call.list is a hit of call (false outside the
 // list), as a scan would take it; nothing is selected or changed.

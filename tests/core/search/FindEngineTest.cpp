@@ -2,9 +2,10 @@
 #include "../register/RegisterTestSupport.h"
 #include "ReportLog.h"
 
-#include "core/document/FindCall.h"
 #include "core/document/UndoHistory.h"
-#include "core/find/FindEngine.h"
+#include "core/find/RegisterFindSelection.h"
+#include "core/search/FindCall.h"
+#include "core/search/FindEngine.h"
 #include "core/undo/UndoNames.h"
 #include "core/undo/UndoReplay.h"
 #include "core/undo/Undo_ReplacedItems.h"
@@ -400,8 +401,9 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     view.grid.UpdateGridSort();
     view.scheduled.AddDataToTable();
 
+    RegisterFindSelection selection(view);
     doc.FindEntryMonth = 1;
-    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 0, 0), &view), u"1;4;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, search(u"rent"_s, 0, 0), &selection), u"1;4;;"_s);
     EXPECT_EQ(view.grid.month(), 2);
     const auto selected = view.grid.entryOfRow(view.grid.FirstSelectedRow());
     ASSERT_TRUE(selected.has_value());
@@ -412,7 +414,7 @@ TEST_F(FindEngine, SelectsTheHitsOwnRowInItsMonthAndTheScheduledRow)
     onScheduled.list = ListKind::ScheduledItems;
     onScheduled.field = 3;
     doc.FindLoopOnce = false;
-    EXPECT_EQ(::FindEngine::Find(doc, onScheduled, &view), u"1;2;;"_s);
+    EXPECT_EQ(::FindEngine::Find(doc, onScheduled, &selection), u"1;2;;"_s);
     EXPECT_EQ(view.scheduled.FirstSelectedRow(), 2);
 }
 
