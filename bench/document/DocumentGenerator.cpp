@@ -2,7 +2,7 @@
 
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 #include "core/yearsummary/SummaryCommands.h"
 
 #include <QDate>
@@ -34,7 +34,7 @@ void fill(Document &doc, int entries, int years)
     for (const QString &g : groups) {
         group.bindValue(0, g);
         group.exec();
-        FLK_Query::InsertGroupTotalLabels(db, g);
+        WorkingQueries::InsertGroupTotalLabels(db, g);
         const auto add = [&](const QStringList &names, const QString &type, int priority) {
             for (const QString &name : names) {
                 category.bindValue(0, g);

@@ -16,12 +16,12 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/platform/Prompter.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/register/RegisterModel.h"
 #include "ui/app/DesktopApp.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -153,7 +153,7 @@ public:
     int standardAlert(const AlertRequest &) override { return ActionButton; }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runEntryEditor(EditCreateAutoItem &editor) override
+    void runEntryEditor(EntryEditorState &editor) override
     {
         editor.setDate(day);
         const EntryEditorControls &c = editor.controls();
@@ -199,7 +199,7 @@ public:
     // Runs a menu item's command as the user chooses it.
     void choose(const char *name)
     {
-        MenuBar1 &bar = m_desktop.menuBar();
+        ProgramMenus &bar = m_desktop.menuBar();
         bar.EnableMenuItems();
         QAction *item = bar.item(QLatin1String(name));
         if (!item || !item->isEnabled())

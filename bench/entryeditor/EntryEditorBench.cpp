@@ -6,9 +6,9 @@
 
 #include "core/document/Document.h"
 #include "core/document/EntryRecord.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/entryeditor/EntryEditorState.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/register/EntryLines.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -42,7 +42,7 @@ void BM_EditEntryWithLongName(benchmark::State &state)
     const qsizetype length = qsizetype(state.range(0)) * 1000 * 1000;
     const std::unique_ptr<Document> doc = namedDocument();
     QTemporaryDir folder;
-    PrefsClass prefs(folder.path());
+    PrefsSettings prefs(folder.path());
     const QStringList record {QStringLiteral("#EXP"),
                               EntryRecordText::fileDate(QDate(2009, 3, 5)),
                               QStringLiteral("Food"),
@@ -60,7 +60,7 @@ void BM_EditEntryWithLongName(benchmark::State &state)
     double peakKb = 0;
     for (auto _ : state) {
         const bool measured = PeakMemory::measure(state, peakKb, [&] {
-            EditCreateAutoItem editor(title, record, *doc, &prefs);
+            EntryEditorState editor(title, record, *doc, &prefs);
             EntryEditorDialog dialog(editor);
             dialog.show();
             QCoreApplication::processEvents();

@@ -58,7 +58,7 @@ struct Shown final : RegisterView
         grid.AddDataToTable(6, DocumentGenerator::kFirstYear + kYears / 2);
     }
     RegisterModel &registerGrid() override { return grid; }
-    CStyleGridExtras &scheduledGrid() override { return scheduled; }
+    GridModel &scheduledGrid() override { return scheduled; }
     void updateStatusLine() override { }
 
     Document doc;

@@ -7,7 +7,7 @@
 
 #include "core/document/Document.h"
 #include "core/graphs/drawing/GraphChart.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/texts/App_Locales.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ struct GraphTabOnDocument
 
     Document doc;
     GraphChart chart;
-    GraphReportsClass tab {doc, chart};
+    GraphTabController tab {doc, chart};
 };
 
 GraphTabOnDocument &graphTab()

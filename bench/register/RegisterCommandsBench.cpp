@@ -38,7 +38,7 @@ struct Shown final : RegisterView
         grid.AddDataToTable(kMonth, kYear);
     }
     RegisterModel &registerGrid() override { return grid; }
-    CStyleGridExtras &scheduledGrid() override { return scheduled; }
+    GridModel &scheduledGrid() override { return scheduled; }
     void updateStatusLine() override { statusLine = grid.SelectedItems().value_or(statusLine); }
 
     Document doc;

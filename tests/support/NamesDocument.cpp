@@ -1,6 +1,6 @@
 #include "NamesDocument.h"
 
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
 
@@ -22,7 +22,7 @@ void NamesDocument::addGroup(const QString &group)
     ASSERT_TRUE(query.prepare(QStringLiteral("INSERT INTO Group_List VALUES (?, 1)")));
     query.bindValue(0, group);
     ASSERT_TRUE(query.exec());
-    FLK_Query::InsertGroupTotalLabels(db->database(), group);
+    WorkingQueries::InsertGroupTotalLabels(db->database(), group);
 }
 
 void NamesDocument::addCategory(const QString &group, const QString &type, const QString &category)

@@ -1,12 +1,12 @@
 #include "ScriptedPrompter.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/ImportSetup.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
 
 #include <gtest/gtest.h>
 
@@ -57,23 +57,23 @@ ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path, const QS
     return *this;
 }
 
-ScriptedPrompter &ScriptedPrompter::answerCGPDialog(CGPDialogActs acts)
+ScriptedPrompter &ScriptedPrompter::answerNameDialog(NameDialogActs acts)
 {
-    m_script.push_back({.kind = Kind::CGPDialog, .acts = std::move(acts)});
+    m_script.push_back({.kind = Kind::NameDialog, .acts = std::move(acts)});
     return *this;
 }
 
-ScriptedPrompter::CGPDialogActs ScriptedPrompter::typed(const QString &name)
+ScriptedPrompter::NameDialogActs ScriptedPrompter::typed(const QString &name)
 {
-    return [name](AddEditCGP_Window &dialog) {
+    return [name](NameDialogState &dialog) {
         dialog.setName(name);
         dialog.pressOk();
     };
 }
 
-ScriptedPrompter::CGPDialogActs ScriptedPrompter::picked(const QString &row)
+ScriptedPrompter::NameDialogActs ScriptedPrompter::picked(const QString &row)
 {
-    return [row](AddEditCGP_Window &dialog) {
+    return [row](NameDialogState &dialog) {
         dialog.chooseRow(int(dialog.popupRows().indexOf(row)));
         dialog.pressOk();
     };
@@ -158,11 +158,11 @@ QString ScriptedPrompter::chooseSaveFile(const FileRequest &request)
     return answer.path;
 }
 
-void ScriptedPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+void ScriptedPrompter::runNameDialog(NameDialogState &dialog)
 {
     m_cgpDialogTitles.append(dialog.title());
     Answer answer;
-    if (take(Kind::CGPDialog, dialog.title(), answer) && answer.acts)
+    if (take(Kind::NameDialog, dialog.title(), answer) && answer.acts)
         answer.acts(dialog);
     if (!dialog.isClosed()) {
         ADD_FAILURE() << "the script left the dialog \"" << dialog.title().toStdString()
@@ -171,7 +171,7 @@ void ScriptedPrompter::runCGPDialog(AddEditCGP_Window &dialog)
     }
 }
 
-void ScriptedPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
+void ScriptedPrompter::runDateSelector(DateRangeDialogState &dialog)
 {
     m_dateSelectorTitles.append(dialog.title());
     Answer answer;
@@ -184,7 +184,7 @@ void ScriptedPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
     }
 }
 
-void ScriptedPrompter::runEntryEditor(EditCreateAutoItem &editor)
+void ScriptedPrompter::runEntryEditor(EntryEditorState &editor)
 {
     const QString title = editor.controls().title;
     m_entryEditorTitles.append(title);
@@ -211,7 +211,7 @@ void ScriptedPrompter::runGraphCustomise(GraphCustomise &dialog)
     }
 }
 
-void ScriptedPrompter::runPrefsDialog(PrefsDialogX &dialog)
+void ScriptedPrompter::runPrefsDialog(PrefsDialogState &dialog)
 {
     Answer answer;
     if (take(Kind::PrefsDialog, QStringLiteral("Preferences"), answer) && answer.prefsActs)

@@ -28,19 +28,19 @@ public:
     // The user's acts on the group, category and payment dialog, run on the
     // dialog's own state (type a name, choose a row, press OK or Cancel...).
     // A dialog that the acts leave open fails the test.
-    using CGPDialogActs = std::function<void(AddEditCGP_Window &)>;
-    ScriptedPrompter &answerCGPDialog(CGPDialogActs acts);
+    using NameDialogActs = std::function<void(NameDialogState &)>;
+    ScriptedPrompter &answerNameDialog(NameDialogActs acts);
     // The user types a name and presses OK.
-    static CGPDialogActs typed(const QString &name);
+    static NameDialogActs typed(const QString &name);
     // The user picks a row of a merge dialog's popup and presses OK.
-    static CGPDialogActs picked(const QString &row);
+    static NameDialogActs picked(const QString &row);
     // The user's acts on the date-range dialog (set dates, choose rows, press
     // OK or Cancel). A dialog that the acts leave open fails the test.
-    using DateSelectorActs = std::function<void(AutoItemDateSelectorX &)>;
+    using DateSelectorActs = std::function<void(DateRangeDialogState &)>;
     ScriptedPrompter &answerDateSelector(DateSelectorActs acts);
     // The user's acts on the entry editor, run on its own state. An editor
     // that the acts leave open fails the test.
-    using EntryEditorActs = std::function<void(EditCreateAutoItem &)>;
+    using EntryEditorActs = std::function<void(EntryEditorState &)>;
     ScriptedPrompter &answerEntryEditor(EntryEditorActs acts);
     // The user's acts on the Customise Graph dialog, run on its state. A
     // dialog that the acts leave open fails the test.
@@ -48,7 +48,7 @@ public:
     ScriptedPrompter &answerGraphCustomise(GraphCustomiseActs acts);
     // The user's acts on the Preferences dialog, run on its own state. A
     // dialog that the acts leave open fails the test.
-    using PrefsDialogActs = std::function<void(PrefsDialogX &)>;
+    using PrefsDialogActs = std::function<void(PrefsDialogState &)>;
     ScriptedPrompter &answerPrefsDialog(PrefsDialogActs acts);
     // The user's acts on the Find & Replace dialog, run on its own state
     // (type, tick, hold the switch key, press a button). A dialog that the
@@ -85,11 +85,11 @@ public:
     int standardAlert(const AlertRequest &request) override;
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
-    void runCGPDialog(AddEditCGP_Window &dialog) override;
-    void runDateSelector(AutoItemDateSelectorX &dialog) override;
-    void runEntryEditor(EditCreateAutoItem &editor) override;
+    void runNameDialog(NameDialogState &dialog) override;
+    void runDateSelector(DateRangeDialogState &dialog) override;
+    void runEntryEditor(EntryEditorState &editor) override;
     void runGraphCustomise(GraphCustomise &dialog) override;
-    void runPrefsDialog(PrefsDialogX &dialog) override;
+    void runPrefsDialog(PrefsDialogState &dialog) override;
     void runFindReplace(FindReplaceWindow &dialog) override;
     void runImportOptions(ImportSetup &dialog) override;
 
@@ -98,7 +98,7 @@ private:
         Alert,
         OpenFile,
         SaveFile,
-        CGPDialog,
+        NameDialog,
         DateSelector,
         EntryEditor,
         GraphCustomise,
@@ -112,7 +112,7 @@ private:
         int result = 0;
         QString path {};
         QString filter {};
-        CGPDialogActs acts {};
+        NameDialogActs acts {};
         DateSelectorActs dateActs {};
         EntryEditorActs editorActs {};
         GraphCustomiseActs customiseActs {};

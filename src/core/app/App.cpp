@@ -5,7 +5,7 @@
 #include "core/platform/FailureHandler.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/OperationGate.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 
 #include <QtGlobal>
@@ -65,13 +65,13 @@ App *App::instance()
     return runningApp;
 }
 
-bool App::_AppleAboutMenu_Action()
+bool App::appleAboutCommand()
 {
     m_host.showAboutBox();
     return false;
 }
 
-bool App::_EditPrefsMenu_Action()
+bool App::editPrefsCommand()
 {
     m_host.updateDocPrefs();
     return false;

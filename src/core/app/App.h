@@ -16,7 +16,7 @@
 class AppHost;
 class FailureHandler;
 class FileFailure;
-class PrefsClass;
+class PrefsSettings;
 class QObject;
 struct AlertRequest;
 
@@ -53,7 +53,7 @@ public:
     static App *instance();
 
     // ---- Properties, for the whole run ----
-    std::unique_ptr<PrefsClass> Prefs; // made by Open
+    std::unique_ptr<PrefsSettings> Prefs; // made by Open
     qint32 UntitledNum = 0; // untitled documents made so far
     bool PrefsUpdated = false;
     bool LoadingAFile = false; // true while a file loads into a new window
@@ -104,17 +104,17 @@ public:
     void Close();
 
     // ---- Application menu handlers, bound by item name; true: handled ----
-    bool _AppleAboutMenu_Action();
-    bool _FileNewMenu_Action();
-    bool _FileOpenMenu_Action();
-    bool _EditPrefsMenu_Action();
-    bool _OpenRecentClearMenu_Action();
+    bool appleAboutCommand();
+    bool fileNewCommand();
+    bool fileOpenCommand();
+    bool editPrefsCommand();
+    bool openRecentClearCommand();
     // Reviews the unsaved documents before the platform's quit. True (stop the
     // quit) only when the user cancelled the review.
-    bool _FileQuitMenu_Action();
-    bool _WindowZoomMenu_Action();
-    bool _WindowMinimizeMenu_Action();
-    bool _WindowBringAllMenu_Action();
+    bool fileQuitCommand();
+    bool windowZoomCommand();
+    bool windowMinimizeCommand();
+    bool windowBringAllCommand();
 
     // ---- Methods ----
     // Alerts::StandardAlert: shows an alert through the installed Prompter.
@@ -215,7 +215,7 @@ private:
     // Takes the failure reports while the application object lives.
     const std::unique_ptr<ReportingHandler> m_reporting;
     FailureHandler *m_reportingBefore = nullptr;
-    std::function<PrefsClass *()> m_prefsBefore;
+    std::function<PrefsSettings *()> m_prefsBefore;
     int m_reportDepth = 0;
     qsizetype m_errorCount = 0;
     bool m_firstWindMade = false;

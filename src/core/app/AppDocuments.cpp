@@ -164,13 +164,13 @@ void App::DocumentWindowClosed(QObject *window)
         [window](const QPointer<QObject> &entry) { return entry.data() == window; });
 }
 
-bool App::_FileNewMenu_Action()
+bool App::fileNewCommand()
 {
     NewDocument(NewDocumentRequest::Command);
     return true;
 }
 
-bool App::_FileOpenMenu_Action()
+bool App::fileOpenCommand()
 {
     OpenDocument(QString());
     return true;

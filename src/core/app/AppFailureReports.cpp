@@ -2,7 +2,7 @@
 
 #include "core/BuildConfig.h"
 #include "core/app/AppHost.h"
-#include "core/app/StackCleaner2.h"
+#include "core/app/CallStacks.h"
 #include "core/base/ErrorReport.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/Prompter.h"
@@ -148,7 +148,7 @@ void App::CreateErrorReport(const QString &reportText, const QString &errorData,
                             const QString &detail)
 {
     reportFailures(QStringLiteral("CreateErrorReport Method"), 1, [&] {
-        QStringList stack = withStack ? StackCleaner2::currentStack() : QStringList();
+        QStringList stack = withStack ? CallStacks::currentStack() : QStringList();
         // The report's own frames say nothing about the failure.
         static const QLatin1String reporting[] = {
             QLatin1String("App::CreateErrorReport("), QLatin1String("App::report("),

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class PrefsClass;
+class PrefsSettings;
 class QObject;
 
 // What the application object asks of the desktop it runs on: the menu bar,
@@ -19,7 +19,7 @@ public:
     virtual ~AppHost() = default;
 
     // Makes the preferences object, which reads the preferences file.
-    virtual std::unique_ptr<PrefsClass> makePreferences() = 0;
+    virtual std::unique_ptr<PrefsSettings> makePreferences() = 0;
 
     // Menu items by item name.
     virtual void setMenuItemVisible(const QString &name, bool visible) = 0;

@@ -3,8 +3,8 @@
 #include "core/app/AppHost.h"
 #include "core/app/OpenRecentList.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsSettings.h"
 
 void App::storeOpenRecentList()
 {
@@ -30,7 +30,7 @@ void App::PopOpenRecentList(const QString &file)
     });
 }
 
-bool App::_OpenRecentClearMenu_Action()
+bool App::openRecentClearCommand()
 {
     // Stored with the next save of a document or at quit, not here.
     reportFailures(QStringLiteral("OpenRecentClearMenu Action"), 1, [&] {

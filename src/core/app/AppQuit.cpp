@@ -4,10 +4,10 @@
 #include "core/app/QuitReview.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/texts/Locales.h"
 
-bool App::_FileQuitMenu_Action()
+bool App::fileQuitCommand()
 {
     bool stop = false;
     reportFailures(QStringLiteral("FileQuitMenu Action"), 1, [&] {

@@ -3,7 +3,7 @@
 #include "core/app/AppHost.h"
 #include "core/document/DocumentNames.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 

@@ -74,7 +74,7 @@ qint32 App::GetCollapsedWindowCount()
     });
 }
 
-bool App::_WindowZoomMenu_Action()
+bool App::windowZoomCommand()
 {
     reportFailures(QStringLiteral("WindowZoomMenu Action"), 1, [&] {
         const QList<QObject *> program = m_host.programWindows();
@@ -89,7 +89,7 @@ bool App::_WindowZoomMenu_Action()
     return false;
 }
 
-bool App::_WindowMinimizeMenu_Action()
+bool App::windowMinimizeCommand()
 {
     reportFailures(QStringLiteral("WindowMinimizeMenu Action"), 1, [&] {
         const QList<QObject *> program = m_host.programWindows();
@@ -105,7 +105,7 @@ bool App::_WindowMinimizeMenu_Action()
     return false;
 }
 
-bool App::_WindowBringAllMenu_Action()
+bool App::windowBringAllCommand()
 {
     reportFailures(QStringLiteral("WindowBringAll Action"), 1, [&] {
         // Back to front, each brought forward in turn: all end up in front of

@@ -2,18 +2,18 @@
 
 #include "core/app/App.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
+#include "core/prefs/PrefsSettings.h"
 
 namespace PrefsUpdate {
 
 void UpdateDocPrefs(App &app, const Fonts &fonts, const ApplyToWindow &applyToWindow)
 {
-    PrefsClass *prefs = app.Prefs.get();
+    PrefsSettings *prefs = app.Prefs.get();
     if (prefs == nullptr)
         return;
     const int startedAt = prefs->FinYearStarts;
-    if (PrefsDialogX::Run(*prefs, fonts.names, fonts.systemFont, fonts.systemFontSize))
+    if (PrefsDialogState::Run(*prefs, fonts.names, fonts.systemFont, fonts.systemFontSize))
         app.PrefsUpdated = true;
     if (!app.PrefsUpdated)
         return;

@@ -3,7 +3,7 @@
 #include <QString>
 
 // One parameter or result type decoded from a mangled frame name (see
-// StackCleaner2): a one-character type code with its size, array dimensions,
+// CallStacks): a one-character type code with its size, array dimensions,
 // by-reference mark and class or structure name.
 struct VariableDefinition
 {

@@ -1,6 +1,6 @@
 #include "core/autoitems/AutoItemSchedule.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/NumberText.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::optional<AutoItemSchedule> AutoItemSchedule::read(const ScheduledRecord &re
     if (code == u"0") {
         schedule.m_kind = Kind::Weekdays;
         for (int i = 0; i < 7; ++i)
-            schedule.m_weekdays[i] = Shared_Methods::StrBool(record.field(10 + i));
+            schedule.m_weekdays[i] = CommonHelpers::StrBool(record.field(10 + i));
     } else if (code == u"1") {
         schedule.m_kind = Kind::EveryMonths;
         schedule.m_day = NumberText::toWhole(record.field(17));
@@ -69,9 +69,9 @@ std::optional<AutoItemSchedule> AutoItemSchedule::read(const ScheduledRecord &re
     } else if (code == u"4") {
         schedule.m_kind = Kind::EveryWeeks;
         const QStringList parts = record.field(15).split(u',');
-        schedule.m_startDate = Shared_Methods::ConvertToDate(NumberText::toWhole(parts.value(0)),
-                                                             NumberText::toWhole(parts.value(1)),
-                                                             NumberText::toWhole(parts.value(2)));
+        schedule.m_startDate = CommonHelpers::ConvertToDate(NumberText::toWhole(parts.value(0)),
+                                                            NumberText::toWhole(parts.value(1)),
+                                                            NumberText::toWhole(parts.value(2)));
         if (!schedule.m_startDate.isValid())
             return fail(QStringLiteral("The scheduled item \"%1\" starts on \"%2\", which is no "
                                        "calendar day.")

@@ -8,7 +8,7 @@
 #include <optional>
 
 // When one scheduled item falls due: the schedule fields of its record (type
-// 9 the frequency code, 10 to 17 its parameters; see FLK_ScheduledEntry),
+// 9 the frequency code, 10 to 17 its parameters; see ScheduledEntry),
 // read once, then asked day by day.
 //
 //   "0" on every day whose weekday flag (10 Monday … 16 Sunday) is "true";

@@ -1,17 +1,17 @@
 #include "core/autoitems/ScheduledFillIn.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
 #include "core/autoitems/AutoItemSchedule.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/base/CommonHelpers.h"
 #include "core/base/FinancialYears.h"
-#include "core/base/Shared_Methods.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentSettings.h"
 #include "core/document/NumberText.h"
 #include "core/document/YearSummary.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
@@ -47,7 +47,7 @@ QStringList dueFields(const ScheduledRecord &item, int list, const NumberText::T
     QStringList fields = ScheduledRecord::fromFields(item.fields).fields;
     const QString &code = fields.at(8);
     if (code == u"2" || code == u"3") {
-        const bool calculate = Shared_Methods::StrBool(fields.at(11)) && list == 0;
+        const bool calculate = CommonHelpers::StrBool(fields.at(11)) && list == 0;
         fields[5] = calculate ? tax.textOf(Money::fromText(fields.at(4)).value()) : QString();
     }
     return fields;
@@ -85,7 +85,7 @@ QDate endOfFinancialYears(const DocumentProperties &doc)
     const int year = FinancialYears::yearSearch(doc.FinYearList, doc.MonthNumLookup.at(1), month,
                                                 int(years - 1));
     const QDate end =
-        Shared_Methods::ConvertToDate(Shared_Methods::FindLastDay(31, month, year), month, year);
+        CommonHelpers::ConvertToDate(CommonHelpers::FindLastDay(31, month, year), month, year);
     return end.isValid() ? end : QDate::currentDate();
 }
 
@@ -153,12 +153,12 @@ bool chooseRangeAndFillIn(Document &doc, QObject *window)
         fillIn(doc, start, lastDay, true, window);
         return true;
     }
-    const auto answer = AutoItemDateSelectorX::Ask(App_Locales::kLabelChooseStartEndDates(), start,
-                                                   endOfFinancialYears(doc), window);
+    const auto answer = DateRangeDialogState::Ask(App_Locales::kLabelChooseStartEndDates(), start,
+                                                  endOfFinancialYears(doc), window);
     if (!answer)
         return false;
     fillIn(doc, answer->start, answer->end,
-           answer->texts.value(AutoItemDateSelectorX::ChoiceOrAccount) == u"true", window);
+           answer->texts.value(DateRangeDialogState::ChoiceOrAccount) == u"true", window);
     return true;
 }
 
@@ -258,7 +258,7 @@ int fillIn(Document &doc, const QDate &from, const QDate &to, bool confirm, QObj
                 // Declined: only this item on this day is skipped. Stopped:
                 // the run ends here; what was confirmed stays, in its group,
                 // and the next fill-in offers this item and those after it.
-                const EditCreateAutoItem::Confirmation confirmation = EditCreateAutoItem::Confirm(
+                const EntryEditorState::Confirmation confirmation = EntryEditorState::Confirm(
                     confirmTitle(item.list), EditorFields::forConfirm(std::move(due), day), window,
                     doc);
                 if (confirmation.stop) {

@@ -38,7 +38,7 @@ const FileType *record(Index index)
 
 } // namespace
 
-void _Initialize()
+void makeRecords()
 {
     records();
 }

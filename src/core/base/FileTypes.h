@@ -14,7 +14,7 @@ namespace FileTypes {
 
 // Makes the eight records (start-up calls it first; calling it again, or using an
 // accessor before it, is harmless).
-void _Initialize();
+void makeRecords();
 
 const FileType &FundlarkDocument();
 const FileType &TSVFiles();

@@ -1,6 +1,6 @@
 #include "core/base/ShortDate.h"
 
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 
 ShortDate::ShortDate(const QLocale &locale, const QString &format)
     : m_locale(locale),
@@ -41,6 +41,5 @@ QString ShortDate::fourDigitFormat(const QString &format)
 
 bool ShortDate::twoDigitsReadAs(int year)
 {
-    return year >= ParseDate_FixFixer::kTwoDigitYearsFrom
-        && year <= ParseDate_FixFixer::kTwoDigitYearsTo;
+    return year >= DateTextReader::kTwoDigitYearsFrom && year <= DateTextReader::kTwoDigitYearsTo;
 }

@@ -1,6 +1,6 @@
 #include "core/controls/ColumnWidths.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/RegisterColumns.h"
 #include "core/document/DocumentProperties.h"
 
@@ -15,7 +15,7 @@ void resetWidths(GridLayout &layout, int first, int rest, int list,
     }
 }
 
-void apply(CStyleGridExtras *grid, const GridLayout &layout)
+void apply(GridModel *grid, const GridLayout &layout)
 {
     if (grid)
         ColumnWidths::applyWidths(*grid, layout);
@@ -25,7 +25,7 @@ void apply(CStyleGridExtras *grid, const GridLayout &layout)
 
 namespace ColumnWidths {
 
-void applyWidths(CStyleGridExtras &grid, const GridLayout &layout)
+void applyWidths(GridModel &grid, const GridLayout &layout)
 {
     const bool wasLocked = grid.LockDrawing();
     grid.setLockDrawing(true);
@@ -35,15 +35,15 @@ void applyWidths(CStyleGridExtras &grid, const GridLayout &layout)
     grid.setLockDrawing(wasLocked);
 }
 
-void applyLayout(CStyleGridExtras &grid, const GridLayout &layout)
+void applyLayout(GridModel &grid, const GridLayout &layout)
 {
     applyWidths(grid, layout);
     for (int c = 1; c <= layout.columns() && c <= grid.Cols(); ++c)
         grid.setRowResized(c, layout.fittedRows.at(c - 1));
 }
 
-void SetupColWidths(DocumentProperties &doc, int list, bool reset, CStyleGridExtras *yearlySummary,
-                    CStyleGridExtras *scheduledItems, const ColumnNeed &need)
+void SetupColWidths(DocumentProperties &doc, int list, bool reset, GridModel *yearlySummary,
+                    GridModel *scheduledItems, const ColumnNeed &need)
 {
     const bool all = list == -1;
     if (reset) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class CStyleGridExtras;
+class GridModel;
 struct GridLayout;
 struct DocumentProperties;
 
@@ -12,10 +12,10 @@ namespace ColumnWidths {
 
 // The stored widths of a grid's columns applied to the grid, as far as both
 // have columns; a width of 0 or less keeps the column's own.
-void applyWidths(CStyleGridExtras &grid, const GridLayout &layout);
+void applyWidths(GridModel &grid, const GridLayout &layout);
 // The widths and the fit-rows switches, for a grid that shows one list (the
 // yearly summary, the scheduled entries) when a document is set up or loaded.
-void applyLayout(CStyleGridExtras &grid, const GridLayout &layout);
+void applyLayout(GridModel &grid, const GridLayout &layout);
 
 // The pixels column (from 1) of list needs at least to show what it exists
 // to show in the window's fonts (see ColumnTexts); 0 for no need.
@@ -28,7 +28,7 @@ using ColumnNeed = std::function<int(int list, int column)>;
 // scheduled-items grids (code 4, 5 or -1) are applied to those grids when given; the register takes
 // its widths at its next column set-up. Changes no saved state.
 void SetupColWidths(DocumentProperties &doc, int list, bool reset,
-                    CStyleGridExtras *yearlySummary = nullptr,
-                    CStyleGridExtras *scheduledItems = nullptr, const ColumnNeed &need = {});
+                    GridModel *yearlySummary = nullptr, GridModel *scheduledItems = nullptr,
+                    const ColumnNeed &need = {});
 
 } // namespace ColumnWidths

@@ -1,5 +1,5 @@
 #include "core/controls/GraphicsUtils.h"
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/controls/VisibleText.h"
 
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace PrintSyleGridModule {
+namespace GridPages {
 
 namespace {
 
@@ -290,4 +290,4 @@ void DrawStyleGridMarker(const PrintableGrid &grid, QPainter &g, int row, int co
     }
 }
 
-} // namespace PrintSyleGridModule
+} // namespace GridPages

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 
 // Keeps a grid's drawing locked for a scope, failures included, and leaves
 // a lock its caller holds in place.
 class GridDrawingLock
 {
 public:
-    explicit GridDrawingLock(CStyleGridExtras &grid) : m_grid(grid), m_wasLocked(grid.LockDrawing())
+    explicit GridDrawingLock(GridModel &grid) : m_grid(grid), m_wasLocked(grid.LockDrawing())
     {
         m_grid.setLockDrawing(true);
     }
@@ -20,6 +20,6 @@ public:
     GridDrawingLock &operator=(const GridDrawingLock &) = delete;
 
 private:
-    CStyleGridExtras &m_grid;
+    GridModel &m_grid;
     bool m_wasLocked;
 };

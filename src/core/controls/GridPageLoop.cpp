@@ -1,9 +1,9 @@
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 
 #include <limits>
 
-namespace PrintSyleGridModule {
+namespace GridPages {
 
 QList<Page> GridCellLoop(const PrintableGrid &grid, const PageMeasures &measures)
 {
@@ -52,4 +52,4 @@ QList<Page> GridCellLoop(const PrintableGrid &grid, const PageMeasures &measures
     return pages;
 }
 
-} // namespace PrintSyleGridModule
+} // namespace GridPages

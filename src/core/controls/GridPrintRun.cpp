@@ -1,4 +1,4 @@
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 
 #include <QPageLayout>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace PrintSyleGridModule {
+namespace GridPages {
 
 void drawPage(QPainter &g, const PrintableGrid &grid, const Page &page,
               const PageMeasures &measures)
@@ -51,4 +51,4 @@ bool printGrid(QPagedPaintDevice &device, const PrintableGrid &grid, int firstPa
     return painter.end();
 }
 
-} // namespace PrintSyleGridModule
+} // namespace GridPages

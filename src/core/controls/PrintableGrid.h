@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,17 +27,17 @@ class QModelIndex;
 //   Qt::TextAlignmentRole    left, centred or right, when TextModeRole is absent
 //   Qt::DecorationRole       a QImage or QPixmap drawn in the cell
 //   and the roles of GridPrintRole below; those it shares with the grid
-//   model (CStyleGridExtras) are the model's own.
+//   model (GridModel) are the model's own.
 struct PrintableGrid
 {
     enum GridPrintRole {
         // int: the fitted-text mode (0, 1, -1, 10; see GraphicsUtils::DrawString),
         // the grid model's alignment code. A data cell with any other value
         // takes its column's mode.
-        TextModeRole = CStyleGridExtras::AlignmentCodeRole,
-        LeftIndentRole = CStyleGridExtras::LeftIndentRole, // int
+        TextModeRole = GridModel::AlignmentCodeRole,
+        LeftIndentRole = GridModel::LeftIndentRole, // int
         // QPoint: where the cell's picture sits.
-        ImageOffsetRole = CStyleGridExtras::ImageOffsetRole,
+        ImageOffsetRole = GridModel::ImageOffsetRole,
         // int: 1 an ordinary cell, n > 1 the first of a span over n columns,
         // anything else a cell covered by a span to its left.
         ColSpanRole = Qt::UserRole + 0x4600,

@@ -1,6 +1,6 @@
 #include "core/controls/RegisterColumns.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/RegisterLook.h"
 #include "core/document/DocumentProperties.h"
 #include "core/texts/App_Locales.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-void setColumn(CStyleGridExtras &grid, int number, const RegisterColumns::ColumnKind &kind,
+void setColumn(GridModel &grid, int number, const RegisterColumns::ColumnKind &kind,
                const QString &prefix)
 {
     GridColumn column = grid.column(number);
@@ -25,7 +25,7 @@ void setColumn(CStyleGridExtras &grid, int number, const RegisterColumns::Column
 }
 
 // Columns first to last of the list's full layout onto the grid.
-void setColumns(CStyleGridExtras &grid, ListKind list, int first, int last, const QString &prefix)
+void setColumns(GridModel &grid, ListKind list, int first, int last, const QString &prefix)
 {
     const QList<RegisterColumns::ColumnKind> kinds = RegisterColumns::columnsOf(list);
     for (int c = first; c <= last && c <= kinds.size(); ++c)
@@ -64,13 +64,13 @@ QList<ColumnKind> columnsOf(ListKind list)
     return columns;
 }
 
-void setUpRegisterGrid(CStyleGridExtras &grid, const QString &currencySymbol)
+void setUpRegisterGrid(GridModel &grid, const QString &currencySymbol)
 {
     grid.setCols(10);
     setColumns(grid, ListKind::Expenses, 1, 6, currencySymbol);
 }
 
-void setUpScheduledGrid(CStyleGridExtras &grid, const QString &currencySymbol)
+void setUpScheduledGrid(GridModel &grid, const QString &currencySymbol)
 {
     grid.setCols(8);
     GridColumn tags = grid.column(0);
@@ -84,7 +84,7 @@ int CalcGridRowHeight(const RegisterLook &look, const GridTextMeasure &measure)
     return measure.wrappedHeight(look.gridFont(), QStringLiteral("AGpgyiijq]Q"), 255);
 }
 
-void UpdateGridHeaderStyle(CStyleGridExtras &grid, const RegisterLook &look)
+void UpdateGridHeaderStyle(GridModel &grid, const RegisterLook &look)
 {
     const QFont headerFont = look.gridFont(12);
     for (int c = 1; c <= grid.Cols(); ++c) {
@@ -99,7 +99,7 @@ int widthOf(int stored, int fallback)
     return stored > 0 ? stored : fallback;
 }
 
-void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, ListKind list,
+void UpdateColsAndHeaders_FundbookGrid(GridModel &grid, ListKind list,
                                        const DocumentProperties &doc, const RegisterLook &look,
                                        const QString &currencySymbol)
 {

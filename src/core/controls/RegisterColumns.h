@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-class CStyleGridExtras;
+class GridModel;
 class GridTextMeasure;
 struct DocumentProperties;
 struct RegisterLook;
@@ -34,20 +34,20 @@ QList<ColumnKind> columnsOf(ListKind list);
 
 // The register grid of a new document: columns 1 to 5, the date column sorted
 // by the row tags (the entries' date order), the amount and tax by amount.
-void setUpRegisterGrid(CStyleGridExtras &grid, const QString &currencySymbol);
+void setUpRegisterGrid(GridModel &grid, const QString &currencySymbol);
 // The scheduled-items grid's eight columns; column 0 sorts by the row tags
 // (the items' own order), amount and tax by amount.
-void setUpScheduledGrid(CStyleGridExtras &grid, const QString &currencySymbol);
+void setUpScheduledGrid(GridModel &grid, const QString &currencySymbol);
 
 // The default row height of the program's grids: a sample text in the grid
 // font, wrapped at 255 pixels.
 int CalcGridRowHeight(const RegisterLook &look, const GridTextMeasure &measure);
 // Every shown header in the grid font at 12 points.
-void UpdateGridHeaderStyle(CStyleGridExtras &grid, const RegisterLook &look);
+void UpdateGridHeaderStyle(GridModel &grid, const RegisterLook &look);
 // The register grid's columns for a list: row height, date look, column
 // count, headers and sort kinds, widths and fitted-row flags. The
 // scheduled items set only the row height and the date look.
-void UpdateColsAndHeaders_FundbookGrid(CStyleGridExtras &grid, ListKind list,
+void UpdateColsAndHeaders_FundbookGrid(GridModel &grid, ListKind list,
                                        const DocumentProperties &doc, const RegisterLook &look,
                                        const QString &currencySymbol);
 

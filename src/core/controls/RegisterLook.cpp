@@ -1,10 +1,10 @@
 #include "core/controls/RegisterLook.h"
 
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QGuiApplication>
 
-RegisterLook RegisterLook::fromPrefs(const PrefsClass &prefs)
+RegisterLook RegisterLook::fromPrefs(const PrefsSettings &prefs)
 {
     RegisterLook look;
     look.DateType = prefs.DateType;

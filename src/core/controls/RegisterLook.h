@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-class PrefsClass;
+class PrefsSettings;
 
 // The preference values the register's grids are laid out and filled with,
 // handed in by whoever owns the preferences.
@@ -19,7 +19,7 @@ struct RegisterLook
     bool DateStyleUnderline = false;
     QColor DateColor {0, 0, 255};
 
-    static RegisterLook fromPrefs(const PrefsClass &prefs);
+    static RegisterLook fromPrefs(const PrefsSettings &prefs);
 
     // The grid font at the preferred size, or at size points when size > 0.
     QFont gridFont(int size = 0) const;

@@ -1,6 +1,6 @@
 #include "core/document/BuiltInReports.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/texts/App_Locales.h"
 
 #include <iterator>
@@ -9,8 +9,8 @@ namespace BuiltInReports {
 
 GraphReports defaultLook()
 {
-    const QString font = Shared_Methods::GetSystemFontName();
-    const int size = Shared_Methods::GetSystemFontSize();
+    const QString font = CommonHelpers::GetSystemFontName();
+    const int size = CommonHelpers::GetSystemFontSize();
     GraphReports look;
     for (StyleRun *style : {&look.AxisLabelStyle, &look.LegendStyle, &look.GraphTitleStyle,
                             &look.XaxisTitle, &look.YaxisTitle, &look.DataCaptions_Style}) {

@@ -1,10 +1,10 @@
 #include "core/document/DatabaseLinesReader.h"
 
 #include "core/document/DocumentFileFormat.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/NumberText.h"
 #include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/WorkingQueries.h"
 #include "core/platform/ReportFailures.h"
 
 #include <algorithm>

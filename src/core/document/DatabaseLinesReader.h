@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/document/EntryList.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/LoadFindings.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/UnreadLine.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QHash>
 #include <QList>
@@ -140,5 +140,5 @@ private:
     SqlStatement m_insertGroup;
     SqlStatement m_insertCategory;
     SqlStatement m_insertPayment;
-    FLK_Query::NewGroupLabels m_newLabels; // a group's total labels
+    WorkingQueries::NewGroupLabels m_newLabels; // a group's total labels
 };

@@ -10,10 +10,10 @@
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentNames.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/FileRefusals.h"
 #include "core/document/NumberText.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/WorkingQueries.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/ProgressReport.h"
@@ -46,11 +46,11 @@ GridLayout standardLayout(qsizetype columns, int first, int rest, int sortColumn
 }
 
 void setUp(DocumentProperties &doc, const DocumentSettings &settings,
-           FLK_Query::YearZero yearZero = FLK_Query::YearZero::Added)
+           WorkingQueries::YearZero yearZero = WorkingQueries::YearZero::Added)
 {
     doc.TaxRate = settings.DefaultTaxRate;
     doc.db = std::make_unique<WorkingDatabase>();
-    FLK_Query::SetupDB(doc.db->database(), yearZero);
+    WorkingQueries::SetupDB(doc.db->database(), yearZero);
     doc.ArrStatus << App_Locales::kDefaultStatus1() << App_Locales::kDefaultStatus2()
                   << App_Locales::kDefaultStatus3() << App_Locales::kDefaultStatus4();
     // The registers sort by their first column; the scheduled items by none.
@@ -311,7 +311,7 @@ std::unique_ptr<StagedFile> Document::stage(QList<QByteArray> blocks, const QStr
     DocumentProperties &properties = staged->properties;
     // The file's own yearly-summary rows take the place of the zero rows a
     // new document has.
-    setUp(properties, settings, FLK_Query::YearZero::LeftOut);
+    setUp(properties, settings, WorkingQueries::YearZero::LeftOut);
     DocumentFileReader reader(properties);
     try {
         reader.read(std::move(blocks), progress);
@@ -585,12 +585,12 @@ void Document::CalcItemYrSummary_db(const QString &group, const QString &categor
                                     bool add)
 {
     const bool added = reportFailures(QStringLiteral("CalcItemYrSummary_db Method"), 1, false, [&] {
-        const auto known = FLK_Query::canonicalType(type);
+        const auto known = WorkingQueries::canonicalType(type);
         if (!db || !known)
             return false;
         const qint64 value = NumberText::leadingTenThousandths(amount).value_or(0);
-        return FLK_Query::addToYrSumRow(*db, group, category, *known, year, month,
-                                        add ? value : -value);
+        return WorkingQueries::addToYrSumRow(*db, group, category, *known, year, month,
+                                             add ? value : -value);
     });
     if (!added)
         return;

@@ -291,9 +291,8 @@ public:
     // UndoHistory::moveLast).
     const UndoHistory &undoHistory() const { return m_undoHistory; }
     void openUndoGroup(const QString &name);
-    void recordUndo(std::unique_ptr<PlimbUndoType_Class> item);
-    bool moveLastUndoGroup(UndoHistory::List from,
-                           const std::function<void(PlimbUndo_Items &)> &replay);
+    void recordUndo(std::unique_ptr<UndoableChange> item);
+    bool moveLastUndoGroup(UndoHistory::List from, const std::function<void(UndoGroup &)> &replay);
 
     // The graph reports (DocumentGraphReports.cpp), changed
     // by the graph tab's commands and their undo: each marks the document

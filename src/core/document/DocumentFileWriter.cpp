@@ -1,13 +1,13 @@
 #include "core/document/DocumentFileWriter.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentProperties.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/GraphReportText.h"
 #include "core/document/GraphTabState.h"
 #include "core/document/NumberText.h"
+#include "core/document/WorkingQueries.h"
 
 #include <limits>
 #include <stdexcept>
@@ -76,7 +76,7 @@ QString flagsLine(const QString &key, const GridLayout &grid)
 {
     QString line = key + u',';
     for (const bool fitted : grid.fittedRows) {
-        line += Shared_Methods::BoolStr(fitted);
+        line += CommonHelpers::BoolStr(fitted);
         line += u',';
     }
     return line;
@@ -137,7 +137,7 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
 
     // The kept GROUP, CAT1 and PAYMENT lines go among those the database
     // gives, numbered with them.
-    FLK_Query::exportWorkingDatabase(doc.db->database(), out, doc.UnreadLines);
+    WorkingQueries::exportWorkingDatabase(doc.db->database(), out, doc.UnreadLines);
 
     out.writeLine(QStringLiteral("CURRENTREC,") + doc.CurrentRec.toFields().join(u','));
     const QString comma = QStringLiteral(",");
@@ -168,8 +168,8 @@ void write(const DocumentProperties &doc, DocumentLineWriter &out)
     out.writeLine(flagsLine(QStringLiteral("YRSUM_ROWHEIGHT"), doc.YearlySummaryLayout));
     out.writeLine(flagsLine(QStringLiteral("AUTOITEMS_ROWHEIGHT"), doc.AutoItemsLayout));
     out.writeLine(QStringLiteral("OPTIONALITEMS,")
-                  + Shared_Methods::BoolStr(doc.OptionalItems_Expenses) + u','
-                  + Shared_Methods::BoolStr(doc.OptionalItems_Income));
+                  + CommonHelpers::BoolStr(doc.OptionalItems_Expenses) + u','
+                  + CommonHelpers::BoolStr(doc.OptionalItems_Income));
 
     const QStringList graphTab = doc.Graph_Sett.size() >= 2 ? doc.Graph_Sett : newGraphTab(doc);
     out.writeLine(QStringLiteral("GRAPH_SETTINGS,") + quoted(graphTab.at(1))

@@ -5,8 +5,8 @@
 #include "core/base/FinancialYears.h"
 #include "core/document/DateLookups.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/FinYearMenu.h"
+#include "core/document/WorkingQueries.h"
 #include "core/document/YearSummary.h"
 
 #include <algorithm>
@@ -81,6 +81,6 @@ bool Document::completeLoaded(DocumentProperties &staged, const FileVersion &ver
         YearSummary::CalcSummary(staged, version.isBelow(1, 2)); // reports its own failure
     }
     if (version.isBelow(1, 8))
-        FLK_Query::Temp_InsertBalances(staged.db->database());
+        WorkingQueries::addTotalBalances(staged.db->database());
     return recalculate || version.isBelow(1, 8);
 }

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-class FLK_Entry;
-class FLK_ScheduledEntry;
+class EditorEntry;
+class ScheduledEntry;
 
 // Base of the typed entry classes: the fields a register entry and a scheduled
 // item share. Objects are snapshots made from an array of texts; changing one
@@ -33,8 +33,8 @@ public:
 
     // The object as a register entry / as a scheduled item, or nullptr when it
     // is the other kind.
-    FLK_Entry *Get_FLKEntry() { return GetFLKEntry(); }
-    FLK_ScheduledEntry *Get_FLKScheduledEntry() { return GetSchedEntry(); }
+    EditorEntry *asEditorEntry() { return editorEntry(); }
+    ScheduledEntry *Get_FLKScheduledEntry() { return GetSchedEntry(); }
     // The object's fields as texts; nullopt when the subclass gives none.
     std::optional<QStringList> Get_Array() const { return GetArray(); }
 
@@ -47,8 +47,8 @@ protected:
     // and the other six from first + 2 on (a scheduled record has its tag before them).
     void setupFrom(const QStringList &fields, int first);
 
-    virtual FLK_Entry *GetFLKEntry() { return nullptr; }
-    virtual FLK_ScheduledEntry *GetSchedEntry() { return nullptr; }
+    virtual EditorEntry *editorEntry() { return nullptr; }
+    virtual ScheduledEntry *GetSchedEntry() { return nullptr; }
     virtual std::optional<QStringList> GetArray() const { return std::nullopt; }
 
     // A money value as the user's locale writes a number (its decimal

@@ -1,6 +1,6 @@
 #include "core/document/EntryFileLine.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/base/StringUtils.h"
 #include "core/document/NumberText.h"
 
@@ -34,7 +34,7 @@ std::optional<QDate> unquotedDate(QStringView dateField, const char **reason)
     const int year = NumberText::toWhole(
         dateField.sliced(second + 1, (third < 0 ? dateField.size() : third) - second - 1));
     const QDate date =
-        year >= 1 && year <= 9999 ? Shared_Methods::ConvertToDate(day, month, year) : QDate();
+        year >= 1 && year <= 9999 ? CommonHelpers::ConvertToDate(day, month, year) : QDate();
     if (!date.isValid()) {
         *reason = "the date is not a calendar date";
         return std::nullopt;

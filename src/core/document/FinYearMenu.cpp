@@ -3,7 +3,7 @@
 #include "core/base/FinancialYears.h"
 #include "core/document/DateLookups.h"
 #include "core/document/DocumentProperties.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 namespace FinYearMenu {
 
@@ -86,7 +86,7 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         // The file's own rows stand for its years; any year without them gets
         // its zero cells (only missing cells are added).
         if (doc.db)
-            FLK_Query::addEmptyYears(doc.db->database(), 0, years - 1);
+            WorkingQueries::addEmptyYears(doc.db->database(), 0, years - 1);
     } else if (putInFront) {
         // Every kept state moves with its year; the summary's year indexes
         // are renumbered by the full recalculation the caller runs.
@@ -117,9 +117,9 @@ void BuildFinYearMenu(DocumentProperties &doc, YearPopups *popups, const QDate &
         if (newYearCells && oldMonths / 12 < years)
             newYearCells(oldMonths / 12, years - 1);
         else if (doc.db)
-            FLK_Query::addEmptyYears(doc.db->database(), oldMonths / 12, years - 1);
+            WorkingQueries::addEmptyYears(doc.db->database(), oldMonths / 12, years - 1);
         if (doc.db && years < oldMonths / 12)
-            FLK_Query::removeYearsFrom(doc.db->database(), years);
+            WorkingQueries::removeYearsFrom(doc.db->database(), years);
     }
 
     if (!popups)

@@ -1,6 +1,6 @@
 #include "core/document/GraphReportText.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/NumberText.h"
 
@@ -135,7 +135,7 @@ int readLegendPlace(const QString &text)
 
 GraphReports readSettings(const QStringList &f, bool builtIn)
 {
-    using Shared_Methods::StrBool;
+    using CommonHelpers::StrBool;
     GraphReports report;
     report.Name = unescaped(f.at(2));
     report.BuiltIn = builtIn;
@@ -185,7 +185,7 @@ QString ColorToString(const QColor &colour, const QString &separator)
 
 QString StyleRunToString(const StyleRun &style, const QString &separator)
 {
-    using Shared_Methods::BoolStr;
+    using CommonHelpers::BoolStr;
     return BoolStr(style.Bold) + separator + escaped(style.Font, true) + separator
         + BoolStr(style.Italic) + separator + QString::number(style.Size) + separator
         + escaped(style.Text, true) + separator
@@ -195,7 +195,7 @@ QString StyleRunToString(const StyleRun &style, const QString &separator)
 
 QString Graph_GraphReportToString(const GraphReports &report)
 {
-    using Shared_Methods::BoolStr;
+    using CommonHelpers::BoolStr;
     const QString comma = QStringLiteral(",");
     const QString name = escaped(report.Name, false);
     QString text = QStringLiteral("GRAPH_REPORT;Settings;");
@@ -298,9 +298,9 @@ void ToStyleRun(StyleRun &run, const QString &bold, const QString &font, const Q
                 const QString &size, const QString &text, const QString &colour,
                 const QString &underline)
 {
-    run.Bold = Shared_Methods::StrBool(bold);
-    run.Italic = Shared_Methods::StrBool(italic);
-    run.Underline = Shared_Methods::StrBool(underline);
+    run.Bold = CommonHelpers::StrBool(bold);
+    run.Italic = CommonHelpers::StrBool(italic);
+    run.Underline = CommonHelpers::StrBool(underline);
     run.Font = font.isEmpty() ? QStringLiteral("System") : font;
     if (!size.isEmpty())
         run.Size = NumberText::toWhole(size);

@@ -5,7 +5,7 @@
 
 // One scheduled (automatic) item as the document keeps it: its 17 fields,
 // type, schedule description, category, item, amount, tax, group, payment,
-// frequency code, schedule fields and day of month (see FLK_ScheduledEntry for
+// frequency code, schedule fields and day of month (see ScheduledEntry for
 // what they mean). None of the 17 holds ";" and none is quoted. Its two text forms
 // are made and read here and nowhere else:
 //   record text  "#AUTO;" + every field followed by ";"
@@ -38,7 +38,7 @@ struct ScheduledRecord
     static QString storedType(int list);
 
     // The record split at every ";": "#AUTO", the fields, and the empty text
-    // after the last ";" — the 19 texts FLK_ScheduledEntry reads.
+    // after the last ";" — the 19 texts ScheduledEntry reads.
     QStringList split() const;
 
     QString toRecordText() const;

@@ -1,6 +1,6 @@
 #include "core/document/SummaryCellWriter.h"
 
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <algorithm>
 #include <iterator>
@@ -95,7 +95,7 @@ bool SummaryCellWriter::write()
     }
     m_rows.clear();
     if (written && lastYear >= 0)
-        written = FLK_Query::holdYears(m_db, firstYear, lastYear);
+        written = WorkingQueries::holdYears(m_db, firstYear, lastYear);
     return written;
 }
 

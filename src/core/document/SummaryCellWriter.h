@@ -16,7 +16,7 @@
 // Writes yearly-summary rows into the working database: of a row's months
 // from January of its first year, every month not zero, in month order, and
 // the years the rows reach as held (the summary's storage, see
-// FLK_Query::SetupDB). Statements of a
+// WorkingQueries::SetupDB). Statements of a
 // few fixed sizes take the cells with the row's names bound once, so few are
 // compiled. The summary's thousands of cells are written at every open and
 // every full recalculation, and a run of a statement costs about as much as a

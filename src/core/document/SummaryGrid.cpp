@@ -1,11 +1,11 @@
 #include "core/document/SummaryGrid.h"
 
 #include "core/document/EntryView.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SqliteStatement.h"
 #include "core/document/SummaryCellWriter.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -186,7 +186,7 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
                     m_wide.empty() ? nullptr : &m_wide, size_t(r) * perRow);
     }
     // The years are held though no entry moves a row.
-    if (!cells.write() || !FLK_Query::holdYears(db, m_firstYear, m_firstYear + m_years - 1)) {
+    if (!cells.write() || !WorkingQueries::holdYears(db, m_firstYear, m_firstYear + m_years - 1)) {
         // None of the years written, so a caller can write them another way.
         savepoint.rollback();
         throw std::runtime_error("the yearly summary could not be written");

@@ -21,21 +21,21 @@ UndoHistory::~UndoHistory() = default;
 UndoHistory::UndoHistory(UndoHistory &&) noexcept = default;
 UndoHistory &UndoHistory::operator=(UndoHistory &&) noexcept = default;
 
-PlimbUndo_Items &UndoHistory::open(const QString &name)
+UndoGroup &UndoHistory::open(const QString &name)
 {
     m_redoItems.clear();
-    m_undoItems.push_back(std::make_unique<PlimbUndo_Items>(name));
+    m_undoItems.push_back(std::make_unique<UndoGroup>(name));
     return *m_undoItems.back();
 }
 
-void UndoHistory::record(std::unique_ptr<PlimbUndoType_Class> item)
+void UndoHistory::record(std::unique_ptr<UndoableChange> item)
 {
     if (m_undoItems.empty())
         throw std::out_of_range("no undo group is open");
     m_undoItems.back()->UndoItem_Array.push_back(std::move(item));
 }
 
-bool UndoHistory::moveLast(List from, const std::function<void(PlimbUndo_Items &)> &replay)
+bool UndoHistory::moveLast(List from, const std::function<void(UndoGroup &)> &replay)
 {
     std::vector<Group> &source = from == List::Undo ? m_undoItems : m_redoItems;
     std::vector<Group> &target = from == List::Undo ? m_redoItems : m_undoItems;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/PlimbUndo_Items.h"
+#include "core/document/UndoGroup.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@
 class UndoHistory
 {
 public:
-    using Group = std::unique_ptr<PlimbUndo_Items>;
+    using Group = std::unique_ptr<UndoGroup>;
     enum class List { Undo, Redo };
 
     UndoHistory();
@@ -32,16 +32,16 @@ public:
     const std::vector<Group> &UndoItems() const { return m_undoItems; }
     const std::vector<Group> &RedoItems() const { return m_redoItems; }
 
-    PlimbUndo_Items &open(const QString &name);
+    UndoGroup &open(const QString &name);
     // Appends to the last group; std::out_of_range (nothing recorded) when no
     // group is open.
-    void record(std::unique_ptr<PlimbUndoType_Class> item);
+    void record(std::unique_ptr<UndoableChange> item);
 
     // The last group of from taken out, handed to replay, and put at the end
     // of the other list, also when replay throws (the exception goes on), so
     // a group is never replayed twice. False, and replay is not called, when
     // from is empty.
-    bool moveLast(List from, const std::function<void(PlimbUndo_Items &)> &replay);
+    bool moveLast(List from, const std::function<void(UndoGroup &)> &replay);
 
     // The Edit menu's Undo and Redo items: &Undo "<name>" enabled, or the
     // plain text disabled when the list is empty.

@@ -1,6 +1,6 @@
 #include "core/document/ViewLinesReader.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/base/StringUtils.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentProperties.h"
@@ -36,7 +36,7 @@ void readFlags(const QStringList &fields, GridLayout &grid, qsizetype limit)
         if (k > limit)
             throw std::invalid_argument("the line holds more flags than the grid has columns");
         if (k <= grid.columns())
-            grid.fittedRows[k - 1] = Shared_Methods::StrBool(fields.at(k));
+            grid.fittedRows[k - 1] = CommonHelpers::StrBool(fields.at(k));
     }
 }
 
@@ -155,8 +155,8 @@ bool ViewLinesReader::read(QStringView key, QStringView line)
     } else if (is("OPTIONALITEMS")) {
         const QStringList fields = split(3);
         need(fields, 2, "the line needs two settings");
-        d.OptionalItems_Expenses = Shared_Methods::StrBool(fields.at(1));
-        d.OptionalItems_Income = Shared_Methods::StrBool(fields.at(2));
+        d.OptionalItems_Expenses = CommonHelpers::StrBool(fields.at(1));
+        d.OptionalItems_Income = CommonHelpers::StrBool(fields.at(2));
     } else if (is("GRAPH_SETTINGS")) {
         d.Graph_Sett = StringUtils::SplitQuoted(line.toString(), QStringLiteral(","), true);
     } else if (is("PGSET") || is("PGSET_GRAPH") || is("PGSET_YRSUM") || is("PGSET_AUTOITEM")) {

@@ -2,11 +2,11 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/FinYearMenu.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SummaryCell.h"
 #include "core/document/SummaryGrid.h"
+#include "core/document/WorkingQueries.h"
 #include "core/document/YearPopups.h"
 #include "core/platform/ProgressReport.h"
 #include "core/platform/ReportFailures.h"
@@ -33,8 +33,8 @@ void moveCells(DocumentProperties &doc, const FinancialYears::Span &span, const 
     const int month = span.monthPosition(entry.date);
     for (const SummaryMove &move : SummaryMoves(entry, list, parts, add)) {
         const SummaryCell cell = SummaryCell::of(entry, list, move);
-        FLK_Query::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type, year, month,
-                                 move.delta);
+        WorkingQueries::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type, year, month,
+                                      move.delta);
     }
 }
 

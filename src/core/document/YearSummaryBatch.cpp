@@ -3,10 +3,10 @@
 // cost grows with the cells it touches, not with its entries.
 #include "core/base/FinancialYears.h"
 #include "core/document/DocumentProperties.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/SqlSavepoint.h"
 #include "core/document/SummaryCell.h"
 #include "core/document/SummaryGrid.h"
+#include "core/document/WorkingQueries.h"
 #include "core/document/YearSummary.h"
 #include "core/platform/ReportFailures.h"
 
@@ -154,9 +154,9 @@ void moveAll(DocumentProperties &doc, std::initializer_list<Batch> batches,
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
         const SummaryCell &cell = cellOf.at(qsizetype(it.key() >> 32));
         if (it.value() != 0)
-            FLK_Query::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type,
-                                     int(it.key() >> 4 & 0xFFFFFFF), int(it.key() & 0xF),
-                                     it.value());
+            WorkingQueries::addToYrSumRow(*doc.db, cell.group, cell.category, cell.type,
+                                          int(it.key() >> 4 & 0xFFFFFFF), int(it.key() & 0xF),
+                                          it.value());
     }
 }
 
@@ -184,8 +184,8 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, qsizetype blocks,
             return;
         const QSqlDatabase db = doc.db->database();
         // Cells a loaded file kept for years its entries no longer reach stay.
-        if (FLK_Query::summaryYearsHeld(db) > firstYear) {
-            FLK_Query::addEmptyYears(db, firstYear, lastYear);
+        if (WorkingQueries::summaryYearsHeld(db) > firstYear) {
+            WorkingQueries::addEmptyYears(db, firstYear, lastYear);
             return;
         }
         reportFailures(QStringLiteral("Temp_addYrSum Method"), 1, [&] {
@@ -204,7 +204,7 @@ void entriesAdded(DocumentProperties &doc, YearPopups *popups, qsizetype blocks,
         });
         // Failed: zero cells, which the entries' moves then fill as before.
         if (written != firstYear)
-            FLK_Query::addEmptyYears(db, firstYear, lastYear);
+            WorkingQueries::addEmptyYears(db, firstYear, lastYear);
     };
     if (yearsRebuilt(doc, popups, today, newYearCells))
         return;

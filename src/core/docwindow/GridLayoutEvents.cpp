@@ -1,7 +1,7 @@
 #include "core/docwindow/GridLayoutEvents.h"
 
-#include "core/controls/CStyleGridExtras.h"
 #include "core/controls/ColumnWidths.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/undo/Undo_GridLayout.h"
 
@@ -44,7 +44,7 @@ void RowResized(Document &doc, UndoNames::Grid grid, int column, bool fitted)
     doc.setUnsaved(true);
 }
 
-void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &shown)
+void DefaultRowHeights(Document &doc, UndoNames::Grid grid, GridModel &shown)
 {
     QList<bool> before;
     for (int c = 1; c <= shown.Cols(); ++c)
@@ -58,7 +58,7 @@ void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &sh
     doc.setUnsaved(true);
 }
 
-void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown,
+void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, GridModel *shown,
                       const ColumnWidths::ColumnNeed &need)
 {
     if (grid) {

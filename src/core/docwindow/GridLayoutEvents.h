@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class CStyleGridExtras;
+class GridModel;
 class Document;
 
 // What the document window does when the user changes the layout of one of
@@ -33,7 +33,7 @@ void RowResized(Document &doc, UndoNames::Grid grid, int column, bool fitted);
 // list's layout (the list's columns it does not show keep theirs); one group
 // "Default Row Heights (<label>)" keeping the switches as they were. Recorded
 // even when no column was fitted.
-void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &shown);
+void DefaultRowHeights(Document &doc, UndoNames::Grid grid, GridModel &shown);
 
 // Tools > Default Column Widths on the tab shown (no grid: the graph tab):
 // the grid's list's widths back to their defaults (a register list: 80, the
@@ -42,7 +42,7 @@ void DefaultRowHeights(Document &doc, UndoNames::Grid grid, CStyleGridExtras &sh
 // and scheduled entries grids, when given, show them at once; the register
 // takes them when it next lays out its columns. Records no undo group; the
 // document is marked changed in every case.
-void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, CStyleGridExtras *shown,
+void DefaultColWidths(Document &doc, std::optional<UndoNames::Grid> grid, GridModel *shown,
                       const ColumnWidths::ColumnNeed &need = {});
 
 } // namespace GridLayoutEvents

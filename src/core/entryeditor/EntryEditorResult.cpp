@@ -1,6 +1,6 @@
 #include "core/entryeditor/EntryEditorResult.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/NumberText.h"
 
@@ -94,7 +94,7 @@ QStringList ScheduledResult::toArray() const
     switch (frequencyCode) {
     case 0:
         for (int i = 0; i < 7; ++i)
-            array[9 + i] = Shared_Methods::BoolStr(weekdays.at(i));
+            array[9 + i] = CommonHelpers::BoolStr(weekdays.at(i));
         break;
     case 1:
         array[14] = QString::number(startMonthRow);
@@ -139,7 +139,7 @@ std::optional<ScheduledResult> ScheduledResult::fromArray(const QStringList &arr
     switch (result.frequencyCode) {
     case 0:
         for (int i = 0; i < 7; ++i)
-            result.weekdays[i] = Shared_Methods::StrBool(array.at(9 + i));
+            result.weekdays[i] = CommonHelpers::StrBool(array.at(9 + i));
         break;
     case 1:
         result.startMonthRow = NumberText::toWhole(array.at(14));

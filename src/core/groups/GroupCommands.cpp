@@ -2,13 +2,13 @@
 #include "core/document/NameChange.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/ListKind.h"
-#include "core/groups/AddEditCGP_Window.h"
-#include "core/groups/CGPAnswer.h"
+#include "core/document/WorkingQueries.h"
 #include "core/groups/GroupMerges.h"
 #include "core/groups/GroupStore.h"
 #include "core/groups/NameChanges.h"
+#include "core/groups/NameDialogAnswer.h"
+#include "core/groups/NameDialogState.h"
 #include "core/groups/Undo_GroupCatPay.h"
 #include "core/platform/Alerts.h"
 #include "core/platform/Prompter.h"
@@ -26,20 +26,20 @@ namespace {
 
 using Kind = NameChange::Kind;
 using Command = UndoNames::Command;
-using Mode = AddEditCGP_Window::Mode;
+using Mode = NameDialogState::Mode;
 
 QString ask(const Document &doc, int mode, int typeIndex, const QString &text,
             const QStringList &list, const QString &group)
 {
-    return AddEditCGP_Window::Setup(AddEditCGP_Window::Design::Sheet, mode, typeIndex, text, list,
-                                    doc, group);
+    return NameDialogState::Setup(NameDialogState::Design::Sheet, mode, typeIndex, text, list, doc,
+                                  group);
 }
 
 QStringList names(const Document &doc, const char *kind, const QString &group = QString(),
                   const QString &type = QString(), const QString &exclude = QString())
 {
-    return FLK_Query::Generate_GroupCatPayArray(QString::fromLatin1(kind), doc.db->database(),
-                                                group, type, exclude);
+    return WorkingQueries::Generate_GroupCatPayArray(QString::fromLatin1(kind), doc.db->database(),
+                                                     group, type, exclude);
 }
 
 // The type of a category row's kind; -1 for any other row.
@@ -91,9 +91,9 @@ QString merge(Document &doc, const SummaryPosition &at, GroupMerges::Fold fold, 
 // The chosen row of a merge dialog, or "" when the user cancelled.
 QString chooseTarget(const Document &doc, int mode, const QStringList &choices)
 {
-    const CGPAnswer answer =
-        CGPAnswer::fromText(ask(doc, mode, -1, QStringLiteral("temp"), choices, QString()));
-    return answer.code() == CGPAnswer::Code::Accepted ? answer.name() : QString();
+    const NameDialogAnswer answer =
+        NameDialogAnswer::fromText(ask(doc, mode, -1, QStringLiteral("temp"), choices, QString()));
+    return answer.code() == NameDialogAnswer::Code::Accepted ? answer.name() : QString();
 }
 
 // A rename: the new name is added and the old one folded into it, so the
@@ -139,9 +139,9 @@ QString EntryAdd_YrSum(Document &doc, const SummaryPosition &at)
 {
     return reportFailures(QStringLiteral("EntryAdd_YrSum Method"), 1, QString(), [&] {
         if (!at.paymentView) {
-            const CGPAnswer answer = CGPAnswer::fromText(
+            const NameDialogAnswer answer = NameDialogAnswer::fromText(
                 ask(doc, Mode::AddCategoryWithType, 0, QString(), {}, at.shownGroup));
-            if (answer.code() != CGPAnswer::Code::Accepted)
+            if (answer.code() != NameDialogAnswer::Code::Accepted)
                 return QString();
             doc.openUndoGroup(UndoNames::commandName(Command::AddCategory));
             NameChanges::apply(
@@ -150,9 +150,9 @@ QString EntryAdd_YrSum(Document &doc, const SummaryPosition &at)
                 true);
             return QString();
         }
-        const CGPAnswer answer = CGPAnswer::fromText(
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
             ask(doc, Mode::AddPayment, 0, QString(), names(doc, "Payments"), QString()));
-        if (answer.code() != CGPAnswer::Code::Accepted)
+        if (answer.code() != NameDialogAnswer::Code::Accepted)
             return QString();
         doc.openUndoGroup(UndoNames::commandName(Command::AddPayment));
         NameChanges::apply(doc, NameChange::add(Kind::Payment, answer.name()), true);
@@ -163,9 +163,9 @@ QString EntryAdd_YrSum(Document &doc, const SummaryPosition &at)
 QString EntryAdd_Group(Document &doc, const SummaryPosition &at)
 {
     return reportFailures(QStringLiteral("EntryAdd_Group Method"), 1, QString(), [&] {
-        const CGPAnswer answer = CGPAnswer::fromText(
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
             ask(doc, Mode::AddGroup, 0, QString(), names(doc, "Group + Total"), QString()));
-        if (answer.code() != CGPAnswer::Code::Accepted)
+        if (answer.code() != NameDialogAnswer::Code::Accepted)
             return QString();
         doc.openUndoGroup(UndoNames::commandName(Command::AddGroup));
         if (!NameChanges::apply(doc, NameChange::add(Kind::Group, answer.name()), true,
@@ -182,12 +182,12 @@ QString EntryEdit_Group(Document &doc, const SummaryPosition &at)
         const QString old = at.shownGroup;
         if (old.isEmpty())
             return QString();
-        const CGPAnswer answer =
-            CGPAnswer::fromText(ask(doc, Mode::EditGroup, 0, old, names(doc, "Group"), old));
+        const NameDialogAnswer answer =
+            NameDialogAnswer::fromText(ask(doc, Mode::EditGroup, 0, old, names(doc, "Group"), old));
         GroupMerges::Fold fold {Kind::Group, old, answer.name(), false, {}, {}};
-        if (answer.code() == CGPAnswer::Code::Accepted)
+        if (answer.code() == NameDialogAnswer::Code::Accepted)
             return rename(doc, at, fold, Command::EditGroup);
-        if (answer.code() == CGPAnswer::Code::Merge) {
+        if (answer.code() == NameDialogAnswer::Code::Merge) {
             fold.to = existing(doc, Kind::Group, answer.name());
             return merge(doc, at, fold, Command::MergeGroup);
         }
@@ -205,13 +205,13 @@ QString EntryEdit_YrSum(Document &doc, const SummaryPosition &at)
             if (typeIndex < 0 || at.rowName.isEmpty())
                 return QString();
             const QString type = typeWord(typeIndex);
-            const CGPAnswer answer = CGPAnswer::fromText(
+            const NameDialogAnswer answer = NameDialogAnswer::fromText(
                 ask(doc, Mode::EditCategory, typeIndex, at.rowName, {}, at.shownGroup));
             GroupMerges::Fold fold {Kind::Category, at.rowName, answer.name(),
                                     false,          type,       at.shownGroup};
-            if (answer.code() == CGPAnswer::Code::Accepted)
+            if (answer.code() == NameDialogAnswer::Code::Accepted)
                 return rename(doc, at, fold, Command::EditCategory);
-            if (answer.code() == CGPAnswer::Code::Merge) {
+            if (answer.code() == NameDialogAnswer::Code::Merge) {
                 fold.to = existing(doc, Kind::Category, answer.name(), type, at.shownGroup);
                 return merge(doc, at, fold, Command::MergeCategory);
             }
@@ -219,12 +219,12 @@ QString EntryEdit_YrSum(Document &doc, const SummaryPosition &at)
         }
         if (at.rowKind.compare(u"Payment", Qt::CaseInsensitive) != 0 || at.rowName.isEmpty())
             return QString();
-        const CGPAnswer answer = CGPAnswer::fromText(
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
             ask(doc, Mode::EditPayment, 1, at.rowName, names(doc, "Payments"), at.shownGroup));
         GroupMerges::Fold fold {Kind::Payment, at.rowName, answer.name(), false, {}, {}};
-        if (answer.code() == CGPAnswer::Code::Accepted)
+        if (answer.code() == NameDialogAnswer::Code::Accepted)
             return rename(doc, at, fold, Command::EditPayment);
-        if (answer.code() == CGPAnswer::Code::Merge) {
+        if (answer.code() == NameDialogAnswer::Code::Merge) {
             fold.to = existing(doc, Kind::Payment, answer.name());
             return merge(doc, at, fold, Command::MergePayment);
         }

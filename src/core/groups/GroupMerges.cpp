@@ -75,7 +75,7 @@ QString fold(Document &doc, const SummaryPosition &at, const Fold &f, const QStr
     constexpr NameChange::Action add = NameChange::Action::Add;
     constexpr NameChange::Action remove = NameChange::Action::Delete;
     QList<NameChange> changes;
-    std::vector<std::unique_ptr<PlimbUndoType_Class>> items;
+    std::vector<std::unique_ptr<UndoableChange>> items;
     // The rename's new name carries no selection: the undo pass goes on to
     // the item of the old name, which is shown again.
     switch (f.kind) {

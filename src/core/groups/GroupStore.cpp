@@ -1,9 +1,9 @@
 #include "core/groups/GroupStore.h"
 #include "core/document/NameChange.h"
 
-#include "core/document/FLK_Query.h"
 #include "core/document/SqlStatement.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/WorkingQueries.h"
 
 #include <array>
 #include <stdexcept>
@@ -31,7 +31,7 @@ SqlStatement prepared(const QSqlDatabase &db, const QString &sql)
 // Only the three category types; a category is never stored under another.
 QString categoryType(const QString &type)
 {
-    const auto known = FLK_Query::canonicalType(type);
+    const auto known = WorkingQueries::canonicalType(type);
     if (!known || (*known != u"Expenses" && *known != u"Income" && *known != u"Accounts"))
         throw std::invalid_argument("a category's type must be Expenses, Income or Accounts");
     return *known;
@@ -43,7 +43,7 @@ int sortPriority(const QString &type)
 }
 
 // A new row gets a zero January cell for each year (a listed row has every
-// year held without them too, see FLK_Query::SetupDB).
+// year held without them too, see WorkingQueries::SetupDB).
 void addZeroRows(const QSqlDatabase &db, int years, const QList<std::array<QString, 3>> &rows)
 {
     SqlStatement insert = prepared(db,
@@ -63,7 +63,7 @@ void add(const QSqlDatabase &db, int years, const NameChange &change, const QStr
         SqlStatement insert = prepared(
             db, QStringLiteral("INSERT INTO Group_List (Grp, SortPriority) VALUES (?, 1)"));
         run(insert, {change.name});
-        FLK_Query::addGroupTotalLabels(db, change.name);
+        WorkingQueries::addGroupTotalLabels(db, change.name);
         for (const QString &label : TotalLabels::shownLabels())
             rows.append({change.name, label, QStringLiteral("Totals")});
         break;
@@ -157,7 +157,7 @@ QStringList targets(const QSqlDatabase &db, const NameChange &change)
         return {};
     QStringList groups;
     // A group that has the category already keeps its one row of it.
-    for (const QString &group : FLK_Query::Generate_GroupCatPayArray(
+    for (const QString &group : WorkingQueries::Generate_GroupCatPayArray(
              QStringLiteral("Group"), db, QString(), QString(), QString())) {
         if (storedName(db, Kind::Category, change.name, change.catType, group).isEmpty())
             groups.append(group);
@@ -181,16 +181,16 @@ QString storedName(const QSqlDatabase &db, NameChange::Kind kind, const QString 
     QStringList names;
     switch (kind) {
     case Kind::Group:
-        names = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group + Total"), db, QString(),
-                                                     QString(), QString());
+        names = WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group + Total"), db,
+                                                          QString(), QString(), QString());
         break;
     case Kind::Payment:
-        names = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Payments"), db, QString(),
-                                                     QString(), QString());
+        names = WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Payments"), db, QString(),
+                                                          QString(), QString());
         break;
     case Kind::Category:
-        names = FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Categories"), db, catGroup,
-                                                     catType, QString());
+        names = WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Categories"), db,
+                                                          catGroup, catType, QString());
         break;
     }
     // An exact spelling wins over one that differs in letter case.

@@ -23,7 +23,7 @@ QString nameTask(NameChange::Action action)
 
 Undo_GroupCatPay::Undo_GroupCatPay(NameChange::Action action, NameChange::Kind kind,
                                    const char *className)
-    : PlimbUndoType_Class(nameTask(action)), m_action(action), m_kind(kind), m_className(className)
+    : UndoableChange(nameTask(action)), m_action(action), m_kind(kind), m_className(className)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/NameChange.h"
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@
 // payment items refill the summary and restore SelectedRows. An empty
 // SelectedItem (group) or SelectedRows (category, payment) leaves the
 // selection pass to the next item.
-class Undo_GroupCatPay : public PlimbUndoType_Class
+class Undo_GroupCatPay : public UndoableChange
 {
 protected:
     Undo_GroupCatPay(NameChange::Action action, NameChange::Kind kind, const char *className);

@@ -1,6 +1,6 @@
 #include "core/importexport/DocumentExport.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
 #include "core/document/DateLookups.h"
@@ -187,7 +187,7 @@ bool ExportData(const DocumentProperties &doc, QObject *window, const QDate &tod
         }
 
         const auto options = ExportOptions::fromAnswer(
-            AutoItemDateSelectorX::Ask(ExportKinds::optionsTitle(kind), first, last, window));
+            DateRangeDialogState::Ask(ExportKinds::optionsTitle(kind), first, last, window));
         if (!options)
             return false;
         // Another place for a refused export is one of the same kind: the

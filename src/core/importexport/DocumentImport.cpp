@@ -1,14 +1,14 @@
 #include "core/importexport/DocumentImport.h"
 #include "core/document/NameChange.h"
 
+#include "core/base/DateTextReader.h"
 #include "core/base/FileTypes.h"
-#include "core/base/ParseDate_FixFixer.h"
 #include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentNames.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 #include "core/document/YearSummary.h"
 #include "core/groups/NameChanges.h"
 #include "core/importexport/DelimitedFields.h"
@@ -90,8 +90,8 @@ QByteArray readWhole(const QString &file)
 
 QStringList groupsOf(const Document &doc)
 {
-    return FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
-                                                QString(), QString(), QString());
+    return WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
+                                                     QString(), QString(), QString());
 }
 
 // A name added only where the working database lacks it; a category
@@ -102,22 +102,22 @@ bool addMissing(Document &doc, NameChange::Kind kind, const QString &name,
 {
     const QSqlDatabase &db = doc.db->database();
     if (kind == NameChange::Kind::Group) {
-        if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Group"), db, QString(), name,
-                                                 QString()))
+        if (!WorkingQueries::DoesCategoryExistInGroup(QStringLiteral("Group"), db, QString(), name,
+                                                      QString()))
             return false;
         return NameChanges::apply(doc, NameChange::add(kind, name), true);
     }
     if (kind == NameChange::Kind::Payment) {
-        if (!FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Payment"), db, name, QString(),
-                                                 QString()))
+        if (!WorkingQueries::DoesCategoryExistInGroup(QStringLiteral("Payment"), db, name,
+                                                      QString(), QString()))
             return false;
         return NameChanges::apply(doc, NameChange::add(kind, name), true);
     }
     const QStringList groups = catGroup.isEmpty() ? groupsOf(doc) : QStringList {catGroup};
     bool added = false;
     for (const QString &group : groups) {
-        if (FLK_Query::DoesCategoryExistInGroup(QStringLiteral("Category"), db, name, group,
-                                                catType))
+        if (WorkingQueries::DoesCategoryExistInGroup(QStringLiteral("Category"), db, name, group,
+                                                     catType))
             added |= NameChanges::apply(doc, NameChange::add(kind, name, catType, group), true);
     }
     return added;
@@ -197,7 +197,7 @@ Converted entriesOf(const Document &doc, QStringList lines, ProgressReport &prog
         auto known = dates.constFind(dateText);
         if (known == dates.cend()) {
             QDate date;
-            if (!ParseDate_FixFixer::ParseDate_Fix(dateText, date))
+            if (!DateTextReader::ParseDate_Fix(dateText, date))
                 date = QDate();
             known = dates.insert(dateText, date);
         }

@@ -1,21 +1,21 @@
 #include "core/importexport/ExportOptions.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/base/DateTextReader.h"
 
 namespace {
 
 QDate dateOf(const QString &text)
 {
     QDate date;
-    return ParseDate_FixFixer::ParseDate_Fix(text, date) ? date : QDate();
+    return DateTextReader::ParseDate_Fix(text, date) ? date : QDate();
 }
 
 } // namespace
 
 std::optional<ExportOptions> ExportOptions::fromAnswer(const QStringList &answer)
 {
-    using A = AutoItemDateSelectorX;
+    using A = DateRangeDialogState;
     if (answer.size() < 2)
         return std::nullopt;
     ExportOptions options;
@@ -30,7 +30,7 @@ std::optional<ExportOptions> ExportOptions::fromAnswer(const QStringList &answer
 }
 
 std::optional<ExportOptions>
-ExportOptions::fromAnswer(const std::optional<AutoItemDateSelectorX::Choice> &answer)
+ExportOptions::fromAnswer(const std::optional<DateRangeDialogState::Choice> &answer)
 {
     if (!answer)
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 
 #include <QDate>
 #include <QString>
@@ -9,7 +9,7 @@
 #include <optional>
 
 // The export options as the date-range dialog answers them (its five texts,
-// AutoItemDateSelectorX), read here once for the export.
+// DateRangeDialogState), read here once for the export.
 struct ExportOptions
 {
     // The range, both days included; an invalid date (a text that named no
@@ -30,7 +30,7 @@ struct ExportOptions
     static std::optional<ExportOptions> fromAnswer(const QStringList &answer);
     // The dialog's answer with its range as dates; nullopt when cancelled.
     static std::optional<ExportOptions>
-    fromAnswer(const std::optional<AutoItemDateSelectorX::Choice> &answer);
+    fromAnswer(const std::optional<DateRangeDialogState::Choice> &answer);
 
     // Whether a date lies in the range.
     bool covers(const QDate &date) const

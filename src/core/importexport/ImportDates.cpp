@@ -77,7 +77,7 @@ std::optional<std::array<Number, 3>> threeNumbers(QStringView text)
 
 int windowedYear(const Number &year)
 {
-    return year.digits > 2 ? year.value : ParseDate_FixFixer::twoDigitYear(year.value);
+    return year.digits > 2 ? year.value : DateTextReader::twoDigitYear(year.value);
 }
 
 QDate dateOf(int year, int month, int day)

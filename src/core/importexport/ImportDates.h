@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 #include "core/importexport/DateOrder.h"
 
 #include <QDate>
@@ -27,9 +27,9 @@
 // makes no calendar date is refused, never read the other way round. A
 // four-digit year first is year, month, day ("2017-04-25", also with a time
 // after it: "2017-04-25T03:15:53"); anything else (month names, "20170425")
-// reads as ParseDate_FixFixer reads it. A time after a blank ("3/5/2024
+// reads as DateTextReader reads it. A time after a blank ("3/5/2024
 // 14:23", "03/05/2024 2:23:00 PM") is passed over in every form. Two-digit
-// years take the program's window (ParseDate_FixFixer::twoDigitYear).
+// years take the program's window (DateTextReader::twoDigitYear).
 class ImportDates
 {
 public:
@@ -167,5 +167,5 @@ private:
     bool m_cancelled = false;
     // A file repeats few dates many times; each is read once.
     QHash<QString, QDate> m_known;
-    ParseDate_FixFixer::DateReader m_reader;
+    DateTextReader::DateReader m_reader;
 };

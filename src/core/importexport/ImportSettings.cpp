@@ -1,6 +1,6 @@
 #include "core/importexport/ImportSettings.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/NumberText.h"
 #include "core/texts/App_Locales.h"
 
@@ -18,12 +18,12 @@ void ImportSettings::setText(Index index, const QString &text)
 
 bool ImportSettings::flag(Index index) const
 {
-    return Shared_Methods::StrBool(text(index));
+    return CommonHelpers::StrBool(text(index));
 }
 
 void ImportSettings::setFlag(Index index, bool value)
 {
-    setText(index, Shared_Methods::BoolStr(value));
+    setText(index, CommonHelpers::BoolStr(value));
 }
 
 ImportDestination ImportSettings::destination() const

@@ -4,11 +4,11 @@
 #include "core/importexport/ExportWriters.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/ListKind.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/document/WorkingQueries.h"
 #include "core/groups/AddRows.h"
-#include "core/groups/CGPAnswer.h"
+#include "core/groups/NameDialogAnswer.h"
+#include "core/groups/NameDialogState.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
@@ -36,8 +36,8 @@ QStringList namesOf(const Document &doc, const char *kind, const QString &group 
 {
     if (!doc.db)
         return {};
-    return FLK_Query::Generate_GroupCatPayArray(QLatin1String(kind), doc.db->database(), group,
-                                                type, QString());
+    return WorkingQueries::Generate_GroupCatPayArray(QLatin1String(kind), doc.db->database(), group,
+                                                     type, QString());
 }
 
 // The working database's spelling of each category kind.
@@ -247,10 +247,10 @@ void ImportSetup::chooseGroup(int row)
         return;
     m_group.chosen = row >= 0 && row < m_group.rows().size() ? row : -1;
     if (m_group.addRowChosen()) {
-        const CGPAnswer answer = CGPAnswer::fromText(
-            AddEditCGP_Window::Setup(AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddGroup,
-                                     0, QString(), TempGroup, m_doc, QString()));
-        if (answer.code() == CGPAnswer::Code::Accepted) {
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
+            NameDialogState::Setup(NameDialogState::Design::Plain, NameDialogState::AddGroup, 0,
+                                   QString(), TempGroup, m_doc, QString()));
+        if (answer.code() == NameDialogAnswer::Code::Accepted) {
             TempGroup.append(answer.name());
             sortNames(TempGroup);
             // At most one new group: the add row goes.
@@ -302,10 +302,10 @@ void ImportSetup::chooseCategory(int kind, int row)
         return;
     popup.chosen = row >= 0 && row < popup.rows().size() ? row : -1;
     if (popup.addRowChosen()) {
-        const CGPAnswer answer = CGPAnswer::fromText(AddEditCGP_Window::Setup(
-            AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddCategory, kind, QString(),
-            QStringList(), m_doc, m_group.text()));
-        if (answer.code() == CGPAnswer::Code::Accepted) {
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
+            NameDialogState::Setup(NameDialogState::Design::Plain, NameDialogState::AddCategory,
+                                   kind, QString(), QStringList(), m_doc, m_group.text()));
+        if (answer.code() == NameDialogAnswer::Code::Accepted) {
             m_newCategories[std::size_t(kind)] = {answer.name(), answer.group()};
             UpdateCategoryMenu(answer.name(), kind);
         } else {
@@ -322,10 +322,10 @@ void ImportSetup::choosePayment(int kind, int row)
         return;
     popup.chosen = row >= 0 && row < popup.rows().size() ? row : -1;
     if (popup.addRowChosen()) {
-        const CGPAnswer answer = CGPAnswer::fromText(AddEditCGP_Window::Setup(
-            AddEditCGP_Window::Design::Plain, AddEditCGP_Window::AddPayment, 0, QString(),
-            TempPayment, m_doc, m_group.text()));
-        if (answer.code() == CGPAnswer::Code::Accepted) {
+        const NameDialogAnswer answer = NameDialogAnswer::fromText(
+            NameDialogState::Setup(NameDialogState::Design::Plain, NameDialogState::AddPayment, 0,
+                                   QString(), TempPayment, m_doc, m_group.text()));
+        if (answer.code() == NameDialogAnswer::Code::Accepted) {
             TempPayment.append(answer.name());
             sortNames(TempPayment);
             fill(popup, TempPayment, QString(), answer.name());

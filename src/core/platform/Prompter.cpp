@@ -26,11 +26,11 @@ public:
     }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runCGPDialog(AddEditCGP_Window &) override { warnNotShown("group, category or payment"); }
-    void runDateSelector(AutoItemDateSelectorX &) override { warnNotShown("date range"); }
-    void runEntryEditor(EditCreateAutoItem &) override { warnNotShown("entry editor"); }
+    void runNameDialog(NameDialogState &) override { warnNotShown("group, category or payment"); }
+    void runDateSelector(DateRangeDialogState &) override { warnNotShown("date range"); }
+    void runEntryEditor(EntryEditorState &) override { warnNotShown("entry editor"); }
     void runGraphCustomise(GraphCustomise &) override { warnNotShown("Customise Graph"); }
-    void runPrefsDialog(PrefsDialogX &) override { warnNotShown("Preferences"); }
+    void runPrefsDialog(PrefsDialogState &) override { warnNotShown("Preferences"); }
     void runFindReplace(FindReplaceWindow &) override { warnNotShown("Find & Replace"); }
     void runImportOptions(ImportSetup &) override { warnNotShown("import options"); }
 };
@@ -44,15 +44,15 @@ InstalledService<Prompter> &service()
 
 } // namespace
 
-void Prompter::runCGPDialog(AddEditCGP_Window &) { }
+void Prompter::runNameDialog(NameDialogState &) { }
 
-void Prompter::runDateSelector(AutoItemDateSelectorX &) { }
+void Prompter::runDateSelector(DateRangeDialogState &) { }
 
-void Prompter::runEntryEditor(EditCreateAutoItem &) { }
+void Prompter::runEntryEditor(EntryEditorState &) { }
 
 void Prompter::runGraphCustomise(GraphCustomise &) { }
 
-void Prompter::runPrefsDialog(PrefsDialogX &) { }
+void Prompter::runPrefsDialog(PrefsDialogState &) { }
 
 void Prompter::runFindReplace(FindReplaceWindow &) { }
 

@@ -3,13 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-class AddEditCGP_Window;
-class AutoItemDateSelectorX;
-class EditCreateAutoItem;
+class NameDialogState;
+class DateRangeDialogState;
+class EntryEditorState;
 class FindReplaceWindow;
 class GraphCustomise;
 class ImportSetup;
-class PrefsDialogX;
+class PrefsDialogState;
 class QObject;
 
 // The one way core code asks the user something mid-operation. The ui
@@ -63,18 +63,18 @@ public:
     // user's acts to it and returns once it has closed; the answer is then in
     // the dialog's ReturnData. A prompter that cannot show a dialog leaves it
     // unanswered, and its caller takes that as Cancel (the defaults below).
-    virtual void runCGPDialog(AddEditCGP_Window &dialog);
+    virtual void runNameDialog(NameDialogState &dialog);
     // The same for the date-range dialog (filling in scheduled items, export
     // options); its answer is then in the dialog's ReturnArray.
-    virtual void runDateSelector(AutoItemDateSelectorX &dialog);
+    virtual void runDateSelector(DateRangeDialogState &dialog);
     // The same for the entry editor: the result is then in its ReturnArray.
-    virtual void runEntryEditor(EditCreateAutoItem &editor);
+    virtual void runEntryEditor(EntryEditorState &editor);
     // The same for the Customise Graph dialog: OK or Cancel is then in the
     // dialog.
     virtual void runGraphCustomise(GraphCustomise &dialog);
     // The same for the Preferences dialog; OK has stored and written the
     // values when it returns.
-    virtual void runPrefsDialog(PrefsDialogX &dialog);
+    virtual void runPrefsDialog(PrefsDialogState &dialog);
     // The same for the Find & Replace dialog: the answer is then in its
     // answer().
     virtual void runFindReplace(FindReplaceWindow &dialog);

@@ -3,8 +3,8 @@
 #include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
 #include "core/prefs/LegacyPrefsStream.h"
-#include "core/prefs/PrefsClass.h"
 #include "core/prefs/PrefsKeys.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +57,7 @@ QStringList entryNames(const QString &text)
 class Importer
 {
 public:
-    Importer(PrefsDB_Class &prefs, LegacyPrefsStream &in) : m_prefs(prefs), m_in(in) { }
+    Importer(PrefsDatabase &prefs, LegacyPrefsStream &in) : m_prefs(prefs), m_in(in) { }
 
     void run()
     {
@@ -137,12 +137,13 @@ private:
     void colour(QStringView key, double version)
     {
         write(key, PrefsKeys::TypeColor, version,
-              QVariant::fromValue(PrefsDB_Class::StringToRGBColor(
+              QVariant::fromValue(PrefsDatabase::StringToRGBColor(
                   Windows1252::decodeUnlessUtf8(m_in.readShortString()))));
     }
     void boolean(QStringView key, double version)
     {
-        write(key, PrefsKeys::TypeBoolean, version, PrefsClass::byteBool2String(m_in.readByte()));
+        write(key, PrefsKeys::TypeBoolean, version,
+              PrefsSettings::byteBool2String(m_in.readByte()));
     }
     void shortInteger(QStringView key, double version)
     {
@@ -160,7 +161,7 @@ private:
         m_recentWritten = true;
     }
 
-    PrefsDB_Class &m_prefs;
+    PrefsDatabase &m_prefs;
     LegacyPrefsStream &m_in;
     std::optional<RecentList> m_recentPaths;
     bool m_recentWritten = false;
@@ -168,7 +169,7 @@ private:
 
 } // namespace
 
-void LegacyPrefsImport::run(PrefsDB_Class &prefs, const QString &legacyFilePath)
+void LegacyPrefsImport::run(PrefsDatabase &prefs, const QString &legacyFilePath)
 {
     if (!QFileInfo(legacyFilePath).isFile())
         return;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class PrefsDB_Class;
+class PrefsDatabase;
 
 // Carries the settings of the legacy binary preferences file (41 big-endian
 // values, no header) over into the preferences file, once, as rows: the
@@ -16,5 +16,5 @@ class PrefsDB_Class;
 class LegacyPrefsImport
 {
 public:
-    static void run(PrefsDB_Class &prefs, const QString &legacyFilePath);
+    static void run(PrefsDatabase &prefs, const QString &legacyFilePath);
 };

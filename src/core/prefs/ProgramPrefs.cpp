@@ -12,7 +12,7 @@ ProgramPrefs::Source &installed()
 
 } // namespace
 
-PrefsClass *ProgramPrefs::current()
+PrefsSettings *ProgramPrefs::current()
 {
     const ProgramPrefs::Source &source = installed();
     return source ? source() : nullptr;

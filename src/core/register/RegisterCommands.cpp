@@ -2,8 +2,8 @@
 
 #include "core/controls/GridDrawingLock.h"
 #include "core/document/Document.h"
-#include "core/groups/AddEditCGP_Window.h"
-#include "core/groups/CGPAnswer.h"
+#include "core/groups/NameDialogAnswer.h"
+#include "core/groups/NameDialogState.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterModel.h"
@@ -22,7 +22,7 @@
 namespace {
 
 // The row tags of a grid's selected rows, ascending.
-QList<qsizetype> selectedTags(const CStyleGridExtras &grid)
+QList<qsizetype> selectedTags(const GridModel &grid)
 {
     QList<qsizetype> tags;
     for (const int row : grid.selectedRows())
@@ -144,12 +144,11 @@ void RegisterCommands::ModifyItems(int mode)
             : Locales::RemoveSpecialChars(App_Locales::kMenuToolsModifyStatusText());
         QString status;
         if (mode == 2) {
-            status =
-                CGPAnswer::fromText(AddEditCGP_Window::Setup(AddEditCGP_Window::Design::Sheet,
-                                                             AddEditCGP_Window::ModifyStatus, -1,
-                                                             QStringLiteral("temp"),
-                                                             m_doc.ArrStatus, m_doc, QString()))
-                    .name();
+            status = NameDialogAnswer::fromText(
+                         NameDialogState::Setup(
+                             NameDialogState::Design::Sheet, NameDialogState::ModifyStatus, -1,
+                             QStringLiteral("temp"), m_doc.ArrStatus, m_doc, QString()))
+                         .name();
         }
         if (mode != 1 && (mode != 2 || status.isEmpty()))
             return;

@@ -3,8 +3,8 @@
 #include "core/controls/GridDrawingLock.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/EditorStore.h"
 #include "core/register/RegisterCommands.h"
@@ -42,8 +42,8 @@ bool RegisterCommands::EntryAdd(DocumentTab tab)
             // An empty record: the tag's place and the fields.
             const QStringList fields(ScheduledRecord::kFieldCount + 1);
             EditorStore::storeScheduledItem(
-                m_doc, title,
-                EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc), -1);
+                m_doc, title, EntryEditorState::Setup(title, fields, m_view.parentWindow(), m_doc),
+                -1);
         });
         return true;
     }
@@ -53,8 +53,8 @@ bool RegisterCommands::EntryAdd(DocumentTab tab)
         const int list = shownList();
         const QString title = UndoNames::entryTask(UndoNames::EntryChange::Add, list);
         const QStringList fields = EditorFields::forAdd(proposedDate(QDate::currentDate()));
-        const QStringList result = EditCreateAutoItem::Setup(Locales::RemoveSpecialChars(title),
-                                                             fields, m_view.parentWindow(), m_doc);
+        const QStringList result = EntryEditorState::Setup(Locales::RemoveSpecialChars(title),
+                                                           fields, m_view.parentWindow(), m_doc);
         if (result.size() >= 12)
             m_doc.openUndoGroup(title);
         EntryAddEdit(title, result, -1, list, true, false);
@@ -78,8 +78,8 @@ bool RegisterCommands::EntryEdit(DocumentTab tab)
         // With several rows selected only the first is edited.
         const qsizetype index = selectedEntries().constFirst();
         const QStringList fields = EditorFields::ofEntry(m_doc.entryList(list).at(index));
-        const QStringList result = EditCreateAutoItem::Setup(Locales::RemoveSpecialChars(title),
-                                                             fields, m_view.parentWindow(), m_doc);
+        const QStringList result = EntryEditorState::Setup(Locales::RemoveSpecialChars(title),
+                                                           fields, m_view.parentWindow(), m_doc);
         if (result.size() >= 12)
             m_doc.openUndoGroup(title);
         EntryAddEdit(title, result, index, list, false, false);
@@ -90,7 +90,7 @@ bool RegisterCommands::EntryEdit(DocumentTab tab)
 void RegisterCommands::EntryEdit_AutoItem()
 {
     reportFailures(QStringLiteral("EntryEdit_AutoItem Method"), 1, [&] {
-        const CStyleGridExtras &grid = m_view.scheduledGrid();
+        const GridModel &grid = m_view.scheduledGrid();
         const int row = grid.FirstSelectedRow();
         if (row < 1)
             return;
@@ -100,7 +100,7 @@ void RegisterCommands::EntryEdit_AutoItem()
         const QString title = UndoNames::scheduledTask(UndoNames::ScheduledChange::Edit);
         const QStringList fields = m_doc.ArrAutoItems.at(index).split();
         EditorStore::storeScheduledItem(
-            m_doc, title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc),
+            m_doc, title, EntryEditorState::Setup(title, fields, m_view.parentWindow(), m_doc),
             index);
     });
 }
@@ -114,7 +114,7 @@ void RegisterCommands::EntryMakeAutoItem()
         const QString title = UndoNames::commandName(UndoNames::Command::MakeScheduledEntry);
         const QStringList fields = EditorFields::ofEntry(m_doc.entryList(shownList()).at(index));
         EditorStore::storeScheduledItem(
-            m_doc, title, EditCreateAutoItem::Setup(title, fields, m_view.parentWindow(), m_doc),
+            m_doc, title, EntryEditorState::Setup(title, fields, m_view.parentWindow(), m_doc),
             index);
     });
 }

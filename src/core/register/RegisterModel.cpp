@@ -11,7 +11,7 @@
 
 RegisterModel::RegisterModel(const Document &doc, const RegisterLook &look,
                              const CurrencyFormatter &currency, QObject *parent)
-    : CStyleGridExtras(10, parent), m_doc(doc), m_look(look),
+    : GridModel(10, parent), m_doc(doc), m_look(look),
       m_writer(std::make_unique<RegisterRowWriter>(look, currency)), m_currency(currency)
 {
     HeaderOptionClick_ColumnResize = true;
@@ -120,7 +120,7 @@ void RegisterModel::AddDataToTable(int month, int year, const std::optional<QStr
 void RegisterModel::writeRow(GridRow &row) const
 {
     const EntryList *list = filledList();
-    const std::optional<PendingRows::Source> source = m_pending.sourceOf(row.tag);
+    const std::optional<MonthRows::Source> source = m_pending.sourceOf(row.tag);
     if (!list || !source || source->index >= list->size())
         return;
     const EntryView entry = list->view(source->index);
@@ -142,7 +142,7 @@ std::optional<QList<qint64>> RegisterModel::sortValues(int column) const
     QList<qint64> values;
     values.reserve(Rows());
     for (int r = 1; r <= Rows(); ++r) {
-        const std::optional<PendingRows::Source> source = m_pending.sourceOf(rowTag(r));
+        const std::optional<MonthRows::Source> source = m_pending.sourceOf(rowTag(r));
         if (!source || source->index >= list->size())
             return std::nullopt;
         const EntryView entry = list->view(source->index);

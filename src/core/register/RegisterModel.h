@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/GridRow.h"
 #include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/EntryView.h"
 #include "core/document/ListKind.h"
-#include "core/register/PendingRows.h"
+#include "core/register/MonthRows.h"
 
 #include <memory>
 #include <optional>
@@ -27,7 +27,7 @@ class RegisterRowWriter;
 // refills it in place (the rows' entries may have moved in the list; the
 // selection stays on the rows kept), a change of layout sets up the columns
 // again.
-class RegisterModel : public CStyleGridExtras
+class RegisterModel : public GridModel
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ private:
     ListKind m_list = ListKind::Expenses;
     ListKind m_filledList = ListKind::Expenses;
     // The month's entries and the rows' tags that name them.
-    PendingRows m_pending;
+    MonthRows m_pending;
     int m_month = 0;
     int m_year = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "core/document/ListKind.h"
 
-class CStyleGridExtras;
+class GridModel;
 class QObject;
 class RegisterModel;
 
@@ -21,7 +21,7 @@ public:
     // the window's list, year and month popups go with it, so what the user
     // selects next is kept for that month. The caller then selects the row.
     virtual void showEntryMonth(ListKind list, int month, int year);
-    virtual CStyleGridExtras &scheduledGrid() = 0;
+    virtual GridModel &scheduledGrid() = 0;
     // Rewrites the status line from the register grid's selection
     // (RegisterModel::SelectedItems) and keeps that selection as its month's,
     // as a selection made while the grid's drawing was locked is not kept.

@@ -3,12 +3,12 @@
 #include "core/controls/ColumnWidths.h"
 #include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_ScheduledEntry.h"
+#include "core/document/ScheduledEntry.h"
 #include "core/platform/ReportFailures.h"
 
 ScheduledItemsModel::ScheduledItemsModel(const Document &doc, const CurrencyFormatter &currency,
                                          QObject *parent)
-    : CStyleGridExtras(8, parent), m_doc(doc), m_currency(currency)
+    : GridModel(8, parent), m_doc(doc), m_currency(currency)
 {
     HeaderOptionClick_ColumnResize = true;
     HeaderCommandClick_RowResize = true;
@@ -33,7 +33,7 @@ void ScheduledItemsModel::AddDataToTable()
         QList<GridRow> rows;
         rows.reserve(m_doc.ArrAutoItems.size());
         for (qsizetype i = 0; i < m_doc.ArrAutoItems.size(); ++i) {
-            FLK_ScheduledEntry item(m_doc.ArrAutoItems.at(i).split());
+            ScheduledEntry item(m_doc.ArrAutoItems.at(i).split());
             const bool carriedForward = item.FrequencyIndex == 2 || item.FrequencyIndex == 3;
             GridRow row;
             row.tag = i;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/CurrencyFormatter.h"
 
 class Document;
@@ -10,7 +10,7 @@ class Document;
 // stored sort. Amount and tax show as money; a carried-forward total shows
 // neither, and a zero tax shows none. A change of the document's scheduled
 // items rebuilds the rows.
-class ScheduledItemsModel : public CStyleGridExtras
+class ScheduledItemsModel : public GridModel
 {
     Q_OBJECT
 

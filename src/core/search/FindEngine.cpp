@@ -188,7 +188,7 @@ private:
     qsizetype size() const { return m_scheduled ? m_doc.ArrAutoItems.size() : m_entries.size(); }
 
     // Into the call's undo group, opened at the first line recorded.
-    void record(std::unique_ptr<PlimbUndoType_Class> item)
+    void record(std::unique_ptr<UndoableChange> item)
     {
         if (!m_groupOpened && !m_call.undoGroup.isEmpty())
             m_doc.openUndoGroup(m_call.undoGroup);

@@ -50,7 +50,7 @@ bool followsInRun(Undo_Entry::Step step, qsizetype before, qsizetype place, int 
 
 // The entry items of one change from order[first] on that take out, put in or
 // replace one entry of the first one's list each, as replayAtOnce takes them.
-std::vector<const Undo_Entry *> entryRun(const std::vector<PlimbUndoType_Class *> &order,
+std::vector<const Undo_Entry *> entryRun(const std::vector<UndoableChange *> &order,
                                          std::size_t first, bool undo)
 {
     std::vector<const Undo_Entry *> run;
@@ -75,10 +75,10 @@ std::vector<const Undo_Entry *> entryRun(const std::vector<PlimbUndoType_Class *
 
 // The group's items replayed: an undo in its undo order, a redo in recording
 // order; after an undo, the first item that can puts the selection back.
-void replayItems(Document &doc, UndoView *view, PlimbUndo_Items &group, bool undo,
+void replayItems(Document &doc, UndoView *view, UndoGroup &group, bool undo,
                  ProgressReport &progress)
 {
-    std::vector<PlimbUndoType_Class *> order;
+    std::vector<UndoableChange *> order;
     if (undo) {
         order = group.undoOrder();
     } else {
@@ -137,7 +137,7 @@ bool replay(Document &doc, UndoView *view, Direction direction)
     // The document puts the group in the other list whatever happens here,
     // so it is never replayed a second time.
     const bool moved = doc.moveLastUndoGroup(
-        undo ? UndoHistory::List::Undo : UndoHistory::List::Redo, [&](PlimbUndo_Items &group) {
+        undo ? UndoHistory::List::Undo : UndoHistory::List::Redo, [&](UndoGroup &group) {
             qsizetype work = 0;
             for (const auto &item : group.UndoItem_Array)
                 work += item->weight();

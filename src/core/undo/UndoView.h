@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QString>
 
-class CStyleGridExtras;
-class GraphReportsClass;
+class GridModel;
+class GraphTabController;
 
 // The document window's side of undo and redo: what only a window can do.
 // Core declares it, the window implements it and hands itself to UndoReplay;
@@ -55,7 +55,7 @@ public:
     // that grid's list now, whatever tab is in front (the register grid only
     // while its list popup shows that list), or nullptr; and whether that
     // grid is on the tab in front showing that list.
-    virtual CStyleGridExtras *layoutGrid(UndoNames::Grid grid)
+    virtual GridModel *layoutGrid(UndoNames::Grid grid)
     {
         Q_UNUSED(grid)
         return nullptr;
@@ -68,5 +68,5 @@ public:
 
     // The graph tab's controller, whose report list and chart the graph report
     // items bring up to date; nullptr without a graph tab.
-    virtual GraphReportsClass *graphReports() { return nullptr; }
+    virtual GraphTabController *graphReports() { return nullptr; }
 };

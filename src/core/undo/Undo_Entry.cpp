@@ -46,7 +46,7 @@ qsizetype placeToPutIn(qsizetype index)
 
 Undo_Entry::Undo_Entry(Change change, EntryRecord entry, EntryRecord oldEntry, QString task,
                        Places places)
-    : PlimbUndoType_Class(std::move(task)), Kind(change), NewEntryCSV(std::move(entry)),
+    : UndoableChange(std::move(task)), Kind(change), NewEntryCSV(std::move(entry)),
       OldEntryCSV(std::move(oldEntry)), Where(places)
 {
 }

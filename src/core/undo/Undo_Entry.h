@@ -2,7 +2,7 @@
 
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 #include "core/undo/UndoNames.h"
 
 #include <vector>
@@ -35,7 +35,7 @@ struct EntryPlaces
     qsizetype oldIndex = -1;
 };
 
-class Undo_Entry final : public PlimbUndoType_Class
+class Undo_Entry final : public UndoableChange
 {
 public:
     using Places = EntryPlaces;

@@ -5,7 +5,7 @@
 #include <utility>
 
 Undo_FillInStops::Undo_FillInStops(QString task, FillInStops before, FillInStops after)
-    : PlimbUndoType_Class(std::move(task)), Before(std::move(before)), After(std::move(after))
+    : UndoableChange(std::move(task)), Before(std::move(before)), After(std::move(after))
 {
 }
 

@@ -1,6 +1,6 @@
 #include "core/undo/Undo_GridLayout.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
 #include "core/undo/UndoView.h"
@@ -74,7 +74,7 @@ void checkColumn(const GridLayout &layout, int column)
 } // namespace
 
 Undo_ColumnResize::Undo_ColumnResize(UndoNames::Grid grid, int column, int newWidth, int oldWidth)
-    : PlimbUndoType_Class(UndoNames::gridLabel(grid)), GridResized(grid), Col(column),
+    : UndoableChange(UndoNames::gridLabel(grid)), GridResized(grid), Col(column),
       NewColWidth(newWidth), OldColWidth(oldWidth)
 {
 }
@@ -94,7 +94,7 @@ void Undo_ColumnResize::apply(Document &doc, UndoView *view, int width, const ch
     reportFailures(QString::fromLatin1(where), 1, [&] {
         GridLayout &layout = GridLayouts::of(doc, GridResized);
         checkColumn(layout, Col);
-        if (CStyleGridExtras *grid = view ? view->layoutGrid(GridResized) : nullptr) {
+        if (GridModel *grid = view ? view->layoutGrid(GridResized) : nullptr) {
             if (Col <= grid->Cols())
                 grid->setColumnWidth(Col, width);
         }
@@ -124,7 +124,7 @@ void Undo_ColumnSort::apply(Document &doc, UndoView *view, int value, const char
         GridLayouts::of(doc, grid).sortColumn = value;
         reportFailures(QStringLiteral("UpdateGrid in Undo_ColumnSort"), 1, [&] {
             if (view && view->layoutGridInFront(grid)) {
-                if (CStyleGridExtras *shown = view->layoutGrid(grid))
+                if (GridModel *shown = view->layoutGrid(grid))
                     shown->sortByStored(value);
             }
         });
@@ -132,7 +132,7 @@ void Undo_ColumnSort::apply(Document &doc, UndoView *view, int value, const char
 }
 
 Undo_ResizeRows::Undo_ResizeRows(UndoNames::Grid grid, int column)
-    : PlimbUndoType_Class(UndoNames::gridLabel(grid)), GridResized(grid), Column(column)
+    : UndoableChange(UndoNames::gridLabel(grid)), GridResized(grid), Column(column)
 {
 }
 
@@ -154,7 +154,7 @@ void Undo_ResizeRows::ResizeRows(Document &doc, UndoView *view) const
         // The list's own switch turns over, whatever list the grid shows.
         const bool fitted = !layout.fittedRows.at(Column - 1);
         layout.fittedRows[Column - 1] = fitted;
-        CStyleGridExtras *grid = view ? view->layoutGrid(GridResized) : nullptr;
+        GridModel *grid = view ? view->layoutGrid(GridResized) : nullptr;
         if (!grid || Column > grid->Cols())
             return;
         grid->setRowResized(Column, fitted);
@@ -166,7 +166,7 @@ void Undo_ResizeRows::ResizeRows(Document &doc, UndoView *view) const
 }
 
 Undo_DefaultRowHeights::Undo_DefaultRowHeights(UndoNames::Grid grid, QList<bool> flags)
-    : PlimbUndoType_Class(UndoNames::gridLabel(grid)), GridResized(grid),
+    : UndoableChange(UndoNames::gridLabel(grid)), GridResized(grid),
       Col_RowResized(std::move(flags))
 {
 }
@@ -177,7 +177,7 @@ void Undo_DefaultRowHeights::UndoItem(Document &doc, UndoView *view)
         GridLayout &layout = GridLayouts::of(doc, GridResized);
         for (qsizetype i = 0; i < Col_RowResized.size() && i < layout.columns(); ++i)
             layout.fittedRows[i] = Col_RowResized.at(i);
-        CStyleGridExtras *grid = view ? view->layoutGrid(GridResized) : nullptr;
+        GridModel *grid = view ? view->layoutGrid(GridResized) : nullptr;
         if (!grid)
             return;
         for (int c = 1; c <= grid->Cols() && c <= Col_RowResized.size(); ++c)
@@ -192,7 +192,7 @@ void Undo_DefaultRowHeights::RedoItem(Document &doc, UndoView *view)
     reportFailures(QStringLiteral("RedoItem method in Undo_DefaultRowHeights"), 1, [&] {
         GridLayout &layout = GridLayouts::of(doc, GridResized);
         layout.fittedRows.fill(false);
-        if (CStyleGridExtras *grid = view ? view->layoutGrid(GridResized) : nullptr) {
+        if (GridModel *grid = view ? view->layoutGrid(GridResized) : nullptr) {
             for (int c = 1; c <= grid->Cols(); ++c)
                 grid->setRowResized(c, false);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 #include "core/undo/UndoNames.h"
 
 #include <QList>
@@ -32,7 +32,7 @@ int sortIndexOf(UndoNames::Grid grid);
 
 // A column given a new width (Resize Column): undo stores the old width, redo
 // the new one, in the document and on the grid showing that list.
-class Undo_ColumnResize final : public PlimbUndoType_Class
+class Undo_ColumnResize final : public UndoableChange
 {
 public:
     Undo_ColumnResize(UndoNames::Grid grid, int column, int newWidth, int oldWidth);
@@ -51,7 +51,7 @@ private:
 // A list sorted anew (Sort Column): the list's stored sort (the column,
 // negative for descending) back or again; the grid in front showing that list
 // is sorted by it at once.
-class Undo_ColumnSort final : public PlimbUndoType_Class
+class Undo_ColumnSort final : public UndoableChange
 {
 public:
     Undo_ColumnSort(int newColumnSorted, int oldColumnSorted, int sortIndex);
@@ -70,7 +70,7 @@ private:
 // stored fit switch of that column over. The grid showing the list takes the
 // switch; in front, its rows go back to the default height and are fitted
 // again to the columns whose switch is on.
-class Undo_ResizeRows final : public PlimbUndoType_Class
+class Undo_ResizeRows final : public UndoableChange
 {
 public:
     Undo_ResizeRows(UndoNames::Grid grid, int column);
@@ -88,7 +88,7 @@ private:
 // grid showed (element 0 the first column) as they were before. Undo writes
 // them back (the columns beyond keep theirs) and refits the grid in front;
 // redo clears every switch of the list again.
-class Undo_DefaultRowHeights final : public PlimbUndoType_Class
+class Undo_DefaultRowHeights final : public UndoableChange
 {
 public:
     Undo_DefaultRowHeights(UndoNames::Grid grid, QList<bool> flags);

@@ -28,7 +28,7 @@ Placed placed(const EntryList &entries, const QList<qsizetype> &places)
 Undo_ImportedEntries::Undo_ImportedEntries(std::array<EntryList, 3> entries,
                                            std::array<QList<qsizetype>, 3> places, int lastList,
                                            QString task)
-    : PlimbUndoType_Class(std::move(task)), Entries(std::move(entries)), Places(std::move(places)),
+    : UndoableChange(std::move(task)), Entries(std::move(entries)), Places(std::move(places)),
       LastList(lastList)
 {
     for (std::size_t list = 0; list < 3; ++list) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/EntryList.h"
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 
 #include <QList>
 
@@ -17,7 +17,7 @@
 // costs no more than making it. An entry that is not at its place changes
 // nothing and is reported ("UndoItem in Undo_ImportedEntries"); the replay
 // goes on.
-class Undo_ImportedEntries final : public PlimbUndoType_Class
+class Undo_ImportedEntries final : public UndoableChange
 {
 public:
     Undo_ImportedEntries(std::array<EntryList, 3> entries, std::array<QList<qsizetype>, 3> places,

@@ -7,7 +7,7 @@
 #include <utility>
 
 Undo_ReplacedItems::Undo_ReplacedItems(int list, QList<Change> changes, QString task)
-    : PlimbUndoType_Class(std::move(task)), List(list), Changes(std::move(changes))
+    : UndoableChange(std::move(task)), List(list), Changes(std::move(changes))
 {
 }
 

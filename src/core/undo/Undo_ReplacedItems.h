@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/EntryList.h"
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@
 // change nothing when one of them is not there; the failure is reported
 // ("UndoItem in Undo_ReplacedItems", "RedoItem in Undo_ReplacedItems").
 // Each step names the entries it changed to the view, which selects them.
-class Undo_ReplacedItems final : public PlimbUndoType_Class
+class Undo_ReplacedItems final : public UndoableChange
 {
 public:
     using Change = EntryItemChange;

@@ -8,7 +8,7 @@
 
 Undo_ScheduledEntry::Undo_ScheduledEntry(Change change, ScheduledRecord newRecord,
                                          ScheduledRecord oldRecord, qint32 index)
-    : PlimbUndoType_Class(UndoNames::scheduledTask(change)), Kind(change),
+    : UndoableChange(UndoNames::scheduledTask(change)), Kind(change),
       NewEntryCSV(std::move(newRecord)), OldEntryCSV(std::move(oldRecord)), SelectedItem(index)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/document/PlimbUndoType_Class.h"
 #include "core/document/ScheduledRecord.h"
+#include "core/document/UndoableChange.h"
 #include "core/undo/UndoNames.h"
 
 // The undo item of one scheduled item that a command added (appended at
@@ -15,7 +15,7 @@
 // last recorded to the first, which gives back ArrAutoItems exactly. A
 // position that names no record changes nothing and is reported ("UndoItem in
 // Undo_ScheduledEntry", "RedoItem in Undo_ScheduledEntry").
-class Undo_ScheduledEntry final : public PlimbUndoType_Class
+class Undo_ScheduledEntry final : public UndoableChange
 {
 public:
     using Change = UndoNames::ScheduledChange;

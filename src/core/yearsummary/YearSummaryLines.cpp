@@ -1,8 +1,8 @@
 #include "core/yearsummary/YearSummaryLines.h"
 
-#include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
 
@@ -32,7 +32,7 @@ QString pivotSql()
                "AND y.Type = r.Type WHERE %2 "
                "GROUP BY GroupKey, r.Priority, Name "
                "ORDER BY GroupKey, r.Priority, Name COLLATE NOCASE")
-        .arg(months, FLK_Query::yearHeldSql(QStringLiteral("?")));
+        .arg(months, WorkingQueries::yearHeldSql(QStringLiteral("?")));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/yearsummary/YearSummaryLook.h"
 
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
-YearSummaryLook YearSummaryLook::fromPrefs(const PrefsClass &prefs)
+YearSummaryLook YearSummaryLook::fromPrefs(const PrefsSettings &prefs)
 {
     YearSummaryLook look;
     look.CategoryTotalsColor = prefs.CategoryTotalsColor;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-class PrefsClass;
+class PrefsSettings;
 
 // The preference values the yearly-summary grid is filled with, handed in by
 // whoever owns the preferences: the name cells' colours, whether the lines of
@@ -18,5 +18,5 @@ struct YearSummaryLook
     bool ShowMonthlyTotals = true;
     bool YrSum_AbbreviateMonthLabels = false;
 
-    static YearSummaryLook fromPrefs(const PrefsClass &prefs);
+    static YearSummaryLook fromPrefs(const PrefsSettings &prefs);
 };

@@ -4,8 +4,8 @@
 #include "core/controls/ColumnWidths.h"
 #include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/TotalLabels.h"
+#include "core/document/WorkingQueries.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/YearSummaryLines.h"
@@ -51,7 +51,7 @@ constexpr int kTotalBalance = 4;
 
 YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter &currency,
                                    QObject *parent)
-    : CStyleGridExtras(kColumns, parent), m_doc(doc), m_currency(currency)
+    : GridModel(kColumns, parent), m_doc(doc), m_currency(currency)
 {
     HeaderClick_Sort = false;
     HeaderOptionClick_ColumnResize = true;
@@ -211,8 +211,8 @@ void YearSummaryModel::UpdateGroupMenu(const Document &doc, PopupRows &groups)
     reportFailures(QStringLiteral("UpdateGroupMenu Method"), 1, [&] {
         const QString shown = groups.text();
         groups.rows = doc.db
-            ? FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
-                                                   QString(), QString(), QString())
+            ? WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
+                                                        QString(), QString(), QString())
             : QStringList();
         groups.chosen = -1;
         if (!groups.choose(shown) && groups.count() > 0)

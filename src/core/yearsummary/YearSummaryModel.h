@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/yearsummary/YearSummaryLook.h"
@@ -25,7 +25,7 @@ struct PopupRows;
 // The grid follows the document: a change of the summary, the names or the
 // financial years refills it once the operation has returned to the event
 // loop (a thousand-entry import refills it once), keeping its selection.
-class YearSummaryModel : public CStyleGridExtras
+class YearSummaryModel : public GridModel
 {
     Q_OBJECT
 

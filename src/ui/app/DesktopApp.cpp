@@ -2,11 +2,11 @@
 
 #include "core/app/OpenRecentList.h"
 #include "core/app/PrefsUpdate.h"
+#include "core/base/CommonHelpers.h"
 #include "core/base/Pictures.h"
-#include "core/base/Shared_Methods.h"
 #include "core/document/Document.h"
 #include "core/platform/OperationGate.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "ui/about/AboutBox.h"
 #include "ui/about/CheckVersion.h"
 #include "ui/app/ErrorReportDialog.h"
@@ -37,9 +37,9 @@ QString menuText(QString text)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-DocWindow_Class *documentWindow(QObject *window)
+DocumentWindowBase *documentWindow(QObject *window)
 {
-    return qobject_cast<DocWindow_Class *>(window);
+    return qobject_cast<DocumentWindowBase *>(window);
 }
 
 } // namespace
@@ -74,16 +74,16 @@ void DesktopApp::bindMenuHandlers()
         m_menuBar.bindApplicationHandler(QLatin1String(name),
                                          [this, handler] { return (m_app.*handler)(); });
     };
-    bind("AppleAboutMenu", &App::_AppleAboutMenu_Action);
-    bind("FileNewMenu", &App::_FileNewMenu_Action);
-    bind("FileOpenMenu", &App::_FileOpenMenu_Action);
-    bind("EditPrefsMenu", &App::_EditPrefsMenu_Action);
-    bind("OpenRecentClearMenu", &App::_OpenRecentClearMenu_Action);
-    bind("FileQuitMenu", &App::_FileQuitMenu_Action);
-    bind("WindowZoomMenu", &App::_WindowZoomMenu_Action);
-    bind("WindowMinimizeMenu", &App::_WindowMinimizeMenu_Action);
-    bind("WindowBringAllMenu", &App::_WindowBringAllMenu_Action);
-    connect(&m_menuBar, &MenuBar1::enablingPass, this, [this] { m_app.EnableMenuItems(); });
+    bind("AppleAboutMenu", &App::appleAboutCommand);
+    bind("FileNewMenu", &App::fileNewCommand);
+    bind("FileOpenMenu", &App::fileOpenCommand);
+    bind("EditPrefsMenu", &App::editPrefsCommand);
+    bind("OpenRecentClearMenu", &App::openRecentClearCommand);
+    bind("FileQuitMenu", &App::fileQuitCommand);
+    bind("WindowZoomMenu", &App::windowZoomCommand);
+    bind("WindowMinimizeMenu", &App::windowMinimizeCommand);
+    bind("WindowBringAllMenu", &App::windowBringAllCommand);
+    connect(&m_menuBar, &ProgramMenus::enablingPass, this, [this] { m_app.EnableMenuItems(); });
     m_menuBar.EnableMenuItems();
 }
 
@@ -149,10 +149,10 @@ void DesktopApp::setReportOffer(std::function<void(const QString &, const QStrin
 
 // ---- AppHost ----
 
-std::unique_ptr<PrefsClass> DesktopApp::makePreferences()
+std::unique_ptr<PrefsSettings> DesktopApp::makePreferences()
 {
-    return m_preferencesFolder.isEmpty() ? std::make_unique<PrefsClass>()
-                                         : std::make_unique<PrefsClass>(m_preferencesFolder);
+    return m_preferencesFolder.isEmpty() ? std::make_unique<PrefsSettings>()
+                                         : std::make_unique<PrefsSettings>(m_preferencesFolder);
 }
 
 void DesktopApp::setMenuItemVisible(const QString &name, bool visible)
@@ -179,7 +179,7 @@ void DesktopApp::appendHelpMenuItem(const QString &helpFile)
     delete m_helpItem;
     m_helpItem = new HelpMenuItem(helpFile, help);
     help->addAction(m_helpItem);
-    connect(&m_menuBar, &MenuBar1::enablingPass, m_helpItem, &HelpMenuItem::EnableMenu);
+    connect(&m_menuBar, &ProgramMenus::enablingPass, m_helpItem, &HelpMenuItem::EnableMenu);
     m_helpItem->EnableMenu();
 }
 
@@ -202,7 +202,7 @@ void DesktopApp::popOpenRecentMenu()
     for (qsizetype i = 0; i < files.size(); ++i) {
         auto *item = new RecentItem(files.at(i), menuText(texts.at(i)), submenu);
         submenu->insertAction(first, item);
-        connect(&m_menuBar, &MenuBar1::enablingPass, item, &RecentItem::EnableMenu);
+        connect(&m_menuBar, &ProgramMenus::enablingPass, item, &RecentItem::EnableMenu);
         item->EnableMenu();
     }
 }
@@ -218,7 +218,7 @@ void DesktopApp::popWindowsMenu(const QList<QObject *> &windows, QObject *checke
         }
     }
     for (QObject *window : windows) {
-        DocWindow_Class *document = documentWindow(window);
+        DocumentWindowBase *document = documentWindow(window);
         if (document == nullptr)
             continue;
         auto *item = new WindowMenuItem(document, menu);
@@ -283,7 +283,7 @@ bool DesktopApp::loadDocument(QObject *window, const QString &file)
         return false;
     // Its fill-in may ask: what arrives meanwhile waits for the load's end.
     const OperationGate::Scope loading;
-    const DocWindow_Class::CommandScope ownLoad(*document);
+    const DocumentWindowBase::CommandScope ownLoad(*document);
     // The staged file goes with the first load after the splash, which takes
     // it only when it is that file's.
     return document->LoadFile(file, false, std::exchange(m_staged, nullptr));
@@ -297,13 +297,13 @@ void DesktopApp::closeDocumentWindow(QObject *window)
 
 QString DesktopApp::documentFile(QObject *window) const
 {
-    const DocWindow_Class *document = documentWindow(window);
+    const DocumentWindowBase *document = documentWindow(window);
     return document ? document->file() : QString();
 }
 
 bool DesktopApp::documentUnsaved(QObject *window) const
 {
-    const DocWindow_Class *document = documentWindow(window);
+    const DocumentWindowBase *document = documentWindow(window);
     return document != nullptr && document->unsaved();
 }
 
@@ -349,7 +349,7 @@ void DesktopApp::showWindow(QObject *window)
 
 void DesktopApp::zoomWindow(QObject *window)
 {
-    DocWindow_Class *document = documentWindow(window);
+    DocumentWindowBase *document = documentWindow(window);
     if (document == nullptr)
         return;
     const QScreen *shown =
@@ -372,8 +372,8 @@ void DesktopApp::updateDocPrefs()
         if (!QFontDatabase::isPrivateFamily(family))
             fonts.names.append(family);
     }
-    fonts.systemFont = Shared_Methods::GetSystemFontName();
-    fonts.systemFontSize = Shared_Methods::GetSystemFontSize();
+    fonts.systemFont = CommonHelpers::GetSystemFontName();
+    fonts.systemFontSize = CommonHelpers::GetSystemFontSize();
     // A window sees for itself whether the financial years start elsewhere.
     PrefsUpdate::UpdateDocPrefs(m_app, fonts, [](QObject *window, bool) {
         if (auto *document = qobject_cast<DocumentWindow *>(window))

@@ -3,7 +3,7 @@
 #include "core/app/App.h"
 #include "core/app/AppHost.h"
 #include "core/document/StagedFile.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/app/WindowOrder.h"
 
 #include <QList>
@@ -45,7 +45,7 @@ public:
     ~DesktopApp() override;
 
     App &app() { return m_app; }
-    MenuBar1 &menuBar() { return m_menuBar; }
+    ProgramMenus &menuBar() { return m_menuBar; }
 
     void start(const QStringList &files);
     // The launch requests and App::Open, at once (start() queues this).
@@ -77,7 +77,7 @@ public:
     static constexpr int kStagingDelayMs = 100;
 
     // AppHost
-    std::unique_ptr<PrefsClass> makePreferences() override;
+    std::unique_ptr<PrefsSettings> makePreferences() override;
     void setMenuItemVisible(const QString &name, bool visible) override;
     void setMenuItemText(const QString &name, const QString &text) override;
     void setMenuItemEnabled(const QString &name, bool enabled) override;
@@ -119,7 +119,7 @@ private:
 
     const QString m_preferencesFolder;
     WindowOrder m_order;
-    MenuBar1 m_menuBar;
+    ProgramMenus m_menuBar;
     App m_app;
     QList<QPointer<QWidget>> m_windows;
     HelpMenuItem *m_helpItem = nullptr;

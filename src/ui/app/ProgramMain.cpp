@@ -64,7 +64,7 @@ int run()
             return instance.start(files, [&notice] { notice.keepUp(); });
         }();
         if (launch != SingleInstance::Launch::HandedOver) {
-            FileTypes::_Initialize();
+            FileTypes::makeRecords();
             desktop = std::make_unique<DesktopApp>();
             QObject::connect(&instance, &SingleInstance::filesHandedOver, desktop.get(),
                              &DesktopApp::receiveHandOver);

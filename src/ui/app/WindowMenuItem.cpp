@@ -1,20 +1,20 @@
 #include "ui/app/WindowMenuItem.h"
 
-#include "ui/app/DocWindow_Class.h"
+#include "ui/app/DocumentWindowBase.h"
 
 #include <QMenu>
 
 namespace {
 
 // The title as the menu should show it: "&" is no mnemonic mark here.
-QString itemText(const DocWindow_Class *window)
+QString itemText(const DocumentWindowBase *window)
 {
     return window->Title().replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
 
-WindowMenuItem::WindowMenuItem(DocWindow_Class *window, QObject *parent)
+WindowMenuItem::WindowMenuItem(DocumentWindowBase *window, QObject *parent)
     : QAction(parent), mWindow(window), DocRef(window)
 {
     setCheckable(true);

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPointer>
 
-class DocWindow_Class;
+class DocumentWindowBase;
 
 // One open document at the end of the Window menu: its window's title, and
 // choosing it brings the window to the front (a minimized one is restored).
@@ -14,10 +14,10 @@ class WindowMenuItem final : public QAction
     Q_OBJECT
 
 public:
-    explicit WindowMenuItem(DocWindow_Class *window, QObject *parent = nullptr);
+    explicit WindowMenuItem(DocumentWindowBase *window, QObject *parent = nullptr);
 
     QPointer<QWidget> mWindow;
-    QPointer<DocWindow_Class> DocRef;
+    QPointer<DocumentWindowBase> DocRef;
 
     // Gone window: the item takes itself out of its menu. Otherwise it shows
     // the window's current title and is enabled.

@@ -1,6 +1,6 @@
 #include "ui/autoitems/AutoItemDateSelector.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/base/ShortDate.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -35,7 +35,7 @@ DateControl *dateField(const QDate &date, const char *name, QWidget *parent)
 
 } // namespace
 
-AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget *parent)
+AutoItemDateSelector::AutoItemDateSelector(DateRangeDialogState &state, QWidget *parent)
     : QDialog(parent), m_state(state)
 {
     setWindowTitle(state.title());
@@ -56,29 +56,29 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
 
     auto *kind = new QComboBox(this);
     kind->setObjectName(QStringLiteral("QIFTypePopupMenu"));
-    kind->addItems(AutoItemDateSelectorX::qifKindRows());
+    kind->addItems(DateRangeDialogState::qifKindRows());
     kind->setCurrentIndex(state.qifKind());
-    form->addRow(AutoItemDateSelectorX::kindLabel(), kind);
+    form->addRow(DateRangeDialogState::kindLabel(), kind);
     form->setRowVisible(kind, state.qifRowsShown());
 
     auto *source = new QComboBox(this);
     source->setObjectName(QStringLiteral("SourcePopupMenu"));
-    source->addItems(AutoItemDateSelectorX::sourceRows());
+    source->addItems(DateRangeDialogState::sourceRows());
     source->setCurrentIndex(state.source());
-    form->addRow(AutoItemDateSelectorX::sourceLabel(), source);
+    form->addRow(DateRangeDialogState::sourceLabel(), source);
     form->setRowVisible(source, state.qifRowsShown());
 
     m_start = dateField(state.start(), "Start_DateControl", this);
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(m_start, 1);
     startRow->addWidget(calendarButton(m_start, "StartDateControl_ShowCal"));
-    form->addRow(AutoItemDateSelectorX::startLabel(), startRow);
+    form->addRow(DateRangeDialogState::startLabel(), startRow);
 
     m_end = dateField(state.end(), "End_DateControl", this);
     auto *endRow = new QHBoxLayout;
     endRow->addWidget(m_end, 1);
     endRow->addWidget(calendarButton(m_end, "EndDateControl_ShowCal"));
-    form->addRow(AutoItemDateSelectorX::endLabel(), endRow);
+    form->addRow(DateRangeDialogState::endLabel(), endRow);
 
     auto *check = new QCheckBox(state.checkBoxCaption(), this);
     check->setObjectName(QStringLiteral("ConfirmCB"));
@@ -88,7 +88,7 @@ AutoItemDateSelector::AutoItemDateSelector(AutoItemDateSelectorX &state, QWidget
 
     auto *account = new QLineEdit(state.account(), this);
     account->setObjectName(QStringLiteral("AccountField"));
-    form->addRow(AutoItemDateSelectorX::accountLabel(), account);
+    form->addRow(DateRangeDialogState::accountLabel(), account);
     form->setRowVisible(account, state.accountShown());
 
     m_reason = new ReasonLine(this);

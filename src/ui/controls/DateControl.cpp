@@ -1,7 +1,7 @@
 #include "ui/controls/DateControl.h"
 
 #include "core/app/App.h"
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 #include "core/base/ShortDate.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
@@ -79,7 +79,7 @@ bool DateControl::commitText()
     if (m_refusing || typed == shownText(m_date))
         return true;
     QDate read;
-    if (ParseDate_FixFixer::ParseDate_Fix(typed, read)) {
+    if (DateTextReader::ParseDate_Fix(typed, read)) {
         setDate(read);
         showDate();
         return true;

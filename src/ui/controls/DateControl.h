@@ -4,7 +4,7 @@
 #include <QDate>
 
 // A date field that reads a whole typed date. The user types freely; the text
-// is read (ParseDate_FixFixer, default locale) when the field loses the focus
+// is read (DateTextReader, default locale) when the field loses the focus
 // or Return or Enter is pressed, and only then does the date change. A text
 // that is no date (31 February, letters) is refused with an alert and the
 // field shows its last good date again; Return is then kept from the window's

@@ -1,12 +1,12 @@
 #include "ui/controls/GridPrinting.h"
 
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "ui/controls/PrinterOutput.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace PrintSyleGridModule {
+namespace GridPages {
 
 bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, QWidget *window)
 {
@@ -28,4 +28,4 @@ bool printOn(QPrinter &printer, const PrintableGrid &grid, QWidget *window)
     });
 }
 
-} // namespace PrintSyleGridModule
+} // namespace GridPages

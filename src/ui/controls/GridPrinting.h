@@ -9,8 +9,8 @@ class QWidget;
 struct PrintableGrid;
 
 // Printing a grid on the user's printer: the print dialog, then the pages of
-// PrintSyleGridModule, as many copies as the printer does not make itself.
-namespace PrintSyleGridModule {
+// GridPages, as many copies as the printer does not make itself.
+namespace GridPages {
 
 // Opens the print dialog, belonging to window, for a printer set up with the
 // page setup (nullopt: the printer's own default) and prints the grid as the
@@ -23,4 +23,4 @@ bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, Q
 // window is the parent of the alert for a file the machine refuses.
 bool printOn(QPrinter &printer, const PrintableGrid &grid, QWidget *window = nullptr);
 
-} // namespace PrintSyleGridModule
+} // namespace GridPages

@@ -1,6 +1,6 @@
 #include "ui/controls/StyleGridDelegate.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/VisibleText.h"
 #include "ui/controls/CutTextTips.h"
 
@@ -18,8 +18,8 @@ namespace {
 // Where a cell's text goes: inside its indents.
 QRect textRectOf(const QRect &cell, const QModelIndex &index)
 {
-    return cell.adjusted(index.data(CStyleGridExtras::LeftIndentRole).toInt(), 0,
-                         -index.data(CStyleGridExtras::RightIndentRole).toInt(), 0);
+    return cell.adjusted(index.data(GridModel::LeftIndentRole).toInt(), 0,
+                         -index.data(GridModel::RightIndentRole).toInt(), 0);
 }
 
 // The lines a cell's text rectangle shows: one, or as many as its height
@@ -80,10 +80,10 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
     const QImage picture = index.data(Qt::DecorationRole).value<QImage>();
     if (!picture.isNull()) {
-        const QPoint offset = index.data(CStyleGridExtras::ImageOffsetRole).toPoint();
+        const QPoint offset = index.data(GridModel::ImageOffsetRole).toPoint();
         painter->drawImage(option.rect.topLeft() + offset, picture);
     }
-    const int code = index.data(CStyleGridExtras::AlignmentCodeRole).toInt();
+    const int code = index.data(GridModel::AlignmentCodeRole).toInt();
     const QRect textRect = textRectOf(option.rect, index);
     const bool selected = option.state & QStyle::State_Selected;
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
@@ -93,7 +93,7 @@ void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setPen(colour.value<QColor>());
     painter->setFont(background.font);
     const QString text = shownText(index, textRect, painter->fontMetrics(), code);
-    const Qt::Alignment alignment = CStyleGridExtras::alignmentOf(code);
+    const Qt::Alignment alignment = GridModel::alignmentOf(code);
     // One line: laid out once and kept, as most texts are painted again.
     if (code == 0)
         painter->drawText(textRect, int(alignment) | Qt::TextWordWrap, text);
@@ -113,7 +113,7 @@ bool StyleGridDelegate::showsWhole(const QStyleOptionViewItem &option, const QMo
         shown.font = font.value<QFont>();
     const QFontMetrics metrics(shown.font);
     const QRect room = textRectOf(option.rect, index);
-    const int code = index.data(CStyleGridExtras::AlignmentCodeRole).toInt();
+    const int code = index.data(GridModel::AlignmentCodeRole).toInt();
     const QString text = shownText(index, room, metrics, code);
     if (text.size() < length)
         return false;

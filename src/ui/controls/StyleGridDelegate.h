@@ -4,7 +4,7 @@
 
 #include <QStyledItemDelegate>
 
-// Draws a grid cell as CStyleGridExtras describes it: the cell's picture at
+// Draws a grid cell as GridModel describes it: the cell's picture at
 // its offset, the text inside the cell's indents, on one line or wrapped
 // (alignment code 0), in the cell's font and colour.
 class StyleGridDelegate : public QStyledItemDelegate

@@ -1,7 +1,7 @@
 #include "ui/controls/StyleGridView.h"
 
 #include "core/app/App.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
 #include "ui/controls/MenuMnemonics.h"
@@ -87,7 +87,7 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
             heldWhileLocked(&StyleGridView::rowResized));
 }
 
-void StyleGridView::setGrid(CStyleGridExtras *grid)
+void StyleGridView::setGrid(GridModel *grid)
 {
     if (m_grid)
         m_grid->disconnect(this);
@@ -96,15 +96,15 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
     if (!grid)
         return;
     setSelectionModel(grid->selectionModel());
-    connect(grid, &CStyleGridExtras::columnWidthChanged, this, [this](int column, int width) {
+    connect(grid, &GridModel::columnWidthChanged, this, [this](int column, int width) {
         m_applying = true;
         setColumnWidth(column - 1, width);
         m_applying = false;
         fillRoom();
     });
-    connect(grid, &CStyleGridExtras::rowHeightChanged, this, &StyleGridView::applyRowHeight);
-    connect(grid, &CStyleGridExtras::drawingLockChanged, this, &StyleGridView::drawingLockChanged);
-    connect(grid, &CStyleGridExtras::scrollRequested, this, [this](int vertical, int horizontal) {
+    connect(grid, &GridModel::rowHeightChanged, this, &StyleGridView::applyRowHeight);
+    connect(grid, &GridModel::drawingLockChanged, this, &StyleGridView::drawingLockChanged);
+    connect(grid, &GridModel::scrollRequested, this, [this](int vertical, int horizontal) {
         // A refill lays the rows out only later; the scroll range must know them now.
         executeDelayedItemsLayout();
         setVScrollValue(vertical);
@@ -115,7 +115,7 @@ void StyleGridView::setGrid(CStyleGridExtras *grid)
     connect(grid, &QAbstractItemModel::columnsRemoved, this, &StyleGridView::fillRoom);
     connect(grid, &QAbstractItemModel::layoutChanged, this, &StyleGridView::showSortIndicator);
     connect(grid, &QAbstractItemModel::headerDataChanged, this, &StyleGridView::showSortIndicator);
-    connect(grid, &CStyleGridExtras::ExceptionHandler, this,
+    connect(grid, &GridModel::ExceptionHandler, this,
             [this](const QString &where, const QString &error, const QString &errorData) {
                 App::HandleException(where + m_reportSuffix, error, errorData, 1);
             });
@@ -148,13 +148,13 @@ void StyleGridView::revealRow(int row)
     // Rows taken while the drawing was locked are laid out only later.
     executeDelayedItemsLayout();
     if (const auto first =
-            CStyleGridExtras::scrollToReveal(row, m_grid->Rows(), RowsOnScreen(), VScrollValue()))
+            GridModel::scrollToReveal(row, m_grid->Rows(), RowsOnScreen(), VScrollValue()))
         setVScrollValue(*first);
 }
 
 void StyleGridView::keyPressEvent(QKeyEvent *event)
 {
-    using Key = CStyleGridExtras::ScrollKey;
+    using Key = GridModel::ScrollKey;
     std::optional<Key> key;
     switch (event->key()) {
     case Qt::Key_Home:
@@ -177,8 +177,7 @@ void StyleGridView::keyPressEvent(QKeyEvent *event)
     // position then wins over the scrolling that brought the current row in.
     QTableView::keyPressEvent(event);
     if (m_grid && key)
-        setVScrollValue(
-            CStyleGridExtras::scrollAfterKey(*key, m_grid->Rows(), RowsOnScreen(), first));
+        setVScrollValue(GridModel::scrollAfterKey(*key, m_grid->Rows(), RowsOnScreen(), first));
 }
 
 void StyleGridView::paintEvent(QPaintEvent *event)
@@ -297,10 +296,10 @@ StyleGridView::Shown StyleGridView::shownNow() const
         QModelRoleData(Qt::ForegroundRole),
         QModelRoleData(Qt::BackgroundRole),
         QModelRoleData(Qt::DecorationRole),
-        QModelRoleData(CStyleGridExtras::AlignmentCodeRole),
-        QModelRoleData(CStyleGridExtras::LeftIndentRole),
-        QModelRoleData(CStyleGridExtras::RightIndentRole),
-        QModelRoleData(CStyleGridExtras::ImageOffsetRole),
+        QModelRoleData(GridModel::AlignmentCodeRole),
+        QModelRoleData(GridModel::LeftIndentRole),
+        QModelRoleData(GridModel::RightIndentRole),
+        QModelRoleData(GridModel::ImageOffsetRole),
     };
     for (int r = qMax(0, rowAt(0)); r >= 0 && r < rows; ++r) {
         if (isRowHidden(r))
@@ -425,7 +424,7 @@ void StyleGridView::headerSectionClicked(int section)
 {
     if (!m_grid)
         return;
-    using Click = CStyleGridExtras::HeaderClick;
+    using Click = GridModel::HeaderClick;
     const Qt::KeyboardModifiers modifiers = m_clickModifiers;
     const Click click = modifiers & Qt::AltModifier
         ? Click::FitWidth
@@ -448,9 +447,9 @@ void StyleGridView::headerMenu(const QPoint &at)
     MenuMnemonics::give(menu);
     const QAction *chosen = menu.exec(horizontalHeader()->viewport()->mapToGlobal(at));
     if (chosen == fitWidth)
-        m_grid->headerClicked(section + 1, CStyleGridExtras::HeaderClick::FitWidth);
+        m_grid->headerClicked(section + 1, GridModel::HeaderClick::FitWidth);
     else if (chosen == fitRows)
-        m_grid->headerClicked(section + 1, CStyleGridExtras::HeaderClick::FitRows);
+        m_grid->headerClicked(section + 1, GridModel::HeaderClick::FitRows);
 }
 
 void StyleGridView::applyWidths()

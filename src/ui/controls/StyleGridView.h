@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-class CStyleGridExtras;
+class GridModel;
 struct PrintableGrid;
 
-// Shows a CStyleGridExtras and turns the user's acts into its operations: a
+// Shows a GridModel and turns the user's acts into its operations: a
 // header click sorts (Alt-click fits the column's width, Ctrl-click fits the
 // rows to the column; both fits are also in the header's context menu, as
 // window managers often take Alt-click), dragging a header edge resizes the
@@ -24,8 +24,8 @@ class StyleGridView : public QTableView
 public:
     explicit StyleGridView(QWidget *parent = nullptr);
 
-    void setGrid(CStyleGridExtras *grid);
-    CStyleGridExtras *grid() const { return m_grid; }
+    void setGrid(GridModel *grid);
+    GridModel *grid() const { return m_grid; }
     // What the grid's failure reports add after the operation's name, so a
     // window can say which of its grids failed (empty: nothing).
     void setReportSuffix(const QString &suffix) { m_reportSuffix = suffix; }
@@ -95,7 +95,7 @@ private:
     void applyRowHeight(int row, int height);
     void showSortIndicator();
 
-    CStyleGridExtras *m_grid = nullptr;
+    GridModel *m_grid = nullptr;
     bool m_applying = false; // widths set from the model, not dragged
     Qt::KeyboardModifiers m_clickModifiers; // of the last press on the header
     QString m_reportSuffix;

@@ -1,6 +1,6 @@
 #include "ui/controls/calWindow.h"
 
-#include "ui/controls/StyleGrid_CalendarClass.h"
+#include "ui/controls/CalendarMonthGrid.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -39,7 +39,7 @@ calWindow::calWindow(QWidget *parent)
       m_yearText(new QLabel(this)),
       m_yearUp(arrowButton(Qt::UpArrow, QStringLiteral("YearUp"), this)),
       m_yearDown(arrowButton(Qt::DownArrow, QStringLiteral("YearDown"), this)),
-      m_grid(new StyleGrid_CalendarClass(this)),
+      m_grid(new CalendarMonthGrid(this)),
       m_todayButton(new QPushButton(QStringLiteral("Today"), this))
 {
     m_monthPopup->setObjectName(QStringLiteral("MonthPopupMenu"));
@@ -74,12 +74,12 @@ calWindow::calWindow(QWidget *parent)
     layout->addWidget(m_grid, 0, Qt::AlignHCenter);
     layout->addWidget(m_todayButton, 0, Qt::AlignHCenter);
 
-    connect(m_grid, &StyleGrid_CalendarClass::YearChanged, m_yearText,
+    connect(m_grid, &CalendarMonthGrid::YearChanged, m_yearText,
             [this](int year) { m_yearText->setText(QString::number(year)); });
-    connect(m_grid, &StyleGrid_CalendarClass::DateSelected, this, &calWindow::calGrid_DateSelected);
+    connect(m_grid, &CalendarMonthGrid::DateSelected, this, &calWindow::calGrid_DateSelected);
     connect(m_todayButton, &QPushButton::clicked, this, &calWindow::TodayButton_Action);
-    connect(m_yearUp, &QToolButton::clicked, m_grid, &StyleGrid_CalendarClass::IncreaseYear);
-    connect(m_yearDown, &QToolButton::clicked, m_grid, &StyleGrid_CalendarClass::DecreaseYear);
+    connect(m_yearUp, &QToolButton::clicked, m_grid, &CalendarMonthGrid::IncreaseYear);
+    connect(m_yearDown, &QToolButton::clicked, m_grid, &CalendarMonthGrid::DecreaseYear);
     connect(m_monthPopup, &QComboBox::currentIndexChanged, this, &calWindow::MonthPopupMenu_Change);
 }
 

@@ -7,7 +7,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class StyleGrid_CalendarClass;
+class CalendarMonthGrid;
 
 // The pop-up month calendar of the date fields: a month popup, the year with
 // up and down arrows, the month grid and a Today button, in a frameless popup.
@@ -31,7 +31,7 @@ public:
     // Builds the page and lays the window out without showing it.
     void prepare(int day, int month, int year, int fontSize);
 
-    StyleGrid_CalendarClass *calGrid() const { return m_grid; }
+    CalendarMonthGrid *calGrid() const { return m_grid; }
 
 private:
     void Pop_MonthMenu(int month);
@@ -44,7 +44,7 @@ private:
     QLabel *m_yearText;
     QToolButton *m_yearUp;
     QToolButton *m_yearDown;
-    StyleGrid_CalendarClass *m_grid;
+    CalendarMonthGrid *m_grid;
     QPushButton *m_todayButton;
     QDate m_returnDate; // invalid until set up
 };

@@ -5,7 +5,7 @@
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/CutTextTips.h"
 #include "ui/controls/StyleGridView.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -208,7 +208,7 @@ QWidget *DocumentControls::graphPage()
     Graph_CatPayPopupMenu = popup(right, "Graph_CatPayPopupMenu", 62, 170);
     label(right, "Graph_StaticText", 4, "Graph:", 244, 45, m_graphStaticText);
     Graph_TypePopupMenu = popup(right, "Graph_TypePopupMenu", 289, 120);
-    Graph_Canvas = new KX_GraphClass(right);
+    Graph_Canvas = new ChartWidget(right);
     Graph_Canvas->setObjectName(QStringLiteral("Graph_Canvas"));
     Graph_Canvas->setGeometry(0, 64, 504, 427);
 

@@ -4,9 +4,9 @@
 #include <QMap>
 #include <QString>
 
-class CStyleGridExtras;
+class GridModel;
 class CustomButton;
-class KX_GraphClass;
+class ChartWidget;
 class QComboBox;
 class QLabel;
 class QMainWindow;
@@ -56,7 +56,7 @@ public:
     QComboBox *Graph_GroupPopupMenu = nullptr;
     QComboBox *Graph_CatPayPopupMenu = nullptr;
     QComboBox *Graph_TypePopupMenu = nullptr;
-    KX_GraphClass *Graph_Canvas = nullptr;
+    ChartWidget *Graph_Canvas = nullptr;
     CustomButton *Graph_AddCustomButton = nullptr;
     CustomButton *Graph_RemoveCustomButton = nullptr;
 

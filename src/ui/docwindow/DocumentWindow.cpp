@@ -6,7 +6,7 @@
 #include "core/controls/RegisterLook.h"
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
@@ -14,11 +14,11 @@
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/yearsummary/YearSummaryModel.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/app/WindowUtils.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 #include "ui/graphs/reports/GraphTab.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@
 
 namespace {
 
-RegisterLook lookOf(const PrefsClass *prefs)
+RegisterLook lookOf(const PrefsSettings *prefs)
 {
     return prefs != nullptr ? RegisterLook::fromPrefs(*prefs) : RegisterLook();
 }
@@ -40,11 +40,11 @@ RegisterLook lookOf(const PrefsClass *prefs)
 } // namespace
 
 DocumentWindow::DocumentWindow(QWidget *parent)
-    : DocWindow_Class(parent), m_look(lookOf(ProgramPrefs::current()))
+    : DocumentWindowBase(parent), m_look(lookOf(ProgramPrefs::current()))
 {
     // Layout: the window's own properties.
     setTitle(Locales::kDefaultFilename());
-    if (MenuBar1 *bar = MenuBar1::instance())
+    if (ProgramMenus *bar = ProgramMenus::instance())
         setMenuBar(bar->createMenuBar(this));
     resize(700, 543);
     setMinimumSize(64, 64);
@@ -74,9 +74,9 @@ void DocumentWindow::CreateControls()
     m_registerCommands = std::make_unique<RegisterCommands>(*MyDocRef(), *this);
     connectLayoutEvents();
     connectGridEvents();
-    for (CStyleGridExtras *grid :
-         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
-          static_cast<CStyleGridExtras *>(m_scheduled)}) {
+    for (GridModel *grid :
+         {static_cast<GridModel *>(m_register), static_cast<GridModel *>(m_summary),
+          static_cast<GridModel *>(m_scheduled)}) {
         grid->HeaderCommandClick_RowResize = true;
         grid->HeaderOptionClick_ColumnResize = true;
         grid->HandleCornerButtonClicks = false;
@@ -116,7 +116,7 @@ void DocumentWindow::CreateControls()
     });
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
             &DocumentWindow::requestEnabling);
-    connect(c.Graph_Canvas, &KX_GraphClass::ExceptionHandler, this,
+    connect(c.Graph_Canvas, &ChartWidget::ExceptionHandler, this,
             [](const QString &where, const QString &error, const QString &extra) {
                 App::HandleException(where + QStringLiteral(" Method"), error, extra, 1);
             });
@@ -213,14 +213,14 @@ void DocumentWindow::stepTab(int step)
 
 void DocumentWindow::closeEvent(QCloseEvent *event)
 {
-    DocWindow_Class::closeEvent(event);
+    DocumentWindowBase::closeEvent(event);
     if (event->isAccepted())
         storeToolbarStatus();
 }
 
 void DocumentWindow::changeEvent(QEvent *event)
 {
-    DocWindow_Class::changeEvent(event);
+    DocumentWindowBase::changeEvent(event);
     // The window in front decides what the menus and its toolbar offer.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         requestEnabling();
@@ -231,7 +231,7 @@ DocumentTab DocumentWindow::tabOnShow() const
     return static_cast<DocumentTab>(std::clamp(m_controls->TabPanel1->currentIndex(), 0, 3));
 }
 
-CStyleGridExtras &DocumentWindow::scheduledGrid()
+GridModel &DocumentWindow::scheduledGrid()
 {
     return *m_scheduled;
 }

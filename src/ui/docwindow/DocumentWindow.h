@@ -8,8 +8,8 @@
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/register/RegisterView.h"
 #include "core/undo/UndoView.h"
-#include "ui/app/DocWindow_Class.h"
-#include "ui/app/PlimbToolbarFun.h"
+#include "ui/app/DocumentWindowBase.h"
+#include "ui/app/ToolbarControl.h"
 
 #include <QList>
 #include <QMargins>
@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-class CStyleGridExtras;
+class GridModel;
 class DocumentControls;
 class FindCommands;
 class GraphTab;
@@ -30,7 +30,7 @@ class RegisterCommands;
 class RegisterModel;
 class ScheduledItemsModel;
 class YearSummaryModel;
-class Toolbar1;
+class WindowToolbar;
 struct PrintableGrid;
 struct SummaryPosition;
 
@@ -53,7 +53,7 @@ struct SummaryPosition;
 // Failures are reported through App::HandleException under the labels the
 // program uses ("LoadFile method", "FileSaveMenu MenuHandler", ...), and the
 // operation answers with its failure result.
-class DocumentWindow final : public DocWindow_Class, public UndoView, public RegisterView
+class DocumentWindow final : public DocumentWindowBase, public UndoView, public RegisterView
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ public:
     DocumentTab tabOnShow() const;
 
     const DocumentControls &controls() const { return *m_controls; }
-    Toolbar1 *toolbar() const { return Toolbar11; }
+    WindowToolbar *toolbar() const { return Toolbar11; }
 
     // One row of the command table (DocumentWindowCommands.cpp): a menu
     // item's name and the window's handler for it; nullptr while the work
@@ -135,9 +135,9 @@ public:
     void refillSummary(const QString &viewState) override;
     void entryReplayed(int list, qsizetype index, const QDate &date, bool present) override;
     // The grids the layout items reach (DocumentWindowLayout.cpp).
-    CStyleGridExtras *layoutGrid(UndoNames::Grid grid) override;
+    GridModel *layoutGrid(UndoNames::Grid grid) override;
     bool layoutGridInFront(UndoNames::Grid grid) const override;
-    GraphReportsClass *graphReports() override;
+    GraphTabController *graphReports() override;
 
     // The graph tab's controller and widgets.
     GraphTab &graphTab() const { return *m_graphTab; }
@@ -145,7 +145,7 @@ public:
     // RegisterView
     RegisterModel &registerGrid() override { return *m_register; }
     void showEntryMonth(ListKind list, int month, int year) override;
-    CStyleGridExtras &scheduledGrid() override;
+    GridModel &scheduledGrid() override;
     void updateStatusLine() override;
     QObject *parentWindow() override { return this; }
 
@@ -210,12 +210,12 @@ private:
     // The grids' layout (DocumentWindowLayout.cpp): the layout a grid shows
     // (the register's by its list), and the grids' resize, sort and row-fit
     // events recorded in the document.
-    UndoNames::Grid layoutOf(const CStyleGridExtras *grid) const;
+    UndoNames::Grid layoutOf(const GridModel *grid) const;
     // What each column of a list needs in this window's fonts, for default widths.
     ColumnWidths::ColumnNeed columnNeed() const;
     void connectLayoutEvents();
-    bool _ToolsDefaultColWidth_Action();
-    bool _ToolsDefaultRowHeights_Action();
+    bool toolsDefaultColWidthCommand();
+    bool toolsDefaultRowHeightsCommand();
     // The document file keeps the window's frame: applied after a load, taken
     // before a save. The toolbar's height is 0 until the window has one.
     void applyWindowSize();
@@ -240,10 +240,10 @@ private:
     // register shows what it stored.
     void ImportData(const QString &file);
     void showImportResult(int list, qsizetype index);
-    bool _FileImportMenu_Action();
+    bool fileImportCommand();
 
-    bool _EditUndoMenu_Action();
-    bool _EditRedoMenu_Action();
+    bool editUndoCommand();
+    bool editRedoCommand();
     // After an undo or redo on the register: the month of the entries it put
     // back (or took out) shown, those entries selected (for one taken out,
     // the row now in its place).
@@ -254,39 +254,39 @@ private:
     // The keys that go from tab to tab, and their step (1 next, -1 before).
     void addTabKeys();
     void stepTab(int step);
-    bool _EditDeleteEntryMenu_Action();
-    bool _ToolsRemoveIcon_Action();
-    bool _ToolsModifyStatus_Action();
-    bool _FileCloseMenu_Action();
-    bool _FilePageSetupMenu_Action();
-    bool _FilePrintMenu_Action();
-    bool _FileExportMenu_Action();
-    bool _FileSaveMenu_Action();
-    bool _FileSaveAsMenu_Action();
-    bool _ToolsIncludeWishlistMenu_Action();
-    bool _ToolsIncludeAutoMenu_Action();
-    bool _ToolsUpdateMenu_Action();
-    bool _ViewHideToolbar_Action();
-    bool _ViewUseSmallIcons_Action();
-    bool _ViewMode_IconandText_Action();
-    bool _ViewMode_IconOnly_Action();
-    bool _ViewMode_TextOnly_Action();
-    bool _ViewOptionalItems_Action();
-    bool _ToolsDebugInfo_Action();
+    bool editDeleteEntryCommand();
+    bool toolsRemoveIconCommand();
+    bool toolsModifyStatusCommand();
+    bool fileCloseCommand();
+    bool filePageSetupCommand();
+    bool filePrintCommand();
+    bool fileExportCommand();
+    bool fileSaveCommand();
+    bool fileSaveAsCommand();
+    bool toolsIncludeWishlistCommand();
+    bool toolsIncludeAutoCommand();
+    bool toolsUpdateCommand();
+    bool viewHideToolbarCommand();
+    bool viewUseSmallIconsCommand();
+    bool viewModeIconandTextCommand();
+    bool viewModeIconOnlyCommand();
+    bool viewModeTextOnlyCommand();
+    bool viewOptionalItemsCommand();
+    bool toolsDebugInfoCommand();
     // The graph tab's commands (DocumentWindowGraph.cpp).
-    bool _ToolsGraphEditDefaults_Action();
+    bool toolsGraphEditDefaultsCommand();
     // The graph tab's share of the menu enabling.
     void addGraphEnabling(EnablingSnapshot &s) const;
 
     // The commands on entries, groups and scheduled entries
     // (DocumentWindowEntries.cpp).
-    bool _EditAddEntryMenu_Action();
-    bool _EditEditEntryMenu_Action();
-    bool _EditAddGroupMenu_Action();
-    bool _EditEditGroupMenu_Action();
-    bool _EditDeleteGroupMenu_Action();
-    bool _ToolsFillInAutomaticItemsMenu_Action();
-    bool _ToolsMakeAutoItem_Action();
+    bool editAddEntryCommand();
+    bool editEditEntryCommand();
+    bool editAddGroupCommand();
+    bool editEditGroupCommand();
+    bool editDeleteGroupCommand();
+    bool toolsFillInAutomaticItemsCommand();
+    bool toolsMakeAutoItemCommand();
     // What the yearly summary tab shows, for the group commands.
     SummaryPosition summaryPosition() const;
     // The yearly summary row kind of a summary grid row ("Group", "Payment",
@@ -302,17 +302,17 @@ private:
 
     // The find submenu (DocumentWindowFind.cpp): each runs its FindCommands
     // command on this window.
-    bool _EditFindMenu_Action();
-    bool _EditFindNextMenu_Action();
-    bool _EditReplaceMenu_Action();
-    bool _EditReplaceFindNextMenu_Action();
-    bool _EditReplaceAllMenu_Action();
+    bool editFindCommand();
+    bool editFindNextCommand();
+    bool editReplaceCommand();
+    bool editReplaceFindNextCommand();
+    bool editReplaceAllCommand();
     bool runFindCommand(bool (FindCommands::*command)());
 
     // The grids' view states (DocumentWindowViewState.cpp): stored as the
     // user scrolls and selects, given back by the refills.
     void connectViewStates();
-    void storeViewState(const CStyleGridExtras &grid);
+    void storeViewState(const GridModel &grid);
     // The stored state of the register month shown; nullopt when no plain
     // month is chosen.
     std::optional<QString> registerViewState() const;
@@ -329,9 +329,9 @@ private:
     YearSummaryModel *m_summary = nullptr;
     std::unique_ptr<RegisterCommands> m_registerCommands;
     std::unique_ptr<GraphTab> m_graphTab;
-    Toolbar1 *Toolbar11 = nullptr;
+    WindowToolbar *Toolbar11 = nullptr;
     QAction *ToolItem_Print = nullptr;
-    PlimbToolbarFun TB_Fun;
+    ToolbarControl TB_Fun;
     // The register's month as calendar month and year.
     int m_month = 0;
     int m_year = 0;

@@ -3,7 +3,7 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/app/App.h"
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/Document.h"
 #include "core/groups/GroupCommands.h"
 #include "core/groups/SummaryPosition.h"
@@ -15,7 +15,7 @@
 #include "core/texts/Locales.h"
 #include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"
@@ -34,43 +34,43 @@ const QList<DocumentWindow::Command> &DocumentWindow::commandTable()
     // In the order the window binds them. A null handler: the command's work
     // is not part of the program yet.
     static const QList<Command> table {
-        {"EditAddEntryMenu", &DocumentWindow::_EditAddEntryMenu_Action},
-        {"EditDeleteEntryMenu", &DocumentWindow::_EditDeleteEntryMenu_Action},
-        {"EditEditEntryMenu", &DocumentWindow::_EditEditEntryMenu_Action},
-        {"EditUndoMenu", &DocumentWindow::_EditUndoMenu_Action},
-        {"FileCloseMenu", &DocumentWindow::_FileCloseMenu_Action},
-        {"FilePageSetupMenu", &DocumentWindow::_FilePageSetupMenu_Action},
-        {"FilePrintMenu", &DocumentWindow::_FilePrintMenu_Action},
-        {"FileSaveMenu", &DocumentWindow::_FileSaveMenu_Action},
-        {"FileSaveAsMenu", &DocumentWindow::_FileSaveAsMenu_Action},
-        {"ToolsIncludeWishlistMenu", &DocumentWindow::_ToolsIncludeWishlistMenu_Action},
-        {"ToolsIncludeAutoMenu", &DocumentWindow::_ToolsIncludeAutoMenu_Action},
-        {"ToolsFillInAutomaticItemsMenu", &DocumentWindow::_ToolsFillInAutomaticItemsMenu_Action},
-        {"EditFindMenu", &DocumentWindow::_EditFindMenu_Action},
-        {"EditFindNextMenu", &DocumentWindow::_EditFindNextMenu_Action},
-        {"EditReplaceMenu", &DocumentWindow::_EditReplaceMenu_Action},
-        {"EditReplaceFindNextMenu", &DocumentWindow::_EditReplaceFindNextMenu_Action},
-        {"EditReplaceAllMenu", &DocumentWindow::_EditReplaceAllMenu_Action},
-        {"ToolsDefaultColWidth", &DocumentWindow::_ToolsDefaultColWidth_Action},
-        {"ToolsUpdateMenu", &DocumentWindow::_ToolsUpdateMenu_Action},
-        {"FileImportMenu", &DocumentWindow::_FileImportMenu_Action},
-        {"ToolsMakeAutoItem", &DocumentWindow::_ToolsMakeAutoItem_Action},
-        {"ToolsRemoveIcon", &DocumentWindow::_ToolsRemoveIcon_Action},
-        {"EditRedoMenu", &DocumentWindow::_EditRedoMenu_Action},
-        {"EditAddGroupMenu", &DocumentWindow::_EditAddGroupMenu_Action},
-        {"EditEditGroupMenu", &DocumentWindow::_EditEditGroupMenu_Action},
-        {"EditDeleteGroupMenu", &DocumentWindow::_EditDeleteGroupMenu_Action},
-        {"ViewHideToolbar", &DocumentWindow::_ViewHideToolbar_Action},
-        {"ViewUseSmallIcons", &DocumentWindow::_ViewUseSmallIcons_Action},
-        {"ViewMode_IconandText", &DocumentWindow::_ViewMode_IconandText_Action},
-        {"ViewMode_IconOnly", &DocumentWindow::_ViewMode_IconOnly_Action},
-        {"ViewMode_TextOnly", &DocumentWindow::_ViewMode_TextOnly_Action},
-        {"FileExportMenu", &DocumentWindow::_FileExportMenu_Action},
-        {"ToolsDefaultRowHeights", &DocumentWindow::_ToolsDefaultRowHeights_Action},
-        {"ToolsGraphEditDefaults", &DocumentWindow::_ToolsGraphEditDefaults_Action},
-        {"ViewOptionalItems", &DocumentWindow::_ViewOptionalItems_Action},
-        {"ToolsModifyStatus", &DocumentWindow::_ToolsModifyStatus_Action},
-        {"ToolsDebugInfo", &DocumentWindow::_ToolsDebugInfo_Action},
+        {"EditAddEntryMenu", &DocumentWindow::editAddEntryCommand},
+        {"EditDeleteEntryMenu", &DocumentWindow::editDeleteEntryCommand},
+        {"EditEditEntryMenu", &DocumentWindow::editEditEntryCommand},
+        {"EditUndoMenu", &DocumentWindow::editUndoCommand},
+        {"FileCloseMenu", &DocumentWindow::fileCloseCommand},
+        {"FilePageSetupMenu", &DocumentWindow::filePageSetupCommand},
+        {"FilePrintMenu", &DocumentWindow::filePrintCommand},
+        {"FileSaveMenu", &DocumentWindow::fileSaveCommand},
+        {"FileSaveAsMenu", &DocumentWindow::fileSaveAsCommand},
+        {"ToolsIncludeWishlistMenu", &DocumentWindow::toolsIncludeWishlistCommand},
+        {"ToolsIncludeAutoMenu", &DocumentWindow::toolsIncludeAutoCommand},
+        {"ToolsFillInAutomaticItemsMenu", &DocumentWindow::toolsFillInAutomaticItemsCommand},
+        {"EditFindMenu", &DocumentWindow::editFindCommand},
+        {"EditFindNextMenu", &DocumentWindow::editFindNextCommand},
+        {"EditReplaceMenu", &DocumentWindow::editReplaceCommand},
+        {"EditReplaceFindNextMenu", &DocumentWindow::editReplaceFindNextCommand},
+        {"EditReplaceAllMenu", &DocumentWindow::editReplaceAllCommand},
+        {"ToolsDefaultColWidth", &DocumentWindow::toolsDefaultColWidthCommand},
+        {"ToolsUpdateMenu", &DocumentWindow::toolsUpdateCommand},
+        {"FileImportMenu", &DocumentWindow::fileImportCommand},
+        {"ToolsMakeAutoItem", &DocumentWindow::toolsMakeAutoItemCommand},
+        {"ToolsRemoveIcon", &DocumentWindow::toolsRemoveIconCommand},
+        {"EditRedoMenu", &DocumentWindow::editRedoCommand},
+        {"EditAddGroupMenu", &DocumentWindow::editAddGroupCommand},
+        {"EditEditGroupMenu", &DocumentWindow::editEditGroupCommand},
+        {"EditDeleteGroupMenu", &DocumentWindow::editDeleteGroupCommand},
+        {"ViewHideToolbar", &DocumentWindow::viewHideToolbarCommand},
+        {"ViewUseSmallIcons", &DocumentWindow::viewUseSmallIconsCommand},
+        {"ViewMode_IconandText", &DocumentWindow::viewModeIconandTextCommand},
+        {"ViewMode_IconOnly", &DocumentWindow::viewModeIconOnlyCommand},
+        {"ViewMode_TextOnly", &DocumentWindow::viewModeTextOnlyCommand},
+        {"FileExportMenu", &DocumentWindow::fileExportCommand},
+        {"ToolsDefaultRowHeights", &DocumentWindow::toolsDefaultRowHeightsCommand},
+        {"ToolsGraphEditDefaults", &DocumentWindow::toolsGraphEditDefaultsCommand},
+        {"ViewOptionalItems", &DocumentWindow::viewOptionalItemsCommand},
+        {"ToolsModifyStatus", &DocumentWindow::toolsModifyStatusCommand},
+        {"ToolsDebugInfo", &DocumentWindow::toolsDebugInfoCommand},
     };
     return table;
 }
@@ -86,10 +86,10 @@ const DocumentWindow::Command *DocumentWindow::findCommand(const QString &name)
 
 void DocumentWindow::AddMenuHandlers()
 {
-    MenuBar1 *bar = MenuBar1::instance();
+    ProgramMenus *bar = ProgramMenus::instance();
     if (bar == nullptr)
         return;
-    QHash<QString, MenuBar1::Handler> handlers;
+    QHash<QString, ProgramMenus::Handler> handlers;
     for (const Command &command : commandTable()) {
         if (command.handler == nullptr)
             continue;
@@ -104,7 +104,7 @@ void DocumentWindow::AddMenuHandlers()
     bar->bindWindowHandlers(this, std::move(handlers), [this] { EnableMenuItems(); });
 }
 
-bool DocumentWindow::_EditUndoMenu_Action()
+bool DocumentWindow::editUndoCommand()
 {
     m_replayed.clear();
     UndoReplay::undo(*MyDocRef(), this);
@@ -112,7 +112,7 @@ bool DocumentWindow::_EditUndoMenu_Action()
     return false;
 }
 
-bool DocumentWindow::_EditRedoMenu_Action()
+bool DocumentWindow::editRedoCommand()
 {
     m_replayed.clear();
     UndoReplay::redo(*MyDocRef(), this);
@@ -199,7 +199,7 @@ void DocumentWindow::focusGridShown()
         grid->revealRow(row);
 }
 
-bool DocumentWindow::_EditDeleteEntryMenu_Action()
+bool DocumentWindow::editDeleteEntryCommand()
 {
     if (tabOnShow() == DocumentTab::YearlySummary)
         showGroup(GroupCommands::EntryDelete_YrSum(*MyDocRef(), summaryPosition()));
@@ -211,42 +211,42 @@ bool DocumentWindow::_EditDeleteEntryMenu_Action()
     return false;
 }
 
-bool DocumentWindow::_ToolsRemoveIcon_Action()
+bool DocumentWindow::toolsRemoveIconCommand()
 {
     m_registerCommands->ModifyItems(1);
     return false;
 }
 
-bool DocumentWindow::_ToolsModifyStatus_Action()
+bool DocumentWindow::toolsModifyStatusCommand()
 {
     m_registerCommands->ModifyItems(2);
     return false;
 }
 
-bool DocumentWindow::_FileExportMenu_Action()
+bool DocumentWindow::fileExportCommand()
 {
     DocumentExport::ExportData(*MyDocRef(), this, QDate::currentDate(), MyDocRef()->file());
     return false;
 }
 
-bool DocumentWindow::_ToolsIncludeWishlistMenu_Action()
+bool DocumentWindow::toolsIncludeWishlistCommand()
 {
     return false;
 }
 
-bool DocumentWindow::_ToolsIncludeAutoMenu_Action()
+bool DocumentWindow::toolsIncludeAutoCommand()
 {
     return false;
 }
 
-bool DocumentWindow::_ToolsUpdateMenu_Action()
+bool DocumentWindow::toolsUpdateCommand()
 {
     // The yearly summary's grid refills itself once it shows the summary.
     SummaryCommands::recalculate(*MyDocRef(), true);
     return false;
 }
 
-bool DocumentWindow::_ViewOptionalItems_Action()
+bool DocumentWindow::viewOptionalItemsCommand()
 {
     Document &doc = *MyDocRef();
     const int list = m_controls->Fundbook_TypePopupMenu->currentIndex();
@@ -261,12 +261,12 @@ bool DocumentWindow::_ViewOptionalItems_Action()
     return false;
 }
 
-bool DocumentWindow::_ToolsDebugInfo_Action()
+bool DocumentWindow::toolsDebugInfoCommand()
 {
     const QString edit = App_Locales::kMenuEditEditGroupText();
     const QStringList lines {
-        u"Font: "_s + Shared_Methods::GetSystemFontName(),
-        u"Font Size: "_s + QString::number(Shared_Methods::GetSystemFontSize()),
+        u"Font: "_s + CommonHelpers::GetSystemFontName(),
+        u"Font Size: "_s + QString::number(CommonHelpers::GetSystemFontSize()),
         u"Constant: "_s + edit,
         u"Remove Ampersand: "_s + Locales::RemoveAmpersand(edit),
         u"Remove Special Chars: "_s + Locales::RemoveSpecialChars(edit),

@@ -10,8 +10,8 @@
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
-#include "ui/app/MenuBar1.h"
-#include "ui/app/Toolbar1.h"
+#include "ui/app/ProgramMenus.h"
+#include "ui/app/WindowToolbar.h"
 #include "ui/docwindow/DocumentControls.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@
 
 void DocumentWindow::requestEnabling()
 {
-    if (MenuBar1 *bar = MenuBar1::instance())
+    if (ProgramMenus *bar = ProgramMenus::instance())
         bar->EnableMenuItems();
 }
 
@@ -36,7 +36,7 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
     s.list = c.Fundbook_TypePopupMenu->currentIndex();
     s.summaryView = c.ShowOnYrSumMenu->currentIndex();
     s.summaryGroupRows = c.YrSum_GroupPopupMenu->count();
-    const auto selection = [](const CStyleGridExtras &grid) {
+    const auto selection = [](const GridModel &grid) {
         return EnablingSnapshot::GridSelection {grid.FirstSelectedRow(),
                                                 int(grid.selectedRows().size()), grid.Rows()};
     };
@@ -80,7 +80,7 @@ EnablingSnapshot DocumentWindow::enablingSnapshot() const
 
 void DocumentWindow::EnableMenuItems()
 {
-    MenuBar1 *bar = MenuBar1::instance();
+    ProgramMenus *bar = ProgramMenus::instance();
     if (bar == nullptr)
         return;
     const MenuEnabling::Result result = MenuEnabling::EnableMenuItems(enablingSnapshot());

@@ -20,7 +20,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-bool DocumentWindow::_EditAddEntryMenu_Action()
+bool DocumentWindow::editAddEntryCommand()
 {
     switch (tabOnShow()) {
     case DocumentTab::Register:
@@ -42,7 +42,7 @@ bool DocumentWindow::_EditAddEntryMenu_Action()
     return false;
 }
 
-bool DocumentWindow::_EditEditEntryMenu_Action()
+bool DocumentWindow::editEditEntryCommand()
 {
     switch (tabOnShow()) {
     case DocumentTab::Register:
@@ -64,31 +64,31 @@ bool DocumentWindow::_EditEditEntryMenu_Action()
     return false;
 }
 
-bool DocumentWindow::_ToolsMakeAutoItem_Action()
+bool DocumentWindow::toolsMakeAutoItemCommand()
 {
     m_registerCommands->EntryMakeAutoItem();
     return false;
 }
 
-bool DocumentWindow::_EditAddGroupMenu_Action()
+bool DocumentWindow::editAddGroupCommand()
 {
     showGroup(GroupCommands::EntryAdd_Group(*MyDocRef(), summaryPosition()));
     return false;
 }
 
-bool DocumentWindow::_EditEditGroupMenu_Action()
+bool DocumentWindow::editEditGroupCommand()
 {
     showGroup(GroupCommands::EntryEdit_Group(*MyDocRef(), summaryPosition()));
     return false;
 }
 
-bool DocumentWindow::_EditDeleteGroupMenu_Action()
+bool DocumentWindow::editDeleteGroupCommand()
 {
     showGroup(GroupCommands::EntryDelete_Group(*MyDocRef(), summaryPosition()));
     return false;
 }
 
-bool DocumentWindow::_ToolsFillInAutomaticItemsMenu_Action()
+bool DocumentWindow::toolsFillInAutomaticItemsCommand()
 {
     reportFailures(QStringLiteral("ToolsFillInAutomaticItemsMenu MenuHandler"), 1, [&] {
         // The entry selected before is selected again by its index.

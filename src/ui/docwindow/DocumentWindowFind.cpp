@@ -20,27 +20,27 @@ bool DocumentWindow::runFindCommand(bool (FindCommands::*command)())
     return false;
 }
 
-bool DocumentWindow::_EditFindMenu_Action()
+bool DocumentWindow::editFindCommand()
 {
     return runFindCommand(&FindCommands::EditFind);
 }
 
-bool DocumentWindow::_EditFindNextMenu_Action()
+bool DocumentWindow::editFindNextCommand()
 {
     return runFindCommand(&FindCommands::FindNext);
 }
 
-bool DocumentWindow::_EditReplaceMenu_Action()
+bool DocumentWindow::editReplaceCommand()
 {
     return runFindCommand(&FindCommands::Replace);
 }
 
-bool DocumentWindow::_EditReplaceFindNextMenu_Action()
+bool DocumentWindow::editReplaceFindNextCommand()
 {
     return runFindCommand(&FindCommands::ReplaceFindNext);
 }
 
-bool DocumentWindow::_EditReplaceAllMenu_Action()
+bool DocumentWindow::editReplaceAllCommand()
 {
     return runFindCommand(&FindCommands::ReplaceAll);
 }

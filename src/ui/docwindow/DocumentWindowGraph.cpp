@@ -5,12 +5,12 @@
 #include "ui/docwindow/DocumentWindow.h"
 #include "ui/graphs/reports/GraphTab.h"
 
-GraphReportsClass *DocumentWindow::graphReports()
+GraphTabController *DocumentWindow::graphReports()
 {
     return m_graphTab ? &m_graphTab->controller() : nullptr;
 }
 
-bool DocumentWindow::_ToolsGraphEditDefaults_Action()
+bool DocumentWindow::toolsGraphEditDefaultsCommand()
 {
     ReportCustomising::editDefaultLook(m_graphTab->controller());
     return true;

@@ -9,14 +9,14 @@
 #include "core/docwindow/GridContextMenus.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/platform/OperationGate.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/MenuMnemonics.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -44,7 +44,7 @@ using GridContextMenus::Item;
 void appendItems(QMenu &menu, const QList<Item> &items,
                  const std::function<void(Item::Kind)> &move = {})
 {
-    MenuBar1 *bar = MenuBar1::instance();
+    ProgramMenus *bar = ProgramMenus::instance();
     for (const Item &item : items) {
         if (item.kind == Item::Kind::MenuItem
             && item.name == QLatin1String(GridContextMenus::kSeparator)) {
@@ -215,8 +215,9 @@ void DocumentWindow::YearlySumGrid_ConstructContextualMenu(QMenu &menu)
 {
     EnableMenuItems();
     const auto enabled = [](const char *name) {
-        const QAction *action =
-            MenuBar1::instance() ? MenuBar1::instance()->item(QLatin1String(name)) : nullptr;
+        const QAction *action = ProgramMenus::instance()
+            ? ProgramMenus::instance()->item(QLatin1String(name))
+            : nullptr;
         return action != nullptr && action->isEnabled();
     };
     GridContextMenus::SummaryState state;
@@ -275,7 +276,7 @@ void DocumentWindow::FundbookGrid_CellDblClick()
 
 void DocumentWindow::YearlySumGrid_CellDblClick()
 {
-    const PrefsClass *prefs = ProgramPrefs::current();
+    const PrefsSettings *prefs = ProgramPrefs::current();
     const int row = m_summary->FirstSelectedRow();
     const bool total = row > 0 && m_summary->rowKind(row) == YearSummaryModel::RowKind::None;
     if (GridContextMenus::summaryDoubleClickEdits(row, total,
@@ -296,7 +297,7 @@ void DocumentWindow::FundbookGrid_DropObject(const QStringList &files)
         ImportData(file);
 }
 
-bool DocumentWindow::_FileImportMenu_Action()
+bool DocumentWindow::fileImportCommand()
 {
     ImportData(QString());
     return true;

@@ -25,7 +25,7 @@
 
 using UndoNames::Grid;
 
-Grid DocumentWindow::layoutOf(const CStyleGridExtras *grid) const
+Grid DocumentWindow::layoutOf(const GridModel *grid) const
 {
     if (grid == m_summary)
         return Grid::YearlySummary;
@@ -43,20 +43,20 @@ Grid DocumentWindow::layoutOf(const CStyleGridExtras *grid) const
 
 void DocumentWindow::connectLayoutEvents()
 {
-    for (CStyleGridExtras *grid :
-         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
-          static_cast<CStyleGridExtras *>(m_scheduled)}) {
-        connect(grid, &CStyleGridExtras::ColumnResized, this, [this, grid](int column) {
+    for (GridModel *grid :
+         {static_cast<GridModel *>(m_register), static_cast<GridModel *>(m_summary),
+          static_cast<GridModel *>(m_scheduled)}) {
+        connect(grid, &GridModel::ColumnResized, this, [this, grid](int column) {
             GridLayoutEvents::ColumnResized(*MyDocRef(), layoutOf(grid), column,
                                             grid->column(column).width);
             requestEnabling();
         });
-        connect(grid, &CStyleGridExtras::ColumnSorted, this, [this, grid](int column) {
+        connect(grid, &GridModel::ColumnSorted, this, [this, grid](int column) {
             GridLayoutEvents::ColumnSorted(*MyDocRef(), layoutOf(grid), column,
                                            grid->SortedBackwardsFlag);
             requestEnabling();
         });
-        connect(grid, &CStyleGridExtras::RowResized, this, [this, grid](int column) {
+        connect(grid, &GridModel::RowResized, this, [this, grid](int column) {
             GridLayoutEvents::RowResized(*MyDocRef(), layoutOf(grid), column,
                                          grid->column(column).rowResized);
             requestEnabling();
@@ -100,7 +100,7 @@ ColumnWidths::ColumnNeed DocumentWindow::columnNeed() const
     };
 }
 
-bool DocumentWindow::_ToolsDefaultColWidth_Action()
+bool DocumentWindow::toolsDefaultColWidthCommand()
 {
     switch (tabOnShow()) {
     case DocumentTab::Register:
@@ -122,9 +122,9 @@ bool DocumentWindow::_ToolsDefaultColWidth_Action()
     return false;
 }
 
-bool DocumentWindow::_ToolsDefaultRowHeights_Action()
+bool DocumentWindow::toolsDefaultRowHeightsCommand()
 {
-    CStyleGridExtras *grid = nullptr;
+    GridModel *grid = nullptr;
     switch (tabOnShow()) {
     case DocumentTab::Register:
         grid = m_register;
@@ -143,7 +143,7 @@ bool DocumentWindow::_ToolsDefaultRowHeights_Action()
     return false;
 }
 
-CStyleGridExtras *DocumentWindow::layoutGrid(Grid grid)
+GridModel *DocumentWindow::layoutGrid(Grid grid)
 {
     switch (grid) {
     case Grid::YearlySummary:

@@ -14,7 +14,7 @@
 #include "core/platform/ProgressReport.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
@@ -70,7 +70,7 @@ bool DocumentWindow::setUpDocument()
         ColumnWidths::SetupColWidths(*MyDocRef(), -1, true, m_summary, m_scheduled, columnNeed());
         const App *app = App::instance();
         setTitle(DocumentNames::untitledTitle(app != nullptr ? app->UntitledNum : 1));
-        if (const PrefsClass *prefs = ProgramPrefs::current())
+        if (const PrefsSettings *prefs = ProgramPrefs::current())
             TB_Fun.SetToolbarStatus(prefs->DocWindow_Toolbar);
         TB_Fun.UpdateMenus();
         if (const QScreen *shown = QGuiApplication::primaryScreen()) {
@@ -149,7 +149,7 @@ void DocumentWindow::showDocument()
 {
     Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
-    const PrefsClass *prefs = ProgramPrefs::current();
+    const PrefsSettings *prefs = ProgramPrefs::current();
     doc.GenerateFinYear(prefs != nullptr ? prefs->FinYearStarts : 1);
     doc.BuildFinYearMenu();
 
@@ -222,20 +222,20 @@ bool DocumentWindow::ask2Save()
     });
 }
 
-bool DocumentWindow::_FileSaveMenu_Action()
+bool DocumentWindow::fileSaveCommand()
 {
     reportFailures(QStringLiteral("FileSaveMenu MenuHandler"), 1, [&] { SaveDocument(file()); });
     return false;
 }
 
-bool DocumentWindow::_FileSaveAsMenu_Action()
+bool DocumentWindow::fileSaveAsCommand()
 {
     reportFailures(QStringLiteral("FileSaveAsMenu MenuHandler"), 1,
                    [&] { SaveDocument(QString()); });
     return false;
 }
 
-bool DocumentWindow::_FileCloseMenu_Action()
+bool DocumentWindow::fileCloseCommand()
 {
     closeOwnWindow();
     return false;

@@ -4,7 +4,7 @@
 
 #include "core/controls/RegisterColumns.h"
 #include "core/document/Document.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
@@ -20,7 +20,7 @@
 
 void DocumentWindow::applyGridLook()
 {
-    const PrefsClass *prefs = ProgramPrefs::current();
+    const PrefsSettings *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     // The summary grid takes the look with each refill (UpdateYrSum).
@@ -42,7 +42,7 @@ void DocumentWindow::applyGridLook()
 
 void DocumentWindow::applyPreferences()
 {
-    const PrefsClass *prefs = ProgramPrefs::current();
+    const PrefsSettings *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     const DocumentControls &c = *m_controls;

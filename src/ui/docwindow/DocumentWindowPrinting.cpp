@@ -8,14 +8,14 @@
 #include "ui/controls/GridPrinting.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 
 #include <stdexcept>
 
-bool DocumentWindow::_FilePageSetupMenu_Action()
+bool DocumentWindow::filePageSetupCommand()
 {
     choosePageSetup(tabOnShow());
     return false;
@@ -36,7 +36,7 @@ bool DocumentWindow::choosePageSetup(DocumentTab tab)
     });
 }
 
-bool DocumentWindow::_FilePrintMenu_Action()
+bool DocumentWindow::filePrintCommand()
 {
     const DocumentControls &c = *m_controls;
     const DocumentTab tab = tabOnShow();
@@ -60,7 +60,7 @@ bool DocumentWindow::_FilePrintMenu_Action()
 void DocumentWindow::Print(DocumentTab tab, const PrintableGrid &grid)
 {
     reportFailures(QStringLiteral("Print Method"), 1, [&] {
-        if (!PrintSyleGridModule::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
+        if (!GridPages::Print(grid, MyDocRef()->pageLayoutFor(tab), this))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
     });
 }

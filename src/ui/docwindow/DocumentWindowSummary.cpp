@@ -4,7 +4,7 @@
 
 #include "core/document/Document.h"
 #include "core/docwindow/EnablingSnapshot.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/yearsummary/YearSummaryModel.h"
 #include "ui/controls/StyleGridView.h"
@@ -34,7 +34,7 @@ void DocumentWindow::UpdateYrSum()
     const WaitCursor waiting;
     const Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
-    if (const PrefsClass *prefs = ProgramPrefs::current())
+    if (const PrefsSettings *prefs = ProgramPrefs::current())
         m_summary->setLook(m_look, YearSummaryLook::fromPrefs(*prefs));
     YearSummaryModel::Choice choice;
     choice.year = doc.popups.YrSum_YearPopupMenu.chosen;

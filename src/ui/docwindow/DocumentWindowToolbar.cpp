@@ -8,12 +8,12 @@
 #include "core/base/Pictures.h"
 #include "core/docwindow/MenuEnabling.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/texts/Locales.h"
 #include "core/texts/ToolbarLocales.h"
-#include "ui/app/MenuBar1.h"
-#include "ui/app/Toolbar1.h"
+#include "ui/app/ProgramMenus.h"
+#include "ui/app/WindowToolbar.h"
 
 #include <QAction>
 #include <QIcon>
@@ -23,7 +23,7 @@ namespace {
 
 QAction *menuItem(const char *name)
 {
-    MenuBar1 *bar = MenuBar1::instance();
+    ProgramMenus *bar = ProgramMenus::instance();
     return bar != nullptr ? bar->item(QLatin1String(name)) : nullptr;
 }
 
@@ -31,7 +31,7 @@ QAction *menuItem(const char *name)
 
 void DocumentWindow::createToolbar()
 {
-    Toolbar11 = new Toolbar1(this);
+    Toolbar11 = new WindowToolbar(this);
     Toolbar11->setObjectName(QStringLiteral("Toolbar11"));
     addToolBar(Toolbar11);
     // The window's own fifth button.
@@ -71,7 +71,7 @@ void DocumentWindow::hideToolbarMenuItems()
 
 void DocumentWindow::storeToolbarStatus()
 {
-    PrefsClass *prefs = ProgramPrefs::current();
+    PrefsSettings *prefs = ProgramPrefs::current();
     if (prefs == nullptr)
         return;
     // A status that could not be read would give the next window an undefined
@@ -87,7 +87,7 @@ void DocumentWindow::toolbarChanged()
     storeToolbarStatus();
 }
 
-bool DocumentWindow::_ViewHideToolbar_Action()
+bool DocumentWindow::viewHideToolbarCommand()
 {
     const QAction *item = menuItem("ViewHideToolbar");
     // The item's text as the menu shows it, with its keyboard mark.
@@ -99,7 +99,7 @@ bool DocumentWindow::_ViewHideToolbar_Action()
     return false;
 }
 
-bool DocumentWindow::_ViewUseSmallIcons_Action()
+bool DocumentWindow::viewUseSmallIconsCommand()
 {
     const QAction *item = menuItem("ViewUseSmallIcons");
     TB_Fun.SetToolbarDisplaySize(item != nullptr && item->isChecked() ? 1 : 2);
@@ -107,21 +107,21 @@ bool DocumentWindow::_ViewUseSmallIcons_Action()
     return false;
 }
 
-bool DocumentWindow::_ViewMode_IconandText_Action()
+bool DocumentWindow::viewModeIconandTextCommand()
 {
     TB_Fun.SetToolbarDisplayMode(1);
     toolbarChanged();
     return false;
 }
 
-bool DocumentWindow::_ViewMode_IconOnly_Action()
+bool DocumentWindow::viewModeIconOnlyCommand()
 {
     TB_Fun.SetToolbarDisplayMode(2);
     toolbarChanged();
     return false;
 }
 
-bool DocumentWindow::_ViewMode_TextOnly_Action()
+bool DocumentWindow::viewModeTextOnlyCommand()
 {
     TB_Fun.SetToolbarDisplayMode(3);
     toolbarChanged();

@@ -19,7 +19,7 @@ const QString kSeparator = QStringLiteral(";");
 
 // A grid stores its state only while it shows rows the user can act on, not
 // while the program refills it.
-bool storing(const CStyleGridExtras &grid)
+bool storing(const GridModel &grid)
 {
     return grid.Rows() > 0 && !grid.LockDrawing();
 }
@@ -28,13 +28,13 @@ bool storing(const CStyleGridExtras &grid)
 
 void DocumentWindow::connectViewStates()
 {
-    for (CStyleGridExtras *grid :
-         {static_cast<CStyleGridExtras *>(m_register), static_cast<CStyleGridExtras *>(m_summary),
-          static_cast<CStyleGridExtras *>(m_scheduled)}) {
+    for (GridModel *grid :
+         {static_cast<GridModel *>(m_register), static_cast<GridModel *>(m_summary),
+          static_cast<GridModel *>(m_scheduled)}) {
         const auto store = [this, grid] {
             storeViewState(*grid);
         };
-        connect(grid, &CStyleGridExtras::scrolled, this, store);
+        connect(grid, &GridModel::scrolled, this, store);
         connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, store);
     }
 }
@@ -45,7 +45,7 @@ void DocumentWindow::updateStatusLine()
     storeViewState(*m_register);
 }
 
-void DocumentWindow::storeViewState(const CStyleGridExtras &grid)
+void DocumentWindow::storeViewState(const GridModel &grid)
 {
     if (!storing(grid))
         return;
@@ -55,7 +55,7 @@ void DocumentWindow::storeViewState(const CStyleGridExtras &grid)
             doc.setRegisterViewState(m_register->list(), *slot, grid.GetSelectedRowIDs(kSeparator));
     } else if (&grid == m_scheduled) {
         doc.setScheduledViewState(grid.GetSelectedRowIDs(kSeparator));
-    } else if (&grid == static_cast<const CStyleGridExtras *>(m_summary)) {
+    } else if (&grid == static_cast<const GridModel *>(m_summary)) {
         doc.setSummaryViewState(m_controls->ShowOnYrSumMenu->currentIndex(),
                                 grid.GetSelectedRowIDs(kSeparator));
     }

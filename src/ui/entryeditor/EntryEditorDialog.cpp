@@ -1,8 +1,8 @@
 #include "ui/entryeditor/EntryEditorDialog.h"
 
 #include "core/app/App.h"
-#include "core/base/Shared_Methods.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/base/CommonHelpers.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/entryeditor/ScheduleDay.h"
 #include "core/groups/AddRows.h"
 #include "core/texts/App_Locales.h"
@@ -91,7 +91,7 @@ bool currencySymbolLeads(const QLocale &locale)
 
 } // namespace
 
-EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
+EntryEditorDialog::EntryEditorDialog(EntryEditorState &state, QWidget *parent)
     : QDialog(parent), m_state(state)
 {
     const EntryEditorControls &c = state.controls();
@@ -325,14 +325,14 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
     m_reasonLine = new ReasonLine(this);
     layout->addWidget(m_reasonLine);
     // Each field refuses what the record it goes into cannot carry.
-    using Text = EditCreateAutoItem::TextField;
+    using Text = EntryEditorState::TextField;
     const std::pair<QLineEdit *, Text> guarded[] = {{m_nameBox->lineEdit(), Text::Name},
                                                     {m_custom1, Text::Custom1},
                                                     {m_custom2, Text::Custom2}};
     // The rule outlives the dialog's own members (a field leaving the focus
     // as the dialog closes is checked once more): it holds the editor state,
     // which the caller keeps beyond the dialog.
-    const EditCreateAutoItem *const rules = &m_state;
+    const EntryEditorState *const rules = &m_state;
     for (const auto &[field, which] : guarded) {
         m_reasonLine->guard(field, [rules, which = which](const QString &text) {
             return rules->refusalOf(which, text);
@@ -358,7 +358,7 @@ EntryEditorDialog::EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent)
             refresh();
         };
     };
-    EditCreateAutoItem &s = m_state;
+    EntryEditorState &s = m_state;
     connect(m_frequency, &QComboBox::activated, this,
             act([&s](int row) { s.chooseFrequency(row); }));
     connect(m_period, &QComboBox::activated, this, act([&s](int row) { s.choosePeriod(row); }));
@@ -571,7 +571,7 @@ void EntryEditorDialog::showCalendar()
     DateControlUtils::UpdateCalWindowLocation(&calendar, m_date, this, nullptr);
     const QDate date = m_date->date();
     const QDate picked = calendar.SetupCalendar(date.day(), date.month(), date.year(),
-                                                Shared_Methods::GetSystemFontSize());
+                                                CommonHelpers::GetSystemFontSize());
     m_showCal->setToolTip(App_Locales::kHelpTagShowCalendar());
     m_state.setDate(picked);
     refresh();

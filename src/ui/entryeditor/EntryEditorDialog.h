@@ -5,7 +5,7 @@
 #include <array>
 
 class DateControl;
-class EditCreateAutoItem;
+class EntryEditorState;
 class MathField;
 class PopupMenu_Populate;
 class ReasonLine;
@@ -19,7 +19,7 @@ class QToolButton;
 class QWidget;
 
 // The entry editor on screen. It only shows the state of an
-// EditCreateAutoItem and passes the user's acts to it; after each act it
+// EntryEditorState and passes the user's acts to it; after each act it
 // shows the state afresh. Rows out of use are hidden and the dialog keeps the
 // size its layout asks for. OK is the default button, Escape and the close box
 // cancel; in a fill-in's confirm window they stop the fill-in (the window
@@ -29,7 +29,7 @@ class EntryEditorDialog final : public QDialog
     Q_OBJECT
 
 public:
-    explicit EntryEditorDialog(EditCreateAutoItem &state, QWidget *parent = nullptr);
+    explicit EntryEditorDialog(EntryEditorState &state, QWidget *parent = nullptr);
     ~EntryEditorDialog() override;
 
     void reject() override;
@@ -43,7 +43,7 @@ private:
     void showCalendar();
     void evaluationError(const QString &message);
 
-    EditCreateAutoItem &m_state;
+    EntryEditorState &m_state;
     bool m_refreshing = false;
 
     QLabel *m_heading = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/groups/AddEditCatGroupPay.h"
 
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/controls/ReasonLine.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent)
+AddEditCatGroupPay::AddEditCatGroupPay(NameDialogState &state, QWidget *parent)
     : QDialog(parent), m_state(state)
 {
     setWindowTitle(state.title());
@@ -54,7 +54,7 @@ AddEditCatGroupPay::AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent
     // Why a key was refused, or why the name given cannot be taken.
     m_reasonLine = new ReasonLine(this);
     form->addRow(QString(), m_reasonLine);
-    m_reasonLine->guard(m_field, &AddEditCGP_Window::refusalOf);
+    m_reasonLine->guard(m_field, &NameDialogState::refusalOf);
 
     m_allGroups = new QCheckBox(App_Locales::kLabelAddToAllGroups(), this);
     m_allGroups->setObjectName(QStringLiteral("AllGroups_CB"));

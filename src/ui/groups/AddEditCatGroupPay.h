@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class AddEditCGP_Window;
+class NameDialogState;
 class ReasonLine;
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class QPushButton;
 
 // The group, category and payment dialog on screen, in both designs: the
 // sheet design adds a bold heading with the title. It only shows the state of
-// an AddEditCGP_Window and passes the user's acts to it; everything the
+// an NameDialogState and passes the user's acts to it; everything the
 // dialog decides is decided there. OK is the default button, Escape cancels,
 // the close box closes without an answer.
 class AddEditCatGroupPay final : public QDialog
@@ -21,7 +21,7 @@ class AddEditCatGroupPay final : public QDialog
     Q_OBJECT
 
 public:
-    explicit AddEditCatGroupPay(AddEditCGP_Window &state, QWidget *parent = nullptr);
+    explicit AddEditCatGroupPay(NameDialogState &state, QWidget *parent = nullptr);
 
     void reject() override;
 
@@ -32,7 +32,7 @@ private:
     void pressOk();
     void refreshOk();
 
-    AddEditCGP_Window &m_state;
+    NameDialogState &m_state;
     QLabel *m_heading = nullptr;
     QComboBox *m_popup = nullptr;
     QLineEdit *m_field = nullptr;

@@ -1,12 +1,12 @@
 #include "ui/platform/DialogPrompter.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/ImportSetup.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
 #include "ui/autoitems/AutoItemDateSelector.h"
 #include "ui/entryeditor/EntryEditorDialog.h"
 #include "ui/find/FindReplaceDialog.h"
@@ -156,15 +156,15 @@ QString DialogPrompter::chooseSaveFile(const FileRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
-void DialogPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+void DialogPrompter::runNameDialog(NameDialogState &dialog)
 {
-    runModal<AddEditCatGroupPay>(dialog, nullptr, &AddEditCGP_Window::closeBox);
+    runModal<AddEditCatGroupPay>(dialog, nullptr, &NameDialogState::closeBox);
 }
 
-void DialogPrompter::runDateSelector(AutoItemDateSelectorX &dialog)
+void DialogPrompter::runDateSelector(DateRangeDialogState &dialog)
 {
     runModal<AutoItemDateSelector>(dialog, asWidget(dialog.parentWindow()),
-                                   &AutoItemDateSelectorX::closeBox);
+                                   &DateRangeDialogState::closeBox);
 }
 
 void DialogPrompter::runImportOptions(ImportSetup &dialog)
@@ -172,15 +172,15 @@ void DialogPrompter::runImportOptions(ImportSetup &dialog)
     runModal<ImportOptionsDialog>(dialog, asWidget(dialog.parentWindow()), &ImportSetup::closeBox);
 }
 
-void DialogPrompter::runEntryEditor(EditCreateAutoItem &editor)
+void DialogPrompter::runEntryEditor(EntryEditorState &editor)
 {
     runModal<EntryEditorDialog>(editor, asWidget(editor.parentWindow()),
-                                &EditCreateAutoItem::pressCancel);
+                                &EntryEditorState::pressCancel);
 }
 
-void DialogPrompter::runPrefsDialog(PrefsDialogX &dialog)
+void DialogPrompter::runPrefsDialog(PrefsDialogState &dialog)
 {
-    runModal<PrefsDialog>(dialog, nullptr, &PrefsDialogX::pressCancel);
+    runModal<PrefsDialog>(dialog, nullptr, &PrefsDialogState::pressCancel);
 }
 
 void DialogPrompter::runFindReplace(FindReplaceWindow &dialog)

@@ -16,14 +16,14 @@ public:
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
     // Modal over the active window.
-    void runCGPDialog(AddEditCGP_Window &dialog) override;
+    void runNameDialog(NameDialogState &dialog) override;
     // Window-modal on the dialog's parent window, else modal over the active window.
-    void runDateSelector(AutoItemDateSelectorX &dialog) override;
+    void runDateSelector(DateRangeDialogState &dialog) override;
     // Window-modal over the editor's parent window, else modal over the
     // active window.
-    void runEntryEditor(EditCreateAutoItem &editor) override;
+    void runEntryEditor(EntryEditorState &editor) override;
     // Modal over the active window.
-    void runPrefsDialog(PrefsDialogX &dialog) override;
+    void runPrefsDialog(PrefsDialogState &dialog) override;
     // Window-modal over the dialog's parent window, else modal over the
     // active window.
     void runFindReplace(FindReplaceWindow &dialog) override;

@@ -1,6 +1,6 @@
 #include "ui/platform/ProgressWindowDisplay.h"
 
-#include "ui/app/ProgressWindowX.h"
+#include "ui/app/ProgressWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,7 +22,7 @@ void showBar(QProgressBar *bar, const ProgressState &state)
 
 void ProgressWindowDisplay::refresh(const ProgressState &state)
 {
-    ProgressWindowX *window = ProgressWindowX::Instance();
+    ProgressWindow *window = ProgressWindow::Instance();
     window->StaticText1(0)->setText(state.message);
     window->StaticText1(1)->setText(state.detail);
     showBar(window->ProgressBar1(), state);
@@ -33,7 +33,7 @@ void ProgressWindowDisplay::refresh(const ProgressState &state)
 
 void ProgressWindowDisplay::updateNow(const ProgressState &state)
 {
-    ProgressWindowX *window = ProgressWindowX::current();
+    ProgressWindow *window = ProgressWindow::current();
     if (window == nullptr)
         return;
     showBar(window->ProgressBar1(), state);
@@ -42,6 +42,6 @@ void ProgressWindowDisplay::updateNow(const ProgressState &state)
 
 void ProgressWindowDisplay::close()
 {
-    if (ProgressWindowX *window = ProgressWindowX::current())
+    if (ProgressWindow *window = ProgressWindow::current())
         window->Close();
 }

@@ -1,6 +1,6 @@
 #include "ui/prefs/PrefsDialog.h"
 
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "core/texts/SharedLocales.h"
@@ -48,12 +48,12 @@ private:
 
 bool taxRateTaken(const QString &text)
 {
-    return PrefsDialogX::taxRateFromText(text).has_value();
+    return PrefsDialogState::taxRateFromText(text).has_value();
 }
 
 bool fontSizeTaken(const QString &text)
 {
-    return PrefsDialogX::fontSizeFromText(text).has_value();
+    return PrefsDialogState::fontSizeFromText(text).has_value();
 }
 
 // A start of a size: "1" on the way to "14", never a number above the largest.
@@ -63,7 +63,7 @@ bool fontSizeOnTheWay(const QString &text)
         return true;
     bool number = false;
     const int value = text.toInt(&number);
-    return number && text.front().isDigit() && value <= PrefsDialogX::kMaxFontSize;
+    return number && text.front().isDigit() && value <= PrefsDialogState::kMaxFontSize;
 }
 
 // A section heading with its rule running to the page's edge.
@@ -81,7 +81,7 @@ QHBoxLayout *heading(QLabel *label)
 
 } // namespace
 
-PrefsDialog::PrefsDialog(PrefsDialogX &state, QWidget *parent) : QDialog(parent), m_state(state)
+PrefsDialog::PrefsDialog(PrefsDialogState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("PrefsDialog"));
     setWindowTitle(QStringLiteral("Fundlark ")
@@ -166,7 +166,7 @@ QWidget *PrefsDialog::generalPage()
 
     MonthPopup = new QComboBox(page);
     MonthPopup->setObjectName(QStringLiteral("MonthPopup"));
-    MonthPopup->addItems(PrefsDialogX::monthRows());
+    MonthPopup->addItems(PrefsDialogState::monthRows());
     connect(MonthPopup, &QComboBox::currentIndexChanged, this, &PrefsDialog::takeValues);
     layout->addLayout(widgetRow({staticText(App_Locales::kLabelFinYearStartsIn(), 1), MonthPopup}));
 
@@ -226,7 +226,7 @@ QWidget *PrefsDialog::gridPage()
     FontSizeComboBox->setEditable(true);
     FontSizeComboBox->setInsertPolicy(QComboBox::NoInsert);
     FontSizeComboBox->setCompleter(nullptr);
-    FontSizeComboBox->addItems(PrefsDialogX::fontSizeRows());
+    FontSizeComboBox->addItems(PrefsDialogState::fontSizeRows());
     FontSizeComboBox->setValidator(
         new StateValidator(fontSizeTaken, fontSizeOnTheWay, FontSizeComboBox));
     connect(FontSizeComboBox, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -246,7 +246,7 @@ QWidget *PrefsDialog::gridPage()
     dateForm->setLabelAlignment(Qt::AlignRight);
     DateTypePopup = new QComboBox(page);
     DateTypePopup->setObjectName(QStringLiteral("DateTypePopup"));
-    DateTypePopup->addItems(PrefsDialogX::dateTypeRows());
+    DateTypePopup->addItems(PrefsDialogState::dateTypeRows());
     connect(DateTypePopup, &QComboBox::currentIndexChanged, this, &PrefsDialog::takeValues);
     dateForm->addRow(staticText(App_Locales::kLabelDateType(), 14), DateTypePopup);
     DateAllEntries_CheckBox =
@@ -310,8 +310,8 @@ QWidget *PrefsDialog::summaryPage()
 void PrefsDialog::showValues()
 {
     m_showing = true;
-    const PrefsDialogX::Values &v = m_state.values();
-    DefaultTaxRate->setText(PrefsDialogX::taxRateText(v.DefaultTaxRate));
+    const PrefsDialogState::Values &v = m_state.values();
+    DefaultTaxRate->setText(PrefsDialogState::taxRateText(v.DefaultTaxRate));
     MonthPopup->setCurrentIndex(v.FinYearStarts - 1);
     DisableAutocomplete_CheckBox->setChecked(v.DisableAutocomplete);
     AutoItemFillIn_CheckBox->setChecked(v.FillInAutoItems);
@@ -321,7 +321,7 @@ void PrefsDialog::showValues()
     CheckVersion_CheckBox->setChecked(v.CheckVersionOnStartup);
     Font_PopupMenu->setCurrentIndex(m_state.fontNames().indexOf(v.DefaultStyleGridFont));
     FontSizeComboBox->setCurrentIndex(
-        int(PrefsDialogX::fontSizeRows().indexOf(QString::number(v.DefaultStyleGridFontSize))));
+        int(PrefsDialogState::fontSizeRows().indexOf(QString::number(v.DefaultStyleGridFontSize))));
     FontSizeComboBox->setEditText(QString::number(v.DefaultStyleGridFontSize));
     ColorRows_CheckBox->setChecked(v.ColorRows);
     Row_ColorWell->ButtonColor(v.RowColor);
@@ -351,7 +351,7 @@ void PrefsDialog::takeValues()
 {
     if (m_showing)
         return;
-    PrefsDialogX::Values v = m_state.values();
+    PrefsDialogState::Values v = m_state.values();
     v.FinYearStarts = MonthPopup->currentIndex() + 1;
     v.DisableAutocomplete = DisableAutocomplete_CheckBox->isChecked();
     v.FillInAutoItems = AutoItemFillIn_CheckBox->isChecked();

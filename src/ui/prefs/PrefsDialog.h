@@ -4,7 +4,7 @@
 #include <QList>
 
 class CustomButton;
-class PrefsDialogX;
+class PrefsDialogState;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -14,7 +14,7 @@ class QPushButton;
 class QTabWidget;
 
 // The Preferences window: three tabs (General, Grid, Yearly Summary) showing
-// the values of a PrefsDialogX, with Revert, Cancel and OK. It only shows that
+// the values of a PrefsDialogState, with Revert, Cancel and OK. It only shows that
 // state and passes the user's acts to it; the controls take only values the
 // preferences accept (the tax-rate field and the font-size box refuse other
 // keys). Controls carry the names the program gives them; the arrays
@@ -26,7 +26,7 @@ class PrefsDialog final : public QDialog
     Q_OBJECT
 
 public:
-    explicit PrefsDialog(PrefsDialogX &state, QWidget *parent = nullptr);
+    explicit PrefsDialog(PrefsDialogState &state, QWidget *parent = nullptr);
 
     void accept() override;
     void reject() override;
@@ -45,7 +45,7 @@ private:
     // Takes what the controls show into the state, then shows it again.
     void takeValues();
 
-    PrefsDialogX &m_state;
+    PrefsDialogState &m_state;
     bool m_showing = false;
     QTabWidget *TabPanel1 = nullptr;
     QLineEdit *DefaultTaxRate = nullptr;

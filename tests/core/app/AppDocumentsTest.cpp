@@ -7,7 +7,7 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QDir>
 
@@ -50,7 +50,7 @@ struct Running
 
     FakeWindow *newDocument()
     {
-        app._FileNewMenu_Action();
+        app.fileNewCommand();
         return static_cast<FakeWindow *>(app.openWindows().front());
     }
 };
@@ -123,14 +123,14 @@ TEST(AppOpenDocument, FileOpenLoadsTheChosenFileAndCancelLeavesNothingBehind)
     Running run;
     const QStringList documents = run.documents();
 
-    EXPECT_TRUE(run.app._FileOpenMenu_Action()); // the dialog is cancelled
+    EXPECT_TRUE(run.app.fileOpenCommand()); // the dialog is cancelled
     EXPECT_EQ(run.host.calls(QStringLiteral("chooseDocumentFile")).size(), 1);
     EXPECT_EQ(run.documents(), documents);
     EXPECT_EQ(run.host.openWindows().size(), 1);
     EXPECT_TRUE(run.app.OpenRecentItems.isEmpty());
 
     run.host.chosenFile = run.budget(QStringLiteral("Chosen.fdl"));
-    run.app._FileOpenMenu_Action();
+    run.app.fileOpenCommand();
     EXPECT_EQ(run.documents(), QStringList {QStringLiteral("Chosen.fdl")});
     EXPECT_EQ(run.app.OpenRecentItems, QStringList {run.host.chosenFile});
 }
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](Running &run) {
                                            run.host.window(QStringLiteral("document 1"))->unsaved =
                                                true;
-                                           run.app._FileNewMenu_Action();
+                                           run.app.fileNewCommand();
                                        },
                                        {QStringLiteral("A.fdl"), QStringLiteral("document 2"),
                                         QStringLiteral("document 1")}},
                       FirstWindowCase {"ClosedByTheUserFirst",
                                        [](Running &run) {
-                                           run.app._FileNewMenu_Action();
+                                           run.app.fileNewCommand();
                                            run.host.closeDocumentWindow(
                                                run.host.window(QStringLiteral("document 1")));
                                        },
@@ -316,7 +316,7 @@ TEST(AppOpenRecent, ClearMenuEmptiesTheListInMemoryOnly)
     run.app.Prefs->OpenRecentItems = {a};
     run.host.log.clear();
 
-    EXPECT_TRUE(run.app._OpenRecentClearMenu_Action());
+    EXPECT_TRUE(run.app.openRecentClearCommand());
 
     EXPECT_TRUE(run.app.OpenRecentItems.isEmpty());
     EXPECT_EQ(run.host.log, QStringList {QStringLiteral("popOpenRecentMenu")});
@@ -358,7 +358,7 @@ TEST_P(AppQuitReview, AsksOnlyForSeveralAndLeavesEveryFlagAsItWas)
     if (c.answer >= 0)
         prompter.answerAlert(c.answer);
 
-    EXPECT_EQ(run.app._FileQuitMenu_Action(), c.stops);
+    EXPECT_EQ(run.app.fileQuitCommand(), c.stops);
 
     EXPECT_EQ(run.app.QuitDiscardsChanges, c.discards);
     for (int i = 0; i < 3; ++i)
@@ -402,9 +402,9 @@ TEST(AppQuitReview, ADiscardIsForgottenByTheNextReview)
     run.newDocument()->unsaved = true;
     ScriptedPrompter prompter;
     prompter.answerAlert(3).answerAlert(2);
-    run.app._FileQuitMenu_Action();
+    run.app.fileQuitCommand();
     ASSERT_TRUE(run.app.QuitDiscardsChanges);
-    EXPECT_TRUE(run.app._FileQuitMenu_Action());
+    EXPECT_TRUE(run.app.fileQuitCommand());
     EXPECT_FALSE(run.app.QuitDiscardsChanges);
 }
 
@@ -522,13 +522,13 @@ TEST(AppWindowCommands, ZoomActsOnTheFrontDocumentOnly)
     Running run(false);
     run.newDocument();
     run.newDocument();
-    EXPECT_FALSE(run.app._WindowZoomMenu_Action());
+    EXPECT_FALSE(run.app.windowZoomCommand());
     EXPECT_EQ(run.host.calls(QStringLiteral("zoomWindow")),
               QStringList {QStringLiteral("zoomWindow document 2")});
 
     FakeWindow about;
     run.host.front.prepend(&about);
-    run.app._WindowZoomMenu_Action();
+    run.app.windowZoomCommand();
     EXPECT_EQ(run.host.calls(QStringLiteral("zoomWindow")).size(), 1) << "About box in front";
 }
 
@@ -542,7 +542,7 @@ TEST(AppWindowCommands, MinimizeShowsTheNextWindowOnlyWithThreeOrMoreLeft)
         QObject *const front = run.host.programWindows().front();
         run.host.log.clear();
 
-        EXPECT_FALSE(run.app._WindowMinimizeMenu_Action());
+        EXPECT_FALSE(run.app.windowMinimizeCommand());
 
         QStringList expected {QStringLiteral("collapseWindow ") + front->objectName()};
         if (count == 4)
@@ -560,7 +560,7 @@ TEST(AppWindowCommands, BringAllToFrontKeepsTheOrderOfTheWindows)
     const QList<QObject *> before = run.host.programWindows();
     run.host.log.clear();
 
-    EXPECT_FALSE(run.app._WindowBringAllMenu_Action());
+    EXPECT_FALSE(run.app.windowBringAllCommand());
 
     EXPECT_EQ(run.host.log,
               QStringList({QStringLiteral("showWindow document 1"),
@@ -572,8 +572,8 @@ TEST(AppWindowCommands, BringAllToFrontKeepsTheOrderOfTheWindows)
 TEST(AppWindowCommands, AboutAndPreferencesGoToTheirWindows)
 {
     Running run(false);
-    EXPECT_FALSE(run.app._AppleAboutMenu_Action());
-    EXPECT_FALSE(run.app._EditPrefsMenu_Action());
+    EXPECT_FALSE(run.app.appleAboutCommand());
+    EXPECT_FALSE(run.app.editPrefsCommand());
     EXPECT_EQ(run.host.log,
               QStringList({QStringLiteral("showAboutBox"), QStringLiteral("updateDocPrefs")}));
 }
@@ -587,10 +587,10 @@ TEST(AppWindowCommands, AFailingCommandIsReportedUnderItsLabel)
         const char *label;
     };
     const Case cases[] = {
-        {"zoomWindow", &App::_WindowZoomMenu_Action, "WindowZoomMenu Action"},
-        {"collapseWindow", &App::_WindowMinimizeMenu_Action, "WindowMinimizeMenu Action"},
-        {"showWindow", &App::_WindowBringAllMenu_Action, "WindowBringAll Action"},
-        {"popOpenRecentMenu", &App::_OpenRecentClearMenu_Action, "PopOpenRecentMenu Method"},
+        {"zoomWindow", &App::windowZoomCommand, "WindowZoomMenu Action"},
+        {"collapseWindow", &App::windowMinimizeCommand, "WindowMinimizeMenu Action"},
+        {"showWindow", &App::windowBringAllCommand, "WindowBringAll Action"},
+        {"popOpenRecentMenu", &App::openRecentClearCommand, "PopOpenRecentMenu Method"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

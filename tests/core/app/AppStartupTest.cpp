@@ -5,7 +5,7 @@
 
 #include "core/app/App.h"
 #include "core/platform/OperationGate.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,7 +88,7 @@ TEST(AppStartup, FileNewMakesTheNextUntitledWindowNewestFirstAndKeepsTheFirstWin
     app.Open();
     QObject *const first = app.firstWind;
 
-    EXPECT_TRUE(app._FileNewMenu_Action());
+    EXPECT_TRUE(app.fileNewCommand());
 
     EXPECT_EQ(app.UntitledNum, 2);
     EXPECT_EQ(host.calls(QStringLiteral("initDocument")),
@@ -108,7 +108,7 @@ TEST(AppStartup, AWindowMadeAfterTheFirstClosedNeverBecomesTheFirstWindow)
     host.windows.clear(); // the user closed the first window
     EXPECT_TRUE(app.firstWind.isNull());
 
-    app._FileNewMenu_Action();
+    app.fileNewCommand();
 
     EXPECT_TRUE(app.firstWind.isNull());
 }
@@ -344,7 +344,7 @@ TEST(AppStartup, AStartupFileMissingForOneRunIsSaidAndKept)
     RecordingHost first;
     first.preferencesAsStored = true;
     {
-        PrefsClass stored(first.preferencesFolder.path());
+        PrefsSettings stored(first.preferencesFolder.path());
         TestFiles::write(startup, "budget");
         stored.DefaultFile = startup;
         ASSERT_TRUE(stored.Write());
@@ -366,7 +366,7 @@ TEST(AppStartup, AStartupFileMissingForOneRunIsSaidAndKept)
     }
 
     TestFiles::write(startup, "budget"); // the drive is back
-    PrefsClass next(first.preferencesFolder.path());
+    PrefsSettings next(first.preferencesFolder.path());
     EXPECT_EQ(next.DefaultFile, startup);
 }
 

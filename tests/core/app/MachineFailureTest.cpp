@@ -8,7 +8,7 @@
 #include "core/app/App.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/ReportFailures.h"
-#include "core/prefs/PrefsDB_Class.h"
+#include "core/prefs/PrefsDatabase.h"
 
 #include <QDir>
 
@@ -58,7 +58,7 @@ TEST(MachineFailures, APreferencesFolderThatCannotBeMadeIsToldPlainly)
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::ActionButton);
 
-    PrefsDB_Class prefs(blocker + u"/Fundlark"_qs);
+    PrefsDatabase prefs(blocker + u"/Fundlark"_qs);
 
     EXPECT_FALSE(prefs.isAvailable());
     ASSERT_EQ(prompter.alerts().size(), 1);

@@ -1,7 +1,7 @@
 #include "RecordingHost.h"
 
 #include "core/app/App.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ void RecordingHost::toFront(QObject *window)
     front.prepend(window);
 }
 
-std::unique_ptr<PrefsClass> RecordingHost::makePreferences()
+std::unique_ptr<PrefsSettings> RecordingHost::makePreferences()
 {
     record(QStringLiteral("makePreferences"));
-    auto prefs = std::make_unique<PrefsClass>(preferencesFolder.path());
+    auto prefs = std::make_unique<PrefsSettings>(preferencesFolder.path());
     if (preferencesAsStored)
         return prefs;
     prefs->DefaultFile = startupFile;

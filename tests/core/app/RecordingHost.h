@@ -72,7 +72,7 @@ public:
     // Windows not closed, oldest first.
     QList<FakeWindow *> openWindows() const;
 
-    std::unique_ptr<PrefsClass> makePreferences() override;
+    std::unique_ptr<PrefsSettings> makePreferences() override;
     void setMenuItemVisible(const QString &name, bool visible) override;
     void setMenuItemText(const QString &name, const QString &text) override;
     void setMenuItemEnabled(const QString &name, bool enabled) override;

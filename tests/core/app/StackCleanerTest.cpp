@@ -1,5 +1,5 @@
 
-#include "core/app/StackCleaner2.h"
+#include "core/app/CallStacks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,8 @@ TEST(StackCleaner, FramesPrintAsSignatures)
     };
     for (const FrameCase &c : cases) {
         SCOPED_TRACE(c.frame);
-        EXPECT_EQ(
-            StackCleaner2::CleanMangledFunction(QString::fromUtf8(c.frame)).Operator_Convert(),
-            QString::fromUtf8(c.printed));
+        EXPECT_EQ(CallStacks::CleanMangledFunction(QString::fromUtf8(c.frame)).Operator_Convert(),
+                  QString::fromUtf8(c.printed));
     }
 }
 
@@ -81,7 +80,7 @@ TEST(StackCleaner, TypeItemsDecode)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.codes);
         QStringList typeNames;
-        for (const VariableDefinition &v : StackCleaner2::ParseParams(QString::fromUtf8(c.codes)))
+        for (const VariableDefinition &v : CallStacks::ParseParams(QString::fromUtf8(c.codes)))
             typeNames.append(v.typeName());
         EXPECT_EQ(typeNames, c.typeNames);
     }
@@ -90,7 +89,7 @@ TEST(StackCleaner, TypeItemsDecode)
 TEST(StackCleaner, TypeItemsKeepReferenceArrayAndName)
 {
     const QList<VariableDefinition> records =
-        StackCleaner2::ParseParams(QStringLiteral("&A12o<Window>i4&s"));
+        CallStacks::ParseParams(QStringLiteral("&A12o<Window>i4&s"));
     ASSERT_EQ(records.size(), 3);
     EXPECT_TRUE(records[0].isByref);
     EXPECT_EQ(records[0].dimensions, 12);
@@ -103,7 +102,7 @@ TEST(StackCleaner, TypeItemsKeepReferenceArrayAndName)
     EXPECT_EQ(records[2].type, QStringLiteral("s"));
 
     const MethodDefinition method =
-        StackCleaner2::CleanMangledFunction(QStringLiteral("App.#=*$X%b%s"));
+        CallStacks::CleanMangledFunction(QStringLiteral("App.#=*$X%b%s"));
     EXPECT_TRUE(method.isEvent && method.isAssigns && method.isParamArray && method.isExtends);
     EXPECT_TRUE(method.isFunction());
     EXPECT_FALSE(method.isSub());
@@ -132,7 +131,7 @@ TEST(StackCleaner, CleanStackDropsStartUpLongAndUnreadableFrames)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.frames.size());
-        EXPECT_EQ(StackCleaner2::CleanStack(c.frames), c.lines);
+        EXPECT_EQ(CallStacks::CleanStack(c.frames), c.lines);
     }
 }
 
@@ -143,7 +142,7 @@ TEST(StackCleaner, CleanStackDropsStartUpLongAndUnreadableFrames)
 // as a frame of its own.
 [[gnu::noinline]] QStringList stackFromNamedFunction()
 {
-    QStringList stack = StackCleaner2::currentStack();
+    QStringList stack = CallStacks::currentStack();
     asm volatile("" ::: "memory");
     return stack;
 }
@@ -159,7 +158,7 @@ TEST(StackCleaner, CurrentStackNamesTheCallersInnermostFirst)
     });
     EXPECT_NE(testBody, stack.cend()) << stack.join(u'\n').toStdString();
     for (const QString &line : stack) {
-        EXPECT_FALSE(line.startsWith(QStringLiteral("StackCleaner2::")));
+        EXPECT_FALSE(line.startsWith(QStringLiteral("CallStacks::")));
         EXPECT_NE(line, QStringLiteral("main"));
         EXPECT_FALSE(line.contains(QStringLiteral("__libc_start")));
         EXPECT_FALSE(line.isEmpty());

@@ -1,7 +1,7 @@
 #include "ReportLog.h"
 #include "ScriptedPrompter.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/platform/Prompter.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Mode = AutoItemDateSelectorX::Mode;
+using Mode = DateRangeDialogState::Mode;
 
 const QDate kStart(2024, 1, 5);
 const QDate kEnd(2024, 12, 31);
@@ -37,7 +37,7 @@ class DateSelectorModes : public ::testing::TestWithParam<ModeCase>
 TEST_P(DateSelectorModes, ShowTheirRowsAndAnswerWithDefaults)
 {
     const ModeCase &c = GetParam();
-    AutoItemDateSelectorX dialog(QString::fromUtf8(c.title), kStart, kEnd);
+    DateRangeDialogState dialog(QString::fromUtf8(c.title), kStart, kEnd);
     EXPECT_EQ(dialog.mode(), c.mode);
     EXPECT_EQ(dialog.qifRowsShown(), c.qifRows);
     EXPECT_EQ(dialog.checkBoxShown(), c.checkBox);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateSelector, AnswersTheUsersChoicesByMode)
 {
-    AutoItemDateSelectorX qif(u"QIF Export Options"_s, kStart, kEnd);
+    DateRangeDialogState qif(u"QIF Export Options"_s, kStart, kEnd);
     qif.chooseQifKind(4);
     qif.chooseSource(1);
     qif.setTicked(true);
@@ -91,14 +91,14 @@ TEST(DateSelector, AnswersTheUsersChoicesByMode)
     EXPECT_EQ(qif.ReturnArray(),
               (QStringList {u"2/1/23"_s, u"12/31/24"_s, u"true"_s, u"4"_s, u"1"_s}));
 
-    AutoItemDateSelectorX ofx(u"OFX Export Options"_s, kStart, kEnd);
+    DateRangeDialogState ofx(u"OFX Export Options"_s, kStart, kEnd);
     ofx.setAccount(u"  0123-45 "_s);
     ofx.setTicked(true);
     ofx.pressOk();
     EXPECT_EQ(ofx.ReturnArray(),
               (QStringList {u"1/5/24"_s, u"12/31/24"_s, u"  0123-45 "_s, {}, {}}));
 
-    AutoItemDateSelectorX fillIn(u"Choose start and end dates"_s, kStart, kEnd);
+    DateRangeDialogState fillIn(u"Choose start and end dates"_s, kStart, kEnd);
     fillIn.setTicked(true);
     fillIn.pressOk();
     EXPECT_EQ(fillIn.ReturnArray().value(2), u"true"_s);
@@ -107,11 +107,11 @@ TEST(DateSelector, AnswersTheUsersChoicesByMode)
 TEST(DateSelector, OkChecksNothingAndCancelAnswersNothing)
 {
     // A start after the end is answered as it stands.
-    AutoItemDateSelectorX reversed(u"CSV Export Options"_s, kEnd, kStart);
+    DateRangeDialogState reversed(u"CSV Export Options"_s, kEnd, kStart);
     reversed.pressOk();
     EXPECT_EQ(reversed.ReturnArray().mid(0, 2), (QStringList {u"12/31/24"_s, u"1/5/24"_s}));
 
-    AutoItemDateSelectorX cancelled(u"QIF Export Options"_s, kStart, kEnd);
+    DateRangeDialogState cancelled(u"QIF Export Options"_s, kStart, kEnd);
     cancelled.chooseQifKind(2);
     cancelled.pressCancel();
     EXPECT_TRUE(cancelled.isClosed());
@@ -123,7 +123,7 @@ TEST(DateSelector, OkChecksNothingAndCancelAnswersNothing)
 
 TEST(DateSelector, RefusesRowsItDoesNotHaveAndInvalidDates)
 {
-    AutoItemDateSelectorX dialog(u"QIF Export Options"_s, kStart, kEnd);
+    DateRangeDialogState dialog(u"QIF Export Options"_s, kStart, kEnd);
     dialog.chooseQifKind(5);
     dialog.chooseQifKind(-1);
     dialog.chooseSource(2);
@@ -137,22 +137,22 @@ TEST(DateSelector, SetupShowsAFreshDialogEachTimeThroughThePrompter)
 {
     ScriptedPrompter prompter;
     prompter
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([](DateRangeDialogState &dialog) {
             dialog.chooseQifKind(3);
             dialog.setTicked(true);
             dialog.pressOk();
         })
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([](DateRangeDialogState &dialog) {
             // The second showing starts from the defaults again.
             EXPECT_EQ(dialog.qifKind(), 0);
             EXPECT_FALSE(dialog.ticked());
             dialog.pressOk();
         })
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.closeBox(); });
+        .answerDateSelector([](DateRangeDialogState &dialog) { dialog.closeBox(); });
     const QString title = u"QIF Export Options"_s;
-    EXPECT_EQ(AutoItemDateSelectorX::Setup(title, kStart, kEnd).value(3), u"3"_s);
-    EXPECT_EQ(AutoItemDateSelectorX::Setup(title, kStart, kEnd).value(3), u"0"_s);
-    EXPECT_TRUE(AutoItemDateSelectorX::Setup(title, kStart, kEnd).isEmpty());
+    EXPECT_EQ(DateRangeDialogState::Setup(title, kStart, kEnd).value(3), u"3"_s);
+    EXPECT_EQ(DateRangeDialogState::Setup(title, kStart, kEnd).value(3), u"0"_s);
+    EXPECT_TRUE(DateRangeDialogState::Setup(title, kStart, kEnd).isEmpty());
     EXPECT_EQ(prompter.dateSelectorTitles(), (QStringList {title, title, title}));
 }
 
@@ -163,7 +163,7 @@ public:
     int standardAlert(const AlertRequest &) override { return NoButton; }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runDateSelector(AutoItemDateSelectorX &) override
+    void runDateSelector(DateRangeDialogState &) override
     {
         throw std::runtime_error("the dialog could not be shown");
     }
@@ -174,7 +174,7 @@ TEST(DateSelector, AFailureIsReportedAndAnswersAsCancel)
     ReportLog log;
     FailingPrompter failing;
     Prompter *previous = Prompter::install(&failing);
-    const QStringList answer = AutoItemDateSelectorX::Setup(u"CSV Export Options"_s, kStart, kEnd);
+    const QStringList answer = DateRangeDialogState::Setup(u"CSV Export Options"_s, kStart, kEnd);
     Prompter::install(previous);
     EXPECT_TRUE(answer.isEmpty());
     const auto reports = log.take();

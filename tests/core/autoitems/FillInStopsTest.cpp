@@ -5,10 +5,10 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/DateLookups.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/texts/App_Locales.h"
 #include "core/undo/UndoReplay.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -100,7 +100,7 @@ void setUpMonthly(Document &doc)
 void answer(ScriptedPrompter &prompter, const QList<Act> &acts)
 {
     for (const Act act : acts)
-        prompter.answerEntryEditor([act](EditCreateAutoItem &e) {
+        prompter.answerEntryEditor([act](EntryEditorState &e) {
             if (act == Act::Confirm)
                 ASSERT_TRUE(e.pressOk());
             else if (act == Act::Decline)
@@ -162,7 +162,7 @@ TEST_P(StoppedFillIns, TheNextFillInFromTheProposedStartEntersEveryDueItemOnce)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the next fill-in" : "a fill-in after it");
         ScriptedPrompter prompter;
-        prompter.answerDateSelector([&](AutoItemDateSelectorX &dialog) {
+        prompter.answerDateSelector([&](DateRangeDialogState &dialog) {
             EXPECT_EQ(dialog.start(),
                       DateLookups::GetLastDate(doc, QDate::currentDate()).addDays(1))
                 << "the proposal";

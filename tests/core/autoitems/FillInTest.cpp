@@ -6,10 +6,10 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/UndoHistory.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 
@@ -323,9 +323,9 @@ TEST(FillInNewYears, EntriesAfterTheLastFinancialYearGiveTheNewYearsTheirTotals)
         if (dropped) {
             // Cells of 2024 and 2025 beyond the list, as a file saved with
             // years its entries no longer reach brings them.
-            FLK_Query::addEmptyYears(doc.db->database(), 1, 2);
+            WorkingQueries::addEmptyYears(doc.db->database(), 1, 2);
             ASSERT_EQ(doc.FinYearList, u"2023 - 2024"_s);
-            ASSERT_EQ(FLK_Query::summaryYearsHeld(doc.db->database()), 3);
+            ASSERT_EQ(WorkingQueries::summaryYearsHeld(doc.db->database()), 3);
         }
         doc.ArrAutoItems = {
             monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25.55"_s, u"3"_s),
@@ -392,13 +392,13 @@ TEST_F(FillIn, TheToolsCommandFillsInTheRangeChosenInTheDialog)
     const int lastYear = doc.FinYearList.section(u',', -1).left(4).toInt();
     ScriptedPrompter prompter;
     prompter
-        .answerDateSelector([lastYear](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([lastYear](DateRangeDialogState &dialog) {
             EXPECT_EQ(dialog.start(), QDate(2023, 3, 16));
             EXPECT_EQ(dialog.end(), QDate(lastYear, 12, 31));
             dialog.setEnd(QDate(2023, 6, 15));
             dialog.pressOk();
         })
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+        .answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressCancel(); });
 
     EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     ASSERT_EQ(doc.ArrExpenses.size(), 4);
@@ -419,7 +419,7 @@ TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
                         monthly(u"Bank Account"_s, u"Savings"_s, u"Deposit"_s, u"100"_s, u"15"_s)};
     ScriptedPrompter prompter;
     prompter
-        .answerEntryEditor([this](EditCreateAutoItem &e) {
+        .answerEntryEditor([this](EntryEditorState &e) {
             EXPECT_TRUE(e.AddEdit_Entry());
             EXPECT_TRUE(e.isConfirm());
             EXPECT_EQ(e.controls().date, day);
@@ -427,8 +427,8 @@ TEST_F(FillIn, ConfirmShowsEachEntryAndMayDeclineOne)
             e.setAmount(u"30"_s);
             ASSERT_TRUE(e.pressOk());
         })
-        .answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); })
-        .answerEntryEditor([](EditCreateAutoItem &e) {
+        .answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); })
+        .answerEntryEditor([](EntryEditorState &e) {
             EXPECT_EQ(e.controls().TypeMenu.chosen, 2);
             ASSERT_TRUE(e.pressOk());
         });
@@ -486,7 +486,7 @@ TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
         run.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
         ScriptedPrompter prompter;
         for (int window = 0; window <= c.stopAt; ++window)
-            prompter.answerEntryEditor([window, &c](EditCreateAutoItem &e) {
+            prompter.answerEntryEditor([window, &c](EntryEditorState &e) {
                 if (window == c.stopAt)
                     e.pressStop();
                 else if (window == 1)
@@ -521,16 +521,16 @@ TEST_F(FillIn, StoppingAConfirmEndsTheRunAndKeepsWhatWasConfirmed)
 // Stop is the confirm window's own: elsewhere Escape and the close box cancel.
 TEST_F(FillIn, StopIsCancelOutsideTheConfirmWindow)
 {
-    EditCreateAutoItem confirm(App_Locales::kLabelConfirmAutoItem() + u" (Expenses)"_s, {}, doc,
-                               nullptr);
+    EntryEditorState confirm(App_Locales::kLabelConfirmAutoItem() + u" (Expenses)"_s, {}, doc,
+                             nullptr);
     EXPECT_EQ(confirm.controls().stopNote, App_Locales::kLabelConfirmStops());
     confirm.pressStop();
     EXPECT_TRUE(confirm.isClosed());
     EXPECT_TRUE(confirm.isStopped());
 
-    EditCreateAutoItem add(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddEntryText())
-                               + u" (Expenses)"_s,
-                           {}, doc, nullptr);
+    EntryEditorState add(Locales::RemoveSpecialChars(App_Locales::kMenuEditAddEntryText())
+                             + u" (Expenses)"_s,
+                         {}, doc, nullptr);
     EXPECT_TRUE(add.controls().stopNote.isEmpty());
     add.pressStop();
     EXPECT_TRUE(add.isClosed());
@@ -543,7 +543,7 @@ TEST_F(FillIn, DecliningEverythingRecordsNothing)
     doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
     ScriptedPrompter prompter;
     for (int i = 0; i < 3; ++i)
-        prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+        prompter.answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); });
     EXPECT_EQ(ScheduledFillIn::fillIn(doc, QDate(2023, 3, 16), QDate(2023, 6, 15), true), 0);
     EXPECT_EQ(prompter.entryEditorTitles().size(), 3);
     expectNothingRecorded();
@@ -555,12 +555,12 @@ TEST_F(FillIn, TheToolsCommandConfirmsWhenTheDialogAsks)
     doc.ArrAutoItems = {monthly(u"Expenses"_s, u"Food"_s, u"Market"_s, u"25"_s, u"15"_s)};
     ScriptedPrompter prompter;
     prompter
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([](DateRangeDialogState &dialog) {
             dialog.setEnd(QDate(2023, 4, 30));
             dialog.setTicked(true);
             dialog.pressOk();
         })
-        .answerEntryEditor([](EditCreateAutoItem &e) { ASSERT_TRUE(e.pressOk()); });
+        .answerEntryEditor([](EntryEditorState &e) { ASSERT_TRUE(e.pressOk()); });
     EXPECT_TRUE(ScheduledFillIn::chooseRangeAndFillIn(doc));
     EXPECT_EQ(prompter.entryEditorTitles(), QStringList {u"Confirm Scheduled Entry (Expenses)"_s});
     ASSERT_EQ(doc.ArrExpenses.size(), 2);
@@ -612,8 +612,8 @@ TEST_F(FillInAtOpen, FillsInTheDaysAfterTheNewestEntry)
 TEST_F(FillInAtOpen, ConfirmsEachEntryWhenThePreferenceAsks)
 {
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); })
-        .answerEntryEditor([](EditCreateAutoItem &e) { ASSERT_TRUE(e.pressOk()); });
+    prompter.answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); })
+        .answerEntryEditor([](EntryEditorState &e) { ASSERT_TRUE(e.pressOk()); });
     saveAndLoad(today.addDays(-2), true, true);
     EXPECT_EQ(prompter.entryEditorTitles().size(), 2);
     ASSERT_EQ(doc.ArrExpenses.size(), 2);

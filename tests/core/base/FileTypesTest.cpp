@@ -10,7 +10,7 @@ namespace {
 
 TEST(FileTypes, TheEightRecordsInTheirOrder)
 {
-    FileTypes::_Initialize();
+    FileTypes::makeRecords();
     const struct
     {
         const char *name;
@@ -54,7 +54,7 @@ TEST(FileTypes, AccessorsGiveTheSharedRecords)
         EXPECT_EQ(&c.accessor(), &c.accessor());
         EXPECT_EQ(&c.accessor(), FileTypes::AllTypes()[c.index]);
     }
-    FileTypes::_Initialize(); // a second call makes nothing new
+    FileTypes::makeRecords(); // a second call makes nothing new
     EXPECT_EQ(&FileTypes::FundlarkDocument(), FileTypes::AllTypes()[1]);
 }
 

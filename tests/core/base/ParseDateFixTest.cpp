@@ -1,12 +1,12 @@
 #include "LocaleScope.h"
 
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ParseDate_FixFixer::ParseDate_Fix;
+using DateTextReader::ParseDate_Fix;
 
 struct ParseCase
 {
@@ -18,7 +18,7 @@ void checkCases(const char *locale, std::initializer_list<ParseCase> cases)
 {
     const LocaleScope scope {QLocale(QString::fromLatin1(locale))};
     // One reader takes every text in turn, as an import does.
-    ParseDate_FixFixer::DateReader reader;
+    DateTextReader::DateReader reader;
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(testing::Message() << locale << " [" << c.text << "]");
         const QDate before(1950, 6, 6);

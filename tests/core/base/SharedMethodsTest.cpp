@@ -1,4 +1,4 @@
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 
 #include <QFontDatabase>
 
@@ -30,7 +30,7 @@ TEST(SharedMethods, ConvertToDateGivesTheDateOrNoDate)
     };
     for (const DateCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
-        const QDate result = Shared_Methods::ConvertToDate(c.day, c.month, c.year);
+        const QDate result = CommonHelpers::ConvertToDate(c.day, c.month, c.year);
         EXPECT_EQ(result.isValid(), c.expected.isValid());
         if (c.expected.isValid()) {
             EXPECT_EQ(result, c.expected);
@@ -50,14 +50,14 @@ TEST(SharedMethods, FindLastDayCountsDownToAValidDay)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
-        EXPECT_EQ(Shared_Methods::FindLastDay(c.day, c.month, c.year), c.expected);
+        EXPECT_EQ(CommonHelpers::FindLastDay(c.day, c.month, c.year), c.expected);
     }
 }
 
 TEST(SharedMethods, BooleansAsText)
 {
-    EXPECT_EQ(Shared_Methods::BoolStr(true), QStringLiteral("true"));
-    EXPECT_EQ(Shared_Methods::BoolStr(false), QStringLiteral("false"));
+    EXPECT_EQ(CommonHelpers::BoolStr(true), QStringLiteral("true"));
+    EXPECT_EQ(CommonHelpers::BoolStr(false), QStringLiteral("false"));
     const struct
     {
         const char *text;
@@ -67,29 +67,29 @@ TEST(SharedMethods, BooleansAsText)
                  {"true ", false}, {"truely", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(Shared_Methods::StrBool(QString::fromUtf8(c.text)), c.expected);
+        EXPECT_EQ(CommonHelpers::StrBool(QString::fromUtf8(c.text)), c.expected);
     }
     for (const bool value : {true, false})
-        EXPECT_EQ(Shared_Methods::StrBool(Shared_Methods::BoolStr(value)), value);
+        EXPECT_EQ(CommonHelpers::StrBool(CommonHelpers::BoolStr(value)), value);
 }
 
 TEST(SharedMethods, SystemFontIsTheDesktopGeneralFont)
 {
     const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    EXPECT_FALSE(Shared_Methods::GetSystemFontName().isEmpty());
-    EXPECT_EQ(Shared_Methods::GetSystemFontName(), general.family());
-    EXPECT_GT(Shared_Methods::GetSystemFontSize(), 0);
+    EXPECT_FALSE(CommonHelpers::GetSystemFontName().isEmpty());
+    EXPECT_EQ(CommonHelpers::GetSystemFontName(), general.family());
+    EXPECT_GT(CommonHelpers::GetSystemFontSize(), 0);
     if (general.pointSize() > 0) {
-        EXPECT_EQ(Shared_Methods::GetSystemFontSize(), general.pointSize());
+        EXPECT_EQ(CommonHelpers::GetSystemFontSize(), general.pointSize());
     }
 }
 
 TEST(SharedMethods, FontNumbersUseTheirLowSixteenBits)
 {
-    EXPECT_EQ(Shared_Methods::GetFontNameFromID(0), Shared_Methods::GetSystemFontName());
-    EXPECT_EQ(Shared_Methods::GetFontNameFromID(0x10000), Shared_Methods::GetSystemFontName());
-    EXPECT_TRUE(Shared_Methods::GetFontNameFromID(21).isEmpty());
-    EXPECT_TRUE(Shared_Methods::GetFontNameFromID(-1).isEmpty());
+    EXPECT_EQ(CommonHelpers::GetFontNameFromID(0), CommonHelpers::GetSystemFontName());
+    EXPECT_EQ(CommonHelpers::GetFontNameFromID(0x10000), CommonHelpers::GetSystemFontName());
+    EXPECT_TRUE(CommonHelpers::GetFontNameFromID(21).isEmpty());
+    EXPECT_TRUE(CommonHelpers::GetFontNameFromID(-1).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "LocaleScope.h"
 
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 #include "core/base/ShortDate.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST(ShortDate, ShowsTheCenturyWhereTwoDigitsWouldNameAnother)
         EXPECT_EQ(ShortDate::of(c.date), QString::fromLatin1(c.text));
         EXPECT_EQ(ShortDate(QLocale()).text(c.date), QString::fromLatin1(c.text));
         QDate read;
-        ASSERT_TRUE(ParseDate_FixFixer::ParseDate_Fix(ShortDate::of(c.date), read));
+        ASSERT_TRUE(DateTextReader::ParseDate_Fix(ShortDate::of(c.date), read));
         EXPECT_EQ(read, c.date);
     }
 }

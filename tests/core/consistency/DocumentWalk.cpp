@@ -14,9 +14,9 @@
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/graphs/customise/ReportCustomising.h"
 #include "core/graphs/drawing/GraphChart.h"
-#include "core/graphs/reports/GraphReportsClass.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/groups/GroupCommands.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/register/EditorStore.h"
@@ -763,7 +763,7 @@ QString DocumentWalk::renameCategory()
         return {};
     // Now and then a name another type or group holds.
     const QString to = chance(40) ? u"Food"_s : newName(u"Cat"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(to));
     GroupCommands::EntryEdit_YrSum(*m_doc, categoryRow(group, kTypes[list], category));
     return u"rename category %1/%2/%3 to %4"_s.arg(group, kTypes[list], category, to);
 }
@@ -788,7 +788,7 @@ QString DocumentWalk::addCategory()
     const QString group = pickOne(n.groups);
     const int list = pick(3);
     const QString name = chance(30) ? u"Food"_s : newName(u"Cat"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(name));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(name));
     GroupCommands::EntryAdd_YrSum(*m_doc, categoryRow(group, kTypes[list], QString()));
     return u"add category %1/%2/%3"_s.arg(group, kTypes[list], name);
 }
@@ -810,7 +810,7 @@ QString DocumentWalk::renameGroup()
     const Names n = names();
     const QString group = pickOne(n.groups);
     const QString to = newName(u"Group"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(to));
     GroupCommands::EntryEdit_YrSum(*m_doc, groupRow(group));
     return u"rename group %1 to %2"_s.arg(group, to);
 }
@@ -828,7 +828,7 @@ QString DocumentWalk::mergeGroup()
 QString DocumentWalk::addGroup()
 {
     const QString name = newName(u"Group"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(name));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(name));
     GroupCommands::EntryAdd_Group(*m_doc, categoryRow(u"Home"_s, QString(), QString()));
     return u"add group "_s + name;
 }
@@ -840,7 +840,7 @@ QString DocumentWalk::renamePayment()
         return {};
     const QString from = pickOne(n.payments);
     const QString to = newName(u"Pay"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(to));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(to));
     GroupCommands::EntryEdit_YrSum(*m_doc, paymentRow(from));
     return u"rename payment %1 to %2"_s.arg(from, to);
 }
@@ -858,7 +858,7 @@ QString DocumentWalk::mergePayment()
 QString DocumentWalk::addPayment()
 {
     const QString name = newName(u"Pay"_s);
-    m_prompter.answerCGPDialog(ScriptedPrompter::typed(name));
+    m_prompter.answerNameDialog(ScriptedPrompter::typed(name));
     GroupCommands::EntryAdd_YrSum(*m_doc, paymentRow(QString()));
     return u"add payment "_s + name;
 }
@@ -970,7 +970,7 @@ QString DocumentWalk::modifyEntries()
     static const char16_t *const statuses[] = {u"Paid", u"Cleared", u"Due"};
     const QString text = QString::fromUtf16(statuses[pick(3)]);
     if (status)
-        m_prompter.answerCGPDialog(ScriptedPrompter::typed(text));
+        m_prompter.answerNameDialog(ScriptedPrompter::typed(text));
     m_commands->ModifyItems(status ? 2 : 1);
     return (status ? u"status \""_s + text + u"\" for"_s : u"remove icons of"_s)
         + u" %1 rows of list %2 in %3/%4"_s.arg(chosen.size())
@@ -986,7 +986,7 @@ QString DocumentWalk::modifyEntries()
 QString DocumentWalk::changeGraphReport()
 {
     GraphChart chart;
-    GraphReportsClass tab(*m_doc, chart);
+    GraphTabController tab(*m_doc, chart);
     tab.documentShown();
     QStringList custom;
     for (const GraphReports &report : std::as_const(m_doc->ArrGraphReports)) {

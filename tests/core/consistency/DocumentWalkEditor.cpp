@@ -8,8 +8,8 @@
 #include "core/document/EntryRecord.h"
 #include "core/document/FillInStop.h"
 #include "core/document/UndoHistory.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EditorFrequency.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/groups/AddRows.h"
 
 #include <algorithm>
@@ -68,8 +68,8 @@ int nameRow(const PopupRows &popup, const std::function<int(int)> &pick)
 
 // The user picks a group, one of its categories and a payment, and types an
 // item and an amount; false when the document offers no such names.
-bool fillEntryFields(EditCreateAutoItem &e, const std::function<int(int)> &pick,
-                     const QString &item, const QString &amount)
+bool fillEntryFields(EntryEditorState &e, const std::function<int(int)> &pick, const QString &item,
+                     const QString &amount)
 {
     const EntryEditorControls &c = e.controls();
     const int group = nameRow(c.GroupPopupMenu, pick);
@@ -115,7 +115,7 @@ QString DocumentWalk::editorAddEntry()
     const QString item = randomItem();
     const TypedAmount amount = typedAmount();
     bool stored = false;
-    m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+    m_prompter.answerEntryEditor([&](EntryEditorState &e) {
         e.chooseType(list);
         e.setDate(date);
         stored = fillEntryFields(e, choose, item, amount.text) && e.pressOk();
@@ -153,7 +153,7 @@ QString DocumentWalk::editorEditEntry()
     const QDate date = how == 2 ? randomDate() : old->date;
     const TypedAmount amount = typedAmount();
     bool stored = false;
-    m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+    m_prompter.answerEntryEditor([&](EntryEditorState &e) {
         if (e.controls().date != old->date)
             m_stepBroken << u"the editor opened the entry of %1 on %2"_s.arg(
                 named(old->date), named(e.controls().date));
@@ -199,7 +199,7 @@ QString DocumentWalk::editorAddScheduled()
     const TypedAmount amount = typedAmount();
     const qsizetype items = m_doc->ArrAutoItems.size();
     bool stored = false;
-    m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+    m_prompter.answerEntryEditor([&](EntryEditorState &e) {
         e.chooseType(list);
         e.chooseFrequency(EditorFrequency::WeeksRow);
         e.choosePeriodWeek(weeksRow);
@@ -231,7 +231,7 @@ QString DocumentWalk::editorEditScheduled()
     const bool newStart = everyFewWeeks && chance(60);
     const QDate start = randomDate();
     bool stored = false;
-    m_prompter.answerEntryEditor([&](EditCreateAutoItem &e) {
+    m_prompter.answerEntryEditor([&](EntryEditorState &e) {
         if (newStart)
             e.setDate(start);
         stored = e.pressOk();
@@ -271,7 +271,7 @@ QString DocumentWalk::editorConfirm()
     QStringList shown;
     // The first few asked are confirmed or declined; the rest are declined.
     for (int k = 0; k < 4; ++k) {
-        m_prompter.answerEntryEditor([&, confirm = chance(70)](EditCreateAutoItem &e) {
+        m_prompter.answerEntryEditor([&, confirm = chance(70)](EntryEditorState &e) {
             const QDate day = e.controls().date;
             shown << named(day);
             if ((day < from || day > to) && !stoppedDays.contains(day))

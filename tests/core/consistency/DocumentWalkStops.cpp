@@ -4,7 +4,7 @@
 
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/document/BudgetDates.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 
 #include <algorithm>
 #include <map>
@@ -57,7 +57,7 @@ QString DocumentWalk::stoppedFillIn()
     const int stopAt = pick(6);
     std::optional<QDate> stopped;
     for (int window = 0; window <= stopAt; ++window) {
-        m_prompter.answerEntryEditor([&, window](EditCreateAutoItem &e) {
+        m_prompter.answerEntryEditor([&, window](EntryEditorState &e) {
             // An entry the window refuses as it stands is left to the next
             // fill-in too.
             if (window == stopAt || !e.pressOk()) {

@@ -1,9 +1,9 @@
 #include "WalkPrompter.h"
 
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/find/FindReplaceWindow.h"
 #include "core/graphs/customise/GraphCustomise.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
 
@@ -56,11 +56,11 @@ QString WalkPrompter::chooseSaveFile(const FileRequest &request)
     return QString();
 }
 
-void WalkPrompter::runCGPDialog(AddEditCGP_Window &dialog)
+void WalkPrompter::runNameDialog(NameDialogState &dialog)
 {
     m_log.append(QStringLiteral("dialog: ") + dialog.title());
     if (!m_cgp.empty()) {
-        const CGPActs acts = std::move(m_cgp.front());
+        const NameDialogActs acts = std::move(m_cgp.front());
         m_cgp.pop_front();
         acts(dialog);
     }
@@ -104,7 +104,7 @@ void WalkPrompter::runGraphCustomise(GraphCustomise &dialog)
         dialog.pressCancel();
 }
 
-void WalkPrompter::runEntryEditor(EditCreateAutoItem &editor)
+void WalkPrompter::runEntryEditor(EntryEditorState &editor)
 {
     m_log.append(QStringLiteral("dialog: ") + editor.controls().title);
     if (!m_editor.empty()) {

@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
-class AddEditCGP_Window;
-class EditCreateAutoItem;
+class NameDialogState;
+class EntryEditorState;
 class FindReplaceWindow;
 class GraphCustomise;
 class ImportSetup;
@@ -28,13 +28,13 @@ public:
     WalkPrompter(const WalkPrompter &) = delete;
     WalkPrompter &operator=(const WalkPrompter &) = delete;
 
-    using CGPActs = std::function<void(AddEditCGP_Window &)>;
+    using NameDialogActs = std::function<void(NameDialogState &)>;
     using FindActs = std::function<void(FindReplaceWindow &)>;
     using ImportActs = std::function<void(ImportSetup &)>;
     using GraphActs = std::function<void(GraphCustomise &)>;
-    using EditorActs = std::function<void(EditCreateAutoItem &)>;
+    using EditorActs = std::function<void(EntryEditorState &)>;
 
-    void answerCGPDialog(CGPActs acts) { m_cgp.push_back(std::move(acts)); }
+    void answerNameDialog(NameDialogActs acts) { m_cgp.push_back(std::move(acts)); }
     void answerFindReplace(FindActs acts) { m_find.push_back(std::move(acts)); }
     void answerImportOptions(ImportActs acts) { m_import.push_back(std::move(acts)); }
     void answerOpenFile(const QString &path) { m_openFiles.push_back(path); }
@@ -55,14 +55,14 @@ public:
     int standardAlert(const AlertRequest &request) override;
     QString chooseOpenFile(const FileRequest &request) override;
     QString chooseSaveFile(const FileRequest &request) override;
-    void runCGPDialog(AddEditCGP_Window &dialog) override;
+    void runNameDialog(NameDialogState &dialog) override;
     void runFindReplace(FindReplaceWindow &dialog) override;
     void runImportOptions(ImportSetup &dialog) override;
     void runGraphCustomise(GraphCustomise &dialog) override;
-    void runEntryEditor(EditCreateAutoItem &editor) override;
+    void runEntryEditor(EntryEditorState &editor) override;
 
 private:
-    std::deque<CGPActs> m_cgp;
+    std::deque<NameDialogActs> m_cgp;
     std::deque<FindActs> m_find;
     std::deque<ImportActs> m_import;
     std::deque<QString> m_openFiles;

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 
 #include <QImage>
@@ -11,8 +11,8 @@
 
 namespace {
 
-using PrintSyleGridModule::Page;
-using PrintSyleGridModule::PageMeasures;
+using GridPages::Page;
+using GridPages::PageMeasures;
 
 const QColor headerGrey(222, 222, 222);
 const QColor even(230, 240, 255);
@@ -41,7 +41,7 @@ protected:
         QImage image(width, height, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter g(&image);
-        PrintSyleGridModule::drawPage(g, grid, layout, PageMeasures {width, height, 0, 0});
+        GridPages::drawPage(g, grid, layout, PageMeasures {width, height, 0, 0});
         return image;
     }
     // Whether any pixel of the rectangle passes the test.

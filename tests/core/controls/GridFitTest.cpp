@@ -1,7 +1,7 @@
 #include "FixedGridMeasure.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/VisibleText.h"
 
 #include <QAbstractItemModelTester>
@@ -37,7 +37,7 @@ protected:
         }
     }
 
-    CStyleGridExtras grid {2};
+    GridModel grid {2};
     QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
@@ -83,11 +83,11 @@ TEST_F(FittedGrid, RowFitWrapsALongTextAndMarksTheColumn)
 {
     // 30 characters: 180 pixels and more, in a room of 98: two lines.
     fill({QString(30, u'x'), QString()});
-    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    QSignalSpy fitted(&grid, &GridModel::RowResized);
     grid.RowResize(1, true);
     EXPECT_EQ(grid.RowHeight(1), 30);
     EXPECT_EQ(grid.RowHeight(2), 15);
-    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 0);
+    EXPECT_EQ(grid.index(0, 0).data(GridModel::AlignmentCodeRole).toInt(), 0);
     EXPECT_TRUE(grid.column(1).rowResized);
     ASSERT_EQ(fitted.size(), 1);
     EXPECT_EQ(fitted.first().at(0).toInt(), 1);
@@ -117,18 +117,18 @@ TEST(GridFitOfALongText, MeasuresOnlyTheStartThatAScreenSizedCellShows)
     const struct
     {
         const char *fitting;
-        std::function<void(CStyleGridExtras &)> fit;
+        std::function<void(GridModel &)> fit;
     } fittings[] = {
         {"column width",
-         [](CStyleGridExtras &grid) {
+         [](GridModel &grid) {
              grid.ColumnResize(1);
          }},
         {"rows",
-         [](CStyleGridExtras &grid) {
+         [](GridModel &grid) {
              grid.RowResize(1, true);
          }},
         {"rows to another marked column",
-         [](CStyleGridExtras &grid) {
+         [](GridModel &grid) {
              grid.setRowResized(2, true);
              grid.RowResize(1, true);
          }},
@@ -142,7 +142,7 @@ TEST(GridFitOfALongText, MeasuresOnlyTheStartThatAScreenSizedCellShows)
         };
         const auto fitted = [&](const QString &longText) {
             Fitted result;
-            CStyleGridExtras grid(2);
+            GridModel grid(2);
             const QAbstractItemModelTester tester(
                 &grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
             grid.setTextMeasure(std::make_unique<RecordingMeasure>(result.longest));
@@ -204,17 +204,17 @@ TEST(VisibleTextStart, KeepsWhatABoxCanShowAndSurrogatePairsWhole)
 TEST_F(FittedGrid, RowFitOfShortTextsStillMarksAndGivesTheFittedCodeBack)
 {
     fill({u"ab"_qs});
-    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    QSignalSpy fitted(&grid, &GridModel::RowResized);
     grid.RowResize(1, true);
     EXPECT_EQ(grid.RowHeight(1), 15);
-    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 20);
+    EXPECT_EQ(grid.index(0, 0).data(GridModel::AlignmentCodeRole).toInt(), 20);
     EXPECT_EQ(fitted.size(), 1);
 }
 
 TEST_F(FittedGrid, RowFitWithoutMarkLeavesTheFlag)
 {
     fill({QString(30, u'x')});
-    QSignalSpy fitted(&grid, &CStyleGridExtras::RowResized);
+    QSignalSpy fitted(&grid, &GridModel::RowResized);
     grid.RowResize(1, false);
     EXPECT_EQ(grid.RowHeight(1), 30);
     EXPECT_FALSE(grid.column(1).rowResized);
@@ -239,7 +239,7 @@ TEST_F(FittedGrid, ResetGivesDefaultHeightsAndCodesAndUnlocks)
     grid.setLockDrawing(true);
     grid.RowResizeReset();
     EXPECT_EQ(grid.RowHeight(1), 15);
-    EXPECT_EQ(grid.index(0, 0).data(CStyleGridExtras::AlignmentCodeRole).toInt(), 20);
+    EXPECT_EQ(grid.index(0, 0).data(GridModel::AlignmentCodeRole).toInt(), 20);
     EXPECT_FALSE(grid.column(1).rowResized);
     EXPECT_FALSE(grid.LockDrawing());
 }
@@ -248,8 +248,8 @@ TEST_F(FittedGrid, FitWidthClickFitsAndReports)
 {
     grid.HeaderOptionClick_ColumnResize = true;
     fill({u"Groceries"_qs});
-    QSignalSpy resized(&grid, &CStyleGridExtras::ColumnResized);
-    grid.headerClicked(1, CStyleGridExtras::HeaderClick::FitWidth);
+    QSignalSpy resized(&grid, &GridModel::ColumnResized);
+    grid.headerClicked(1, GridModel::HeaderClick::FitWidth);
     EXPECT_EQ(grid.column(1).width, 65);
     ASSERT_EQ(resized.size(), 1);
 }
@@ -257,7 +257,7 @@ TEST_F(FittedGrid, FitWidthClickFitsAndReports)
 TEST_F(FittedGrid, EdgeDragReportsOnceAndStopsAtTheMinimum)
 {
     fill({u"a"_qs});
-    QSignalSpy resized(&grid, &CStyleGridExtras::ColumnResized);
+    QSignalSpy resized(&grid, &GridModel::ColumnResized);
     grid.edgeDragged(1, 3, false);
     EXPECT_EQ(grid.column(1).width, grid.column(1).minWidth);
     grid.edgeDragged(1, 100, false);
@@ -269,7 +269,7 @@ TEST_F(FittedGrid, EdgeDragReportsOnceAndStopsAtTheMinimum)
 
 struct ScrollCase
 {
-    CStyleGridExtras::ScrollKey key;
+    GridModel::ScrollKey key;
     int rows;
     int onScreen;
     int first;
@@ -278,24 +278,24 @@ struct ScrollCase
 
 TEST(GridScrolling, KeysAskForTheirFirstRow)
 {
-    using Key = CStyleGridExtras::ScrollKey;
+    using Key = GridModel::ScrollKey;
     const ScrollCase cases[] = {
         {Key::Home, 100, 10, 40, 1},   {Key::End, 100, 10, 1, 90},
         {Key::End, 5, 10, 1, -5},      {Key::PageUp, 100, 10, 40, 30},
         {Key::PageUp, 100, 10, 3, -7}, {Key::PageDown, 100, 10, 40, 50},
     };
     for (const ScrollCase &c : cases)
-        EXPECT_EQ(CStyleGridExtras::scrollAfterKey(c.key, c.rows, c.onScreen, c.first), c.expected);
+        EXPECT_EQ(GridModel::scrollAfterKey(c.key, c.rows, c.onScreen, c.first), c.expected);
 }
 
 TEST(GridScrolling, RevealingARow)
 {
     // 100 rows, 10 on screen, rows 41 to 50 shown.
-    EXPECT_EQ(CStyleGridExtras::scrollToReveal(45, 100, 10, 41), std::nullopt);
-    EXPECT_EQ(CStyleGridExtras::scrollToReveal(60, 100, 10, 41), 51);
-    EXPECT_EQ(CStyleGridExtras::scrollToReveal(40, 100, 10, 41), 31); // just above the view
-    EXPECT_EQ(CStyleGridExtras::scrollToReveal(3, 100, 10, 41), 1);
-    EXPECT_EQ(CStyleGridExtras::scrollToReveal(0, 100, 10, 41), 1);
+    EXPECT_EQ(GridModel::scrollToReveal(45, 100, 10, 41), std::nullopt);
+    EXPECT_EQ(GridModel::scrollToReveal(60, 100, 10, 41), 51);
+    EXPECT_EQ(GridModel::scrollToReveal(40, 100, 10, 41), 31); // just above the view
+    EXPECT_EQ(GridModel::scrollToReveal(3, 100, 10, 41), 1);
+    EXPECT_EQ(GridModel::scrollToReveal(0, 100, 10, 41), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 
 #include <QStandardItemModel>
@@ -7,9 +7,9 @@
 
 namespace {
 
-using PrintSyleGridModule::GridCellLoop;
-using PrintSyleGridModule::Page;
-using PrintSyleGridModule::PageMeasures;
+using GridPages::GridCellLoop;
+using GridPages::Page;
+using GridPages::PageMeasures;
 
 struct Shape
 {

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ protected:
             writer.setPageLayout(QPageLayout(QPageSize(QSizeF(120, 70), QPageSize::Point),
                                              QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                              QPageLayout::Point));
-            EXPECT_TRUE(PrintSyleGridModule::printGrid(writer, grid, firstPage, lastPage, copies));
+            EXPECT_TRUE(GridPages::printGrid(writer, grid, firstPage, lastPage, copies));
         }
         if (!QFile::exists(path) || QFileInfo(path).size() == 0)
             return -1;

@@ -1,4 +1,4 @@
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/GridSortKeys.h"
 #include "core/document/CurrencyFormatter.h"
 
@@ -49,7 +49,7 @@ protected:
         return result;
     }
 
-    CStyleGridExtras grid {2};
+    GridModel grid {2};
     QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
@@ -176,7 +176,7 @@ TEST_F(SortedGrid, EmptyGridChangesNothing)
 TEST_F(SortedGrid, SortLocksDrawingOnlyWhileItRuns)
 {
     fill({u"b"_qs, u"a"_qs});
-    QSignalSpy locks(&grid, &CStyleGridExtras::drawingLockChanged);
+    QSignalSpy locks(&grid, &GridModel::drawingLockChanged);
     grid.Sort(1);
     ASSERT_EQ(locks.size(), 2);
     EXPECT_FALSE(grid.LockDrawing());
@@ -189,13 +189,13 @@ TEST_F(SortedGrid, HeaderClickSortsAndTheSameHeaderAgainReverses)
 {
     grid.HeaderClick_Sort = true;
     fill({u"b"_qs, u"a"_qs, u"c"_qs}, {u"2"_qs, u"3"_qs, u"1"_qs});
-    QSignalSpy sorted(&grid, &CStyleGridExtras::ColumnSorted);
-    grid.headerClicked(2, CStyleGridExtras::HeaderClick::Plain);
+    QSignalSpy sorted(&grid, &GridModel::ColumnSorted);
+    grid.headerClicked(2, GridModel::HeaderClick::Plain);
     EXPECT_EQ(column(2), (QStringList {u"1"_qs, u"2"_qs, u"3"_qs}));
-    grid.headerClicked(2, CStyleGridExtras::HeaderClick::Plain);
+    grid.headerClicked(2, GridModel::HeaderClick::Plain);
     EXPECT_EQ(column(2), (QStringList {u"3"_qs, u"2"_qs, u"1"_qs}));
     // Another column keeps the direction shown.
-    grid.headerClicked(1, CStyleGridExtras::HeaderClick::Plain);
+    grid.headerClicked(1, GridModel::HeaderClick::Plain);
     EXPECT_EQ(column(1), (QStringList {u"c"_qs, u"b"_qs, u"a"_qs}));
     EXPECT_EQ(sorted.size(), 3);
     EXPECT_EQ(sorted.last().at(0).toInt(), 1);
@@ -207,8 +207,8 @@ TEST_F(SortedGrid, ModifierClickWithoutItsSettingSorts)
 {
     grid.HeaderClick_Sort = true;
     fill({u"a"_qs, u"b"_qs}, {u"2"_qs, u"1"_qs});
-    QSignalSpy resized(&grid, &CStyleGridExtras::ColumnResized);
-    grid.headerClicked(2, CStyleGridExtras::HeaderClick::FitWidth);
+    QSignalSpy resized(&grid, &GridModel::ColumnResized);
+    grid.headerClicked(2, GridModel::HeaderClick::FitWidth);
     EXPECT_EQ(column(2), (QStringList {u"1"_qs, u"2"_qs}));
     EXPECT_TRUE(resized.isEmpty());
 }
@@ -219,7 +219,7 @@ TEST_F(SortedGrid, CornerButtonReversesUnlessTheOwnerTakesIt)
     grid.cornerClicked();
     EXPECT_EQ(column(1), (QStringList {u"c"_qs, u"b"_qs, u"a"_qs}));
     QObject owner;
-    QObject::connect(&grid, &CStyleGridExtras::CornerBtnClick, &owner,
+    QObject::connect(&grid, &GridModel::CornerBtnClick, &owner,
                      [](bool &handled) { handled = true; });
     grid.cornerClicked();
     EXPECT_EQ(column(1), (QStringList {u"c"_qs, u"b"_qs, u"a"_qs}));
@@ -228,7 +228,7 @@ TEST_F(SortedGrid, CornerButtonReversesUnlessTheOwnerTakesIt)
 TEST_F(SortedGrid, ColumnWithoutSettingsIsReportedNotThrown)
 {
     fill({u"a"_qs});
-    QSignalSpy failures(&grid, &CStyleGridExtras::ExceptionHandler);
+    QSignalSpy failures(&grid, &GridModel::ExceptionHandler);
     grid.Sort(7);
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failures.first().at(0).toString(), u"Sort method in CStyleGridExtras class"_qs);

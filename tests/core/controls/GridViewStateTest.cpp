@@ -1,7 +1,7 @@
 // The view state string: writing it, reading it back for a grid (the rows and
 // the position it may hold), and the grid applying and taking it.
 #include "core/controls/GridViewState.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -92,14 +92,14 @@ protected:
         }
     }
 
-    CStyleGridExtras grid {3};
+    GridModel grid {3};
     QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(GridViewStateTest, ApplyingSelectsTheRowsAndAsksTheViewForThePosition)
 {
-    QSignalSpy scroll(&grid, &CStyleGridExtras::scrollRequested);
-    QSignalSpy failures(&grid, &CStyleGridExtras::ExceptionHandler);
+    QSignalSpy scroll(&grid, &GridModel::scrollRequested);
+    QSignalSpy failures(&grid, &GridModel::ExceptionHandler);
     grid.SetSelectedRowIDs(u"3;2;9;40;"_s, u";"_s);
     EXPECT_EQ(grid.selectedRows(), QList<int> {9});
     ASSERT_EQ(scroll.size(), 1);
@@ -116,8 +116,8 @@ TEST_F(GridViewStateTest, AStateLackingItsPositionKeepsTheGridsAndIsReported)
 {
     grid.scrolledTo(4, 2);
     grid.selectRow(6);
-    QSignalSpy scroll(&grid, &CStyleGridExtras::scrollRequested);
-    QSignalSpy failures(&grid, &CStyleGridExtras::ExceptionHandler);
+    QSignalSpy scroll(&grid, &GridModel::scrollRequested);
+    QSignalSpy failures(&grid, &GridModel::ExceptionHandler);
     grid.SetSelectedRowIDs(u"7;"_s, u";"_s);
     EXPECT_TRUE(grid.selectedRows().isEmpty());
     EXPECT_EQ(scroll.at(0), (QVariantList {7, 2}));
@@ -127,7 +127,7 @@ TEST_F(GridViewStateTest, AStateLackingItsPositionKeepsTheGridsAndIsReported)
 
 TEST_F(GridViewStateTest, TakingTheStateReadsThePositionTheViewReported)
 {
-    QSignalSpy scrolled(&grid, &CStyleGridExtras::scrolled);
+    QSignalSpy scrolled(&grid, &GridModel::scrolled);
     EXPECT_EQ(grid.GetSelectedRowIDs(u";"_s), u"1;1;"_s);
     grid.scrolledTo(15, 1);
     grid.scrolledTo(15, 1);

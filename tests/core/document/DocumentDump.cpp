@@ -2,7 +2,7 @@
 
 #include "DocumentTestSupport.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/Document.h"
 #include "core/document/GraphReportText.h"
 
@@ -32,8 +32,8 @@ QString widths(const GridLayout &grid)
 QString reportText(const GraphReports &report)
 {
     static const QRegularExpression systemFont(
-        u","_qs + QRegularExpression::escape(Shared_Methods::GetSystemFontName())
-        + u",(true|false),"_qs + QString::number(Shared_Methods::GetSystemFontSize()) + u","_qs);
+        u","_qs + QRegularExpression::escape(CommonHelpers::GetSystemFontName())
+        + u",(true|false),"_qs + QString::number(CommonHelpers::GetSystemFontSize()) + u","_qs);
     return GraphReportText::Graph_GraphReportToString(report).replace(
         systemFont, u",<system font>,\\1,<system size>,"_qs);
 }

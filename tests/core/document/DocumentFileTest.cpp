@@ -5,9 +5,9 @@
 #include "TestFiles.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/NameChange.h"
 #include "core/document/UnreadLine.h"
+#include "core/document/WorkingQueries.h"
 #include "core/groups/NameChanges.h"
 
 #include <QDir>
@@ -321,7 +321,8 @@ TEST(DocumentFile, EntriesBeforeTheStoredYearsGetTheirYearsAndTotals)
     EXPECT_EQ(doc.TotalMonths, 24);
     const QSqlDatabase db = doc.db->database();
     const auto food = [&](int month, int year) {
-        return FLK_Query::Temp_GetYrSumRow(db, month, year, u"Home"_s, u"Food"_s, u"Expenses"_s);
+        return WorkingQueries::summaryCellValue(db, month, year, u"Home"_s, u"Food"_s,
+                                                u"Expenses"_s);
     };
     EXPECT_EQ(food(3, 0), 10.0);
     EXPECT_EQ(food(11, 0), 0.0) << "the stored November belongs to 2009";

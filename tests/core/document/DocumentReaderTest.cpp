@@ -10,8 +10,8 @@
 #include "core/document/DocumentFileWriter.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/DocumentNames.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/FileVersion.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
@@ -437,7 +437,7 @@ protected:
 // the longest of them, rows naming nothing.
 TEST_F(SummaryLines, TheYearsReadAreTheYearsStored)
 {
-    FLK_Query::Temp_EmptyYrSum(db, 0);
+    WorkingQueries::resetSummaryYears(db, 0);
     summary(u"GROUP1;CAT5"_qs, 12);
     summary(u"GROUP1;CAT5"_qs, 30);
     summary(u"GROUP1;CAT5"_qs, 5);
@@ -445,7 +445,7 @@ TEST_F(SummaryLines, TheYearsReadAreTheYearsStored)
     summary(u"GROUP0;CAT1"_qs, 13);
     reader.finish();
     EXPECT_EQ(reader.summaryYears(), 3);
-    EXPECT_EQ(FLK_Query::summaryYearsHeld(db), reader.summaryYears());
+    EXPECT_EQ(WorkingQueries::summaryYearsHeld(db), reader.summaryYears());
 }
 
 // A summary the database refuses fails the read instead of leaving the

@@ -4,12 +4,12 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentFileFormat.h"
 #include "core/document/DocumentLineWriter.h"
 #include "core/document/EntryRecord.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -63,7 +63,7 @@ void fillEveryKind(Document &doc)
     const QSqlDatabase db = doc.db->database();
     for (const QString &group : {u"Home"_qs, u"banana"_qs, u"Apple"_qs, u"Bob's"_qs, u"Zed"_qs}) {
         exec(db, u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
-        FLK_Query::InsertGroupTotalLabels(db, group);
+        WorkingQueries::InsertGroupTotalLabels(db, group);
     }
     const auto category = [&db](const QString &group, const QString &type, const QString &name,
                                 int p) {
@@ -76,7 +76,7 @@ void fillEveryKind(Document &doc)
     category(u"Bob's"_qs, u"Accounts"_qs, u"Savings"_qs, 12);
     for (const QString &payment : {u"Cash"_qs, u"card"_qs, QString(u""_qs), u"Bob's card"_qs})
         exec(db, u"INSERT INTO Payment_List VALUES (?)"_qs, {payment});
-    FLK_Query::Temp_EmptyYrSum(db, 2);
+    WorkingQueries::resetSummaryYears(db, 2);
     doc.CalcItemYrSummary_db(u"Home"_qs, u"Food"_qs, u"Expenses"_qs, u"2.50"_qs, 0, 11, true);
     doc.CalcItemYrSummary_db(u"Totals"_qs, u"Total Balance"_qs, u"Totals"_qs, u"0.3333"_qs, 1, 12,
                              false);
@@ -142,8 +142,8 @@ void fillEveryKind(Document &doc)
 // border on white, a gradient background, the twelve palette colours.
 QString defaultLookText()
 {
-    const QString font = Shared_Methods::GetSystemFontName();
-    const QString size = QString::number(Shared_Methods::GetSystemFontSize());
+    const QString font = CommonHelpers::GetSystemFontName();
+    const QString size = QString::number(CommonHelpers::GetSystemFontSize());
     const auto style = [&](const char *bold, const QString &text, const char *underline) {
         return QString::fromLatin1(bold) + u',' + font + u",false,"_qs + size + u',' + text
             + u",0:0:0,"_qs + QString::fromLatin1(underline) + u',';
@@ -523,7 +523,7 @@ TEST_F(Writing, AnOlderFileIsSavedWithTheCurrentGraphLines)
     ASSERT_EQ(graph.size(), 2) << graph.join(u'\n').toStdString();
     EXPECT_EQ(graph.at(0), u"GRAPH_SETTINGS,\"Total Expenses\",157,-1,,0,0,0,"_qs);
     EXPECT_TRUE(graph.at(1).startsWith(u"GRAPH_DEFAULTS,GRAPH_REPORT;Settings;;"_qs + u"false,"_qs
-                                       + Shared_Methods::GetSystemFontName() + u",false,"_qs));
+                                       + CommonHelpers::GetSystemFontName() + u",false,"_qs));
     EXPECT_TRUE(graph.at(1).contains(u";true,Geneva,false,14,,255:0:0,true,;"_qs))
         << graph.at(1).toStdString();
 

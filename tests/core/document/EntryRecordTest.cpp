@@ -3,10 +3,10 @@
 #include "core/base/ShortDate.h"
 #include "core/base/StringUtils.h"
 #include "core/document/BudgetDates.h"
+#include "core/document/EditorEntry.h"
 #include "core/document/EntryList.h"
 #include "core/document/EntryRecord.h"
-#include "core/document/FLK_Entry.h"
-#include "core/document/FLK_ScheduledEntry.h"
+#include "core/document/ScheduledEntry.h"
 
 #include <stdexcept>
 
@@ -244,36 +244,36 @@ TEST(EntryRecord, RecordTextShowsTheScreensDateInEveryCentury)
     }
 }
 
-TEST(FLK_Entry, ReadsTheFieldsItIsGiven)
+TEST(EditorEntry, ReadsTheFieldsItIsGiven)
 {
     const QStringList eight = {u"#EXP"_qs, u"5;3;2008"_qs, u"Food"_qs, u"Tea"_qs,
                                u"2.5"_qs,  u""_qs,         u"Home"_qs, u"Cash"_qs};
-    const FLK_Entry short8(eight);
+    const EditorEntry short8(eight);
     EXPECT_EQ(short8.EntryDate, QDate(2008, 3, 5));
     EXPECT_TRUE(short8.Status.isEmpty() && short8.Custom1.isEmpty() && short8.Custom2.isEmpty());
     EXPECT_EQ(short8.Amount.value(), 25000);
     EXPECT_EQ(short8.Tax.value(), 0);
 
     const QStringList eleven = eight + QStringList {u"2"_qs, u"Cleared"_qs, u"first"_qs};
-    const FLK_Entry withStatus(eleven);
+    const EditorEntry withStatus(eleven);
     EXPECT_EQ(withStatus.Status, u"Cleared"_qs);
     EXPECT_EQ(withStatus.Custom1, u"first"_qs);
     EXPECT_TRUE(withStatus.Custom2.isEmpty());
 
-    EXPECT_THROW(FLK_Entry(eight.mid(0, 7)), std::out_of_range);
+    EXPECT_THROW(EditorEntry(eight.mid(0, 7)), std::out_of_range);
 }
 
 // The editor's array carries its date as day;month;year: every date a budget
 // holds comes through as itself, and a locale's short date, whose two-digit
 // year names two centuries, is no date there.
-TEST(FLK_Entry, ReadsItsDateAsDayMonthYearOnly)
+TEST(EditorEntry, ReadsItsDateAsDayMonthYearOnly)
 {
     QStringList fields = {u"#EXP"_qs, u""_qs, u"Food"_qs, u"Tea"_qs,
                           u"1"_qs,    u""_qs, u"Home"_qs, u"Cash"_qs};
     for (const QDate &date : {QDate(1900, 1, 1), QDate(1975, 6, 30), QDate(2007, 1, 5),
                               QDate(2090, 1, 15), QDate(2199, 12, 31)}) {
         fields[1] = EntryRecordText::fileDate(date);
-        const FLK_Entry entry(fields);
+        const EditorEntry entry(fields);
         EXPECT_EQ(entry.EntryDate, date) << fields.at(1).toStdString();
         EXPECT_EQ(entry.Get_Array()->at(1), fields.at(1));
     }
@@ -281,30 +281,30 @@ TEST(FLK_Entry, ReadsItsDateAsDayMonthYearOnly)
     for (const QString &text :
          {u"1/5/07"_qs, u"2007-01-05"_qs, u"not a date"_qs, u"31;2;2024"_qs}) {
         fields[1] = text;
-        const FLK_Entry undated(fields);
+        const EditorEntry undated(fields);
         EXPECT_TRUE(undated.EntryDate.isNull()) << text.toStdString();
         EXPECT_THROW((void)undated.Get_Array(), std::invalid_argument);
     }
 }
 
-TEST(FLK_Entry, AHeldEntryKeepsItsDateWhateverTheShortForm)
+TEST(EditorEntry, AHeldEntryKeepsItsDateWhateverTheShortForm)
 {
     EntryRecord held;
     held.tag = u"EXP"_qs;
     held.date = QDate(1975, 6, 1); // outside the two-digit window of "M/d/yy"
-    EXPECT_EQ(FLK_Entry(held).EntryDate, QDate(1975, 6, 1));
-    EXPECT_EQ(FLK_Entry(held).Type, u"#EXP"_qs);
+    EXPECT_EQ(EditorEntry(held).EntryDate, QDate(1975, 6, 1));
+    EXPECT_EQ(EditorEntry(held).Type, u"#EXP"_qs);
 }
 
-TEST(FLK_Entry, AnswersAsAnEntryAndGivesItsArrayInTheLocalesNumberForm)
+TEST(EditorEntry, AnswersAsAnEntryAndGivesItsArrayInTheLocalesNumberForm)
 {
     LocaleScope german {QLocale(QLocale::German, QLocale::Germany)};
     const QStringList fields = {u"#EXP"_qs,  u"5;3;2008"_qs, u"Food"_qs, u"Bread, white"_qs,
                                 u"12.50"_qs, u"1.25"_qs,     u"Home"_qs, u"Cash"_qs,
                                 u"3"_qs,     u"Cleared"_qs,  u"one"_qs,  u"two"_qs};
-    FLK_Entry entry(fields);
+    EditorEntry entry(fields);
     EXPECT_EQ(entry.Amount.value(), 125000); // "." reads the same under a "," locale
-    EXPECT_EQ(entry.Get_FLKEntry(), &entry);
+    EXPECT_EQ(entry.asEditorEntry(), &entry);
     EXPECT_EQ(entry.Get_FLKScheduledEntry(), nullptr);
     const auto array = entry.Get_Array();
     ASSERT_TRUE(array.has_value());

@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
 
@@ -18,7 +18,7 @@ protected:
         for (const QString &group : {u"b"_qs, u"A"_qs, u"c"_qs, kOdd})
             insert(u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
         for (const QString &group : {u"b"_qs, u"A"_qs, u"c"_qs, kOdd})
-            FLK_Query::InsertGroupTotalLabels(db(), group);
+            WorkingQueries::InsertGroupTotalLabels(db(), group);
         insert(u"INSERT INTO Category_List VALUES (?, ?, ?, ?)"_qs,
                {u"A"_qs, u"Expenses"_qs, u"banana"_qs, 10});
         insert(u"INSERT INTO Category_List VALUES (?, ?, ?, ?)"_qs,
@@ -31,7 +31,7 @@ protected:
                {kOdd, u"Expenses"_qs, kOdd, 10});
         for (const QString &payment : {u"cash"_qs, u"Card"_qs, QString(u""_qs), kOdd})
             insert(u"INSERT INTO Payment_List VALUES (?)"_qs, {payment});
-        FLK_Query::Temp_EmptyYrSum(db(), 2);
+        WorkingQueries::resetSummaryYears(db(), 2);
     }
     QSqlDatabase db() const { return doc.db->database(); }
     void insert(const QString &sql, std::initializer_list<QVariant> values) const
@@ -46,8 +46,8 @@ protected:
     QStringList names(const char *kind, const QString &group = {}, const QString &type = {},
                       const QString &exclude = {}) const
     {
-        return FLK_Query::Generate_GroupCatPayArray(QString::fromLatin1(kind), db(), group, type,
-                                                    exclude);
+        return WorkingQueries::Generate_GroupCatPayArray(QString::fromLatin1(kind), db(), group,
+                                                         type, exclude);
     }
 
     const QString kOdd = u"O'Brien; DROP TABLE YrSum; --"_qs;
@@ -58,11 +58,12 @@ TEST(QueriesOnANewDocument, ListOnlyTheTotalsGroup)
 {
     Document doc;
     doc.InitDocument({});
-    EXPECT_TRUE(FLK_Query::Generate_GroupCatPayArray(u"Group"_qs, doc.db->database(), {}, {}, {})
-                    .isEmpty());
-    EXPECT_EQ(
-        FLK_Query::Generate_GroupCatPayArray(u"Group + Total"_qs, doc.db->database(), {}, {}, {}),
-        QStringList {u"Totals"_qs});
+    EXPECT_TRUE(
+        WorkingQueries::Generate_GroupCatPayArray(u"Group"_qs, doc.db->database(), {}, {}, {})
+            .isEmpty());
+    EXPECT_EQ(WorkingQueries::Generate_GroupCatPayArray(u"Group + Total"_qs, doc.db->database(), {},
+                                                        {}, {}),
+              QStringList {u"Totals"_qs});
 }
 
 TEST_F(Queries, NameListsComeInDisplayOrder)
@@ -139,33 +140,38 @@ TEST_F(Queries, ExistenceTestsAnswerTrueForANewName)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.category.toStdString());
-        EXPECT_EQ(FLK_Query::DoesCategoryExistInGroup(QString::fromLatin1(c.kind), db(), c.category,
-                                                      c.group, c.type),
+        EXPECT_EQ(WorkingQueries::DoesCategoryExistInGroup(QString::fromLatin1(c.kind), db(),
+                                                           c.category, c.group, c.type),
                   c.isNew);
     }
 }
 
 TEST_F(Queries, OneCellIsReadAndChangedInFixedPoint)
 {
-    EXPECT_EQ(FLK_Query::Temp_GetYrSumRow(db(), 2, 0, u"A"_qs, u"Apple"_qs, u"Expenses"_qs), 0.0);
-    EXPECT_EQ(FLK_Query::Temp_GetYrSumRow(db(), 2, 5, u"A"_qs, u"Apple"_qs, u"Expenses"_qs), 0.0);
+    EXPECT_EQ(WorkingQueries::summaryCellValue(db(), 2, 0, u"A"_qs, u"Apple"_qs, u"Expenses"_qs),
+              0.0);
+    EXPECT_EQ(WorkingQueries::summaryCellValue(db(), 2, 5, u"A"_qs, u"Apple"_qs, u"Expenses"_qs),
+              0.0);
 
     doc.CalcItemYrSummary_db(u"A"_qs, u"Apple"_qs, u"Expenses"_qs, u"12.50"_qs, 1, 2, true);
-    EXPECT_EQ(FLK_Query::Temp_GetYrSumRow(db(), 2, 1, u"A"_qs, u"Apple"_qs, u"Expenses"_qs), 12.5);
+    EXPECT_EQ(WorkingQueries::summaryCellValue(db(), 2, 1, u"A"_qs, u"Apple"_qs, u"Expenses"_qs),
+              12.5);
     {
         LocaleScope german {QLocale(QLocale::German, QLocale::Germany)};
         doc.CalcItemYrSummary_db(u"A"_qs, u"Apple"_qs, u"Expenses"_qs, u"12.50"_qs, 1, 2, false);
     }
-    EXPECT_EQ(FLK_Query::Temp_GetYrSumRow(db(), 2, 1, u"A"_qs, u"Apple"_qs, u"Expenses"_qs), 0.0);
+    EXPECT_EQ(WorkingQueries::summaryCellValue(db(), 2, 1, u"A"_qs, u"Apple"_qs, u"Expenses"_qs),
+              0.0);
 
     // Ten times 0.1 is exactly 1, and taking it all away leaves exactly 0.
     doc.CalcItemYrSummary_db(u"Payment"_qs, kOdd, u"Payment"_qs, u"0.1"_qs, 0, 12, true);
-    EXPECT_EQ(FLK_Query::Temp_GetYrSumRow(db(), 12, 0, u"Payment"_qs, kOdd, u"Payment"_qs), 0.1);
+    EXPECT_EQ(WorkingQueries::summaryCellValue(db(), 12, 0, u"Payment"_qs, kOdd, u"Payment"_qs),
+              0.1);
     for (int i = 0; i < 10; ++i)
         doc.CalcItemYrSummary_db(u"Totals"_qs, u"Total Taxes"_qs, u"Totals"_qs, u"0.1"_qs, 0, 1,
                                  true);
     EXPECT_EQ(
-        FLK_Query::Temp_GetYrSumRow(db(), 1, 0, u"Totals"_qs, u"Total Taxes"_qs, u"Totals"_qs),
+        WorkingQueries::summaryCellValue(db(), 1, 0, u"Totals"_qs, u"Total Taxes"_qs, u"Totals"_qs),
         1.0);
     for (int i = 0; i < 10; ++i)
         doc.CalcItemYrSummary_db(u"Totals"_qs, u"Total Taxes"_qs, u"Totals"_qs, u"0.1"_qs, 0, 1,
@@ -214,11 +220,12 @@ TEST_F(Queries, AnAmountForAMonthNotStoredGoesInOnlyWhenTheRowHasTheYear)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const auto add = [&](qint64 delta) {
-            return FLK_Query::addToYrSumRow(*doc.db, c.group, c.category, c.type, c.year, c.month,
-                                            delta);
+            return WorkingQueries::addToYrSumRow(*doc.db, c.group, c.category, c.type, c.year,
+                                                 c.month, delta);
         };
         const auto total = [&] {
-            return FLK_Query::Temp_GetYrSumRow(db(), c.month, c.year, c.group, c.category, c.type);
+            return WorkingQueries::summaryCellValue(db(), c.month, c.year, c.group, c.category,
+                                                    c.type);
         };
         const int before = cells();
         const int after = before + (c.held ? 1 : 0);
@@ -240,12 +247,12 @@ TEST_F(Queries, AnAmountForAMonthNotStoredGoesInOnlyWhenTheRowHasTheYear)
     }
 }
 
-TEST(FLK_Query, TextReplaceWorksOnTheResultOfEachStep)
+TEST(WorkingQueries, TextReplaceWorksOnTheResultOfEachStep)
 {
-    EXPECT_EQ(
-        FLK_Query::TextReplace(u"%1-%2-%3-%4-%5"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs),
-        u"a-b-c-d-e"_qs);
-    EXPECT_EQ(FLK_Query::TextReplace(u"%1 and %2"_qs, u"<%2>"_qs, u"x"_qs, {}, {}, {}),
+    EXPECT_EQ(WorkingQueries::TextReplace(u"%1-%2-%3-%4-%5"_qs, u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs,
+                                          u"e"_qs),
+              u"a-b-c-d-e"_qs);
+    EXPECT_EQ(WorkingQueries::TextReplace(u"%1 and %2"_qs, u"<%2>"_qs, u"x"_qs, {}, {}, {}),
               u"<x> and x"_qs);
 }
 

@@ -2,7 +2,7 @@
 #include "SettledDay.h"
 
 #include "core/base/ShortDate.h"
-#include "core/document/FLK_ScheduledEntry.h"
+#include "core/document/ScheduledEntry.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ struct Schedule
     QDate start = {};
 };
 
-FLK_ScheduledEntry item(const Schedule &s)
+ScheduledEntry item(const Schedule &s)
 {
-    FLK_ScheduledEntry entry {QStringList(18)};
+    ScheduledEntry entry {QStringList(18)};
     entry.FrequencyIndex = s.code;
     bool *const days[] = {&entry.Monday, &entry.Tuesday,  &entry.Wednesday, &entry.Thursday,
                           &entry.Friday, &entry.Saturday, &entry.Sunday};
@@ -115,11 +115,11 @@ TEST(ScheduleDescription, OrdinalsDependOnTheDayAlone)
 TEST(ScheduleDescription, AnItemWithoutStartDateStartsTodayAndKeepsIt)
 {
     const QDate today = settledToday();
-    FLK_ScheduledEntry weeks = item({.code = 4, .period = 3});
+    ScheduledEntry weeks = item({.code = 4, .period = 3});
     const QString text = weeks.CreateDetails();
     EXPECT_EQ(weeks.StartDate, today);
     EXPECT_EQ(text, u"Every 3 weeks starting on "_qs + ShortDate::of(today));
-    FLK_ScheduledEntry weekly = item({.code = 0, .weekdays = {1}});
+    ScheduledEntry weekly = item({.code = 0, .weekdays = {1}});
     weekly.CreateDetails();
     EXPECT_EQ(weekly.StartDate, today);
 }

@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 
-#include "core/document/FLK_Entry.h"
-#include "core/document/FLK_ScheduledEntry.h"
+#include "core/document/EditorEntry.h"
+#include "core/document/ScheduledEntry.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/texts/App_Locales.h"
 
@@ -97,12 +97,12 @@ TEST(ScheduledRecord, TheOldNameOfTotalExpensesIsRenamedOnlyWhereItIsTheCarriedT
     EXPECT_EQ(ScheduledRecord::fromFileLine(elsewhere).toFileLine(), elsewhere);
 }
 
-TEST(FLK_ScheduledEntry, AnEntryBecomesAScheduledItemWithNoSchedule)
+TEST(ScheduledEntry, AnEntryBecomesAScheduledItemWithNoSchedule)
 {
     const QStringList entry = {u"#EXP"_qs, u"3/5/08"_qs, u"Food"_qs, u"Tea"_qs,
                                u"2.5"_qs,  u"0.5"_qs,    u"Home"_qs, u"Cash"_qs,
                                u""_qs,     u""_qs,       u""_qs,     u""_qs};
-    const FLK_ScheduledEntry item(entry);
+    const ScheduledEntry item(entry);
     EXPECT_EQ(item.Type, u"#EXP"_qs);
     EXPECT_EQ(item.Category, u"Food"_qs);
     EXPECT_EQ(item.Name, u"Tea"_qs);
@@ -114,71 +114,71 @@ TEST(FLK_ScheduledEntry, AnEntryBecomesAScheduledItemWithNoSchedule)
     EXPECT_FALSE(item.Monday || item.Tuesday || item.Wednesday || item.Thursday || item.Friday
                  || item.Saturday || item.Sunday);
     EXPECT_TRUE(item.StartDate.isNull());
-    EXPECT_THROW(FLK_ScheduledEntry(entry.mid(0, 7)), std::out_of_range);
+    EXPECT_THROW(ScheduledEntry(entry.mid(0, 7)), std::out_of_range);
 }
 
-TEST(FLK_ScheduledEntry, ReadsTheScheduleFieldsOfItsFrequencyCode)
+TEST(ScheduledEntry, ReadsTheScheduleFieldsOfItsFrequencyCode)
 {
-    const FLK_ScheduledEntry blank(QStringList(18)); // the editor's array for a new item
+    const ScheduledEntry blank(QStringList(18)); // the editor's array for a new item
     EXPECT_EQ(blank.FrequencyIndex, 0);
     EXPECT_EQ(blank.DayField, 0);
     EXPECT_EQ(blank.Amount.value(), 0);
     EXPECT_FALSE(blank.Monday);
 
-    const FLK_ScheduledEntry weekly(record({{1, "Expenses"},
-                                            {9, "0"},
-                                            {10, "TRUE"},
-                                            {11, "false"},
-                                            {12, ""},
-                                            {13, "yes"},
-                                            {16, "True"}}));
+    const ScheduledEntry weekly(record({{1, "Expenses"},
+                                        {9, "0"},
+                                        {10, "TRUE"},
+                                        {11, "false"},
+                                        {12, ""},
+                                        {13, "yes"},
+                                        {16, "True"}}));
     EXPECT_TRUE(weekly.Monday);
     EXPECT_FALSE(weekly.Tuesday || weekly.Wednesday || weekly.Thursday);
     EXPECT_TRUE(weekly.Sunday);
     EXPECT_EQ(weekly.DayField, 0);
     EXPECT_EQ(weekly.Type, u"Expenses"_qs);
 
-    const FLK_ScheduledEntry everyMonth(record({{9, "1"}, {15, "5"}, {16, "0"}, {17, "14"}}));
+    const ScheduledEntry everyMonth(record({{9, "1"}, {15, "5"}, {16, "0"}, {17, "14"}}));
     EXPECT_EQ(everyMonth.Period, 0);
     EXPECT_EQ(everyMonth.StartMonthIndex, 0); // read only for a period above 0
     EXPECT_EQ(everyMonth.DayField, 14);
-    const FLK_ScheduledEntry quarterly(record({{9, "1"}, {15, "5"}, {16, "2"}, {17, "14"}}));
+    const ScheduledEntry quarterly(record({{9, "1"}, {15, "5"}, {16, "2"}, {17, "14"}}));
     EXPECT_EQ(quarterly.StartMonthIndex, 5);
     EXPECT_EQ(quarterly.Period, 2);
 
-    const FLK_ScheduledEntry carried(
+    const ScheduledEntry carried(
         record({{9, "2"}, {10, "Totals"}, {11, "Total Income"}, {12, "TRUE"}, {17, "28"}}));
     EXPECT_EQ(carried.TotalFwdGroup, u"Totals"_qs);
     EXPECT_EQ(carried.TotalFwdCategory, u"Total Income"_qs);
     EXPECT_TRUE(carried.CalcTax);
 
-    const FLK_ScheduledEntry weeks(record({{9, "4"}, {15, "31,1,2007"}, {16, "3"}}));
+    const ScheduledEntry weeks(record({{9, "4"}, {15, "31,1,2007"}, {16, "3"}}));
     EXPECT_EQ(weeks.StartDate, QDate(2007, 1, 31));
     EXPECT_EQ(weeks.Period, 3);
 
     for (const char *code : {" 1", "01", "7"}) {
-        const FLK_ScheduledEntry odd(record({{9, code}, {15, "5"}, {16, "2"}, {17, "3"}}));
+        const ScheduledEntry odd(record({{9, code}, {15, "5"}, {16, "2"}, {17, "3"}}));
         EXPECT_EQ(odd.FrequencyIndex, QString::fromLatin1(code).trimmed().toInt()) << code;
         EXPECT_EQ(odd.Period, 0) << code; // no schedule field read
         EXPECT_EQ(odd.DayField, 3) << code;
     }
-    EXPECT_THROW(FLK_ScheduledEntry(QStringList(17)), std::out_of_range);
-    EXPECT_THROW(FLK_ScheduledEntry(QStringList(13)), std::out_of_range);
+    EXPECT_THROW(ScheduledEntry(QStringList(17)), std::out_of_range);
+    EXPECT_THROW(ScheduledEntry(QStringList(13)), std::out_of_range);
 }
 
-TEST(FLK_ScheduledEntry, AnswersAsAScheduledItem)
+TEST(ScheduledEntry, AnswersAsAScheduledItem)
 {
     LocaleScope german {QLocale(QLocale::German, QLocale::Germany)};
-    FLK_ScheduledEntry item(record({{1, "Income"},
-                                    {3, "Salary"},
-                                    {4, "June"},
-                                    {5, "12.5"},
-                                    {7, "Work"},
-                                    {8, "Bank"},
-                                    {9, "1"}}));
+    ScheduledEntry item(record({{1, "Income"},
+                                {3, "Salary"},
+                                {4, "June"},
+                                {5, "12.5"},
+                                {7, "Work"},
+                                {8, "Bank"},
+                                {9, "1"}}));
     EXPECT_EQ(item.Amount.value(), 125000);
     EXPECT_EQ(item.Get_FLKScheduledEntry(), &item);
-    EXPECT_EQ(item.Get_FLKEntry(), nullptr);
+    EXPECT_EQ(item.asEditorEntry(), nullptr);
     const auto array = item.Get_Array();
     ASSERT_TRUE(array.has_value());
     ASSERT_EQ(array->size(), 18);

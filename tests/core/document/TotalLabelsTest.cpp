@@ -1,7 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ TEST_F(TranslatedTotals, EveryTotalLineReachesTheWorkingDatabase)
         expected.append(kShown[i] + u'|' + QString::number(i));
     EXPECT_EQ(rows(db, u"SELECT Cat, SortPriority FROM Category_List ORDER BY SortPriority"_qs),
               expected);
-    EXPECT_EQ(
-        FLK_Query::Generate_GroupCatPayArray(u"Categories"_qs, db, u"Totals"_qs, u"Totals"_qs, {}),
-        QStringList(std::begin(kShown), std::end(kShown)));
+    EXPECT_EQ(WorkingQueries::Generate_GroupCatPayArray(u"Categories"_qs, db, u"Totals"_qs,
+                                                        u"Totals"_qs, {}),
+              QStringList(std::begin(kShown), std::end(kShown)));
     // Each line has year 0 by its January cell, under its translated label.
     QStringList januaries;
     for (const QString &label : kShown)
@@ -77,13 +77,13 @@ TEST_F(TranslatedTotals, EveryTotalLineReachesTheWorkingDatabase)
     EXPECT_EQ(rows(db, u"SELECT Cat, Year, Month, Tot FROM YrSum ORDER BY Cat"_qs), januaries);
 
     // Balances are found and written under the translated labels.
-    FLK_Query::Temp_EmptyYrSum(db, 0);
+    WorkingQueries::resetSummaryYears(db, 0);
     QSqlQuery put(db);
     put.prepare(u"INSERT INTO YrSum VALUES ('Totals', ?, 'Totals', 0, 1, ?)"_qs);
     put.bindValue(0, kShown[1]);
     put.bindValue(1, 300000);
     ASSERT_TRUE(put.exec());
-    FLK_Query::Temp_InsertBalances(db);
+    WorkingQueries::addTotalBalances(db);
     EXPECT_EQ(scalar(db, u"SELECT Tot FROM YrSum WHERE Cat = ?"_qs, {kShown[4]}).toLongLong(),
               300000);
 }

@@ -2,7 +2,7 @@
 #include "SettledDay.h"
 
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
 
@@ -35,7 +35,7 @@ protected:
     {
         for (const QString &group : {u"Home"_qs, u"Bob's Car"_qs}) {
             exec(u"INSERT INTO Group_List VALUES (?, 1)"_qs, {group});
-            FLK_Query::InsertGroupTotalLabels(db(), group);
+            WorkingQueries::InsertGroupTotalLabels(db(), group);
         }
         exec(u"INSERT INTO Category_List VALUES ('Home', 'Expenses', 'Food', 10)"_qs);
         exec(u"INSERT INTO Category_List VALUES ('Home', 'Income', 'Salary', 11)"_qs);
@@ -165,7 +165,7 @@ TEST_F(WorkingDatabase_, ANewDocumentHoldsTheTotalsGroupAndTheJanuaryOfEachTotal
 TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
 {
     addNames();
-    FLK_Query::Temp_AddYrSum(db(), 3);
+    WorkingQueries::holdSummaryYear(db(), 3);
     // One January cell for each of the group Totals' 5 labels, which say the
     // year is held; the other groups' rows and the payments have it without
     // a cell.
@@ -180,8 +180,8 @@ TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 1, 125000)"_qs);
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 3, 2, 75000)"_qs);
     for (int again = 0; again < 3; ++again) {
-        FLK_Query::Temp_AddYrSum(db(), 3);
-        FLK_Query::Temp_AddYrSum(db(), 0);
+        WorkingQueries::holdSummaryYear(db(), 3);
+        WorkingQueries::holdSummaryYear(db(), 0);
     }
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 3"_qs), 7);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year = 0"_qs), 5);
@@ -190,14 +190,14 @@ TEST_F(WorkingDatabase_, AYearsJanuaryCellsAreAddedOnceWhateverTheCalls)
                    u"SELECT Month, Tot FROM YrSum WHERE Year = 3 AND Cat = 'Food' "
                    u"ORDER BY Month"_qs),
               (QStringList {u"1|125000"_qs, u"2|75000"_qs}));
-    FLK_Query::Temp_AddYrSum(db(), -1);
+    WorkingQueries::holdSummaryYear(db(), -1);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Year < 0"_qs), 0);
 }
 
 TEST_F(WorkingDatabase_, AGroupsLabelsAreAddedOnceAndKeepItsName)
 {
-    FLK_Query::InsertGroupTotalLabels(db(), u"Bob's"_qs);
-    FLK_Query::InsertGroupTotalLabels(db(), u"Bob's"_qs);
+    WorkingQueries::InsertGroupTotalLabels(db(), u"Bob's"_qs);
+    WorkingQueries::InsertGroupTotalLabels(db(), u"Bob's"_qs);
     EXPECT_EQ(count(u"SELECT count(*) FROM Category_List WHERE Grp = ?"_qs, {u"Bob's"_qs}), 5);
 }
 
@@ -207,17 +207,17 @@ TEST_F(WorkingDatabase_, EmptyingTheSummaryLeavesTheJanuaryCellsOfTheYearsAsked)
     exec(u"UPDATE YrSum SET Tot = 40"_qs);
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 0, 5, 40)"_qs);
     exec(u"INSERT INTO YrSum VALUES ('Home', 'Food', 'Expenses', 0, 1, 40)"_qs);
-    FLK_Query::Temp_EmptyYrSum(db(), 2);
+    WorkingQueries::resetSummaryYears(db(), 2);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 2 * 5);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum WHERE Tot <> 0 OR Year > 1 OR Month <> 1"_qs), 0);
     EXPECT_EQ(duplicateKeys(), 0);
-    FLK_Query::Temp_EmptyYrSum(db(), 0);
+    WorkingQueries::resetSummaryYears(db(), 0);
     EXPECT_EQ(count(u"SELECT count(*) FROM YrSum"_qs), 0);
 }
 
 TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
 {
-    FLK_Query::Temp_EmptyYrSum(db(), 0);
+    WorkingQueries::resetSummaryYears(db(), 0);
     // Totals in ten-thousandths, as the table holds them.
     const auto put = [this](const QString &group, const QString &label, int month, double total) {
         exec(u"INSERT INTO YrSum VALUES (?, ?, 'Totals', 0, ?, ?)"_qs,
@@ -244,8 +244,8 @@ TEST_F(WorkingDatabase_, BalancesAreIncomeLessExpensesExactly)
     // No expenses or income line reaches this one.
     put(u"Shed"_qs, kTotalsLabels[4], 4, 9);
 
-    FLK_Query::Temp_InsertBalances(db());
-    FLK_Query::Temp_InsertBalances(db());
+    WorkingQueries::addTotalBalances(db());
+    WorkingQueries::addTotalBalances(db());
     EXPECT_EQ(rows(db(),
                    u"SELECT Grp, Month, Tot / 10000.0 FROM YrSum WHERE Cat = 'Total Balance' "
                    u"ORDER BY Grp, Month"_qs),

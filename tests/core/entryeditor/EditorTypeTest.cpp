@@ -2,9 +2,9 @@
 // scheduled item's stored type, read back by the record and the editor, and
 // the working database's category type, which the database knows.
 #include "core/entryeditor/EditorType.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/ListKind.h"
 #include "core/document/ScheduledRecord.h"
+#include "core/document/WorkingQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST_P(EditorTypeWords, EachReadsBackWhereItIsKept)
 
     EXPECT_EQ(EditorType::entryWord(c.row), c.category);
     EXPECT_EQ(ListKinds::listOfCategoryType(EditorType::entryWord(c.row)), c.row);
-    EXPECT_EQ(FLK_Query::canonicalType(EditorType::entryWord(c.row)), c.category);
+    EXPECT_EQ(WorkingQueries::canonicalType(EditorType::entryWord(c.row)), c.category);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EditorTypeWords,

@@ -5,8 +5,8 @@
 
 #include "core/document/TotalLabels.h"
 #include "core/document/UndoHistory.h"
-#include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/GroupCommands.h"
+#include "core/groups/NameDialogState.h"
 #include "core/undo/UndoReplay.h"
 #include "core/undo/UndoView.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -111,7 +111,7 @@ protected:
 TEST_F(NameCommands, RenamingACategoryChangesItInItsGroupAndListOnly)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
     EXPECT_EQ(GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s)), QString());
 
     EXPECT_EQ(categoriesOf(doc.ArrExpenses),
@@ -154,7 +154,7 @@ TEST_F(NameCommands, ACategoryRenameOrMergeLeavesScheduledItemsOfOtherTypesAlone
     } cases[] = {
         {"rename",
          [&](ScriptedPrompter &prompter) {
-             prompter.answerCGPDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
+             prompter.answerNameDialog(ScriptedPrompter::typed(u"Meals"_s)).answerAlert(1);
              GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s));
          }},
         {"merge",
@@ -194,7 +194,7 @@ TEST_F(NameCommands, RenamingAGroupRenamesTheGroupScheduledItemsCarryForward)
     before = Snapshot::of(doc);
 
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
     GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Home - Total Expenses"_s, u"Group"_s));
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(7), u"Car"_s);
     EXPECT_EQ(doc.ArrAutoItems.at(0).field(10), u"House"_s);
@@ -208,7 +208,7 @@ TEST_F(NameCommands, RenamingAGroupRenamesTheGroupScheduledItemsCarryForward)
 TEST_F(NameCommands, RenamingAGroupRefilesItsEntriesInEveryLetterCase)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
     EXPECT_EQ(
         GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Home - Total Expenses"_s, u"Group"_s)),
         u"House"_s);
@@ -227,13 +227,13 @@ TEST_F(NameCommands, RenamingAGroupRefilesItsEntriesInEveryLetterCase)
 TEST_F(NameCommands, AnUnchangedRenameDoesNothingAndALetterCaseChangeRenames)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Food"_s));
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Food"_s));
     GroupCommands::EntryEdit_YrSum(doc, categoryRow(u"Food"_s));
     expectSame(before, doc);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
     EXPECT_FALSE(doc.unsaved());
 
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"CASH"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"CASH"_s)).answerAlert(1);
     GroupCommands::EntryEdit_YrSum(doc, paymentRow(u"Cash"_s));
     EXPECT_EQ(nameRows(doc).filter(u"P|"_s), (QStringList {u"P|CASH"_s, u"P|Card"_s}));
     EXPECT_EQ(doc.ArrBank.at(0).payment, u"CASH"_s);
@@ -257,7 +257,7 @@ TEST_F(NameCommands, AnUnusedGroupGoesWithItsCategoriesWhichUndoBringsBack)
 {
     QSqlQuery query(doc.db->database());
     ASSERT_TRUE(query.exec(u"INSERT INTO Group_List VALUES ('Spare', 1)"_s));
-    FLK_Query::InsertGroupTotalLabels(doc.db->database(), u"Spare"_s);
+    WorkingQueries::InsertGroupTotalLabels(doc.db->database(), u"Spare"_s);
     ASSERT_TRUE(query.exec(u"INSERT INTO Category_List VALUES ('Spare', 'Income', 'Tips', 11)"_s));
     SummaryCommands::recalculate(doc, false);
     before = Snapshot::of(doc);
@@ -284,7 +284,7 @@ TEST_F(NameCommands, AUsedCategoryIsRefusedAndMergedWithinItsTypeOnMerge)
     expectSame(before, doc);
     EXPECT_TRUE(doc.undoHistory().UndoItems().empty());
 
-    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Fuel"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerNameDialog(ScriptedPrompter::picked(u"Fuel"_s)).answerAlert(1);
     GroupCommands::EntryDelete_YrSum(doc, categoryRow(u"Food"_s));
     EXPECT_EQ(prompter.cgpDialogTitles().last(), u"Choose a Category to merge with"_s);
     EXPECT_EQ(prompter.alerts().last().message, u"Category Merge Results"_s);
@@ -347,7 +347,7 @@ TEST_F(NameCommands, AGroupMergeAddsMissingCategoriesRefilesAndMovesTotalsExactl
     const auto car = totals(u"Car"_s);
 
     ScriptedPrompter prompter;
-    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Car"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerNameDialog(ScriptedPrompter::picked(u"Car"_s)).answerAlert(1);
     EXPECT_EQ(
         GroupCommands::EntryDelete_Group(doc, {false, u"Home"_s, {}, {}, u"0,0,2,"_s, nullptr}),
         u"Car"_s);
@@ -397,7 +397,7 @@ TEST_F(NameCommands, APaymentMergeSpansAllGroupsAndLists)
 {
     ScriptedPrompter prompter;
     // "card" is an existing payment: the dialog offers the merge.
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"card"_s)).answerAlert(1).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"card"_s)).answerAlert(1).answerAlert(1);
     GroupCommands::EntryEdit_YrSum(doc, paymentRow(u"Cash"_s));
     EXPECT_EQ(prompter.alerts().last().message, u"Payment Merge Results"_s);
     EXPECT_EQ(prompter.alerts().last().explanation,
@@ -414,7 +414,7 @@ TEST_F(NameCommands, APaymentMergeSpansAllGroupsAndLists)
 TEST_F(NameCommands, AddingNamesAsOneUndoableStep)
 {
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &dialog) {
+    prompter.answerNameDialog([](NameDialogState &dialog) {
         dialog.setName(u"Gifts"_s);
         dialog.setAllGroupsTicked(true);
         dialog.pressOk();
@@ -426,7 +426,7 @@ TEST_F(NameCommands, AddingNamesAsOneUndoableStep)
     expectUndoAndRedo(u"Add Category"_s, {});
     before = Snapshot::of(doc);
 
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Visa"_s));
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Visa"_s));
     GroupCommands::EntryAdd_YrSum(doc, paymentRow(u"Card"_s));
     EXPECT_TRUE(nameRows(doc).contains(u"P|Visa"_s));
     expectSummaryFresh(doc);
@@ -434,7 +434,7 @@ TEST_F(NameCommands, AddingNamesAsOneUndoableStep)
     before = Snapshot::of(doc);
 
     // "Payment" is no group's name; the dialog stays open for another.
-    prompter.answerCGPDialog([](AddEditCGP_Window &dialog) {
+    prompter.answerNameDialog([](NameDialogState &dialog) {
         dialog.setName(u"payment"_s);
         EXPECT_FALSE(dialog.pressOk());
         dialog.setName(u"Garage"_s);

@@ -33,7 +33,7 @@ protected:
         return countRows(doc, sql, values);
     }
 
-    const PlimbUndo_Items &lastGroup() { return *doc.undoHistory().UndoItems().back(); }
+    const UndoGroup &lastGroup() { return *doc.undoHistory().UndoItems().back(); }
 
     Document doc;
 };

@@ -10,8 +10,8 @@
 #include "core/document/NameChange.h"
 #include "core/document/UndoHistory.h"
 #include "core/document/YearSummary.h"
-#include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/NameChanges.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/DocumentImport.h"
 #include "core/importexport/ImportSetup.h"
 #include "core/texts/App_Locales.h"
@@ -316,7 +316,7 @@ TEST_F(ImportInto, QifCategoriesGoToAGroupAddedInTheOptions)
             ASSERT_TRUE(d.okEnabled());
             d.pressOk();
         })
-        .answerCGPDialog([](AddEditCGP_Window &d) {
+        .answerNameDialog([](NameDialogState &d) {
             d.setName(u"Imported"_s);
             d.pressOk();
         })
@@ -860,7 +860,7 @@ TEST_F(ImportInto, AFileGoneWhileTheOptionsAreChosenStopsBeforeAnythingIsStored)
             // The file goes while the options are chosen.
             QFile::remove(path);
         })
-        .answerCGPDialog([](AddEditCGP_Window &d) {
+        .answerNameDialog([](NameDialogState &d) {
             d.setName(u"Card"_s);
             d.pressOk();
         });
@@ -1121,7 +1121,7 @@ TEST_P(ImportAsksDateOrder, CancelLeavesTheDocumentAsItWas)
             d.chooseExpensePayment(int(d.expensePaymentPopup().rows().size()) - 1);
             d.pressOk();
         })
-        .answerCGPDialog(ScriptedPrompter::typed(u"Card"_s))
+        .answerNameDialog(ScriptedPrompter::typed(u"Card"_s))
         .answerAlert(Prompter::CancelButton);
     EXPECT_EQ(DocumentImport::ImportData(doc, path, nullptr, nullptr).end, Outcome::End::Cancelled);
     ASSERT_EQ(prompter.alerts().size(), 1);

@@ -7,7 +7,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/importexport/DocumentExport.h"
 
 #include <QDir>
@@ -59,7 +59,7 @@ TEST_P(ExportOntoAFullDisk, LeavesTheOldFileAndTellsWhichFileAndWhy)
             ScriptedPrompter prompter;
             const QString path = disk.filePath(name);
             prompter.answerSaveFile(path)
-                .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressOk(); })
+                .answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressOk(); })
                 .answerAlert(Prompter::CancelButton);
 
             EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, ExportFixture::kToday));

@@ -2,7 +2,7 @@
 #include "LocaleScope.h"
 #include "TestFiles.h"
 
-#include "core/base/ParseDate_FixFixer.h"
+#include "core/base/DateTextReader.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Windows1252.h"
 #include "core/document/DocumentProperties.h"
@@ -56,7 +56,7 @@ QList<Back> imported(const QString &path, const ImportSettings &settings)
     for (const QString &line : result ? result->DataArray : QStringList()) {
         const QStringList fields = StringUtils::SplitQuoted(line, u","_s, true);
         QDate date;
-        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date));
+        EXPECT_TRUE(DateTextReader::ParseDate_Fix(fields.value(1), date));
         back.append(
             {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
     }
@@ -183,7 +183,7 @@ void expectReadBack(const char *localeName, const char *fileName, const QStringL
     for (const QString &line : result->DataArray) {
         const QStringList fields = StringUtils::SplitQuoted(line, u","_s, true);
         QDate date;
-        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
+        EXPECT_TRUE(DateTextReader::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
         back.append(
             {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
     }
@@ -408,7 +408,7 @@ TEST_P(OwnExportReadBack, GivesBackEachEntryInItsListWithItsSignAndItsLines)
     for (const QString &line : result->DataArray) {
         const QStringList fields = StringUtils::SplitQuoted(line, u","_s, false);
         QDate date;
-        EXPECT_TRUE(ParseDate_FixFixer::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
+        EXPECT_TRUE(DateTextReader::ParseDate_Fix(fields.value(1), date)) << line.toStdString();
         back.append(
             {fields.value(0), date, fields.value(3), Money::fromText(fields.value(4)).value()});
         if (qif) {

@@ -4,7 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/base/FileTypes.h"
 #include "core/base/Windows1252.h"
 #include "core/document/DocumentProperties.h"
@@ -101,8 +101,8 @@ TEST(ExportKind, IsToldByTheEndingInAnyCase)
     for (const QString &name : {u"b.qfx"_s, u"b.txt"_s, u"bqif"_s, u"b"_s, u".qif.bak"_s})
         EXPECT_EQ(ExportKinds::ofFile(name), ExportKind::None) << name.toStdString();
     EXPECT_EQ(ExportKinds::optionsTitle(ExportKind::Tab), u"Tab Export Options"_s);
-    EXPECT_EQ(AutoItemDateSelectorX::modeOf(ExportKinds::optionsTitle(ExportKind::Tab)),
-              AutoItemDateSelectorX::Mode::TAB);
+    EXPECT_EQ(DateRangeDialogState::modeOf(ExportKinds::optionsTitle(ExportKind::Tab)),
+              DateRangeDialogState::Mode::TAB);
 }
 
 // Which entries a range takes: both days included, lists in their order.
@@ -324,7 +324,7 @@ protected:
 
     static ScriptedPrompter::DateSelectorActs ok()
     {
-        return [](AutoItemDateSelectorX &dialog) {
+        return [](DateRangeDialogState &dialog) {
             dialog.pressOk();
         };
     }
@@ -334,7 +334,7 @@ TEST_F(ExportCommand, AsksForTheFileAndOptionsThenReportsTheCount)
 {
     const QString path = folder.filePath(u"out.QIF"_s);
     prompter.answerSaveFile(path)
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([](DateRangeDialogState &dialog) {
             // The preset range is the document's first to last date.
             EXPECT_EQ(dialog.start(), QDate(2024, 1, 1));
             EXPECT_EQ(dialog.end(), QDate(2024, 3, 1));
@@ -376,7 +376,7 @@ TEST_F(ExportCommand, CancelledOrRefusedWritesNothing)
     const QString qfx = folder.filePath(u"statement.qfx"_s);
     prompter.answerSaveFile({})
         .answerSaveFile(old)
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); })
+        .answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressCancel(); })
         .answerSaveFile(qfx)
         .answerAlert(1);
     EXPECT_FALSE(DocumentExport::ExportData(doc, nullptr, kToday));
@@ -452,7 +452,7 @@ TEST_F(ExportCommand, ARefusedExportGoesToAnotherPlaceOfTheSameKind)
     const QString refused = folder.filePath(u"gone/out.qif"_s);
     const QString elsewhere = folder.filePath(u"elsewhere.qif"_s);
     prompter.answerSaveFile(refused)
-        .answerDateSelector([](AutoItemDateSelectorX &dialog) {
+        .answerDateSelector([](DateRangeDialogState &dialog) {
             dialog.setTicked(true);
             dialog.pressOk();
         })

@@ -419,7 +419,7 @@ TEST(ImportDates, TwoDigitYearsTakeTheProgramsOneWindow)
         ImportDates dates(QList<QString> {text});
         EXPECT_EQ(dates.read(text), QDate(expected, 1, 13)) << year;
         QDate parsed;
-        ASSERT_TRUE(ParseDate_FixFixer::ParseDate_Fix(text, parsed)) << year;
+        ASSERT_TRUE(DateTextReader::ParseDate_Fix(text, parsed)) << year;
         EXPECT_EQ(parsed, QDate(expected, 1, 13)) << year;
         // The screen writes that date with its two digits, and reads it back.
         EXPECT_EQ(ShortDate(QLocale(u"en_US"_s), u"M/d/yy"_s).text(QDate(expected, 1, 13)), text)

@@ -2,8 +2,8 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/NameChange.h"
-#include "core/groups/AddEditCGP_Window.h"
 #include "core/groups/NameChanges.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/ImportSetup.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ TEST_F(ImportOptions, OkFollowsWhatEachDestinationNeeds)
     csv.chooseGroup(row(csv.groupPopup(), "Home"));
     EXPECT_FALSE(csv.okEnabled());
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         d.setName(u"Checking"_s);
         d.pressOk();
     });
@@ -177,7 +177,7 @@ TEST_F(ImportOptions, OkAnswersTheTwentyTwoSettings)
     ImportSetup csv = dialog(u"CSV"_s, {u"a,b,c"_s});
     csv.chooseGroup(row(csv.groupPopup(), "Home"));
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         d.setName(u"Savings"_s);
         d.pressOk();
     });
@@ -214,11 +214,11 @@ TEST_F(ImportOptions, ANewGroupIsTheOnlyOneAndItsCategoriesArePendingOnesOnly)
 {
     ScriptedPrompter prompter;
     prompter
-        .answerCGPDialog([](AddEditCGP_Window &d) {
+        .answerNameDialog([](NameDialogState &d) {
             d.setName(u"Holiday"_s);
             d.pressOk();
         })
-        .answerCGPDialog([](AddEditCGP_Window &d) {
+        .answerNameDialog([](NameDialogState &d) {
             d.setName(u"Gifts"_s);
             d.setAllGroupsTicked(true);
             d.pressOk();
@@ -243,8 +243,8 @@ TEST_F(ImportOptions, ACancelledRequestLeavesThePopupWithoutAChoice)
 {
     addPayment(u"Cash"_s);
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) { d.pressCancel(); })
-        .answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) { d.pressCancel(); })
+        .answerNameDialog([](NameDialogState &d) {
             d.setName(u"Card"_s);
             d.pressOk();
         });
@@ -272,7 +272,7 @@ TEST_F(ImportOptions, ANameDialogClosedByItsCloseBoxIsACancel)
     addPayment(u"Cash"_s);
     ScriptedPrompter prompter;
     for (int i = 0; i < 3; ++i)
-        prompter.answerCGPDialog([](AddEditCGP_Window &d) { d.closeBox(); });
+        prompter.answerNameDialog([](NameDialogState &d) { d.closeBox(); });
     ImportSetup d = dialog(u"QIF"_s);
     d.chooseGroup(addRow(d.groupPopup()));
     EXPECT_EQ(d.groupPopup().chosen, -1);

@@ -3,7 +3,7 @@
 #include "RawPrefsFile.h"
 #include "TestFiles.h"
 
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QDir>
 
@@ -111,7 +111,7 @@ TEST_F(LegacyPrefsImportTest, CompleteFileIsCarriedOverOnceAndReadBack)
 {
     writeLegacy(LegacyPrefsFile::complete(settings()).bytes());
     {
-        PrefsClass prefs(temp.path());
+        PrefsSettings prefs(temp.path());
         EXPECT_EQ(prefs.AutoItemsColor, QColor(10, 20, 30));
         EXPECT_EQ(prefs.CategoryBankAccountsColor, QColor(1, 2, 3));
         EXPECT_EQ(prefs.CategoryExpensesColor, QColor(4, 5, 6));
@@ -187,12 +187,12 @@ TEST_F(LegacyPrefsImportTest, CompleteFileIsCarriedOverOnceAndReadBack)
     LegacyPrefsFile::Settings other = settings();
     other.finYearStarts = 3;
     writeLegacy(LegacyPrefsFile::complete(other).bytes());
-    EXPECT_EQ(PrefsClass(temp.path()).FinYearStarts, 7);
+    EXPECT_EQ(PrefsSettings(temp.path()).FinYearStarts, 7);
 }
 
 TEST_F(LegacyPrefsImportTest, NoLegacyFileWritesNoRows)
 {
-    const PrefsClass prefs(temp.path());
+    const PrefsSettings prefs(temp.path());
     EXPECT_EQ(prefs.FinYearStarts, 1);
     EXPECT_TRUE(RawPrefsFile(file()).rows().isEmpty());
 }
@@ -212,7 +212,7 @@ TEST_F(LegacyPrefsImportTest, ShortFileEndsTheImportKeepingWhatWasRead)
         SCOPED_TRACE("cut after " + std::to_string(kept) + " bytes");
         TempFolder folder;
         TestFiles::write(folder.filePath(kLegacyName), complete.bytes().left(kept));
-        PrefsClass prefs(folder.path());
+        PrefsSettings prefs(folder.path());
         EXPECT_EQ(RawPrefsFile(folder.filePath(kFileName)).names(), rowsUpTo(lastComplete));
         EXPECT_EQ(prefs.DefaultTaxRate, lastComplete >= 12 ? 0.075 : 0.1);
         EXPECT_EQ(prefs.OpenRecentItems,
@@ -235,7 +235,7 @@ TEST_F(LegacyPrefsImportTest, AbsurdTextLengthEndsTheImportCleanly)
         LegacyPrefsFile::Settings s = settings();
         s.spoiledLengths.insert(position, length);
         TestFiles::write(folder.filePath(kLegacyName), LegacyPrefsFile::complete(s).bytes());
-        const PrefsClass prefs(folder.path());
+        const PrefsSettings prefs(folder.path());
         EXPECT_EQ(RawPrefsFile(folder.filePath(kFileName)).names(), rowsUpTo(position - 1));
         EXPECT_TRUE(prefs.CheckVersionOnStartup) << "nothing after the bad length was taken";
     }
@@ -279,7 +279,7 @@ TEST_F(LegacyPrefsImportTest, RecentListWithMoreUsableEntriesIsTheOneKept)
         s.recentPaths = c.paths.toUtf8();
         s.recentReferences = c.references.toUtf8();
         TestFiles::write(folder.filePath(kLegacyName), LegacyPrefsFile::complete(s).bytes());
-        const PrefsClass prefs(folder.path());
+        const PrefsSettings prefs(folder.path());
         EXPECT_EQ(prefs.ReadPref_StringArray(QStringLiteral("Recent Item")), c.stored);
         EXPECT_FALSE(prefs.CheckVersionOnStartup) << "the import read to the end";
     }
@@ -301,7 +301,7 @@ TEST_F(LegacyPrefsImportTest, StartupDocumentIsImportedOnlyWhenItIsAFile)
         LegacyPrefsFile::Settings s = settings();
         s.startupFile = path.toUtf8();
         TestFiles::write(folder.filePath(kLegacyName), LegacyPrefsFile::complete(s).bytes());
-        const PrefsClass prefs(folder.path());
+        const PrefsSettings prefs(folder.path());
         EXPECT_EQ(RawPrefsFile(folder.filePath(kFileName))
                       .row(QStringLiteral("Default File"))
                       .has_value(),
@@ -324,7 +324,7 @@ TEST_F(LegacyPrefsImportTest, EntryNamesLoseTheirQuotesAndEmptyNames)
         LegacyPrefsFile::Settings s = settings();
         s.entryNames = text;
         TestFiles::write(folder.filePath(kLegacyName), LegacyPrefsFile::complete(s).bytes());
-        PrefsClass prefs(folder.path());
+        PrefsSettings prefs(folder.path());
         EXPECT_EQ(prefs.ReadPref_StringArray(QStringLiteral("Autocomplete List")), names);
     }
 }
@@ -335,7 +335,7 @@ TEST_F(LegacyPrefsImportTest, TextsThatAreNotUtf8KeepEveryCharacter)
     s.gridFont = "Gen\xe8va";
     s.toolbar = "Visible,1,1 \xc3\xa9";
     writeLegacy(LegacyPrefsFile::complete(s).bytes());
-    const PrefsClass prefs(temp.path());
+    const PrefsSettings prefs(temp.path());
     EXPECT_EQ(prefs.DefaultStyleGridFont, QStringLiteral("Genèva"));
     EXPECT_EQ(prefs.DocWindow_Toolbar, QStringLiteral("Visible,1,1 é"));
 }
@@ -344,18 +344,18 @@ TEST_F(LegacyPrefsImportTest, DamagedPreferencesFileIsSetAsideAndTheLegacyFileIm
 {
     TestFiles::write(file(), "not a database at all, but long enough to look like one");
     writeLegacy(LegacyPrefsFile::complete(settings()).bytes());
-    const PrefsClass prefs(temp.path());
+    const PrefsSettings prefs(temp.path());
     const auto taken = reports.take();
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(taken[0].where, QStringLiteral("PrefsDB_Class constructor"));
     EXPECT_EQ(prefs.FinYearStarts, 7);
 }
 
-TEST(PrefsClassLegacy, ByteBecomesFalseOnlyForZero)
+TEST(PrefsSettingsLegacy, ByteBecomesFalseOnlyForZero)
 {
-    EXPECT_EQ(PrefsClass::byteBool2String(0), QStringLiteral("False"));
+    EXPECT_EQ(PrefsSettings::byteBool2String(0), QStringLiteral("False"));
     for (const int value : {1, 2, 255, -1})
-        EXPECT_EQ(PrefsClass::byteBool2String(value), QStringLiteral("True")) << value;
+        EXPECT_EQ(PrefsSettings::byteBool2String(value), QStringLiteral("True")) << value;
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "RawPrefsFile.h"
 #include "ScriptedPrompter.h"
 
-#include "core/prefs/PrefsClass.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QDir>
 
@@ -18,14 +18,14 @@ const QStringList kFonts {u"Serif"_s, u"mono"_s, u"Sans"_s, u"Bitstream"_s};
 class PrefsDialogXTest : public PrefsFolderTest
 {
 protected:
-    PrefsDialogX dialog(PrefsClass &prefs) const
+    PrefsDialogState dialog(PrefsSettings &prefs) const
     {
-        return PrefsDialogX(prefs, kFonts, u"Sans"_s, 12);
+        return PrefsDialogState(prefs, kFonts, u"Sans"_s, 12);
     }
 };
 
 // One changed value of each kind, as a user would leave the dialog.
-PrefsDialogX::Values edited(PrefsDialogX::Values v)
+PrefsDialogState::Values edited(PrefsDialogState::Values v)
 {
     v.DateAllEntries = !v.DateAllEntries; // a Boolean
     v.FinYearStarts = 4; // a list choice
@@ -39,12 +39,12 @@ PrefsDialogX::Values edited(PrefsDialogX::Values v)
 
 TEST_F(PrefsDialogXTest, LoadsThePreferencesAsTheControlsShowThem)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     prefs.DefaultStyleGridFont = u"Serif"_s;
     prefs.DefaultStyleGridFontSize = 16;
     prefs.DefaultFile = makeFile(u"start.fdl"_s);
     prefs.FinYearStarts = 7;
-    const PrefsDialogX d = dialog(prefs);
+    const PrefsDialogState d = dialog(prefs);
     EXPECT_EQ(d.values().DefaultStyleGridFont, u"Serif"_s);
     EXPECT_EQ(d.values().DefaultStyleGridFontSize, 16);
     EXPECT_TRUE(d.values().LoadFileOnStartup);
@@ -52,26 +52,26 @@ TEST_F(PrefsDialogXTest, LoadsThePreferencesAsTheControlsShowThem)
     EXPECT_EQ(d.values().FinYearStarts, 7);
     EXPECT_TRUE(d.tempDefaultFilePath().isEmpty()) << "loading never sets it";
     EXPECT_EQ(d.fontNames(), (QStringList {u"Bitstream"_s, u"mono"_s, u"Sans"_s, u"Serif"_s}));
-    EXPECT_EQ(PrefsDialogX::monthRows().size(), 12);
-    EXPECT_EQ(PrefsDialogX::dateTypeRows().size(), 4);
+    EXPECT_EQ(PrefsDialogState::monthRows().size(), 12);
+    EXPECT_EQ(PrefsDialogState::dateTypeRows().size(), 4);
 }
 
 TEST_F(PrefsDialogXTest, FontOrSizeTheControlsCannotShowIsNotChosen)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     prefs.DefaultStyleGridFont = u"Not Installed"_s;
     prefs.DefaultStyleGridFontSize = 15;
-    const PrefsDialogX d = dialog(prefs);
+    const PrefsDialogState d = dialog(prefs);
     EXPECT_TRUE(d.values().DefaultStyleGridFont.isEmpty());
-    EXPECT_EQ(d.values().DefaultStyleGridFontSize, PrefsDialogX::kInitialFontSize);
+    EXPECT_EQ(d.values().DefaultStyleGridFontSize, PrefsDialogState::kInitialFontSize);
 }
 
 TEST(PrefsDialogXText, TaxRateShowsAsAPercentage)
 {
-    EXPECT_EQ(PrefsDialogX::taxRateText(0.1), u"10"_s);
-    EXPECT_EQ(PrefsDialogX::taxRateText(0.075), u"7.5"_s);
-    EXPECT_EQ(PrefsDialogX::taxRateText(0.07), u"7"_s);
-    EXPECT_EQ(PrefsDialogX::taxRateText(0), u"0"_s);
+    EXPECT_EQ(PrefsDialogState::taxRateText(0.1), u"10"_s);
+    EXPECT_EQ(PrefsDialogState::taxRateText(0.075), u"7.5"_s);
+    EXPECT_EQ(PrefsDialogState::taxRateText(0.07), u"7"_s);
+    EXPECT_EQ(PrefsDialogState::taxRateText(0), u"0"_s);
 }
 
 TEST(PrefsDialogXText, OnlyTaxRatesFromZeroToAHundredPercentAreTaken)
@@ -86,7 +86,7 @@ TEST(PrefsDialogXText, OnlyTaxRatesFromZeroToAHundredPercentAreTaken)
         {u"1,5"_s, {}},   {u"1.2.3"_s, {}},  {u" 5"_s, {}},  {u"5%"_s, {}}, {u"1e2"_s, {}},
     };
     for (const auto &c : cases) {
-        const std::optional<double> rate = PrefsDialogX::taxRateFromText(c.text);
+        const std::optional<double> rate = PrefsDialogState::taxRateFromText(c.text);
         ASSERT_EQ(rate.has_value(), c.rate.has_value()) << c.text.toStdString();
         if (rate) {
             EXPECT_DOUBLE_EQ(*rate, *c.rate) << c.text.toStdString();
@@ -105,16 +105,16 @@ TEST(PrefsDialogXText, OnlyFontSizesInTheDialogsRangeAreTaken)
         {u""_s, {}}, {u"145"_s, {}}, {u"-8"_s, {}},   {u"12.5"_s, {}}, {u"x"_s, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PrefsDialogX::fontSizeFromText(c.text), c.size) << c.text.toStdString();
+        EXPECT_EQ(PrefsDialogState::fontSizeFromText(c.text), c.size) << c.text.toStdString();
 }
 
 TEST_F(PrefsDialogXTest, ValuesOutOfRangeAreNeverTaken)
 {
-    PrefsClass prefs(temp.path());
-    PrefsDialogX d = dialog(prefs);
-    const PrefsDialogX::Values before = d.values();
+    PrefsSettings prefs(temp.path());
+    PrefsDialogState d = dialog(prefs);
+    const PrefsDialogState::Values before = d.values();
 
-    PrefsDialogX::Values wild = before;
+    PrefsDialogState::Values wild = before;
     wild.FinYearStarts = 13;
     wild.DateType = 4;
     wild.DefaultStyleGridFontSize = 0;
@@ -132,10 +132,10 @@ TEST_F(PrefsDialogXTest, ValuesOutOfRangeAreNeverTaken)
 
 TEST_F(PrefsDialogXTest, OkStoresAndWritesEveryValue)
 {
-    PrefsDialogX::Values wanted;
+    PrefsDialogState::Values wanted;
     {
-        PrefsClass prefs(temp.path());
-        PrefsDialogX d = dialog(prefs);
+        PrefsSettings prefs(temp.path());
+        PrefsDialogState d = dialog(prefs);
         wanted = edited(d.values());
         d.edit(wanted);
         EXPECT_TRUE(d.pressOK());
@@ -147,19 +147,19 @@ TEST_F(PrefsDialogXTest, OkStoresAndWritesEveryValue)
         EXPECT_EQ(prefs.DefaultStyleGridFont, u"Serif"_s);
         EXPECT_EQ(prefs.DefaultStyleGridFontSize, 18);
     }
-    PrefsClass restarted(temp.path());
+    PrefsSettings restarted(temp.path());
     EXPECT_EQ(dialog(restarted).values(), wanted);
     EXPECT_EQ(restarted.DateType, 2);
 }
 
 TEST_F(PrefsDialogXTest, CancelAndRevertThenCancelChangeNothing)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     ASSERT_TRUE(prefs.Write());
     RawPrefsFile raw(file());
     const QString storedRowColor = raw.row(u"Row Color"_s)->value;
     for (bool revert : {false, true}) {
-        PrefsDialogX d = dialog(prefs);
+        PrefsDialogState d = dialog(prefs);
         d.edit(edited(d.values()));
         if (revert)
             d.pressRevert();
@@ -175,11 +175,11 @@ TEST_F(PrefsDialogXTest, CancelAndRevertThenCancelChangeNothing)
 
 TEST_F(PrefsDialogXTest, RevertThenOkStoresTheDialogsOwnSet)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     prefs.DefaultFile = makeFile(u"start.fdl"_s);
     prefs.DisableAutocomplete = true;
     prefs.OverSpendColor = QColor(1, 2, 3); // not the dialog's: stays
-    PrefsDialogX d = dialog(prefs);
+    PrefsDialogState d = dialog(prefs);
     d.pressRevert();
     EXPECT_FALSE(d.isClosed());
     EXPECT_FALSE(d.values().LoadFileOnStartup);
@@ -199,10 +199,10 @@ TEST_F(PrefsDialogXTest, RevertThenOkStoresTheDialogsOwnSet)
 
 TEST_F(PrefsDialogXTest, StartupDocumentFollowsTheCheckBoxAndChooseFile)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     prefs.DefaultFile = makeFile(u"start.fdl"_s);
     const QString picked = makeFile(u"picked.fdl"_s);
-    PrefsDialogX d = dialog(prefs);
+    PrefsDialogState d = dialog(prefs);
 
     d.setLoadFileOnStartup(false);
     EXPECT_TRUE(d.values().startupPath.isEmpty());
@@ -229,9 +229,9 @@ TEST_F(PrefsDialogXTest, StartupDocumentFollowsTheCheckBoxAndChooseFile)
 // Choosing another start-up document starts where the present one is.
 TEST_F(PrefsDialogXTest, ChooseFileStartsInTheStartupDocumentsFolder)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     prefs.DefaultFile = makeFile(u"budgets/start.fdl"_s);
-    PrefsDialogX d = dialog(prefs);
+    PrefsDialogState d = dialog(prefs);
     ScriptedPrompter prompter;
     prompter.answerOpenFile(QString());
 
@@ -245,12 +245,12 @@ TEST_F(PrefsDialogXTest, ChooseFileStartsInTheStartupDocumentsFolder)
 // keeps its journal) is told once; OK then keeps the values for this run.
 TEST_F(PrefsDialogXTest, OkWhereTheMachineRefusesTheWriteKeepsTheValuesInMemory)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     ASSERT_TRUE(prefs.Write());
     const QByteArray before = TestFiles::readAll(file());
     ASSERT_TRUE(QDir().mkpath(file() + u"-journal"_s));
-    PrefsDialogX d = dialog(prefs);
-    const PrefsDialogX::Values wanted = edited(d.values());
+    PrefsDialogState d = dialog(prefs);
+    const PrefsDialogState::Values wanted = edited(d.values());
     d.edit(wanted);
 
     EXPECT_TRUE(d.pressOK());
@@ -265,13 +265,13 @@ TEST_F(PrefsDialogXTest, OkWhereTheMachineRefusesTheWriteKeepsTheValuesInMemory)
 
 TEST_F(PrefsDialogXTest, FailedWriteKeepsObjectAndFileAsTheyWereAndTheDialogOpen)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     ASSERT_TRUE(prefs.Write());
     RawPrefsFile raw(file());
     raw.exec(u"create trigger refuse before update on Prefs when "
              "new.Name = 'Toolbar Settings' begin select raise(abort, 'refused'); end"_s);
-    PrefsDialogX d = dialog(prefs);
-    const PrefsDialogX::Values wanted = edited(d.values());
+    PrefsDialogState d = dialog(prefs);
+    const PrefsDialogState::Values wanted = edited(d.values());
     d.edit(wanted);
 
     EXPECT_FALSE(d.pressOK());
@@ -289,22 +289,22 @@ TEST_F(PrefsDialogXTest, FailedWriteKeepsObjectAndFileAsTheyWereAndTheDialogOpen
 
 TEST_F(PrefsDialogXTest, RunShowsTheDialogThroughThePrompter)
 {
-    PrefsClass prefs(temp.path());
+    PrefsSettings prefs(temp.path());
     {
         ScriptedPrompter prompter;
-        prompter.answerPrefsDialog([](PrefsDialogX &d) {
+        prompter.answerPrefsDialog([](PrefsDialogState &d) {
             d.edit(edited(d.values()));
             d.pressCancel();
         });
-        EXPECT_FALSE(PrefsDialogX::Run(prefs, kFonts, u"Sans"_s, 12));
+        EXPECT_FALSE(PrefsDialogState::Run(prefs, kFonts, u"Sans"_s, 12));
         EXPECT_EQ(prefs.FinYearStarts, 1);
     }
     ScriptedPrompter prompter;
-    prompter.answerPrefsDialog([](PrefsDialogX &d) {
+    prompter.answerPrefsDialog([](PrefsDialogState &d) {
         d.edit(edited(d.values()));
         d.pressOK();
     });
-    EXPECT_TRUE(PrefsDialogX::Run(prefs, kFonts, u"Sans"_s, 12));
+    EXPECT_TRUE(PrefsDialogState::Run(prefs, kFonts, u"Sans"_s, 12));
     EXPECT_EQ(prefs.FinYearStarts, 4);
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/document/EntryRecord.h"
 #include "core/document/UndoHistory.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/groups/Undo_GroupCatPay.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
@@ -292,7 +292,7 @@ TEST_F(EntryStore, AddProposesTodayInItsMonthElseTheFirstDay)
 TEST_F(EntryStore, AddThroughTheEditor)
 {
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().date, QDate(2024, 3, 1));
         e.setName(u"Tea"_s);
         e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
@@ -302,7 +302,7 @@ TEST_F(EntryStore, AddThroughTheEditor)
         EXPECT_TRUE(e.controls().okEnabled);
         e.pressOk();
     });
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+    prompter.answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); });
     EXPECT_TRUE(commands.EntryAdd(DocumentTab::Register));
     EXPECT_EQ(itemsOf(doc.ArrExpenses), (QStringList {u"m1"_s, u"m2"_s, u"Tea"_s, u"m3"_s}));
     EXPECT_EQ(view.grid.selectedRows(), QList<int> {3});
@@ -320,7 +320,7 @@ TEST_F(EntryStore, AddThroughTheEditor)
 TEST_F(EntryStore, EditThroughTheEditorOpensTheFirstSelectedEntry)
 {
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"m2"_s);
         e.setAmount(u"20"_s);
         e.pressOk();

@@ -5,7 +5,7 @@
 
 #include "core/document/UndoHistory.h"
 #include "core/entryeditor/EntryEditorResult.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/register/EntryLines.h"
 #include "core/register/MoveUpDownMenu.h"
 #include "core/register/RegisterCommands.h"
@@ -358,7 +358,7 @@ TEST_F(RegisterCommandsTest, ModifyStatusWritesTheChosenStatus)
     view.grid.setSelectedRows({2, 5});
     const QStringList before = texts(doc.ArrExpenses);
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         EXPECT_EQ(d.popupRows(),
                   (QStringList {u"Bounced"_s, u"Cleared"_s, u"Confirmed"_s, u"Rejected"_s}));
         d.chooseRow(1);
@@ -388,7 +388,7 @@ TEST_F(RegisterCommandsTest, ModifyStatusCancelledRecordsNothing)
     view.grid.setSelectedRows({1});
     const QStringList before = texts(doc.ArrExpenses);
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         d.chooseRow(2);
         d.pressCancel();
     });

@@ -23,7 +23,7 @@ public:
     }
 
     RegisterModel &registerGrid() override { return grid; }
-    CStyleGridExtras &scheduledGrid() override { return scheduled; }
+    GridModel &scheduledGrid() override { return scheduled; }
     void updateStatusLine() override
     {
         ++statusUpdates;

@@ -1,11 +1,11 @@
-#include "core/controls/CStyleGridExtras.h"
 #include "core/controls/ColumnWidths.h"
+#include "core/controls/GridModel.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
+#include "core/document/WorkingQueries.h"
 #include "core/register/ColumnTexts.h"
 #include "core/register/ScheduledItemsModel.h"
 
@@ -90,8 +90,8 @@ TEST(ColumnWidthsReset, ResetAllGivesTheDefaultsAndAppliesTheTwoGrids)
     doc.ExpensesLayout.widths[1] = 200;
     doc.YearlySummaryLayout.widths[0] = 300;
     doc.ExpensesLayout.sortColumn = -2;
-    CStyleGridExtras yearly(13);
-    CStyleGridExtras scheduled(8);
+    GridModel yearly(13);
+    GridModel scheduled(8);
     const QAbstractItemModelTester yearlyTester(
         &yearly, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QAbstractItemModelTester scheduledTester(
@@ -136,7 +136,7 @@ TEST(ColumnWidthsReset, EachDefaultIsWidenedToWhatItsColumnNeeds)
         asked.append({list, column});
         return list == 4 ? (column == 1 ? 190 : (column == 9 ? 72 : 30)) : column * 20;
     };
-    CStyleGridExtras yearly(13);
+    GridModel yearly(13);
     const QAbstractItemModelTester tester(&yearly,
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     ColumnWidths::SetupColWidths(doc, 4, true, &yearly, nullptr, need);
@@ -190,7 +190,7 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
     EXPECT_TRUE(summary.at(9).headers.contains(u"September"_qs));
     EXPECT_EQ(summary.at(9).cells, expenses.at(4).cells);
     // A group's five total lines and the payments are among the labels.
-    FLK_Query::addGroupTotalLabels(doc.db->database(), u"Household"_qs);
+    WorkingQueries::addGroupTotalLabels(doc.db->database(), u"Household"_qs);
     QSqlQuery payment(doc.db->database());
     ASSERT_TRUE(payment.exec(u"INSERT INTO Payment_List (Payment) VALUES ('Credit card')"_qs));
     const QStringList labels = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).cells;

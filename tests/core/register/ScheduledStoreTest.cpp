@@ -4,8 +4,8 @@
 #include "ScriptedPrompter.h"
 
 #include "core/document/UndoHistory.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
 #include "core/entryeditor/EntryEditorResult.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/register/EditorStore.h"
 #include "core/register/RegisterCommands.h"
 #include "core/undo/UndoNames.h"
@@ -111,7 +111,7 @@ TEST_F(ScheduledStore, AnAnswerOfAnotherLengthOrACancelChangesNothing)
     expectUnchanged(0);
 
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+    prompter.answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); });
     EXPECT_TRUE(commands.EntryAdd(DocumentTab::ScheduledEntries));
     EXPECT_EQ(prompter.entryEditorTitles(), QStringList {u"Add Scheduled Entry"_s});
     expectUnchanged(0);
@@ -120,7 +120,7 @@ TEST_F(ScheduledStore, AnAnswerOfAnotherLengthOrACancelChangesNothing)
 TEST_F(ScheduledStore, AddAWeeklyItemThroughTheEditor)
 {
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_FALSE(e.AddEdit_Entry());
         e.setName(u"Lunch"_s);
         e.chooseType(0);
@@ -164,7 +164,7 @@ TEST_F(ScheduledStore, EditReplacesTheSelectedItemInPlace)
 {
     const ScheduledRecord old = doc.ArrAutoItems.at(2);
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"c"_s);
         EXPECT_EQ(e.controls().weekdays.at(0), true);
         e.setName(u"c dearer"_s);
@@ -237,7 +237,7 @@ TEST_F(ScheduledStore, MakeFromAnIncomeEntryAppendsAnItemAndLeavesTheRegister)
     view.grid.selectRow(1);
     const QStringList rowsBefore = {view.grid.entryOfRow(1)->toRecordText()};
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_FALSE(e.AddEdit_Entry());
         EXPECT_EQ(e.controls().TypeMenu.chosen, 1);
         EXPECT_EQ(e.controls().name, u"item"_s);

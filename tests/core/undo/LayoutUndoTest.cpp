@@ -6,7 +6,7 @@
 #include "../controls/FixedGridMeasure.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/UndoHistory.h"
 #include "core/docwindow/GridLayoutEvents.h"
 #include "core/undo/UndoReplay.h"
@@ -21,9 +21,9 @@ namespace {
 
 using UndoNames::Grid;
 
-CStyleGridExtras *makeGrid(int columns, QObject *parent)
+GridModel *makeGrid(int columns, QObject *parent)
 {
-    auto *grid = new CStyleGridExtras(columns, parent);
+    auto *grid = new GridModel(columns, parent);
     new QAbstractItemModelTester(grid, QAbstractItemModelTester::FailureReportingMode::Fatal, grid);
     grid->setTextMeasure(std::make_unique<FixedGridMeasure>());
     grid->setDefaultRowHeight(15);
@@ -38,7 +38,7 @@ class LayoutView final : public UndoView
 public:
     void refreshAfterUndo() override { }
     void refreshAfterRedo() override { }
-    CStyleGridExtras *layoutGrid(Grid grid) override
+    GridModel *layoutGrid(Grid grid) override
     {
         switch (grid) {
         case Grid::YearlySummary:
@@ -62,9 +62,9 @@ public:
     }
 
     QObject owner;
-    CStyleGridExtras *registerGrid = makeGrid(9, &owner);
-    CStyleGridExtras *summary = makeGrid(13, &owner);
-    CStyleGridExtras *scheduled = makeGrid(8, &owner);
+    GridModel *registerGrid = makeGrid(9, &owner);
+    GridModel *summary = makeGrid(13, &owner);
+    GridModel *scheduled = makeGrid(8, &owner);
     Grid registerList = Grid::Income;
     int tab = 0;
 };
@@ -160,7 +160,7 @@ TEST(ColumnResizeUndo, TheSummaryGridAlwaysFollowsAndAnUnchangedWidthIsStillReco
 }
 
 // Rows of a grid sortable by its first column (numbers as text).
-void fillSortable(CStyleGridExtras &grid, const QList<int> &values)
+void fillSortable(GridModel &grid, const QList<int> &values)
 {
     GridColumn first = grid.column(1);
     first.sortType = 1;
@@ -175,7 +175,7 @@ void fillSortable(CStyleGridExtras &grid, const QList<int> &values)
     grid.setRows(rows);
 }
 
-QStringList firstColumn(const CStyleGridExtras &grid)
+QStringList firstColumn(const GridModel &grid)
 {
     QStringList texts;
     for (int r = 1; r <= grid.Rows(); ++r)
@@ -233,7 +233,7 @@ TEST(ColumnSortUndo, UndoOfASortAfterADescendingOneRestoresTheNegativeValue)
 }
 
 // A register grid of two rows whose column 2 holds text that needs two lines.
-void fillWrapping(CStyleGridExtras &grid)
+void fillWrapping(GridModel &grid)
 {
     grid.setColumnWidth(2, 40);
     QList<GridRow> rows(2);
@@ -251,11 +251,11 @@ TEST(RowFitUndo, UndoRedoUndoEqualsTheFirstUndo)
     LayoutView view;
     view.registerList = Grid::Income;
     fillWrapping(*view.registerGrid);
-    QObject::connect(view.registerGrid, &CStyleGridExtras::RowResized, [&](int column) {
+    QObject::connect(view.registerGrid, &GridModel::RowResized, [&](int column) {
         GridLayoutEvents::RowResized(doc, Grid::Income, column,
                                      view.registerGrid->column(column).rowResized);
     });
-    view.registerGrid->headerClicked(2, CStyleGridExtras::HeaderClick::FitRows);
+    view.registerGrid->headerClicked(2, GridModel::HeaderClick::FitRows);
     ASSERT_EQ(doc.undoHistory().UndoItems().size(), 1u);
     EXPECT_EQ(groupName(doc), u"Resize Rows (Income)"_s);
     EXPECT_TRUE(doc.IncomeLayout.fittedRows.at(1));

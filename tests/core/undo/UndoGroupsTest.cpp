@@ -12,20 +12,20 @@
 namespace {
 
 // An item that handles none of the hooks.
-class BareItem final : public PlimbUndoType_Class
+class BareItem final : public UndoableChange
 {
 public:
-    BareItem() : PlimbUndoType_Class(u"bare"_s) { }
+    BareItem() : UndoableChange(u"bare"_s) { }
 };
 
 // An item whose undo throws and does not catch.
-class ThrowingItem final : public PlimbUndoType_Class
+class ThrowingItem final : public UndoableChange
 {
 private:
     void UndoItem(Document &, UndoView *) override { throw std::logic_error("broken"); }
 };
 
-std::unique_ptr<PlimbUndoType_Class> logged(QStringList &log, const QString &name)
+std::unique_ptr<UndoableChange> logged(QStringList &log, const QString &name)
 {
     return std::make_unique<LoggingItem>(log, name);
 }

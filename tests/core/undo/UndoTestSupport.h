@@ -2,7 +2,7 @@
 
 #include "../yearsummary/YearSummaryTestSupport.h"
 
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 #include "core/undo/UndoView.h"
 #include "core/yearsummary/SummaryCommands.h"
 
@@ -12,12 +12,12 @@
 
 // An item that writes what happens to it into a shared log, answers the
 // selection pass as told and may throw from its undo without catching.
-class LoggingItem final : public PlimbUndoType_Class
+class LoggingItem final : public UndoableChange
 {
 public:
     LoggingItem(QStringList &log, QString name, bool positional = false, bool selects = false,
                 bool throws = false)
-        : PlimbUndoType_Class(name), m_log(log), m_positional(positional), m_selects(selects),
+        : UndoableChange(name), m_log(log), m_positional(positional), m_selects(selects),
           m_throws(throws)
     {
     }

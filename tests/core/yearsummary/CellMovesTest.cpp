@@ -155,8 +155,8 @@ TEST_F(CellMoves, FixedPointLeavesExactlyZero)
 TEST_F(CellMoves, TotalLinesAreTheLocalisedLabels)
 {
     const ScopedTranslation french({{"App_Locales.kLabelTotalExpenses", u"Dépenses totales"_s}});
-    FLK_Query::InsertGroupTotalLabels(doc.db->database(), u"Totals"_s);
-    FLK_Query::Temp_AddYrSum(doc.db->database(), 0);
+    WorkingQueries::InsertGroupTotalLabels(doc.db->database(), u"Totals"_s);
+    WorkingQueries::holdSummaryYear(doc.db->database(), 0);
     YearSummary::CalcItemYrSummary(doc, entry(u"EXP"_s, QDate(2010, 1, 1), u"Food"_s, u"5"_s), 0,
                                    true);
     EXPECT_EQ(cell(doc, u"Totals"_s, u"Dépenses totales"_s, u"Totals"_s, 0, 7), 50000);

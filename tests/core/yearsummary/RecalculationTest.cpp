@@ -50,7 +50,7 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
 
     Document single;
     generate(single, 600);
-    FLK_Query::Temp_EmptyYrSum(single.db->database(), 3);
+    WorkingQueries::resetSummaryYears(single.db->database(), 3);
     for (int list = 0; list < 3; ++list) {
         for (const EntryRecord &e : listOf(single, list))
             YearSummary::CalcItemYrSummary(single, e, list, true);
@@ -72,7 +72,7 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
         for (const EntryRecord &e : listOf(single, list))
             YearSummary::CalcItemYrSummary(single, e, list, false);
     }
-    FLK_Query::Temp_EmptyYrSum(full.db->database(), 3);
+    WorkingQueries::resetSummaryYears(full.db->database(), 3);
     EXPECT_EQ(summaryRows(single), summaryRows(full));
 }
 

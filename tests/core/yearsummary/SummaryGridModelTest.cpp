@@ -227,7 +227,7 @@ TEST(SummaryGridModel, NamesWithQuotesAndPercentSignsAreValuesNotSql)
     query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_s);
     query.addBindValue(group);
     ASSERT_TRUE(query.exec());
-    FLK_Query::InsertGroupTotalLabels(f.doc.db->database(), group);
+    WorkingQueries::InsertGroupTotalLabels(f.doc.db->database(), group);
     query.prepare(u"INSERT INTO Category_List VALUES (?, 'Expenses', 'Tea', 10)"_s);
     query.addBindValue(group);
     ASSERT_TRUE(query.exec());

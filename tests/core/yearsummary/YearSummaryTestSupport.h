@@ -2,7 +2,7 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
+#include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -49,7 +49,7 @@ inline void setUpBudget(Document &doc, int startMonth)
         query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_s);
         query.addBindValue(group);
         query.exec();
-        FLK_Query::InsertGroupTotalLabels(db, group);
+        WorkingQueries::InsertGroupTotalLabels(db, group);
         const std::initializer_list<std::pair<QString, QString>> categories = {
             {u"Food"_s, u"Expenses"_s},
             {u"Fuel"_s, u"Expenses"_s},
@@ -68,7 +68,7 @@ inline void setUpBudget(Document &doc, int startMonth)
         query.addBindValue(payment);
         query.exec();
     }
-    FLK_Query::Temp_EmptyYrSum(db, 0);
+    WorkingQueries::resetSummaryYears(db, 0);
 }
 
 // Stores entries in their lists (date order) and builds the financial years,

@@ -6,10 +6,10 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/texts/TextCatalogue.h"
 #include "ui/app/DesktopApp.h"
-#include "ui/app/DocWindow_Class.h"
+#include "ui/app/DocumentWindowBase.h"
 #include "ui/app/ErrorReportDialog.h"
 #include "ui/app/HelpMenuItem.h"
 
@@ -76,7 +76,7 @@ TEST(DesktopApp, StartsWithoutFilesToOneUntitledWindowWithTheFullMenuBar)
 
     const QList<QWidget *> windows = desktop.documentWindows();
     ASSERT_EQ(windows.size(), 1);
-    auto *window = qobject_cast<DocWindow_Class *>(windows.front());
+    auto *window = qobject_cast<DocumentWindowBase *>(windows.front());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Title(), QStringLiteral("untitled"));
     EXPECT_TRUE(window->isVisible());
@@ -189,7 +189,7 @@ TEST(DesktopApp, FileNewMakesUntitled2AndClosingTheLastWindowQuits)
     fileNew->trigger();
     QList<QWidget *> windows = desktop.documentWindows();
     ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(qobject_cast<DocWindow_Class *>(windows.at(1))->Title(),
+    EXPECT_EQ(qobject_cast<DocumentWindowBase *>(windows.at(1))->Title(),
               QStringLiteral("untitled 2"));
 
     windows.at(0)->close();

@@ -1,6 +1,6 @@
 #include "DesktopFixture.h"
 
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "ui/app/RecentItem.h"
 #include "ui/docwindow/DocumentWindow.h"
 
@@ -23,7 +23,7 @@ Desktop::Desktop()
 
 DocumentWindow *Desktop::newDocument()
 {
-    app()._FileNewMenu_Action();
+    app().fileNewCommand();
     auto *window = qobject_cast<DocumentWindow *>(app().openWindows().front());
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));

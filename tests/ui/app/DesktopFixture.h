@@ -23,7 +23,7 @@ struct Desktop
     Desktop();
 
     App &app() { return desktop.app(); }
-    MenuBar1 &menus() { return desktop.menuBar(); }
+    ProgramMenus &menus() { return desktop.menuBar(); }
 
     // File > New; the new window is made the active one.
     DocumentWindow *newDocument();

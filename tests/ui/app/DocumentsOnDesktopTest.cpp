@@ -9,9 +9,9 @@
 #include "core/app/WindowLayout.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentNames.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "ui/app/DesktopApp.h"
-#include "ui/app/DocWindow_Class.h"
+#include "ui/app/DocumentWindowBase.h"
 #include "ui/app/RecentItem.h"
 #include "ui/app/WindowMenuItem.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -339,7 +339,7 @@ TEST(DesktopWindowMenu, ZoomGoesToTheLargeStateAndBackToTheSavedBounds)
     const QRect before = window->geometry();
     const QRect available = window->screen()->availableGeometry();
 
-    run.app()._WindowZoomMenu_Action();
+    run.app().windowZoomCommand();
     EXPECT_TRUE(window->IsZoomed);
     // The large state, moved up as far as its frame needs to stand wholly on
     // the screen (its top 45 pixels down would put its foot below it here).
@@ -349,14 +349,14 @@ TEST(DesktopWindowMenu, ZoomGoesToTheLargeStateAndBackToTheSavedBounds)
         << testing::PrintToString(window->frameGeometry());
     EXPECT_EQ(window->geometry().left(), large.left());
     EXPECT_EQ(window->geometry().size(), large.size());
-    run.app()._WindowZoomMenu_Action();
+    run.app().windowZoomCommand();
     EXPECT_FALSE(window->IsZoomed);
     EXPECT_EQ(window->geometry(), before);
 
     // Moved by hand while zoomed: the next Zoom still goes back to the saved bounds.
-    run.app()._WindowZoomMenu_Action();
+    run.app().windowZoomCommand();
     window->move(30, 60);
-    run.app()._WindowZoomMenu_Action();
+    run.app().windowZoomCommand();
     EXPECT_EQ(window->geometry(), before);
 }
 
@@ -394,7 +394,7 @@ TEST(DesktopWindowMenu, BringAllToFrontKeepsTheOrderAndAllCollapsedLeavesOnlyIt)
     run.newDocument();
     const QList<QWidget *> before = run.desktop.windowsFrontToBack();
 
-    run.app()._WindowBringAllMenu_Action();
+    run.app().windowBringAllCommand();
 
     EXPECT_EQ(run.desktop.windowsFrontToBack(), before);
     EXPECT_EQ(QApplication::activeWindow(), before.front());

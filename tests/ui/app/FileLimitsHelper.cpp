@@ -28,8 +28,8 @@
 #include "core/platform/FailureHandler.h"
 #include "core/platform/FileFailure.h"
 #include "core/platform/Prompter.h"
-#include "core/prefs/PrefsClass.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/prefs/PrefsDialogState.h"
+#include "core/prefs/PrefsSettings.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/FundlarkApplication.h"
 
@@ -61,9 +61,9 @@ public:
     }
     QString chooseOpenFile(const FileRequest &) override { return {}; }
     QString chooseSaveFile(const FileRequest &) override { return {}; }
-    void runPrefsDialog(PrefsDialogX &dialog) override
+    void runPrefsDialog(PrefsDialogState &dialog) override
     {
-        PrefsDialogX::Values values = dialog.values();
+        PrefsDialogState::Values values = dialog.values();
         values.FinYearStarts = 7;
         dialog.edit(values);
         out() << "preferences " << (dialog.pressOK() ? "confirmed" : "kept open") << Qt::endl;
@@ -89,7 +89,7 @@ void runDesktop(const QString &folder, const QString &document)
     DesktopApp desktop(folder);
     startDesktop(desktop, document);
     App &app = desktop.app();
-    app._EditPrefsMenu_Action();
+    app.editPrefsCommand();
     app.Close();
     out() << "went on: year starts in month " << (app.Prefs ? app.Prefs->FinYearStarts : 0) << ", "
           << desktop.documentWindows().size() << " document(s) open" << Qt::endl;

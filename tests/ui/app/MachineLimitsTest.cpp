@@ -5,7 +5,7 @@
 #include "LimitedChild.h"
 #include "TestFiles.h"
 
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,7 +153,7 @@ TEST(MachineLimits, APreferencesFolderTheUserMayNotWriteIsToldOnceAndTheProgramG
         const QString preferences = folder.filePath(u"config"_qs);
         ASSERT_TRUE(QDir().mkpath(preferences));
         if (c.fileThere) {
-            PrefsClass stored(preferences);
+            PrefsSettings stored(preferences);
             ASSERT_TRUE(stored.Write());
         }
         const QString document = folder.filePath(u"budget.fdl"_qs);

@@ -1,8 +1,8 @@
 // The shared menu bar: one action per entry found by name, the same tree in
 // every window, commands carried out by name, and the enabling pass.
-#include "ui/app/MenuBar1.h"
 #include "core/app/MenuTree.h"
 #include "core/base/Mnemonics.h"
+#include "ui/app/ProgramMenus.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(MenuBar1, HasOneActionPerEntryNamedAfterItWithItsTextAndShortcut)
+TEST(ProgramMenus, HasOneActionPerEntryNamedAfterItWithItsTextAndShortcut)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     const QList<QAction *> actions = bar.entries();
     ASSERT_EQ(actions.size(), 78);
     QSet<QString> names;
@@ -56,9 +56,9 @@ TEST(MenuBar1, HasOneActionPerEntryNamedAfterItWithItsTextAndShortcut)
 
 // The File menu is worked from the keyboard too: each item has its own
 // mnemonic letter.
-TEST(MenuBar1, EveryFileMenuItemHasAMnemonicOfItsOwn)
+TEST(ProgramMenus, EveryFileMenuItemHasAMnemonicOfItsOwn)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     QMainWindow window;
     window.setMenuBar(bar.createMenuBar(&window));
     QSet<QKeySequence> letters;
@@ -75,9 +75,9 @@ TEST(MenuBar1, EveryFileMenuItemHasAMnemonicOfItsOwn)
     EXPECT_TRUE(letters.contains(QKeySequence::mnemonic(QStringLiteral("&Export..."))));
 }
 
-TEST(MenuBar1, ItemsAreFoundByNameAtAnyDepthAndSubmenusHoldTheirItems)
+TEST(ProgramMenus, ItemsAreFoundByNameAtAnyDepthAndSubmenusHoldTheirItems)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     QMenu *openRecent = bar.menu(QStringLiteral("FileOpenRecent"));
     ASSERT_NE(openRecent, nullptr);
     EXPECT_EQ(openRecent->menuAction(), bar.item(QStringLiteral("FileOpenRecent")));
@@ -89,9 +89,9 @@ TEST(MenuBar1, ItemsAreFoundByNameAtAnyDepthAndSubmenusHoldTheirItems)
     EXPECT_EQ(bar.item(QStringLiteral("nothing")), nullptr);
 }
 
-TEST(MenuBar1, EveryWindowShowsTheOneTree)
+TEST(ProgramMenus, EveryWindowShowsTheOneTree)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     QMainWindow first;
     QMainWindow second;
     first.setMenuBar(bar.createMenuBar(&first));
@@ -111,9 +111,9 @@ TEST(MenuBar1, EveryWindowShowsTheOneTree)
     EXPECT_TRUE(second.menuBar()->actions().last()->menu()->actions().contains(added));
 }
 
-TEST(MenuBar1, CommandsGoToTheFrontWindowFirstThenToTheApplication)
+TEST(ProgramMenus, CommandsGoToTheFrontWindowFirstThenToTheApplication)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     QStringList calls;
     bool windowHandles = true;
     bar.bindApplicationHandler(QStringLiteral("FileSaveMenu"), [&] {
@@ -139,9 +139,9 @@ TEST(MenuBar1, CommandsGoToTheFrontWindowFirstThenToTheApplication)
     EXPECT_FALSE(bar.dispatch(QStringLiteral("FilePrintMenu"))) << "nobody handles it";
 }
 
-TEST(MenuBar1, QuitQuitsUnlessAHandlerStopsIt)
+TEST(ProgramMenus, QuitQuitsUnlessAHandlerStopsIt)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     int quits = 0;
     bool stop = true;
     bar.setQuitAction([&] { ++quits; });
@@ -153,15 +153,15 @@ TEST(MenuBar1, QuitQuitsUnlessAHandlerStopsIt)
     EXPECT_EQ(quits, 1);
 }
 
-TEST(MenuBar1, EnablingPassFollowsAutomaticEnablingBoundHandlersAndTheEnablers)
+TEST(ProgramMenus, EnablingPassFollowsAutomaticEnablingBoundHandlersAndTheEnablers)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     bar.setQuitAction([] {});
     bar.bindApplicationHandler(QStringLiteral("FileNewMenu"), [] { return true; });
     bar.bindApplicationHandler(QStringLiteral("FileCloseMenu"),
                                [] { return true; }); // automatic enabling off
     int passes = 0;
-    QObject::connect(&bar, &MenuBar1::enablingPass, [&] {
+    QObject::connect(&bar, &ProgramMenus::enablingPass, [&] {
         ++passes;
         bar.item(QStringLiteral("WindowZoomMenu"))->setEnabled(true);
     });
@@ -185,9 +185,9 @@ TEST(MenuBar1, EnablingPassFollowsAutomaticEnablingBoundHandlersAndTheEnablers)
     EXPECT_EQ(passes, 2);
 }
 
-TEST(MenuBar1, AShortcutRunsAPassFirstSoAnItemEnabledSinceStillFires)
+TEST(ProgramMenus, AShortcutRunsAPassFirstSoAnItemEnabledSinceStillFires)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     int news = 0;
     QMainWindow window;
     window.setMenuBar(bar.createMenuBar(&window));
@@ -208,9 +208,9 @@ TEST(MenuBar1, AShortcutRunsAPassFirstSoAnItemEnabledSinceStillFires)
     EXPECT_EQ(news, 1);
 }
 
-TEST(MenuBar1, TextFieldCommandsActOnTheFocusedField)
+TEST(ProgramMenus, TextFieldCommandsActOnTheFocusedField)
 {
-    MenuBar1 bar;
+    ProgramMenus bar;
     QMainWindow window;
     auto *field = new QLineEdit(QStringLiteral("rent and food"), &window);
     window.setCentralWidget(field);

@@ -9,8 +9,8 @@
 
 #include "core/app/App.h"
 #include "core/document/Document.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/entryeditor/EntryEditorState.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/texts/App_Locales.h"
 #include "ui/app/RecentItem.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -87,7 +87,7 @@ TEST(OpeningDocuments, ALargeFileShowsTheProgressWindowUntilItsWindowShows)
         DocumentWindow *window = frontDocument(run);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(ProgressWindowX::current(), nullptr);
+        EXPECT_EQ(ProgressWindow::current(), nullptr);
         if (!test.shown) {
             EXPECT_TRUE(progress.seen.isEmpty());
             continue;
@@ -155,7 +155,7 @@ TEST(OpeningDocuments, FileOpenShowsTheDocumentUnderItsNameAndSaveWritesItBackUn
     EXPECT_FALSE(window->unsaved());
     EXPECT_FALSE(window->isWindowModified());
     // The save stored the Open Recent list in the preferences file.
-    PrefsClass stored(run.preferences.path());
+    PrefsSettings stored(run.preferences.path());
     EXPECT_EQ(stored.OpenRecentItems, QStringList {path});
 }
 
@@ -298,7 +298,7 @@ TEST(OpeningDocuments, ALoadStoresOpenRecentAsItStoodBeforeItsFileJoined)
     const QStringList stored {run.budget(QStringLiteral("A.fdl")),
                               run.budget(QStringLiteral("B.fdl"))};
     {
-        PrefsClass before(run.preferences.path());
+        PrefsSettings before(run.preferences.path());
         before.OpenRecentItems = stored;
         ASSERT_TRUE(before.Write());
     }
@@ -308,21 +308,21 @@ TEST(OpeningDocuments, ALoadStoresOpenRecentAsItStoodBeforeItsFileJoined)
 
     run.menus().EnableMenuItems();
     run.menus().item(QStringLiteral("OpenRecentClearMenu"))->trigger();
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
+    EXPECT_EQ(PrefsSettings(run.preferences.path()).OpenRecentItems, stored);
 
     const QString first = run.document(QStringLiteral("Household.fdl"));
     run.app().OpenDocument(first);
     ASSERT_EQ(run.app().OpenRecentItems, QStringList {first});
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {})
+    EXPECT_EQ(PrefsSettings(run.preferences.path()).OpenRecentItems, QStringList {})
         << "the cleared list, without the file being opened";
 
     const QString second = run.document(QStringLiteral("second/Household.fdl"));
     run.app().OpenDocument(second);
     ASSERT_EQ(run.app().OpenRecentItems, (QStringList {second, first}));
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, QStringList {first});
+    EXPECT_EQ(PrefsSettings(run.preferences.path()).OpenRecentItems, QStringList {first});
 
     run.app().Close();
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, (QStringList {second, first}));
+    EXPECT_EQ(PrefsSettings(run.preferences.path()).OpenRecentItems, (QStringList {second, first}));
 }
 
 // A preferences file locked by another program at start: the Open Recent
@@ -335,7 +335,7 @@ TEST(OpeningDocuments, AnOpenRecentListThatCouldNotBeReadIsNeverWrittenOver)
     for (int i = 0; i < 10; ++i)
         stored << run.budget(QStringLiteral("f%1.fdl").arg(i));
     {
-        PrefsClass before(run.preferences.path());
+        PrefsSettings before(run.preferences.path());
         before.OpenRecentItems = stored;
         ASSERT_TRUE(before.Write());
     }
@@ -365,7 +365,7 @@ TEST(OpeningDocuments, AnOpenRecentListThatCouldNotBeReadIsNeverWrittenOver)
     ASSERT_TRUE(window->SaveDocument(opened));
     run.app().Close();
 
-    EXPECT_EQ(PrefsClass(run.preferences.path()).OpenRecentItems, stored);
+    EXPECT_EQ(PrefsSettings(run.preferences.path()).OpenRecentItems, stored);
 }
 
 // A document saved on a larger screen, or on one that is not there now,
@@ -589,14 +589,14 @@ TEST(OpeningDocuments, AFileHandedOverWhileAnOpenAsksOpensOnceThatOpenHasEnded)
     ScriptedPrompter prompter;
     bool asked = false;
     prompter
-        .answerEntryEditor([&](EditCreateAutoItem &confirm) {
+        .answerEntryEditor([&](EntryEditorState &confirm) {
             asked = true;
             run.desktop.receiveHandOver({second});
             QCoreApplication::processEvents(); // as the confirm window's loop does
             EXPECT_TRUE(openFiles().isEmpty()) << "nothing opened in the middle";
             confirm.pressStop();
         })
-        .answerEntryEditor([](EditCreateAutoItem &confirm) { confirm.pressStop(); });
+        .answerEntryEditor([](EntryEditorState &confirm) { confirm.pressStop(); });
 
     run.app().OpenDocument(first);
     EXPECT_TRUE(asked);

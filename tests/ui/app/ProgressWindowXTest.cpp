@@ -1,4 +1,4 @@
-#include "ui/app/ProgressWindowX.h"
+#include "ui/app/ProgressWindow.h"
 
 #include "core/platform/ProgressReport.h"
 #include "ui/platform/ProgressWindowDisplay.h"
@@ -22,7 +22,7 @@ public:
     ~InstalledDisplay()
     {
         ProgressDisplay::install(m_previous);
-        if (ProgressWindowX *left = ProgressWindowX::current())
+        if (ProgressWindow *left = ProgressWindow::current())
             left->Close();
     }
 
@@ -33,18 +33,18 @@ private:
 
 } // namespace
 
-TEST(ProgressWindowX, OneWindowAtATimeAndAFreshOneAfterClose)
+TEST(ProgressWindow, OneWindowAtATimeAndAFreshOneAfterClose)
 {
-    ProgressWindowX *first = ProgressWindowX::Instance();
-    EXPECT_EQ(ProgressWindowX::Instance(), first);
+    ProgressWindow *first = ProgressWindow::Instance();
+    EXPECT_EQ(ProgressWindow::Instance(), first);
     first->StaticText1(0)->setText(QStringLiteral("Undoing Delete Entry..."));
     first->ProgressBar1()->setValue(500);
-    QPointer<ProgressWindowX> watch(first);
+    QPointer<ProgressWindow> watch(first);
     first->Close();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(ProgressWindowX::current(), nullptr);
+    EXPECT_EQ(ProgressWindow::current(), nullptr);
 
-    ProgressWindowX *second = ProgressWindowX::Instance();
+    ProgressWindow *second = ProgressWindow::Instance();
     EXPECT_TRUE(second->StaticText1(0)->text().isEmpty());
     EXPECT_TRUE(second->StaticText1(1)->text().isEmpty());
     EXPECT_EQ(second->ProgressBar1()->value(), 0);
@@ -52,9 +52,9 @@ TEST(ProgressWindowX, OneWindowAtATimeAndAFreshOneAfterClose)
     second->Close();
 }
 
-TEST(ProgressWindowX, KeepsItsDesignOnMacOSXAndSoOnLinux)
+TEST(ProgressWindow, KeepsItsDesignOnMacOSXAndSoOnLinux)
 {
-    ProgressWindowX *window = ProgressWindowX::Instance();
+    ProgressWindow *window = ProgressWindow::Instance();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Progress"));
     EXPECT_EQ(window->size(), QSize(350, 100));
     EXPECT_EQ(window->StaticText1(0)->geometry(), QRect(10, 10, 330, 20));
@@ -69,9 +69,9 @@ TEST(ProgressWindowX, KeepsItsDesignOnMacOSXAndSoOnLinux)
     window->Close();
 }
 
-TEST(ProgressWindowX, BeforeMacOSXIsLowerWithAThinBarAndPlainMessage)
+TEST(ProgressWindow, BeforeMacOSXIsLowerWithAThinBarAndPlainMessage)
 {
-    ProgressWindowX *window = ProgressWindowX::Instance();
+    ProgressWindow *window = ProgressWindow::Instance();
     window->adjustForPlatform(false);
     EXPECT_EQ(window->size(), QSize(350, 90));
     EXPECT_EQ(window->ProgressBar1()->geometry(), QRect(10, 60, 330, 12));
@@ -79,7 +79,7 @@ TEST(ProgressWindowX, BeforeMacOSXIsLowerWithAThinBarAndPlainMessage)
     window->Close();
 }
 
-TEST(ProgressWindowX, ShowsWhatALongOperationReports)
+TEST(ProgressWindow, ShowsWhatALongOperationReports)
 {
     InstalledDisplay installed;
     QMainWindow document;
@@ -90,7 +90,7 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
     ProgressReport progress;
     progress.Start(QStringLiteral("Recalculating the Yearly Summary..."),
                    QStringLiteral("Removing old summary data..."), 35);
-    ProgressWindowX *window = ProgressWindowX::current();
+    ProgressWindow *window = ProgressWindow::current();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->StaticText1(0)->text(),
@@ -104,7 +104,7 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
     EXPECT_EQ(window->ProgressBar1()->value(), 20);
     progress.setDetail(QStringLiteral("Updating with Income..."));
     EXPECT_EQ(window->StaticText1(1)->text(), QStringLiteral("Updating with Income..."));
-    EXPECT_EQ(ProgressWindowX::current(), window); // the phases share the window
+    EXPECT_EQ(ProgressWindow::current(), window); // the phases share the window
     progress.Tick(20, 10);
     progress.Tick(30, 10); // 40 of 35: the bar shows full
     EXPECT_EQ(window->ProgressBar1()->value(), 35);
@@ -114,30 +114,30 @@ TEST(ProgressWindowX, ShowsWhatALongOperationReports)
         EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QStringLiteral("progress.png"))));
     }
 
-    QPointer<ProgressWindowX> watch(window);
+    QPointer<ProgressWindow> watch(window);
     progress.finish();
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(ProgressWindowX::current(), nullptr);
+    EXPECT_EQ(ProgressWindow::current(), nullptr);
 }
 
-TEST(ProgressWindowX, EmptyAmountOfWorkShowsAnEmptyBarNotABusyOne)
+TEST(ProgressWindow, EmptyAmountOfWorkShowsAnEmptyBarNotABusyOne)
 {
     InstalledDisplay installed;
     ProgressReport progress;
     progress.Start(QStringLiteral("Importing CSV file..."), QStringLiteral("Loading data..."), 0);
-    const QProgressBar *bar = ProgressWindowX::current()->ProgressBar1();
+    const QProgressBar *bar = ProgressWindow::current()->ProgressBar1();
     EXPECT_GT(bar->maximum(), bar->minimum());
     EXPECT_EQ(bar->value(), 0);
 }
 
-TEST(ProgressWindowX, OperationEndingEarlyClosesTheWindow)
+TEST(ProgressWindow, OperationEndingEarlyClosesTheWindow)
 {
     InstalledDisplay installed;
     {
         ProgressReport progress;
         progress.Start(QStringLiteral("Redoing Import..."), QStringLiteral("Restoring Entries..."),
                        500);
-        ASSERT_NE(ProgressWindowX::current(), nullptr);
+        ASSERT_NE(ProgressWindow::current(), nullptr);
     }
-    EXPECT_EQ(ProgressWindowX::current(), nullptr);
+    EXPECT_EQ(ProgressWindow::current(), nullptr);
 }

@@ -1,12 +1,12 @@
-#include "ui/app/Toolbar1.h"
+#include "ui/app/WindowToolbar.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
-TEST(Toolbar1, MakesAddSaveEditDeleteInThisOrder)
+TEST(WindowToolbar, MakesAddSaveEditDeleteInThisOrder)
 {
-    Toolbar1 toolbar;
+    WindowToolbar toolbar;
     const QList<QAction *> items = toolbar.actions();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items.at(0), toolbar.ToolItem_Add);
@@ -32,9 +32,9 @@ TEST(Toolbar1, MakesAddSaveEditDeleteInThisOrder)
     }
 }
 
-TEST(Toolbar1, StaysAtTheTopOfItsWindow)
+TEST(WindowToolbar, StaysAtTheTopOfItsWindow)
 {
-    Toolbar1 toolbar;
+    WindowToolbar toolbar;
     EXPECT_FALSE(toolbar.isMovable());
     EXPECT_FALSE(toolbar.isFloatable());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app/ProgressWindowX.h"
+#include "ui/app/ProgressWindow.h"
 #include "ui/platform/ProgressWindowDisplay.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ public:
     ~WatchedProgressWindow() override
     {
         ProgressDisplay::install(m_previous);
-        if (ProgressWindowX *left = ProgressWindowX::current())
+        if (ProgressWindow *left = ProgressWindow::current())
             left->Close();
     }
 
@@ -55,7 +55,7 @@ public:
 private:
     void look()
     {
-        const ProgressWindowX *window = ProgressWindowX::current();
+        const ProgressWindow *window = ProgressWindow::current();
         ASSERT_NE(window, nullptr);
         seen.append({window->StaticText1(0)->text(), window->StaticText1(1)->text(),
                      window->ProgressBar1()->maximum(), window->ProgressBar1()->value(),

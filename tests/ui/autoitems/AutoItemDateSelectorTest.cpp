@@ -7,7 +7,7 @@
 #include "SettledDay.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/autoitems/ScheduledFillIn.h"
 #include "core/base/FileTypes.h"
 #include "core/document/DateLookups.h"
@@ -85,7 +85,7 @@ class DateSelectorRows : public ::testing::TestWithParam<RowsCase>
 TEST_P(DateSelectorRows, FollowTheMode)
 {
     const RowsCase &c = GetParam();
-    AutoItemDateSelectorX state(QString::fromUtf8(c.title), kStart, kEnd);
+    DateRangeDialogState state(QString::fromUtf8(c.title), kStart, kEnd);
     AutoItemDateSelector dialog(state);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, DateSelectorRows,
 
 TEST(DateSelectorDialog, PassesTheUsersActsToItsStateAndAnswersOnOk)
 {
-    AutoItemDateSelectorX state(u"QIF Export Options"_s, kStart, kEnd);
+    DateRangeDialogState state(u"QIF Export Options"_s, kStart, kEnd);
     AutoItemDateSelector dialog(state);
     dialog.show();
     EXPECT_EQ(child<QCheckBox>(dialog, "ConfirmCB")->text(), u"Include Categories"_s);
@@ -130,7 +130,7 @@ TEST(DateSelectorDialog, ReadsTheDatesTypedWholeAndRefusesADateThatDoesNotExist)
     const LocaleScope locale {QLocale(QLocale::German, QLocale::Germany)};
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::ActionButton);
-    AutoItemDateSelectorX state(u"Tab Export Options"_s, kStart, kEnd);
+    DateRangeDialogState state(u"Tab Export Options"_s, kStart, kEnd);
     AutoItemDateSelector dialog(state);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -156,7 +156,7 @@ TEST(DateSelectorDialog, ReadsTheDatesTypedWholeAndRefusesADateThatDoesNotExist)
 
 TEST(DateSelectorDialog, EscapeAnswersNothing)
 {
-    AutoItemDateSelectorX state(u"OFX Export Options"_s, kStart, kEnd);
+    DateRangeDialogState state(u"OFX Export Options"_s, kStart, kEnd);
     AutoItemDateSelector dialog(state);
     dialog.show();
     QTest::keyClicks(child<QLineEdit>(dialog, "AccountField"), u"123"_s);
@@ -167,7 +167,7 @@ TEST(DateSelectorDialog, EscapeAnswersNothing)
 
 TEST(DateSelectorDialog, TheCalendarButtonSetsTheDatePicked)
 {
-    AutoItemDateSelectorX state(u"CSV Export Options"_s, kStart, kEnd);
+    DateRangeDialogState state(u"CSV Export Options"_s, kStart, kEnd);
     AutoItemDateSelector dialog(state);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -205,7 +205,7 @@ TEST(DateSelectorDialog, DialogPrompterShowsItForSetup)
         QTest::mouseClick(child<QPushButton>(*dialog, "OKbutton"), Qt::LeftButton);
         driven = true;
     });
-    const QStringList answer = AutoItemDateSelectorX::Setup(u"OFX Export Options"_s, kStart, kEnd);
+    const QStringList answer = DateRangeDialogState::Setup(u"OFX Export Options"_s, kStart, kEnd);
     Prompter::install(previous);
     EXPECT_TRUE(driven);
     EXPECT_EQ(answer, (QStringList {u"1/5/24"_s, u"12/31/24"_s, u"AC-9"_s, {}, {}}));
@@ -215,7 +215,7 @@ TEST(DateSelectorDialog, TabGoesFromStartToEnd)
 {
     for (const QString &title : {u"Choose start and end dates"_s, u"QIF Export Options"_s,
                                  u"CSV Export Options"_s, u"OFX Export Options"_s}) {
-        AutoItemDateSelectorX state(title, kStart, kEnd);
+        DateRangeDialogState state(title, kStart, kEnd);
         AutoItemDateSelector dialog(state);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -437,7 +437,7 @@ TEST(FillInConfirmWindow, EscapeOrTheCloseBoxStopsTheFillIn)
 TEST(DateSelectorDialog, TheExportTakesTheRangeTypedInItsOwnCentury)
 {
     const LocaleScope locale {QLocale(QLocale::English, QLocale::UnitedStates)};
-    FileTypes::_Initialize();
+    FileTypes::makeRecords();
     DocumentProperties doc;
     for (const char *line : {"EXP,10;1;1990,Food,Ninety,5.00,,Home,Cash",
                              "EXP,10;1;2090,Food,TwentyNinety,7.00,,Home,Cash",

@@ -2,8 +2,8 @@
 #include "SettledDay.h"
 
 #include "core/controls/CalendarModel.h"
+#include "ui/controls/CalendarMonthGrid.h"
 #include "ui/controls/DateControlUtils.h"
-#include "ui/controls/StyleGrid_CalendarClass.h"
 #include "ui/controls/calWindow.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ protected:
         });
         return window.SetupCalendar(given.day(), given.month(), given.year(), 12);
     }
-    StyleGrid_CalendarClass *grid() const { return window.calGrid(); }
+    CalendarMonthGrid *grid() const { return window.calGrid(); }
     void clickCell(int row, int column)
     {
         const QRect cell = grid()->visualRect(grid()->model()->index(row, column));
@@ -124,7 +124,7 @@ TEST_F(CalendarWindow, ArrowsAndMonthPopupOnlyChangeThePage)
 TEST_F(CalendarWindow, WeekdayRowKeepsTheChosenDayAndReportsNothing)
 {
     const QDate result = run(QDate(2009, 2, 14), [&] {
-        QSignalSpy picked(grid(), &StyleGrid_CalendarClass::DateSelected);
+        QSignalSpy picked(grid(), &CalendarMonthGrid::DateSelected);
         clickCell(0, 2);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(picked.count(), 0);

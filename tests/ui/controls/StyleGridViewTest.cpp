@@ -2,7 +2,7 @@
 #include "PaintedRegion.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/controls/VisibleText.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
@@ -56,7 +56,7 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, at);
     }
 
-    CStyleGridExtras grid {2};
+    GridModel grid {2};
     QAbstractItemModelTester tester {&grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
     StyleGridView view;
     TempFolder folder;
@@ -201,7 +201,7 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
     struct Change
     {
         const char *what;
-        std::function<void(CStyleGridExtras &)> act;
+        std::function<void(GridModel &)> act;
         std::function<QRect(const StyleGridView &)> drawn;
     };
     // A row, from 1, across the viewport.
@@ -213,7 +213,7 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
     };
     const QList<Change> changes {
         {"a row inserted as the third",
-         [&](CStyleGridExtras &g) {
+         [&](GridModel &g) {
              QList<GridRow> rows;
              for (int r = 1; r <= g.Rows(); ++r)
                  rows << g.row(r);
@@ -222,13 +222,13 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
          },
          rowRect(3)},
         // The rows below move up; what comes in at the foot is drawn.
-        {"the fourth row taken out", [](CStyleGridExtras &g) { g.removeRow(4); },
+        {"the fourth row taken out", [](GridModel &g) { g.removeRow(4); },
          [](const StyleGridView &v) {
              const QRect room = v.viewport()->rect();
              return QRect(0, room.bottom() + 1 - v.rowHeight(0), room.width(), v.rowHeight(0));
          }},
-        {"the second row's text changed",
-         [&](CStyleGridExtras &g) { g.setRow(2, rowOf(u"Changed"_qs)); }, rowRect(2)},
+        {"the second row's text changed", [&](GridModel &g) { g.setRow(2, rowOf(u"Changed"_qs)); },
+         rowRect(2)},
     };
     const auto onScreen = [&] {
         const QRect area(view.viewport()->mapTo(&view, QPoint()), view.viewport()->size());
@@ -306,15 +306,15 @@ TEST_F(GridOnScreen, ALockedResizeDrawsTheGridOnce)
     struct Resize
     {
         const char *what;
-        std::function<void(CStyleGridExtras &)> act;
+        std::function<void(GridModel &)> act;
     };
     const QList<Resize> resizes {
         {"the first column widened",
-         [](CStyleGridExtras &g) {
+         [](GridModel &g) {
              g.setColumnWidth(1, 90);
          }},
         {"the third row made higher",
-         [](CStyleGridExtras &g) {
+         [](GridModel &g) {
              g.setRowHeight(3, 40);
          }},
     };
@@ -343,7 +343,7 @@ TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)
         int width = 0;
     };
     const auto drawn = [](const QString &item, int code) {
-        CStyleGridExtras grid(2);
+        GridModel grid(2);
         const QAbstractItemModelTester tester(
             &grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
         grid.setDefaultRowHeight(18);

@@ -10,14 +10,14 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
 #include "core/document/GraphReports.h"
 #include "core/document/Money.h"
 #include "core/document/TotalLabels.h"
 #include "core/register/RegisterRowWriter.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/ColumnFit.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
@@ -84,7 +84,7 @@ protected:
 TEST_P(DefaultWidths, RegisterHeadersDatesAndAmountsFit)
 {
     StyleGridView *view = c().FundbookGrid;
-    CStyleGridExtras *grid = view->grid();
+    GridModel *grid = view->grid();
     const CurrencyFormatter currency;
     const QString amounts[] = {currency.Format(Money::fromValue(99'999'999'900)),
                                currency.Format(Money::fromValue(-99'999'999'900))};

@@ -10,14 +10,14 @@
 
 #include "core/app/App.h"
 #include "core/base/Mnemonics.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
-#include "core/prefs/PrefsClass.h"
-#include "ui/app/Toolbar1.h"
+#include "core/prefs/PrefsSettings.h"
+#include "ui/app/WindowToolbar.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -440,7 +440,7 @@ TEST_F(DocumentWindowTest, OnTheFirstRunTheToolbarModeMarkIsTheModeTheToolbarSho
     DocumentWindow *window = openFixture();
     ASSERT_NE(window, nullptr);
     run.menus().EnableMenuItems();
-    const Toolbar1 *toolbar = window->toolbar();
+    const WindowToolbar *toolbar = window->toolbar();
     Qt::ToolButtonStyle shown = toolbar->toolButtonStyle();
     if (shown == Qt::ToolButtonFollowStyle)
         shown = Qt::ToolButtonStyle(

@@ -7,14 +7,14 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentSettings.h"
 #include "core/document/UndoHistory.h"
 #include "core/texts/App_Locales.h"
-#include "ui/app/ProgressWindowX.h"
-#include "ui/app/Toolbar1.h"
+#include "ui/app/ProgressWindow.h"
+#include "ui/app/WindowToolbar.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -71,7 +71,7 @@ protected:
     // Tools > Fill In over the range chosen in its dialog.
     void fillIn(ScriptedPrompter &prompter, const QDate &from, const QDate &to)
     {
-        prompter.answerDateSelector([from, to](AutoItemDateSelectorX &dialog) {
+        prompter.answerDateSelector([from, to](DateRangeDialogState &dialog) {
             dialog.setStart(from);
             dialog.setEnd(to);
             dialog.pressOk();
@@ -79,7 +79,7 @@ protected:
         choose("ToolsFillInAutomaticItemsMenu");
     }
     Document &doc() { return *window->MyDocRef(); }
-    CStyleGridExtras &registerGrid() { return *window->controls().FundbookGrid->grid(); }
+    GridModel &registerGrid() { return *window->controls().FundbookGrid->grid(); }
     QStringList namesOfTheDay() const
     {
         QStringList names;
@@ -103,7 +103,7 @@ protected:
         ProgressDisplay *previous = ProgressDisplay::install(&progress);
         bool midUndo = false;
         QTimer::singleShot(0, window, [&] {
-            midUndo = ProgressWindowX::current() != nullptr;
+            midUndo = ProgressWindow::current() != nullptr;
             arrives();
         });
         choose("EditUndoMenu");
@@ -143,7 +143,7 @@ TEST_F(EditHistoryTest, FillInStopsAtTheLastDayABudgetHolds)
     const auto restore = fourDigitYears();
     ScriptedPrompter prompter;
     QDate kept;
-    prompter.answerDateSelector([&kept](AutoItemDateSelectorX &dialog) {
+    prompter.answerDateSelector([&kept](DateRangeDialogState &dialog) {
         dialog.setStart(QDate(2199, 12, 30));
         dialog.setEnd(QDate(2200, 1, 2));
         kept = dialog.end();
@@ -207,7 +207,7 @@ TEST_F(EditHistoryTest, ALongUndoShowsWhatItUndoesAndHowFar)
         EXPECT_EQ(progress.seen.first().value, 0);
         EXPECT_EQ(progress.seen.last().value, 365);
         EXPECT_EQ(progress.closes, 1);
-        EXPECT_EQ(ProgressWindowX::current(), nullptr);
+        EXPECT_EQ(ProgressWindow::current(), nullptr);
     }
     EXPECT_EQ(doc().ArrExpenses.entries(), filled);
 }

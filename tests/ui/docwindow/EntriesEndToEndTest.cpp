@@ -11,7 +11,7 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/base/ShortDate.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/BudgetDates.h"
 #include "core/document/Document.h"
 #include "core/document/NameChange.h"
@@ -138,7 +138,7 @@ TEST(EntriesEndToEnd, EntriesAddedInTheEditorAreThereAfterSavingAndOpeningAgain)
         EXPECT_EQ(entry.date, today);
     }
     EXPECT_EQ(items, (QStringList {u"Bread"_s, u"Milk"_s, u"Cheese"_s}));
-    const CStyleGridExtras &grid = *reopened->controls().FundbookGrid->grid();
+    const GridModel &grid = *reopened->controls().FundbookGrid->grid();
     ASSERT_EQ(grid.Rows(), 3);
     QStringList shown;
     for (int row = 1; row <= grid.Rows(); ++row)

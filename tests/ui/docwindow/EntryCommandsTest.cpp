@@ -6,11 +6,11 @@
 #include "PopupChoice.h"
 #include "ScriptedPrompter.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/entryeditor/EntryEditorState.h"
+#include "core/groups/NameDialogState.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -53,13 +53,13 @@ protected:
     }
     Document &doc() { return *window->MyDocRef(); }
     const DocumentControls &controls() { return window->controls(); }
-    CStyleGridExtras &registerGrid() { return *controls().FundbookGrid->grid(); }
+    GridModel &registerGrid() { return *controls().FundbookGrid->grid(); }
 };
 
 TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGridAndPopups)
 {
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) { e.pressCancel(); });
+    prompter.answerEntryEditor([](EntryEditorState &e) { e.pressCancel(); });
     choose("EditAddEntryMenu");
     EXPECT_EQ(doc().ArrExpenses.size(), 2);
     EXPECT_FALSE(window->unsaved());
@@ -96,7 +96,7 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
 {
     ScriptedPrompter prompter;
     const auto answerFuelOn = [&](int day) {
-        prompter.answerEntryEditor([day](EditCreateAutoItem &e) {
+        prompter.answerEntryEditor([day](EntryEditorState &e) {
             e.setDate(QDate(2008, 3, day));
             e.setName(u"Fuel %1"_s.arg(day));
             e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Car"_s)));
@@ -165,7 +165,7 @@ TEST_F(EntryCommandsTest, EditEntryRewritesTheSelectedEntryAndAnotherListIsShown
 {
     ScriptedPrompter prompter;
     registerGrid().selectRow(2);
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"Petrol"_s);
         e.setAmount(u"61.00"_s);
         e.pressOk();
@@ -176,7 +176,7 @@ TEST_F(EntryCommandsTest, EditEntryRewritesTheSelectedEntryAndAnotherListIsShown
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Edit Entry (Expenses)\""_s);
 
     // The editor moves the entry to the income list: the window follows.
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         e.chooseType(int(e.controls().TypeMenu.rows.indexOf(u"Income"_s)));
         e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
         e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Salary"_s)));
@@ -220,21 +220,21 @@ TEST_F(EntryCommandsTest, TheGroupCommandsKeepTheGroupPopupInStep)
     c.TabPanel1->setCurrentIndex(2);
     ScriptedPrompter prompter;
 
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Garden"_s));
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Garden"_s));
     choose("EditAddGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Car"_s, u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Group\""_s);
 
     // Rename the group shown.
     c.YrSum_GroupPopupMenu->setCurrentIndex(0);
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Auto"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Auto"_s)).answerAlert(1);
     runCommand("EditEditGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Auto"_s, u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Auto"_s);
     EXPECT_EQ(doc().ArrExpenses.at(1).group, u"Auto"_s);
 
     // A group in use is merged into the one chosen, which is then shown.
-    prompter.answerAlert(1).answerCGPDialog(ScriptedPrompter::picked(u"Home"_s)).answerAlert(1);
+    prompter.answerAlert(1).answerNameDialog(ScriptedPrompter::picked(u"Home"_s)).answerAlert(1);
     runCommand("EditDeleteGroupMenu");
     EXPECT_EQ(popupRows(c.YrSum_GroupPopupMenu), (QStringList {u"Garden"_s, u"Home"_s}));
     EXPECT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"Home"_s);
@@ -246,7 +246,7 @@ TEST_F(EntryCommandsTest, TheGroupCommandsKeepTheGroupPopupInStep)
 
     // Add on the summary tab adds a category to the group shown.
     c.YrSum_GroupPopupMenu->setCurrentIndex(c.YrSum_GroupPopupMenu->findText(u"Home"_s));
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"Books"_s));
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"Books"_s));
     choose("EditAddEntryMenu");
     EXPECT_EQ(prompter.cgpDialogTitles().size(), 4);
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Category\""_s);
@@ -256,7 +256,7 @@ TEST_F(EntryCommandsTest, FillInFillsTheChosenRangeAndSelectsTheRememberedEntryA
 {
     ScriptedPrompter prompter;
     registerGrid().selectRow(2); // Petrol, the list's second entry
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
+    prompter.answerDateSelector([](DateRangeDialogState &dialog) {
         EXPECT_EQ(dialog.start(), QDate(2008, 3, 15)) << "the day after the last entry";
         dialog.setEnd(QDate(2008, 3, 24));
         dialog.pressOk();
@@ -274,14 +274,14 @@ TEST_F(EntryCommandsTest, FillInFillsTheChosenRangeAndSelectsTheRememberedEntryA
     // Cancel fills nothing in but still refreshes; with nothing selected the
     // list's first entry is selected.
     registerGrid().selectRow(0);
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+    prompter.answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressCancel(); });
     choose("ToolsFillInAutomaticItemsMenu");
     EXPECT_EQ(doc().ArrExpenses.size(), 4);
     EXPECT_EQ(registerGrid().FirstSelectedRow(), 1);
 
     // On the scheduled tab nothing on screen is refreshed.
     controls().TabPanel1->setCurrentIndex(3);
-    prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressCancel(); });
+    prompter.answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressCancel(); });
     choose("ToolsFillInAutomaticItemsMenu");
     EXPECT_TRUE(prompter.finished());
 }
@@ -291,11 +291,11 @@ TEST_F(EntryCommandsTest, FillInFillsTheChosenRangeAndSelectsTheRememberedEntryA
 TEST_F(EntryCommandsTest, ScheduledItemsAreAddedEditedAndMadeFromAnEntry)
 {
     const DocumentControls &c = controls();
-    CStyleGridExtras &scheduled = *c.AutoItemsGrid->grid();
+    GridModel &scheduled = *c.AutoItemsGrid->grid();
     ScriptedPrompter prompter;
     c.TabPanel1->setCurrentIndex(3);
     ASSERT_EQ(doc().ArrAutoItems.size(), 1);
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         e.setName(u"Rent"_s);
         e.chooseType(0);
         e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
@@ -312,7 +312,7 @@ TEST_F(EntryCommandsTest, ScheduledItemsAreAddedEditedAndMadeFromAnEntry)
     EXPECT_EQ(item("EditUndoMenu")->text(), u"&Undo \"Add Scheduled Entry\""_s);
 
     scheduled.selectRow(scheduled.rowOfTag(0));
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"Milk"_s);
         e.setName(u"Oat milk"_s);
         ASSERT_TRUE(e.pressOk());
@@ -323,7 +323,7 @@ TEST_F(EntryCommandsTest, ScheduledItemsAreAddedEditedAndMadeFromAnEntry)
 
     c.TabPanel1->setCurrentIndex(0);
     registerGrid().selectRow(2);
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"Petrol"_s);
         e.setWeekday(0, true);
         ASSERT_TRUE(e.pressOk());
@@ -346,7 +346,7 @@ TEST_F(EntryCommandsTest, DeleteAndReturnInTheRegisterDeleteAndEditAsTheMenuItem
     StyleGridView *view = controls().FundbookGrid;
     view->setFocus();
     registerGrid().selectRow(2);
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         EXPECT_EQ(e.controls().name, u"Petrol"_s);
         e.pressCancel();
     });

@@ -9,9 +9,9 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "core/document/Document.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
 
@@ -136,7 +136,7 @@ TEST_F(FullDiskWindow, ExportOfEveryKindKeepsTheOldFileAndTellsWhy)
         files.sort();
         ScriptedPrompter prompter;
         prompter.answerSaveFile(disk.filePath(name))
-            .answerDateSelector([](AutoItemDateSelectorX &dialog) { dialog.pressOk(); })
+            .answerDateSelector([](DateRangeDialogState &dialog) { dialog.pressOk(); })
             .answerAlert(Prompter::CancelButton);
 
         choose("FileExportMenu");

@@ -4,7 +4,7 @@
 // Default Row Heights on the yearly summary.
 #include "HouseholdWindowFixture.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/document/UndoHistory.h"
 #include "ui/controls/StyleGridView.h"
@@ -55,7 +55,7 @@ TEST_F(GridLayoutTest, ADraggedRegisterColumnIsUndoneInItsListOnly)
 {
     const DocumentControls &c = window->controls();
     Document &doc = *window->MyDocRef();
-    CStyleGridExtras *grid = c.FundbookGrid->grid();
+    GridModel *grid = c.FundbookGrid->grid();
     c.Fundbook_TypePopupMenu->setCurrentIndex(1);
     grid->edgeDragged(3, 120, false);
     grid->edgeDragged(3, 120, true);
@@ -85,7 +85,7 @@ TEST_F(GridLayoutTest, DefaultColumnWidthsAndRowHeightsOnTheYearlySummary)
     const DocumentControls &c = window->controls();
     Document &doc = *window->MyDocRef();
     c.TabPanel1->setCurrentIndex(2);
-    CStyleGridExtras *grid = c.YearlySumGrid->grid();
+    GridModel *grid = c.YearlySumGrid->grid();
     grid->edgeDragged(1, 170, false);
     grid->edgeDragged(1, 170, true);
     EXPECT_EQ(doc.YearlySummaryLayout.widths.at(0), 170);

@@ -4,7 +4,7 @@
 
 #include "ScriptedPrompter.h"
 
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ protected:
     // Food, the first payment.
     static void answerTeaOnTenApril(ScriptedPrompter &prompter)
     {
-        prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+        prompter.answerEntryEditor([](EntryEditorState &e) {
             e.setDate(QDate(2008, 4, 10));
             e.setName(QStringLiteral("Tea"));
             e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(QStringLiteral("Home"))));

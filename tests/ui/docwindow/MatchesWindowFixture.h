@@ -3,7 +3,7 @@
 #include "../app/DesktopFixture.h"
 #include "DialogDriver.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -36,7 +36,7 @@ public:
 
     Document &doc() { return *window->MyDocRef(); }
     StyleGridView *view() { return window->controls().FundbookGrid; }
-    CStyleGridExtras &grid() { return *view()->grid(); }
+    GridModel &grid() { return *view()->grid(); }
 
     // The user puts the register's selection on row (from 1) with the keys.
     void selectWithKeys(int row)

@@ -5,7 +5,7 @@
 #include "TestFiles.h"
 
 #include "core/controls/GraphicsUtils.h"
-#include "core/controls/PrintSyleGridModule.h"
+#include "core/controls/GridPages.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/document/Document.h"
 #include "core/yearsummary/SummaryCommands.h"
@@ -43,9 +43,8 @@ int printGridToPdf(const PrintableGrid &grid, const QString &path, int *expected
                                       QMarginsF(36, 36, 36, 36), QPageLayout::Point));
     const QRect printable = printer.pageLayout().paintRectPoints();
     *expectedPages =
-        int(PrintSyleGridModule::GridCellLoop(grid, {printable.width(), printable.height(), 0, 0})
-                .size());
-    EXPECT_TRUE(PrintSyleGridModule::printOn(printer, grid));
+        int(GridPages::GridCellLoop(grid, {printable.width(), printable.height(), 0, 0}).size());
+    EXPECT_TRUE(GridPages::printOn(printer, grid));
     static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
     return int(QString::fromLatin1(TestFiles::readAll(path)).count(page));
 }

@@ -7,7 +7,7 @@
 #include "core/controls/RegisterLook.h"
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/Document.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
 #include "core/register/RegisterModel.h"
 #include "ui/controls/StyleGridView.h"
@@ -69,7 +69,7 @@ TEST_F(RegisterTexts, FollowEditUndoPreferencesAndFont)
     // The edit and its undo leave the keyboard on the register, which frames
     // its row then: the picture to come back to is the one with the keyboard.
     window->controls().FundbookGrid->setFocus();
-    prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+    prompter.answerEntryEditor([](EntryEditorState &e) {
         e.setName(u"Diesel"_s);
         e.setAmount(u"61.00"_s);
         e.pressOk();
@@ -85,7 +85,7 @@ TEST_F(RegisterTexts, FollowEditUndoPreferencesAndFont)
     EXPECT_FALSE(shown().contains(u"Diesel"_s));
     EXPECT_EQ(painted(), beforeEdit);
 
-    PrefsClass &prefs = *ProgramPrefs::current();
+    PrefsSettings &prefs = *ProgramPrefs::current();
     prefs.DateAllEntries = !prefs.DateAllEntries;
     prefs.DateType = 1;
     window->applyPreferences();

@@ -102,14 +102,14 @@ TEST_F(SummaryTabTest, UndoOfAGroupRenameGivesBackTheRowsSelectedAndTheScroll)
     const DocumentControls &c = window->controls();
     c.TabPanel1->setCurrentIndex(2);
     QCoreApplication::processEvents();
-    CStyleGridExtras &summary = *c.YearlySumGrid->grid();
+    GridModel &summary = *c.YearlySumGrid->grid();
     c.YearlySumGrid->setVScrollValue(3);
     summary.selectRow(8); // Home - Total Bank Accounts
     ASSERT_EQ(c.YearlySumGrid->VScrollValue(), 3) << "the grid shows fewer rows than it has";
     const QString before = summary.GetSelectedRowIDs(u","_s);
 
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
+    prompter.answerNameDialog(ScriptedPrompter::typed(u"House"_s)).answerAlert(1);
     choose("EditEditGroupMenu");
     ASSERT_EQ(c.YrSum_GroupPopupMenu->currentText(), u"House"_s);
     c.YearlySumGrid->setVScrollValue(1);
@@ -127,7 +127,7 @@ TEST_F(SummaryTabTest, TheWaitCursorShowsWhileTheSummaryRefills)
     const DocumentControls &c = window->controls();
     QList<Qt::CursorShape> seen;
     const QObject watching;
-    QObject::connect(c.YearlySumGrid->grid(), &CStyleGridExtras::drawingLockChanged, &watching,
+    QObject::connect(c.YearlySumGrid->grid(), &GridModel::drawingLockChanged, &watching,
                      [&seen](bool locked) {
                          const QCursor *cursor = QGuiApplication::overrideCursor();
                          if (locked)

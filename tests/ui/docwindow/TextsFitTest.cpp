@@ -10,13 +10,13 @@
 #include "NamesDocument.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/GraphReports.h"
 #include "core/document/Money.h"
 #include "core/document/ScheduledRecord.h"
 #include "core/yearsummary/SummaryCommands.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
@@ -118,7 +118,7 @@ QString strainingBudget(const QString &folder)
 void expectTextsFit(const StyleGridView &view, const std::string &where)
 {
     const QHeaderView *header = view.horizontalHeader();
-    const CStyleGridExtras *grid = view.grid();
+    const GridModel *grid = view.grid();
     int total = 0;
     for (int section = 0; section < header->count(); ++section) {
         total += header->sectionSize(section);

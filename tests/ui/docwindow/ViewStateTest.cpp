@@ -8,9 +8,9 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -60,7 +60,7 @@ protected:
         open(path);
     }
     const DocumentControls &controls() const { return window->controls(); }
-    CStyleGridExtras &grid() const { return *controls().FundbookGrid->grid(); }
+    GridModel &grid() const { return *controls().FundbookGrid->grid(); }
     void chooseMonth(const QString &text) const
     {
         QComboBox *months = controls().Fundbook_MonthPopupMenu;
@@ -217,7 +217,7 @@ protected:
         if (command == u"EditAddEntryMenu"_s) {
             answerTeaOnTenApril(prompter);
         } else if (command == u"EditEditEntryMenu"_s) {
-            prompter.answerEntryEditor([](EditCreateAutoItem &e) {
+            prompter.answerEntryEditor([](EntryEditorState &e) {
                 e.setDate(QDate(2008, 4, 10));
                 e.pressOk();
             });
@@ -235,7 +235,7 @@ protected:
 TEST_P(CommandsShowingAnotherMonth, KeepEachMonthsSelectionUnderItsOwnMonth)
 {
     const DocumentControls &c = window->controls();
-    CStyleGridExtras &grid = *c.FundbookGrid->grid();
+    GridModel &grid = *c.FundbookGrid->grid();
     const Document &doc = *window->MyDocRef();
     // The view-state slots of March and April 2008, the first financial year.
     constexpr int march = 3;

@@ -7,11 +7,11 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/autoitems/AutoItemDateSelectorX.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/autoitems/DateRangeDialogState.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/document/DocumentTab.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -55,15 +55,15 @@ class YearPopupsFollow : public HouseholdWindowFixture,
 {
 protected:
     const DocumentControls &c() const { return window->controls(); }
-    CStyleGridExtras &registerGrid() const { return *c().FundbookGrid->grid(); }
-    CStyleGridExtras &summaryGrid() const { return *c().YearlySumGrid->grid(); }
+    GridModel &registerGrid() const { return *c().FundbookGrid->grid(); }
+    GridModel &summaryGrid() const { return *c().YearlySumGrid->grid(); }
     const Document &doc() const { return *window->MyDocRef(); }
     void showTab(DocumentTab tab) const { c().TabPanel1->setCurrentIndex(int(tab)); }
 
     // Add Entry on the register: 1.00 of Tea on that day, Home's Food.
     void addTea(ScriptedPrompter &prompter, const QDate &day)
     {
-        prompter.answerEntryEditor([day](EditCreateAutoItem &e) {
+        prompter.answerEntryEditor([day](EntryEditorState &e) {
             e.setDate(day);
             e.setName(u"Tea"_s);
             e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
@@ -102,7 +102,7 @@ protected:
             choose("EditRedoMenu");
         } else if (command == u"FillIn"_s) {
             showTab(tab);
-            prompter.answerDateSelector([](AutoItemDateSelectorX &dialog) {
+            prompter.answerDateSelector([](DateRangeDialogState &dialog) {
                 dialog.setEnd(QDate(2009, 1, 5));
                 dialog.pressOk();
             });

@@ -5,9 +5,9 @@
 #include "core/document/CurrencyFormatter.h"
 #include "core/document/EntryRecord.h"
 #include "core/document/Money.h"
-#include "core/entryeditor/EditCreateAutoItem.h"
+#include "core/entryeditor/EntryEditorState.h"
 #include "core/entryeditor/RecentNames.h"
-#include "core/prefs/PrefsClass.h"
+#include "core/prefs/PrefsSettings.h"
 #include "core/texts/App_Locales.h"
 #include "core/texts/Locales.h"
 #include "ui/controls/DateControl.h"
@@ -62,7 +62,7 @@ protected:
     // The editor's state and its dialog, shown.
     void open(const QString &label, const QStringList &fields)
     {
-        state = std::make_unique<EditCreateAutoItem>(label, fields, doc, &prefs);
+        state = std::make_unique<EntryEditorState>(label, fields, doc, &prefs);
         dialog = std::make_unique<EntryEditorDialog>(*state);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -102,9 +102,9 @@ protected:
     }
 
     TempFolder folder;
-    PrefsClass prefs {folder.path()};
+    PrefsSettings prefs {folder.path()};
     NamesDocument doc;
-    std::unique_ptr<EditCreateAutoItem> state;
+    std::unique_ptr<EntryEditorState> state;
     std::unique_ptr<EntryEditorDialog> dialog;
 };
 

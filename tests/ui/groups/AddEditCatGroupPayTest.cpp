@@ -1,8 +1,8 @@
 #include "NamesDocument.h"
 #include "ScriptedPrompter.h"
 
-#include "core/groups/AddEditCGP_Window.h"
-#include "core/groups/CGPAnswer.h"
+#include "core/groups/NameDialogAnswer.h"
+#include "core/groups/NameDialogState.h"
 #include "ui/groups/AddEditCatGroupPay.h"
 #include "ui/platform/DialogPrompter.h"
 
@@ -21,10 +21,10 @@
 
 namespace {
 
-using Design = AddEditCGP_Window::Design;
-using Mode = AddEditCGP_Window::Mode;
+using Design = NameDialogState::Design;
+using Mode = NameDialogState::Mode;
 
-class CGPDialogWidget : public ::testing::Test
+class NameDialogWidget : public ::testing::Test
 {
 protected:
     NamesDocument doc;
@@ -49,9 +49,9 @@ bool rowShown(QWidget *field)
     return field->isVisibleTo(field->window());
 }
 
-TEST_F(CGPDialogWidget, AddingACategoryFiltersKeysAndAnswersOnReturn)
+TEST_F(NameDialogWidget, AddingACategoryFiltersKeysAndAnswersOnReturn)
 {
-    AddEditCGP_Window state(Design::Plain, Mode::AddCategoryWithType, 0, {}, {}, doc, u"Work"_qs);
+    NameDialogState state(Design::Plain, Mode::AddCategoryWithType, 0, {}, {}, doc, u"Work"_qs);
     AddEditCatGroupPay dialog(state);
     dialog.show();
     auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
@@ -92,11 +92,11 @@ TEST_F(CGPDialogWidget, AddingACategoryFiltersKeysAndAnswersOnReturn)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(CGPDialogWidget, AClashIsRefusedWithTheNameSelected)
+TEST_F(NameDialogWidget, AClashIsRefusedWithTheNameSelected)
 {
     ScriptedPrompter prompter;
     prompter.answerAlert(Prompter::ActionButton);
-    AddEditCGP_Window state(Design::Plain, Mode::AddCategory, 0, {}, {}, doc, u"Home"_qs);
+    NameDialogState state(Design::Plain, Mode::AddCategory, 0, {}, {}, doc, u"Home"_qs);
     AddEditCatGroupPay dialog(state);
     dialog.show();
     auto *field = child<QLineEdit>(dialog, "ItemField");
@@ -116,10 +116,10 @@ TEST_F(CGPDialogWidget, AClashIsRefusedWithTheNameSelected)
     EXPECT_EQ(state.ReturnData(), u"1;,Expenses,Fuel,Home,"_qs);
 }
 
-TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndRefusesAPastedSeparator)
+TEST_F(NameDialogWidget, EditingAGroupShowsTheHeadingAndRefusesAPastedSeparator)
 {
-    AddEditCGP_Window state(Design::Sheet, Mode::EditGroup, 0, u"Home"_qs, {u"Home"_qs, u"Work"_qs},
-                            doc, u"Home"_qs);
+    NameDialogState state(Design::Sheet, Mode::EditGroup, 0, u"Home"_qs, {u"Home"_qs, u"Work"_qs},
+                          doc, u"Home"_qs);
     AddEditCatGroupPay dialog(state);
     dialog.show();
     auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
@@ -158,10 +158,10 @@ TEST_F(CGPDialogWidget, EditingAGroupShowsTheHeadingAndRefusesAPastedSeparator)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(CGPDialogWidget, AMergeTargetIsChosenFromThePopup)
+TEST_F(NameDialogWidget, AMergeTargetIsChosenFromThePopup)
 {
-    AddEditCGP_Window state(Design::Sheet, Mode::MergeCategory, -1, u"temp"_qs,
-                            {u"Fuel"_qs, u"Income,x"_qs}, doc, {});
+    NameDialogState state(Design::Sheet, Mode::MergeCategory, -1, u"temp"_qs,
+                          {u"Fuel"_qs, u"Income,x"_qs}, doc, {});
     AddEditCatGroupPay dialog(state);
     dialog.show();
     auto *popup = child<QComboBox>(dialog, "LocationPopupMenu");
@@ -185,9 +185,9 @@ TEST_F(CGPDialogWidget, AMergeTargetIsChosenFromThePopup)
     EXPECT_EQ(state.ReturnData(), u"1;,temp,Income"_qs);
 }
 
-TEST_F(CGPDialogWidget, EscapeCancelsAndTheCloseBoxGivesNoAnswer)
+TEST_F(NameDialogWidget, EscapeCancelsAndTheCloseBoxGivesNoAnswer)
 {
-    AddEditCGP_Window escaped(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    NameDialogState escaped(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
     AddEditCatGroupPay first(escaped);
     first.show();
     QTest::keyClicks(child<QLineEdit>(first, "ItemField"), u"Garden"_qs);
@@ -195,13 +195,13 @@ TEST_F(CGPDialogWidget, EscapeCancelsAndTheCloseBoxGivesNoAnswer)
     EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(escaped.ReturnData(), u"0;,,,,"_qs);
 
-    AddEditCGP_Window cancelled(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    NameDialogState cancelled(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
     AddEditCatGroupPay second(cancelled);
     second.show();
     QTest::mouseClick(child<QPushButton>(second, "cancelButton"), Qt::LeftButton);
     EXPECT_EQ(cancelled.ReturnData(), u"0;,,,,"_qs);
 
-    AddEditCGP_Window boxed(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
+    NameDialogState boxed(Design::Plain, Mode::AddGroup, 0, {}, {}, doc, {});
     AddEditCatGroupPay third(boxed);
     third.show();
     QTest::keyClicks(child<QLineEdit>(third, "ItemField"), u"Garden"_qs);
@@ -211,7 +211,7 @@ TEST_F(CGPDialogWidget, EscapeCancelsAndTheCloseBoxGivesNoAnswer)
     EXPECT_EQ(boxed.ReturnData(), QString());
 }
 
-TEST_F(CGPDialogWidget, TheDialogPrompterShowsItModallyForSetup)
+TEST_F(NameDialogWidget, TheDialogPrompterShowsItModallyForSetup)
 {
     DialogPrompter prompter;
     Prompter *previous = Prompter::install(&prompter);
@@ -224,13 +224,13 @@ TEST_F(CGPDialogWidget, TheDialogPrompterShowsItModallyForSetup)
         driven = true;
     });
     const QString answer =
-        AddEditCGP_Window::Setup(Design::Sheet, Mode::AddPayment, 0, {}, {u"Cash"_qs}, doc, {});
+        NameDialogState::Setup(Design::Sheet, Mode::AddPayment, 0, {}, {u"Cash"_qs}, doc, {});
     Prompter::install(previous);
     EXPECT_TRUE(driven);
     EXPECT_EQ(answer, u"1;,Expenses,Cheque,,"_qs);
 }
 
-TEST_F(CGPDialogWidget, ANameDialogOpensWithTheFocusInTheName)
+TEST_F(NameDialogWidget, ANameDialogOpensWithTheFocusInTheName)
 {
     const struct
     {
@@ -245,7 +245,7 @@ TEST_F(CGPDialogWidget, ANameDialogOpensWithTheFocusInTheName)
         {Mode::AddStatus, "Cleared", "1;,Expenses,Cleared,,"},
     };
     for (const auto &c : cases) {
-        AddEditCGP_Window state(Design::Plain, c.mode, 0, {}, {}, doc, u"Work"_qs);
+        NameDialogState state(Design::Plain, c.mode, 0, {}, {}, doc, u"Work"_qs);
         AddEditCatGroupPay dialog(state);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -264,7 +264,7 @@ TEST_F(CGPDialogWidget, ANameDialogOpensWithTheFocusInTheName)
 
 // "," in a category name (";" in any name, "#" first) is refused at the key,
 // which beeps and says why in a line of text; the text never changes at OK.
-TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
+TEST_F(NameDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
 {
     const struct
     {
@@ -281,7 +281,7 @@ TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
         {Mode::AddStatus, "Done;", "", "Done", "this field cannot hold “;”"},
     };
     for (const auto &c : cases) {
-        AddEditCGP_Window state(Design::Plain, c.mode, 0, {}, {}, doc, u"Home"_qs);
+        NameDialogState state(Design::Plain, c.mode, 0, {}, {}, doc, u"Home"_qs);
         AddEditCatGroupPay dialog(state);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -300,14 +300,15 @@ TEST_F(CGPDialogWidget, ASeparatorTypedIntoANameIsRefusedAndSaysSo)
         EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason)) << c.typed;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(state.isClosed()) << c.typed;
-        EXPECT_EQ(CGPAnswer::fromText(state.ReturnData()).name(), QString::fromLatin1(c.kept))
+        EXPECT_EQ(NameDialogAnswer::fromText(state.ReturnData()).name(),
+                  QString::fromLatin1(c.kept))
             << c.typed;
     }
 }
 
 // A disabled OK always says why: the name or the row still to be set, or,
 // in an edit mode, that the name is as it was; the line goes with the cause.
-TEST_F(CGPDialogWidget, ADisabledOkSaysWhatItWaitsFor)
+TEST_F(NameDialogWidget, ADisabledOkSaysWhatItWaitsFor)
 {
     const struct
     {
@@ -339,8 +340,8 @@ TEST_F(CGPDialogWidget, ADisabledOkSaysWhatItWaitsFor)
         {Mode::ModifyStatus, -1, "temp", {u"Cleared"_qs}, "still to be set: Status", nullptr, ""},
     };
     for (const auto &c : cases) {
-        AddEditCGP_Window state(Design::Plain, c.mode, c.typeIndex, QString::fromLatin1(c.text),
-                                c.list, doc, u"Home"_qs);
+        NameDialogState state(Design::Plain, c.mode, c.typeIndex, QString::fromLatin1(c.text),
+                              c.list, doc, u"Home"_qs);
         AddEditCatGroupPay dialog(state);
         dialog.show();
         auto *reason = child<QLabel>(dialog, "ReasonLine");

@@ -6,7 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
-#include "core/groups/AddEditCGP_Window.h"
+#include "core/groups/NameDialogState.h"
 #include "core/importexport/ImportSetup.h"
 #include "ui/importexport/ImportOptionsDialog.h"
 
@@ -73,7 +73,7 @@ TEST(ImportOptionsDialog, ACsvFileShowsItsColumnsAndAnswersTheChoices)
     EXPECT_EQ(rowsOf(group), (QStringList {u"Home"_s, u"Work"_s, QString(), u"Add Group..."_s}));
     choose(group, u"Home"_s);
     ScriptedPrompter prompter;
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         d.setName(u"Checking"_s);
         d.pressOk();
     });
@@ -158,7 +158,7 @@ TEST(ImportOptionsDialog, TheAddRowAsksOnlyWhenChosen)
     EXPECT_EQ(group->currentText(), u"Add Group..."_s);
     EXPECT_TRUE(prompter.cgpDialogTitles().isEmpty());
 
-    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+    prompter.answerNameDialog([](NameDialogState &d) {
         d.setName(u"Office"_s);
         d.pressOk();
     });
@@ -276,7 +276,7 @@ TEST(ImportOptionsDialog, ADisabledOkNamesThePopupsStillToSet)
                 const QString popup = act.section(u'=', 0, 0);
                 const QString row = act.section(u'=', 1);
                 if (row.startsWith(u"Add "_s))
-                    prompter.answerCGPDialog([](AddEditCGP_Window &d) {
+                    prompter.answerNameDialog([](NameDialogState &d) {
                         d.setName(u"Gifts"_s);
                         d.pressOk();
                     });

@@ -1,7 +1,7 @@
 #include "ui/platform/DialogPrompter.h"
 
 #include "core/app/App.h"
-#include "core/autoitems/AutoItemDateSelectorX.h"
+#include "core/autoitems/DateRangeDialogState.h"
 #include "ui/platform/DialogTitles.h"
 
 #include <QApplication>
@@ -216,7 +216,7 @@ TEST(DialogPrompter, TheOpenDialogStartsInTheFolderAsked)
 TEST(DialogPrompter, ADialogIsAsWideAsItsTitle)
 {
     const QString title = QStringLiteral("Choose the dates of the scheduled entries to fill in");
-    AutoItemDateSelectorX selector(title, QDate(2026, 1, 1), QDate(2026, 1, 31));
+    DateRangeDialogState selector(title, QDate(2026, 1, 1), QDate(2026, 1, 31));
     int width = 0;
     QString shownTitle;
     QTimer::singleShot(0, [&] {

@@ -35,7 +35,7 @@ QByteArray contents(const QString &path)
 // dialog asks before replacing it, and "No" leaves it as it was.
 TEST(SaveDialogs, ANameTypedWithoutItsExtensionIsAskedAboutBeforeReplacing)
 {
-    FileTypes::_Initialize();
+    FileTypes::makeRecords();
     const struct
     {
         const char *command;
@@ -110,7 +110,7 @@ TEST(SaveDialogs, ANameTypedWithoutItsExtensionIsAskedAboutBeforeReplacing)
 // never replaces the other program's work.
 TEST(SaveDialogs, ReturnOnTheChangedFileQuestionSavesElsewhereNeverOverTheOtherProgramsWork)
 {
-    FileTypes::_Initialize();
+    FileTypes::makeRecords();
     TempFolder folder;
     const QString path = folder.filePath(u"shared.fdl"_s);
     TestFiles::write(path, TestFiles::currentDocument());

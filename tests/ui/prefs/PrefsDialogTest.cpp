@@ -8,17 +8,17 @@
 #include "TestFiles.h"
 
 #include "core/app/App.h"
-#include "core/controls/CStyleGridExtras.h"
+#include "core/controls/GridModel.h"
 #include "core/document/Document.h"
 #include "core/document/GraphReports.h"
-#include "core/graphs/reports/GraphReportsClass.h"
-#include "core/prefs/PrefsClass.h"
-#include "core/prefs/PrefsDialogX.h"
+#include "core/graphs/reports/GraphTabController.h"
+#include "core/prefs/PrefsDialogState.h"
+#include "core/prefs/PrefsSettings.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 #include "ui/platform/DialogPrompter.h"
 #include "ui/prefs/PrefsDialog.h"
 
@@ -80,11 +80,11 @@ void replaceText(QLineEdit *field, const QString &typed)
 TEST(PrefsDialogWindow, TheFinancialYearMonthsAreTwelveJanuaryFirstShowingTheStoredOne)
 {
     TempFolder folder;
-    PrefsClass prefs(folder.path());
+    PrefsSettings prefs(folder.path());
     for (const auto &[stored, shown] :
          {std::pair {1, u"January"_s}, std::pair {7, u"July"_s}, std::pair {12, u"December"_s}}) {
         prefs.FinYearStarts = stored;
-        PrefsDialogX state(prefs, systemFonts(), QString(), 12);
+        PrefsDialogState state(prefs, systemFonts(), QString(), 12);
         PrefsDialog dialog(state);
         dialog.show();
         auto *months = child<QComboBox>(dialog, "MonthPopup");
@@ -102,8 +102,8 @@ TEST(PrefsDialogWindow, TheFinancialYearMonthsAreTwelveJanuaryFirstShowingTheSto
 TEST(PrefsDialogWindow, ShowsItsTextsAndTakesOnlyValuesInRange)
 {
     TempFolder folder;
-    PrefsClass prefs(folder.path());
-    PrefsDialogX state(prefs, systemFonts(), QString(), 12);
+    PrefsSettings prefs(folder.path());
+    PrefsDialogState state(prefs, systemFonts(), QString(), 12);
     PrefsDialog dialog(state);
     dialog.show();
 
@@ -178,7 +178,7 @@ protected:
         run.menus().item(u"EditPrefsMenu"_s)->trigger();
         return driver.answered();
     }
-    PrefsClass &prefs() { return *run.app().Prefs; }
+    PrefsSettings &prefs() { return *run.app().Prefs; }
     QByteArray prefsFile() const
     {
         return TestFiles::readAll(run.preferences.filePath(u"Fundlark Preferences v2"_s));
@@ -253,7 +253,7 @@ TEST_F(PrefsCommandTest, OkStoresOneValueOfEachKindAndTheOpenWindowFollows)
     });
     ASSERT_EQ(answered, 1);
 
-    const auto expectStored = [&](const PrefsClass &p) {
+    const auto expectStored = [&](const PrefsSettings &p) {
         EXPECT_FALSE(p.ColorRows);
         EXPECT_DOUBLE_EQ(p.DefaultTaxRate, 0.075);
         EXPECT_EQ(p.FinYearStarts, 4);
@@ -266,7 +266,7 @@ TEST_F(PrefsCommandTest, OkStoresOneValueOfEachKindAndTheOpenWindowFollows)
     EXPECT_FALSE(run.app().PrefsUpdated) << "cleared once the windows took the values";
     EXPECT_EQ(run.app().error_AppSetupInfo, u"Fin Year Starts: April, Tax Rate: 7.5%"_s);
     {
-        PrefsClass restarted(run.preferences.path());
+        PrefsSettings restarted(run.preferences.path());
         expectStored(restarted);
     }
 

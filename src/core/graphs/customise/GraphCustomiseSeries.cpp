@@ -2,10 +2,10 @@
 
 #include "core/base/FinancialYears.h"
 #include "core/document/Document.h"
-#include "core/document/FLK_Query.h"
 #include "core/document/FinYearMenu.h"
+#include "core/document/WorkingQueries.h"
 #include "core/graphs/customise/GraphCustomisePalette.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/graphs/reports/GraphTypes.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
@@ -21,8 +21,9 @@ void GraphCustomiseSeries::load()
         .Populate(GraphTypes::GetGraphTypes(), {App_Locales::kLabelAny()}, QString());
     const QSqlDatabase db = doc.db ? doc.db->database() : QSqlDatabase();
     d.popupRef(Popup::Group)
-        .Populate(FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Group"), db, {}, {}, {}),
-                  {App_Locales::kLabelAny(), App_Locales::kLabelAllGroups()}, QString());
+        .Populate(
+            WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group"), db, {}, {}, {}),
+            {App_Locales::kLabelAny(), App_Locales::kLabelAllGroups()}, QString());
     PopulateCatPayMenu();
     // The years as the window's year popups show them.
     d.popupRef(Popup::Year)
@@ -255,13 +256,13 @@ void GraphCustomiseSeries::PopulateCatPayMenu()
             catPay.AddRow(label);
         catPay.AddSeparator();
         const QString group = d.popup(Popup::Group).text();
-        GraphReportsClass::buildCategoryRows(d.m_doc, catPay, group, true);
+        GraphTabController::buildCategoryRows(d.m_doc, catPay, group, true);
         if (!GraphCustomise::same(group, App_Locales::kLabelAllGroups()))
             catPay.AddSeparator();
         d.m_paymentStart = catPay.count();
         const QSqlDatabase db = d.m_doc.db ? d.m_doc.db->database() : QSqlDatabase();
         for (const QString &payment :
-             FLK_Query::Generate_GroupCatPayArray(QStringLiteral("Payments"), db, {}, {}, {}))
+             WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Payments"), db, {}, {}, {}))
             catPay.AddRow(payment);
     });
 }

@@ -4,7 +4,7 @@
 #include "core/document/GraphReports.h"
 #include "core/document/GraphSettings.h"
 #include "core/graphs/customise/GraphCustomise.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/graphs/reports/Undo_GraphReports.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
@@ -16,7 +16,7 @@
 
 namespace ReportCustomising {
 
-bool addReport(GraphReportsClass &tab)
+bool addReport(GraphTabController &tab)
 {
     Document &doc = tab.DocRef();
     return reportFailures(QStringLiteral("Graph_Add Method"), 1, false, [&] {
@@ -43,7 +43,7 @@ bool addReport(GraphReportsClass &tab)
     });
 }
 
-bool editReport(GraphReportsClass &tab)
+bool editReport(GraphTabController &tab)
 {
     Document &doc = tab.DocRef();
     return reportFailures(QStringLiteral("Graph_Edit Method"), 1, false, [&] {
@@ -67,7 +67,7 @@ bool editReport(GraphReportsClass &tab)
     });
 }
 
-bool editDefaultLook(GraphReportsClass &tab)
+bool editDefaultLook(GraphTabController &tab)
 {
     Document &doc = tab.DocRef();
     return reportFailures(QStringLiteral("Graph_EditDefaults Method"), 1, false, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 
-class GraphReportsClass;
+class GraphTabController;
 
 // The graph tab's commands that run the Customise Graph dialog: a new report,
 // editing the chosen one, and editing the look new reports start from. Each
@@ -8,8 +8,8 @@ class GraphReportsClass;
 // change. True when something changed; a failure is reported (severity 1).
 namespace ReportCustomising {
 
-bool addReport(GraphReportsClass &tab);
-bool editReport(GraphReportsClass &tab);
-bool editDefaultLook(GraphReportsClass &tab);
+bool addReport(GraphTabController &tab);
+bool editReport(GraphTabController &tab);
+bool editDefaultLook(GraphTabController &tab);
 
 } // namespace ReportCustomising

@@ -6,7 +6,7 @@
 using ChartPixels::truncated;
 
 AreaGraph::AreaGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness)
-    : DataSeriesClass(std::move(values), name), AreaColor(colour), LineThickness(thickness)
+    : ChartSeries(std::move(values), name), AreaColor(colour), LineThickness(thickness)
 {
     CalcMaxMinTotal();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/graphs/drawing/ChartSeries.h"
 #include "core/graphs/drawing/ChartTextMetrics.h"
-#include "core/graphs/drawing/DataSeriesClass.h"
 
 // An area series: the region between the zero line and the line through its
 // values (placed as a line series places them) filled and outlined one pixel
 // wide. As with lines, a point exactly on x = 0 or y = 0 of the surface does
 // not start a step.
-class AreaGraph : public DataSeriesClass
+class AreaGraph : public ChartSeries
 {
 public:
     AreaGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness);

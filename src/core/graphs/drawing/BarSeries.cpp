@@ -7,7 +7,7 @@
 
 BarSeries::BarSeries(SeriesValues values, const QString &name, const QList<QColor> &colours,
                      int borderWidth)
-    : DataSeriesClass(std::move(values), name)
+    : ChartSeries(std::move(values), name)
 {
     BarColorStart = colours.value(0, QColor(0, 0, 0));
     if (colours.size() == 2) {

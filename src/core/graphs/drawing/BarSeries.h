@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/graphs/drawing/ChartSeries.h"
 #include "core/graphs/drawing/ChartTextMetrics.h"
-#include "core/graphs/drawing/DataSeriesClass.h"
 
 #include <QColor>
 
@@ -9,7 +9,7 @@
 // that turns a value into a rectangle, the rule that places its caption, and
 // their legend swatch. The kinds differ only in where a value's rectangle
 // starts across its slot and which row its far end reaches.
-class BarSeries : public DataSeriesClass
+class BarSeries : public ChartSeries
 {
 public:
     QColor BarColorStart = QColor(0, 0, 0);

@@ -164,7 +164,7 @@ void drawSwatch(QPainter &g, const QPoint &origin, const LegendSwatch &swatch)
     g.restore();
 }
 
-void drawSeries(QPainter &g, const DataSeriesClass &series, const QSize &surface)
+void drawSeries(QPainter &g, const ChartSeries &series, const QSize &surface)
 {
     if (const auto *bars = dynamic_cast<const BarSeries *>(&series))
         drawBars(g, *bars, surface);
@@ -176,7 +176,7 @@ void drawSeries(QPainter &g, const DataSeriesClass &series, const QSize &surface
         drawPie(g, *pie, surface);
 }
 
-void drawCaptions(QPainter &g, const DataSeriesClass &series, const QSize &surface,
+void drawCaptions(QPainter &g, const ChartSeries &series, const QSize &surface,
                   const ChartTextMetrics &metrics, const StyleRun &captionStyle)
 {
     QList<TextAnchor> captions;

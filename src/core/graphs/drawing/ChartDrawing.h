@@ -22,9 +22,9 @@ void drawAnchoredTexts(QPainter &g, const QList<TextAnchor> &texts, const StyleR
 void drawSwatch(QPainter &g, const QPoint &origin, const LegendSwatch &swatch);
 
 // One series of any kind, on a surface of this size.
-void drawSeries(QPainter &g, const DataSeriesClass &series, const QSize &surface);
+void drawSeries(QPainter &g, const ChartSeries &series, const QSize &surface);
 // Its value captions, in the caption style.
-void drawCaptions(QPainter &g, const DataSeriesClass &series, const QSize &surface,
+void drawCaptions(QPainter &g, const ChartSeries &series, const QSize &surface,
                   const ChartTextMetrics &metrics, const StyleRun &captionStyle);
 
 // The legend of the series (index -1) or of the pie at index, as measured by

@@ -12,14 +12,14 @@ namespace {
 
 struct Entry
 {
-    const DataSeriesClass *series;
+    const ChartSeries *series;
     QString text;
     // The swatch index handed to the series: 0 for a series, the count of
     // shown slices before it for a pie slice.
     int swatchIndex;
 };
 
-const DataSeriesClass *seriesAt(const ChartModel &chart, int index)
+const ChartSeries *seriesAt(const ChartModel &chart, int index)
 {
     if (index < 0 || index >= int(chart.DataSeriesList.size()))
         return nullptr;
@@ -34,7 +34,7 @@ QList<Entry> entries(const ChartModel &chart, int index)
             result.append({series.get(), series->Name.value(0), 0});
         return result;
     }
-    const DataSeriesClass *pie = seriesAt(chart, index);
+    const ChartSeries *pie = seriesAt(chart, index);
     if (!pie)
         return result;
     // A slice has an item only when it has a value and the value is not 0.
@@ -47,8 +47,7 @@ QList<Entry> entries(const ChartModel &chart, int index)
 }
 
 // The height of one line of legend text: that of the series' first name.
-int lineHeight(const ChartModel &chart, const ChartTextMetrics &metrics,
-               const DataSeriesClass *series)
+int lineHeight(const ChartModel &chart, const ChartTextMetrics &metrics, const ChartSeries *series)
 {
     const QString name = series ? series->Name.value(0) : QString();
     return metrics.stringHeight(chart.Legend_Style, name, 5000);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/document/StyleRun.h"
-#include "core/graphs/drawing/AxisLabelClass.h"
-#include "core/graphs/drawing/DataSeriesClass.h"
+#include "core/graphs/drawing/AxisLabelSet.h"
+#include "core/graphs/drawing/ChartSeries.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +33,7 @@ struct ChartModel
     int Height_End = 0;
     int Width_Start = 0;
     int Width_End = 0;
-    std::vector<std::unique_ptr<DataSeriesClass>> DataSeriesList;
+    std::vector<std::unique_ptr<ChartSeries>> DataSeriesList;
     double Yscale = 0.0;
     double Xscale = 0.0;
     double Xtotal = 0.0;
@@ -43,8 +43,8 @@ struct ChartModel
     // After scaling: the extent of the value axis (top minus Ymin).
     double Ymax = 0.0;
     double Ymin = 0.0;
-    AxisLabelClass Xlabels;
-    AxisLabelClass Ylabels;
+    AxisLabelSet Xlabels;
+    AxisLabelSet Ylabels;
     StyleRun Title_Main;
     double Ylabel_AxisSpace = 0.0;
     int YscaleTicks = 0;

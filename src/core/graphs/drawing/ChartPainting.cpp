@@ -17,7 +17,7 @@ namespace ChartPainting {
 
 namespace {
 
-void setUpSeries(const ChartModel &chart, DataSeriesClass &series, double barWidth, int barIndex)
+void setUpSeries(const ChartModel &chart, ChartSeries &series, double barWidth, int barIndex)
 {
     series.SetupAxis(chart.Width_Start, chart.Width_End, chart.Height_Start, chart.Height_End,
                      chart.Yscale, chart.Xscale, ChartPixels::truncated(-chart.Ymin),
@@ -27,7 +27,7 @@ void setUpSeries(const ChartModel &chart, DataSeriesClass &series, double barWid
 void paintPie(ChartModel &chart, QPainter &g, const QSize &surface, const ChartTextMetrics &metrics,
               const ChartFailureReport &report, int pieIndex, int barCount)
 {
-    DataSeriesClass &pie = *chart.DataSeriesList.at(pieIndex);
+    ChartSeries &pie = *chart.DataSeriesList.at(pieIndex);
     ChartFailures::step(report, QStringLiteral("DrawMainTitle"),
                         [&] { ChartTitles::Draw_MainTitle(g, chart, surface, metrics); });
     setUpSeries(chart, pie, 0.0, barCount);
@@ -56,7 +56,7 @@ void paintWithAxes(ChartModel &chart, QPainter &g, const QSize &surface,
     // The plan is made after the scaling: the bar width divides its slot.
     const SeriesPlan plan = seriesPlan(chart);
     for (std::size_t i = 0; i < chart.DataSeriesList.size(); ++i) {
-        DataSeriesClass &series = *chart.DataSeriesList.at(i);
+        ChartSeries &series = *chart.DataSeriesList.at(i);
         setUpSeries(chart, series, plan.barWidth, plan.barIndexes.at(qsizetype(i)));
         ChartDrawing::drawSeries(g, series, surface);
     }
@@ -72,7 +72,7 @@ SeriesPlan seriesPlan(const ChartModel &chart)
 {
     SeriesPlan plan;
     for (std::size_t i = 0; i < chart.DataSeriesList.size(); ++i) {
-        const DataSeriesClass *series = chart.DataSeriesList.at(i).get();
+        const ChartSeries *series = chart.DataSeriesList.at(i).get();
         if (dynamic_cast<const BarGraph *>(series)) {
             ++plan.barCount;
         } else if (dynamic_cast<const PieGraph *>(series)) {

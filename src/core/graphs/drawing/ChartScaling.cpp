@@ -54,7 +54,7 @@ void Calc_XYScaling(ChartModel &chart, const QSize &surface, const ChartTextMetr
 {
     if (chart.DataSeriesList.empty())
         return;
-    const DataSeriesClass &first = *chart.DataSeriesList.front();
+    const ChartSeries &first = *chart.DataSeriesList.front();
     chart.Ymax = first.DataMax;
     chart.Ymin = chart.Ymin_MaxZero ? 0.0 : first.DataMin;
     chart.Xtotal = first.DataNumPoints;

@@ -33,7 +33,7 @@ bool legendBelow(const ChartModel &chart)
 void appendXLabels(QList<PlacedText> &texts, const ChartModel &chart, const QSize &surface,
                    const ChartTextMetrics &metrics)
 {
-    const AxisLabelClass &labels = chart.Xlabels;
+    const AxisLabelSet &labels = chart.Xlabels;
     const int angle = labels.Rotation;
     const int offset = chart.XstartsAtY ? 0 : truncated(chart.Xscale);
     const int axis = surface.height() - chart.Height_End;
@@ -59,7 +59,7 @@ void appendYLabels(QList<PlacedText> &texts, const ChartModel &chart, const QSiz
     // Without a tick interval there are no tick heights to put labels at.
     if (chart.YscaleTicks <= 0)
         return;
-    const AxisLabelClass &labels = chart.Ylabels;
+    const AxisLabelSet &labels = chart.Ylabels;
     const int angle = labels.Rotation;
     const double step =
         double(surface.height() - chart.Height_Start - chart.Height_End) / chart.YscaleTicks;

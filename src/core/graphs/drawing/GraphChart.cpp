@@ -78,7 +78,7 @@ void GraphChart::addDataSeries(const QString &type, const SeriesValues &values,
         const QString name = names.value(0);
         const QColor first = colours.value(0, QColor(0, 0, 0));
         const Kind kind = kindNamed(type);
-        std::unique_ptr<DataSeriesClass> series;
+        std::unique_ptr<ChartSeries> series;
         switch (kind) {
         case Kind::Line:
             series = std::make_unique<LineGraph>(values, name, first, n1, n2, n3);

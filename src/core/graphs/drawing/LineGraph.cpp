@@ -7,7 +7,7 @@ using ChartPixels::truncated;
 
 LineGraph::LineGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness,
                      int pointSize, int pointStyle)
-    : DataSeriesClass(std::move(values), name), LineColor(colour), LineThickness(thickness),
+    : ChartSeries(std::move(values), name), LineColor(colour), LineThickness(thickness),
       PointSize(pointSize), PointStyle(pointStyle)
 {
     CalcMaxMinTotal();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/graphs/drawing/ChartSeries.h"
 #include "core/graphs/drawing/ChartTextMetrics.h"
-#include "core/graphs/drawing/DataSeriesClass.h"
 
 // A line series: its values joined by straight segments, a marker on each
 // value. A point that lies exactly on x = 0 or y = 0 of the surface does not
 // join the next point (nor mark or caption it).
-class LineGraph : public DataSeriesClass
+class LineGraph : public ChartSeries
 {
 public:
     LineGraph(SeriesValues values, const QString &name, const QColor &colour, int thickness,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/graphs/drawing/ChartSeries.h"
 #include "core/graphs/drawing/ChartTextMetrics.h"
-#include "core/graphs/drawing/DataSeriesClass.h"
 
 #include <QSize>
 
@@ -11,7 +11,7 @@
 // that fits the area inside the four margins, centred in it. A pie whose
 // values add up to 0 (or to no finite number) has no whole to share and shows
 // nothing.
-class PieGraph : public DataSeriesClass
+class PieGraph : public ChartSeries
 {
 public:
     // Fewer colours than values: evenly spaced hues instead (SetupColors).

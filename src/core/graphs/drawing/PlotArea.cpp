@@ -65,7 +65,7 @@ void Calc_GraphArea(ChartModel &chart, const QSize &surface, const ChartTextMetr
     const int xTitle = lineHeight(metrics, chart.Title_Xaxis, chart.Title_Xaxis.Text);
     chart.Height_End = bottomLegend(chart) ? xTitle + 20 + chart.Legend_Height : xTitle + 10;
 
-    const AxisLabelClass &xLabels = chart.Xlabels;
+    const AxisLabelSet &xLabels = chart.Xlabels;
     if (!xLabels.Labels.isEmpty()) {
         const StyleRun &style = xLabels.Style;
         const QString widest = xLabels.GetMaxLengthLabel();
@@ -107,7 +107,7 @@ void Calc_GraphArea(ChartModel &chart, const QSize &surface, const ChartTextMetr
         }
     }
 
-    const AxisLabelClass &yLabels = chart.Ylabels;
+    const AxisLabelSet &yLabels = chart.Ylabels;
     if (!yLabels.Labels.isEmpty()) {
         const QString widest = yLabels.GetMaxLengthLabel();
         const double across =

@@ -20,8 +20,8 @@ void prepareChart(GraphChart &chart, const QLocale &locale)
     ChartModel &m = chart.model();
     m.Legend_Show = true;
     m.Ymin_MaxZero = true;
-    m.Xlabels = AxisLabelClass();
-    m.Ylabels = AxisLabelClass();
+    m.Xlabels = AxisLabelSet();
+    m.Ylabels = AxisLabelSet();
     const QString symbol = locale.currencySymbol();
     if (locale.toCurrencyString(1.0).startsWith(symbol))
         m.Ylabels.Prefix = symbol;

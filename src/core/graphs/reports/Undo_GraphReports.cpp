@@ -1,7 +1,7 @@
 #include "core/graphs/reports/Undo_GraphReports.h"
 
 #include "core/document/Document.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/Locales.h"
 #include "core/undo/UndoNames.h"
@@ -46,7 +46,7 @@ QString taskOf(Undo_GraphReports::Kind kind)
 
 Undo_GraphReports::Undo_GraphReports(Kind kind, int index, const GraphReports &newReport,
                                      const GraphReports &oldReport)
-    : PlimbUndoType_Class(taskOf(kind)), Change(kind), NewGraphReport(copyOf(newReport)),
+    : UndoableChange(taskOf(kind)), Change(kind), NewGraphReport(copyOf(newReport)),
       OldGraphReport(copyOf(oldReport)), GraphReportIndex(index)
 {
 }
@@ -66,7 +66,7 @@ void Undo_GraphReports::RedoItem(Document &doc, UndoView *view)
 void Undo_GraphReports::replay(Document &doc, UndoView *view, bool undo) const
 {
     const QList<GraphReports> &reports = doc.ArrGraphReports;
-    GraphReportsClass *graphs = view != nullptr ? view->graphReports() : nullptr;
+    GraphTabController *graphs = view != nullptr ? view->graphReports() : nullptr;
     const auto checkIndex = [&](qsizetype size) {
         if (GraphReportIndex < 0 || GraphReportIndex >= size)
             throw std::out_of_range("the graph report's position is outside the list");

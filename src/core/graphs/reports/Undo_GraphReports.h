@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/GraphReports.h"
-#include "core/document/PlimbUndoType_Class.h"
+#include "core/document/UndoableChange.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 // of the report list is made again from the reports, the report is selected
 // by its name and the chart redrawn. A failure is reported ("UndoItem method
 // in Undo_GraphReport", "RedoItem ...") and what was done stays.
-class Undo_GraphReports final : public PlimbUndoType_Class
+class Undo_GraphReports final : public UndoableChange
 {
 public:
     enum class Kind { Add, Edit, Delete, EditDefaults };

@@ -7,7 +7,7 @@
 #include "core/graphs/reports/GraphTabLayout.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -40,32 +40,32 @@ GraphTab::GraphTab(const DocumentControls &controls, Document &doc, QWidget *win
 {
     const DocumentControls &c = m_controls;
     m_tab.parentWindow = window;
-    connect(&m_tab, &GraphReportsClass::tabChanged, this, [this] {
+    connect(&m_tab, &GraphTabController::tabChanged, this, [this] {
         // The list is not rebuilt inside its own signals.
         if (m_inListSignal)
             showSoon();
         else
             show();
     });
-    connect(&m_tab, &GraphReportsClass::chartRefreshed, this, [this] {
+    connect(&m_tab, &GraphTabController::chartRefreshed, this, [this] {
         m_controls.Graph_Canvas->update();
         emit changed();
     });
 
     const auto choose = [this](QComboBox *popup, GraphPopup *state,
-                               void (GraphReportsClass::*handler)()) {
+                               void (GraphTabController::*handler)()) {
         connect(popup, &QComboBox::activated, this,
                 [=, this] { popupChosen(popup, state, handler); });
     };
     choose(c.Graph_MonthPopupMenu, &m_tab.Graph_MonthPopupMenu,
-           &GraphReportsClass::Graph_MonthPopupMenu_Change);
-    choose(c.Graph_YearPopupMenu, nullptr, &GraphReportsClass::Graph_YearPopupMenu_Change);
+           &GraphTabController::Graph_MonthPopupMenu_Change);
+    choose(c.Graph_YearPopupMenu, nullptr, &GraphTabController::Graph_YearPopupMenu_Change);
     choose(c.Graph_GroupPopupMenu, &m_tab.Graph_GroupPopupMenu,
-           &GraphReportsClass::Graph_GroupPopupMenu_Change);
+           &GraphTabController::Graph_GroupPopupMenu_Change);
     choose(c.Graph_CatPayPopupMenu, &m_tab.Graph_CatPayPopupMenu,
-           &GraphReportsClass::Graph_CatPayPopupMenu_Change);
+           &GraphTabController::Graph_CatPayPopupMenu_Change);
     choose(c.Graph_TypePopupMenu, &m_tab.Graph_TypePopupMenu,
-           &GraphReportsClass::Graph_TypePopupMenu_Change);
+           &GraphTabController::Graph_TypePopupMenu_Change);
 
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,
             &GraphTab::listSelectionChanged);
@@ -261,7 +261,7 @@ int GraphTab::rowOf(const QTreeWidgetItem *item) const
 }
 
 void GraphTab::popupChosen(QComboBox *popup, GraphPopup *state,
-                           void (GraphReportsClass::*handler)())
+                           void (GraphTabController::*handler)())
 {
     PopupRows &rows = state != nullptr ? state->rows : m_tab.Graph_YearPopupMenu();
     rows.chosen = popup->currentIndex();

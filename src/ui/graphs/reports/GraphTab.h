@@ -2,7 +2,7 @@
 
 #include "core/document/GraphTabState.h"
 #include "core/graphs/reports/GraphReportList.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +15,7 @@ class QWidget;
 struct GraphPopup;
 
 // The graph tab of a document window: shows the state of its controller
-// (GraphReportsClass, in core) in the tab's widgets, passes the user's
+// (GraphTabController, in core) in the tab's widgets, passes the user's
 // choices and the add and remove buttons to it, repaints the chart when it
 // was rebuilt, and places the popup rows and the chart whenever the chart's
 // width can have changed.
@@ -27,7 +27,7 @@ public:
     GraphTab(const DocumentControls &controls, Document &doc, QWidget *window);
     ~GraphTab() override;
 
-    GraphReportsClass &controller() { return m_tab; }
+    GraphTabController &controller() { return m_tab; }
 
     // After the document was set up or loaded: popups, report list, chart
     // and the splitter where the document was saved with them.
@@ -52,7 +52,7 @@ private:
     void showSoon();
     void showList();
     void showPopup(QComboBox *popup, const GraphPopup &state);
-    void popupChosen(QComboBox *popup, GraphPopup *state, void (GraphReportsClass::*handler)());
+    void popupChosen(QComboBox *popup, GraphPopup *state, void (GraphTabController::*handler)());
     void listSelectionChanged();
     void folderToggled(QTreeWidgetItem *item, bool expanded);
     int rowOf(const QTreeWidgetItem *item) const;
@@ -63,7 +63,7 @@ private:
 
     const DocumentControls &m_controls;
     Document &m_doc;
-    GraphReportsClass m_tab;
+    GraphTabController m_tab;
     QList<GraphReportList::Row> m_shownRows;
     bool m_inListSignal = false;
     bool m_showPending = false;

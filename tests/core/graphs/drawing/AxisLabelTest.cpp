@@ -1,6 +1,6 @@
 #include "FixedMetrics.h"
 
-#include "core/graphs/drawing/AxisLabelClass.h"
+#include "core/graphs/drawing/AxisLabelSet.h"
 #include "core/graphs/drawing/FontTextMetrics.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 TEST(AxisLabels, StartEmptyWithEveryLabelDrawn)
 {
-    const AxisLabelClass set;
+    const AxisLabelSet set;
     EXPECT_TRUE(set.Labels.isEmpty());
     EXPECT_EQ(set.LabelEveryTick, 1);
     EXPECT_EQ(set.Rotation, 0);
@@ -22,7 +22,7 @@ TEST(AxisLabels, RefreshFindsTheWidestLabelByPixels)
     FixedMetrics metrics;
     metrics.widths = {
         {QStringLiteral("iiii"), 8}, {QStringLiteral("WW"), 30}, {QStringLiteral("ab"), 30}};
-    AxisLabelClass set;
+    AxisLabelSet set;
     set.Labels = {QStringLiteral("iiii"), QStringLiteral("WW"), QStringLiteral("ab")};
     set.Refresh(metrics);
     EXPECT_EQ(set.GetMaxLengthLabel(), QStringLiteral("WW"))
@@ -36,7 +36,7 @@ TEST(AxisLabels, RefreshFindsTheWidestLabelByPixels)
 TEST(AxisLabels, WidestLabelCarriesPrefixAndSuffix)
 {
     FixedMetrics metrics;
-    AxisLabelClass set;
+    AxisLabelSet set;
     set.Prefix = QStringLiteral("$");
     set.Labels = {QStringLiteral("5"), QStringLiteral("10")};
     set.Refresh(metrics);
@@ -51,7 +51,7 @@ TEST(AxisLabels, WidestLabelCarriesPrefixAndSuffix)
 
 TEST(AxisLabels, LabelStepBelowOneCountsAsOne)
 {
-    AxisLabelClass set;
+    AxisLabelSet set;
     for (const auto &[given, step] : {std::pair {3, 3}, {1, 1}, {0, 1}, {-4, 1}}) {
         set.LabelEveryTick = given;
         EXPECT_EQ(set.labelStep(), step) << given;

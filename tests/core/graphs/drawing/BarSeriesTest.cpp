@@ -14,8 +14,8 @@ SeriesValues values(const QList<double> &list)
 
 // Surface 300 high, X axis 40 from the bottom, 2 pixels per unit, slots of 55
 // from x = 50; one series with border 2, so bars 57 wide.
-void setupAxis(DataSeriesClass &series, double barWidth = 57, int barCount = 0,
-               bool xStartsY = false, int zeroOffset = 0)
+void setupAxis(ChartSeries &series, double barWidth = 57, int barCount = 0, bool xStartsY = false,
+               int zeroOffset = 0)
 {
     series.SetupAxis(50, 10, 20, 40, 2.0, 55.0, zeroOffset, xStartsY, barWidth, barCount, 0);
 }

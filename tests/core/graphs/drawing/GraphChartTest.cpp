@@ -30,7 +30,7 @@ class GraphChartTest : public ::testing::Test
 protected:
     GraphChartTest() : chart(std::make_unique<FixedMetrics>()) { }
 
-    const DataSeriesClass *last() const
+    const ChartSeries *last() const
     {
         const auto &list = chart.model().DataSeriesList;
         return list.empty() ? nullptr : list.back().get();
@@ -77,7 +77,7 @@ TEST_P(GraphChartKinds, TheSeriesKindIsNamedByItsLocalisedText)
         return;
     }
     ASSERT_EQ(count(), 1u);
-    const DataSeriesClass *series = last();
+    const ChartSeries *series = last();
     if (kind == QLatin1String("line")) {
         const auto *line = dynamic_cast<const LineGraph *>(series);
         ASSERT_NE(line, nullptr);

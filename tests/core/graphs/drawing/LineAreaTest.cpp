@@ -14,7 +14,7 @@ SeriesValues values(const QList<double> &list)
 
 // Surface 300 high, plot bottom 40 from it, 2 pixels per unit, steps of 55
 // from x = widthStart.
-void setupAxis(DataSeriesClass &series, int widthStart = 50, bool xStartsY = false)
+void setupAxis(ChartSeries &series, int widthStart = 50, bool xStartsY = false)
 {
     series.SetupAxis(widthStart, 10, 20, 40, 2.0, 55.0, 0, xStartsY, 0, 0, 0);
 }

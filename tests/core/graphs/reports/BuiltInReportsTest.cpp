@@ -1,6 +1,6 @@
 #include "../../document/DocumentTestSupport.h"
 
-#include "core/base/Shared_Methods.h"
+#include "core/base/CommonHelpers.h"
 #include "core/document/BuiltInReports.h"
 
 namespace {
@@ -8,8 +8,8 @@ namespace {
 TEST(BuiltInReports, TheDefaultLook)
 {
     const GraphReports look = BuiltInReports::defaultLook();
-    const QString font = Shared_Methods::GetSystemFontName();
-    const int size = Shared_Methods::GetSystemFontSize();
+    const QString font = CommonHelpers::GetSystemFontName();
+    const int size = CommonHelpers::GetSystemFontSize();
     GraphReports expected;
     for (StyleRun *style :
          {&expected.AxisLabelStyle, &expected.LegendStyle, &expected.GraphTitleStyle,

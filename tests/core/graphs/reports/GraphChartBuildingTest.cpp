@@ -218,7 +218,7 @@ TEST_F(GraphChartBuilding, FolderRowsEmptyTheChartAndKeepItsTitle)
     const QString title = model().Title_Main.Text;
     ASSERT_FALSE(model().DataSeriesList.empty());
     int refreshed = 0;
-    QObject::connect(&tab, &GraphReportsClass::chartRefreshed, [&] { ++refreshed; });
+    QObject::connect(&tab, &GraphTabController::chartRefreshed, [&] { ++refreshed; });
     tab.Graph_ReportList.setListIndex(0);
     EXPECT_TRUE(model().DataSeriesList.empty());
     EXPECT_EQ(model().Title_Main.Text, title);

@@ -2,12 +2,12 @@
 
 #include "NamesDocument.h"
 
-#include "core/document/FLK_Query.h"
 #include "core/document/FinYearMenu.h"
+#include "core/document/WorkingQueries.h"
 #include "core/graphs/drawing/BarSeries.h"
 #include "core/graphs/drawing/GraphChart.h"
 #include "core/graphs/drawing/LineGraph.h"
-#include "core/graphs/reports/GraphReportsClass.h"
+#include "core/graphs/reports/GraphTabController.h"
 #include "core/texts/App_Locales.h"
 #include "core/undo/UndoView.h"
 
@@ -44,7 +44,7 @@ protected:
             ASSERT_TRUE(add.exec());
         }
         for (int year = 0; year < 4; ++year)
-            FLK_Query::Temp_AddYrSum(db, year);
+            WorkingQueries::holdSummaryYear(db, year);
         // Every month of each listed row's years gets a total, so none is
         // left out.
         ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("DELETE FROM YrSum")));
@@ -88,7 +88,7 @@ protected:
     }
 
     const ChartModel &model() const { return chart.model(); }
-    const DataSeriesClass &series(std::size_t i) const { return *model().DataSeriesList.at(i); }
+    const ChartSeries &series(std::size_t i) const { return *model().DataSeriesList.at(i); }
     // The colour of a bar or line series.
     QColor seriesColour(std::size_t i) const
     {
@@ -115,18 +115,18 @@ protected:
 
     NamesDocument doc;
     GraphChart chart;
-    GraphReportsClass tab {doc, chart};
+    GraphTabController tab {doc, chart};
 };
 
 // The window's side of undo for the graph tab.
 class GraphTabView final : public UndoView
 {
 public:
-    explicit GraphTabView(GraphReportsClass &tab) : m_tab(tab) { }
+    explicit GraphTabView(GraphTabController &tab) : m_tab(tab) { }
     void refreshAfterUndo() override { }
     void refreshAfterRedo() override { }
-    GraphReportsClass *graphReports() override { return &m_tab; }
+    GraphTabController *graphReports() override { return &m_tab; }
 
 private:
-    GraphReportsClass &m_tab;
+    GraphTabController &m_tab;
 };

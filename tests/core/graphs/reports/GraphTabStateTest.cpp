@@ -28,7 +28,7 @@ struct ShownAgain
 {
     explicit ShownAgain(Document &doc) : tab {doc, chart} { }
     GraphChart chart;
-    GraphReportsClass tab;
+    GraphTabController tab;
     std::optional<int> splitter; // as documentShown restored it
 };
 
@@ -116,7 +116,7 @@ TEST_F(GraphTabSaved, AReopenedDocumentShowsTheReportAndPopupsItWasSavedWith)
         EXPECT_EQ(saved.year, QString::fromLatin1(c.year));
 
         const std::unique_ptr<ShownAgain> again = reopened(saved, version);
-        const GraphReportsClass &shown = again->tab;
+        const GraphTabController &shown = again->tab;
         EXPECT_EQ(shown.savedState(again->splitter.value_or(-1)), saved);
         EXPECT_EQ(again->splitter, 230);
         EXPECT_EQ(shown.Graph_ReportList.Text(), QString::fromLatin1(c.report));
@@ -180,7 +180,7 @@ TEST_F(GraphTabSaved, OlderFilesNameTheReportByIndexOrAreNotRestored)
         const std::optional<GraphTabState> state = GraphTabState::fromFields(
             fields, FileVersion::parse(QString::fromLatin1(c.version)), doc.ArrGraphReports);
         const std::unique_ptr<ShownAgain> again = reopened(fields, QString::fromLatin1(c.version));
-        const GraphReportsClass &shown = again->tab;
+        const GraphTabController &shown = again->tab;
         EXPECT_EQ(shown.Graph_ReportList.Text(), QString::fromLatin1(c.listed));
         if (c.restored == nullptr) {
             EXPECT_FALSE(state.has_value());
@@ -239,7 +239,7 @@ TEST_F(GraphTabSaved, RowsBeyondThePopupsLeaveTheirChoice)
         choose(tab.Graph_TypePopupMenu.rows, u"Bar"_s);
         const GraphTabState before = tab.savedState(230);
         const std::unique_ptr<ShownAgain> again = reopened(before, version);
-        GraphReportsClass &shown = again->tab;
+        GraphTabController &shown = again->tab;
         ASSERT_EQ(shown.savedState(230), before);
         ASSERT_EQ(shown.Graph_GroupPopupMenu.text(), u"Household"_s);
         ASSERT_EQ(shown.Graph_CatPayPopupMenu.text(), u"Fuel"_s);

@@ -308,7 +308,7 @@ TEST_F(GraphTab, PaymentReportsLabelThePopupAndLeaveTheGroupEmpty)
 TEST_F(GraphTab, GuardedPopupHandlersDrawNothing)
 {
     int drawn = 0;
-    QObject::connect(&tab, &GraphReportsClass::chartRefreshed, [&] { ++drawn; });
+    QObject::connect(&tab, &GraphTabController::chartRefreshed, [&] { ++drawn; });
     tab.DontUpdate = true;
     tab.Graph_MonthPopupMenu_Change();
     tab.Graph_CatPayPopupMenu_Change();

@@ -11,7 +11,7 @@
 #include "core/document/Document.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/texts/App_Locales.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"

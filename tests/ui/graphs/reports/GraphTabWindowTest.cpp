@@ -11,11 +11,11 @@
 #include "core/document/Document.h"
 #include "core/graphs/customise/GraphCustomise.h"
 #include "core/texts/App_Locales.h"
-#include "ui/app/MenuBar1.h"
+#include "ui/app/ProgramMenus.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
-#include "ui/graphs/drawing/KX_GraphClass.h"
+#include "ui/graphs/drawing/ChartWidget.h"
 #include "ui/graphs/reports/GraphTab.h"
 
 #include <QAction>
@@ -145,7 +145,7 @@ TEST_F(GraphTabWindow, AddThroughTheMenuAndUndoIt)
         dialog.report().Name = u"Food only"_s;
         dialog.pressOK();
     });
-    MenuBar1 &menus = run.menus();
+    ProgramMenus &menus = run.menus();
     menus.EnableMenuItems();
     QAction *add = menus.item(u"EditAddEntryMenu"_s);
     ASSERT_NE(add, nullptr);
