@@ -6,10 +6,11 @@
 // (Layers); a new folder takes its place here.
 //
 // Usage: fundlark_include_order <src folder>
+#include "SourceTree.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -66,11 +67,7 @@ std::optional<int> rankOf(const std::string &folder)
     return std::nullopt;
 }
 
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
+using SourceTree::folderOf;
 
 struct Include
 {
@@ -117,33 +114,19 @@ std::vector<std::string> findCircle(const std::map<std::string, std::set<std::st
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <src folder>\n", argv[0]);
+    const std::optional<fs::path> root = SourceTree::rootFrom(argc, argv);
+    if (!root)
         return 2;
-    }
-    const fs::path root(argv[1]);
-    if (!fs::is_directory(root)) {
-        std::fprintf(stderr, "%s is not a folder\n", argv[1]);
-        return 2;
-    }
-
-    // Files are named from the folder given ("src/core/..."), as a reader finds them.
-    const std::string shownRoot = fs::weakly_canonical(root).filename().string() + '/';
+    const std::string shownRoot = SourceTree::shownRoot(*root);
     const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Include> includes;
     std::set<std::string> folders;
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
-            continue;
-        const std::string file = entry.path().lexically_relative(root).generic_string();
-        folders.insert(folderOf(file));
-        std::ifstream in(entry.path());
-        std::string text;
-        for (int line = 1; std::getline(in, text); ++line) {
+    for (const SourceTree::File &file : SourceTree::read(*root)) {
+        folders.insert(folderOf(file.path));
+        for (std::size_t index = 0; index < file.lines.size(); ++index) {
             std::smatch match;
-            if (std::regex_search(text, match, includeLine))
-                includes.push_back({file, line, match[1].str()});
+            if (std::regex_search(file.lines[index], match, includeLine))
+                includes.push_back({file.path, int(index + 1), match[1].str()});
         }
     }
 

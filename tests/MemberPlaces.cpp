@@ -5,10 +5,13 @@
 // include order (IncludeOrder.cpp) is also the order of calls at link time.
 //
 // Usage: fundlark_member_places <src folder>
+#include "SourceTree.h"
+
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,44 +21,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
+using SourceTree::folderOf;
 
-struct SourceFile
+// Every file but the widget guard's stand-in headers.
+std::vector<SourceTree::File> readSources(const fs::path &root)
 {
-    std::string path; // from the src folder
-    std::vector<std::string> lines;
-};
-
-std::vector<SourceFile> readSources(const fs::path &root)
-{
-    std::vector<SourceFile> files;
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
-            continue;
-        SourceFile file {entry.path().lexically_relative(root).generic_string(), {}};
-        if (file.path.starts_with("core/nowidgets/"))
-            continue; // the widget guard's stand-in headers
-        std::ifstream in(entry.path());
-        for (std::string text; std::getline(in, text);)
-            file.lines.push_back(text);
-        files.push_back(std::move(file));
-    }
+    std::vector<SourceTree::File> files = SourceTree::read(root);
+    std::erase_if(files, [](const SourceTree::File &file) {
+        return file.path.starts_with("core/nowidgets/");
+    });
     return files;
 }
 
 // The folders whose headers declare each class, struct or namespace at the
 // start of a line (not a forward declaration).
-std::map<std::string, std::set<std::string>> declaringFolders(const std::vector<SourceFile> &files)
+std::map<std::string, std::set<std::string>>
+declaringFolders(const std::vector<SourceTree::File> &files)
 {
     const std::regex declaration(
         R"re(^(?:class|struct|namespace)\s+(?:\[\[\w+\]\]\s+)?(?:[A-Z_]+_EXPORT\s+)?(\w+)\b(?!\s*;))re");
     std::map<std::string, std::set<std::string>> folders;
-    for (const SourceFile &file : files) {
+    for (const SourceTree::File &file : files) {
         if (!file.path.ends_with(".h"))
             continue;
         for (const std::string &line : file.lines) {
@@ -71,17 +57,11 @@ std::map<std::string, std::set<std::string>> declaringFolders(const std::vector<
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <src folder>\n", argv[0]);
+    const std::optional<fs::path> root = SourceTree::rootFrom(argc, argv);
+    if (!root)
         return 2;
-    }
-    const fs::path root(argv[1]);
-    if (!fs::is_directory(root)) {
-        std::fprintf(stderr, "%s is not a folder\n", argv[1]);
-        return 2;
-    }
-    const std::string shownRoot = fs::weakly_canonical(root).filename().string() + '/';
-    const std::vector<SourceFile> files = readSources(root);
+    const std::string shownRoot = SourceTree::shownRoot(*root);
+    const std::vector<SourceTree::File> files = readSources(*root);
     const std::map<std::string, std::set<std::string>> declared = declaringFolders(files);
 
     // A definition starts its line with the qualified name, or with the
@@ -89,7 +69,7 @@ int main(int argc, char **argv)
     const std::regex definition(R"re(((?:\w+::)+)(~?\w+|operator\s*[^\s(]+)\s*$)re");
     int failures = 0;
     int definitions = 0;
-    for (const SourceFile &file : files) {
+    for (const SourceTree::File &file : files) {
         if (!file.path.ends_with(".cpp"))
             continue;
         const std::string folder = folderOf(file.path);
