@@ -14,7 +14,7 @@ struct EditorNewNames;
 // entry, or a scheduled item.
 namespace EditorStore {
 
-// The names made in the editor, each through AddEditDeleteGroupCatPayment
+// The names made in the editor, each through NameChanges::apply
 // with its undo: the group, then the category (in categoryList: "Expenses",
 // "Income" or "Accounts"), then the payment. A name that cannot be added
 // throws.

@@ -14,7 +14,7 @@ namespace {
 
 using UndoNames::EntryChange;
 
-TEST(SplitIntoArray, GivesTheFieldsUpToTheSourceCodeAtLeast)
+TEST(EntryLinesFields, GivesTheFieldsUpToTheSourceCodeAtLeast)
 {
     const struct
     {
@@ -36,7 +36,7 @@ TEST(SplitIntoArray, GivesTheFieldsUpToTheSourceCodeAtLeast)
         EXPECT_EQ(EntryLines::fields(QString::fromUtf8(c.line), 8), c.fields) << c.line;
 }
 
-TEST(SplitIntoArray, ReadsBackWhatARecordWrites)
+TEST(EntryLinesFields, ReadsBackWhatARecordWrites)
 {
     EntryRecord e = expense(QDate(2024, 3, 1), u"Say \"hi\", then go"_s, u"1"_s);
     e.custom1 = u"x,\"y\""_s;
@@ -44,10 +44,10 @@ TEST(SplitIntoArray, ReadsBackWhatARecordWrites)
     EXPECT_EQ(fields, e.fields());
 }
 
-class FindInArray : public ::testing::Test
+class EntryLinesIndexOf : public ::testing::Test
 {
 protected:
-    FindInArray()
+    EntryLinesIndexOf()
     {
         list.append(expense(QDate(2024, 3, 1), u"Bread"_s, u"2"_s));
         list.append(expense(QDate(2024, 3, 2), u"Oil, filter"_s, u"9"_s));
@@ -57,7 +57,7 @@ protected:
     EntryList list;
 };
 
-TEST_F(FindInArray, ByFieldOrWholeLineIgnoringCase)
+TEST_F(EntryLinesIndexOf, ByFieldOrWholeLineIgnoringCase)
 {
     const QString second = list.at(1).toRecordText();
     const QString third = list.at(2).toRecordText();
@@ -87,7 +87,7 @@ TEST_F(FindInArray, ByFieldOrWholeLineIgnoringCase)
 }
 
 // A budget from January with two March expenses on the 1st and one on the 9th.
-class InsertEntry : public ::testing::Test
+class EntryLinesInsert : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -106,7 +106,7 @@ protected:
     Document doc;
 };
 
-TEST_F(InsertEntry, IntoAnEmptyListAtTheEnd)
+TEST_F(EntryLinesInsert, IntoAnEmptyListAtTheEnd)
 {
     const EntryRecord pay = entry(u"INC"_s, QDate(2024, 3, 25), u"Salary"_s, u"2000"_s);
     EXPECT_EQ(EntryLines::insert(doc, pay, -1, title, false), 0);
@@ -115,7 +115,7 @@ TEST_F(InsertEntry, IntoAnEmptyListAtTheEnd)
     expectSummaryRecalculated(doc);
 }
 
-TEST_F(InsertEntry, AtAPositionOrBehindTheEntriesOfItsDate)
+TEST_F(EntryLinesInsert, AtAPositionOrBehindTheEntriesOfItsDate)
 {
     const EntryRecord front = expense(QDate(2024, 3, 1), u"front"_s, u"3"_s);
     EXPECT_EQ(EntryLines::insert(doc, front, 0, title, false), 0);
@@ -128,7 +128,7 @@ TEST_F(InsertEntry, AtAPositionOrBehindTheEntriesOfItsDate)
     expectSummaryRecalculated(doc);
 }
 
-TEST_F(InsertEntry, ExtendsTheFinancialYearsEitherWay)
+TEST_F(EntryLinesInsert, ExtendsTheFinancialYearsEitherWay)
 {
     const QString years = doc.FinYearList;
     ASSERT_EQ(years.count(u','), 0);
@@ -146,7 +146,7 @@ TEST_F(InsertEntry, ExtendsTheFinancialYearsEitherWay)
     expectSummaryRecalculated(doc);
 }
 
-TEST_F(InsertEntry, RecordsOneItemWhenAsked)
+TEST_F(EntryLinesInsert, RecordsOneItemWhenAsked)
 {
     doc.openUndoGroup(title);
     EntryLines::insert(doc, expense(QDate(2024, 3, 2), u"quiet"_s, u"1"_s), -1, title, false);
@@ -165,7 +165,7 @@ TEST_F(InsertEntry, RecordsOneItemWhenAsked)
     EXPECT_EQ(items(), (QStringList {u"first"_s, u"second"_s, u"ninth"_s, u"quiet"_s}));
 }
 
-TEST_F(InsertEntry, WithoutAnOpenGroupOpensOneForItsItem)
+TEST_F(EntryLinesInsert, WithoutAnOpenGroupOpensOneForItsItem)
 {
     ASSERT_TRUE(doc.undoHistory().UndoItems().empty());
     const QString fillIn = UndoNames::fillInTask();
@@ -177,7 +177,7 @@ TEST_F(InsertEntry, WithoutAnOpenGroupOpensOneForItsItem)
     expectSummaryRecalculated(doc);
 }
 
-TEST_F(InsertEntry, AFailureIsReportedWithoutQuittingAndChangesNothing)
+TEST_F(EntryLinesInsert, AFailureIsReportedWithoutQuittingAndChangesNothing)
 {
     ReportLog reports;
     const QStringList before = texts(doc.ArrExpenses);
