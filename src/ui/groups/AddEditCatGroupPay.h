@@ -13,7 +13,7 @@ class QPushButton;
 
 // The group, category and payment dialog on screen, in both designs: the
 // sheet design adds a bold heading with the title. It only shows the state of
-// an NameDialogState and passes the user's acts to it; everything the
+// a NameDialogState and passes the user's acts to it; everything the
 // dialog decides is decided there. OK is the default button, Escape cancels,
 // the close box closes without an answer.
 class AddEditCatGroupPay final : public QDialog
