@@ -135,10 +135,15 @@ void Document::setUnsaved(bool unsaved)
     emit unsavedChanged(unsaved);
 }
 
+void Document::announceChange(const DocumentChange &change)
+{
+    emit changed(change);
+}
+
 void Document::markChanged(const DocumentChange &change)
 {
     setUnsaved(true);
-    emit changed(change);
+    announceChange(change);
 }
 
 void Document::setFile(const QString &file)

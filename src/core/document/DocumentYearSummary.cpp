@@ -26,11 +26,6 @@ int Document::summaryYears() const
     return std::max<int>(1, int(FinancialYears::labels(FinYearList).size()));
 }
 
-void Document::announceChange(const DocumentChange &change)
-{
-    emit changed(change);
-}
-
 void Document::addToYearSummary(const EntryRecord &entry, int list)
 {
     YearSummary::entryAdded(*this, &popups, entry, list, QDate::currentDate());
