@@ -2,6 +2,7 @@
 
 #include "core/controls/RecordPopup.h"
 #include "core/platform/ReportFailures.h"
+#include "ui/controls/ComboRows.h"
 
 #include <QSignalBlocker>
 
@@ -99,13 +100,7 @@ void PopupMenu_Populate::showRows(const PopupRows &shown)
     const int before = currentIndex();
     {
         const QSignalBlocker blocker(this);
-        clear();
-        for (const QString &row : shown.rows) {
-            if (row == PopupRows::separator())
-                insertSeparator(count());
-            else
-                addItem(row);
-        }
+        ComboRows::fill(*this, shown.rows);
         setCurrentIndex(-1);
     }
     if (shown.chosen != -1)

@@ -2,6 +2,7 @@
 
 #include "core/base/PopupRows.h"
 #include "core/texts/App_Locales.h"
+#include "ui/controls/ComboRows.h"
 #include "ui/controls/CustomButton.h"
 #include "ui/controls/CutTextTips.h"
 #include "ui/controls/StyleGridView.h"
@@ -267,12 +268,6 @@ QList<QWidget *> DocumentControls::summaryRow() const
 void DocumentControls::showRows(QComboBox *popup, const PopupRows &rows)
 {
     const QSignalBlocker quiet(popup);
-    popup->clear();
-    for (const QString &text : rows.rows) {
-        if (text == PopupRows::separator())
-            popup->insertSeparator(popup->count());
-        else
-            popup->addItem(text);
-    }
+    ComboRows::fill(*popup, rows.rows);
     popup->setCurrentIndex(rows.chosen < popup->count() ? rows.chosen : -1);
 }

@@ -39,8 +39,7 @@ AddEditCatGroupPay::AddEditCatGroupPay(NameDialogState &state, QWidget *parent)
     m_popup = new QComboBox(this);
     m_popup->setObjectName(QStringLiteral("LocationPopupMenu"));
     ScreenFit::sizedByWindow(m_popup, 200);
-    for (const QString &row : state.popupRows())
-        m_popup->addItem(row);
+    m_popup->addItems(state.popupRows());
     m_popup->setCurrentIndex(state.chosenRow());
     m_popup->setEnabled(state.popupEnabled());
     form->addRow(state.popupLabel(), m_popup);
