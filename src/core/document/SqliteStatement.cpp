@@ -125,3 +125,16 @@ SummaryTotal SqliteStatement::total(int i) const
 {
     return SummaryTotals::column(m_statement, i);
 }
+
+QStringList firstColumnTexts(const QSqlDatabase &db, const char *select, const QStringList &values)
+{
+    SqliteStatement query(db, select);
+    for (int i = 0; i < values.size(); ++i)
+        query.bind(i, values.at(i));
+    QStringList texts;
+    while (query.next())
+        texts.append(QString::fromUtf8(query.utf8(0)));
+    if (query.failed())
+        return {};
+    return texts;
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QStringView>
 
 struct sqlite3;
@@ -62,3 +63,9 @@ private:
     sqlite3_stmt *m_statement = nullptr;
     bool m_failed = false;
 };
+
+// The first column of every row select gives, its placeholders bound to values
+// in order: read straight from SQLite, as a list of 100,000 groups costs a
+// QVariant a name through QSqlQuery. Empty when the statement fails.
+QStringList firstColumnTexts(const QSqlDatabase &db, const char *select,
+                             const QStringList &values = {});

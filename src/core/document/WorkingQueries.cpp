@@ -295,7 +295,7 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
                 });
             if (listing == std::end(listings))
                 return {};
-            QVariantList values;
+            QStringList values;
             if (listing->byType) {
                 const auto known = canonicalType(type);
                 if (!known || *known == u"Payment")
@@ -304,10 +304,7 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
             }
             if (listing->excluding)
                 values << exclude;
-            SqlStatement s(db, QString::fromLatin1(listing->sql));
-            if (!s.exec(values))
-                return {};
-            return DatabaseUtils::StringArray(s.query(), 1);
+            return firstColumnTexts(db, listing->sql, values);
         });
 }
 

@@ -54,12 +54,12 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists
     if (list == 4) {
         columns.append({{App_Locales::kLabelCategory(), App_Locales::kLabelPayment()},
                         names.summaryLabels(),
-                        true,
+                        names.summaryBoldLabels(),
                         false});
         for (int month = 1; month <= 12; ++month)
             columns.append({{doc.MonthList.value(month), currency.locale().monthName(month)},
                             largestAmounts(currency),
-                            false,
+                            {},
                             false});
         return columns;
     }
@@ -73,7 +73,7 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists
         return texts;
     };
     for (const RegisterColumns::ColumnKind &shown : RegisterColumns::columnsOf(*kind)) {
-        ColumnTexts column {{shown.header}, {}, false, true};
+        ColumnTexts column {{shown.header}, {}, {}, true};
         if (shown.sortType == 2)
             column.cells = largestAmounts(currency);
         else if (shown.sortType == 5 && kind != ListKind::ScheduledItems)

@@ -19,7 +19,7 @@ struct ColumnTexts
 {
     QStringList headers;
     QStringList cells; // candidates: the widest counts
-    bool boldCells = false; // some of the cells are shown bold (totals)
+    QStringList boldCells; // candidates shown bold (the Totals group's lines)
     bool sorts = false; // the header may carry a sort mark
 };
 

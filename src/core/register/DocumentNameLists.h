@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <QVariantList>
 
 #include <optional>
 
@@ -19,18 +18,21 @@ public:
     const QStringList &groups();
     const QStringList &categories(); // each name once
     const QStringList &payments();
-    // Every name the yearly summary's first column can show: categories, a
+    // Every name the yearly summary's first column shows plain: categories, a
     // group's total lines ("Home - Total Expenses"), payments; each once.
     const QStringList &summaryLabels();
+    // The names it shows bold: the lines of the group Totals.
+    const QStringList &summaryBoldLabels();
 
 private:
     // The first column of what select gives, read when texts holds nothing yet.
-    const QStringList &readOnce(std::optional<QStringList> &texts, const QString &select,
-                                const QVariantList &values = {});
+    const QStringList &readOnce(std::optional<QStringList> &texts, const char *select,
+                                const QStringList &values = {});
 
     const DocumentProperties &m_doc;
     std::optional<QStringList> m_groups;
     std::optional<QStringList> m_categories;
     std::optional<QStringList> m_payments;
     std::optional<QStringList> m_summaryLabels;
+    std::optional<QStringList> m_summaryBoldLabels;
 };

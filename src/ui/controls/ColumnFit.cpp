@@ -23,15 +23,12 @@ int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont>
             widest = qMax(widest, sizer.sectionSizeHint(0));
         }
     }
-    QList<QFont> cellFonts {cellFont};
-    if (texts.boldCells) {
+    if (!texts.cells.isEmpty())
+        widest = qMax(widest, cells.of(texts.cells, cellFont) + kCellPadding);
+    if (!texts.boldCells.isEmpty()) {
         QFont bold = cellFont;
         bold.setBold(true);
-        cellFonts.append(bold);
-    }
-    for (const QFont &font : cellFonts) {
-        if (!texts.cells.isEmpty())
-            widest = qMax(widest, cells.of(texts.cells, font) + kCellPadding);
+        widest = qMax(widest, cells.of(texts.boldCells, bold) + kCellPadding);
     }
     return widest;
 }

@@ -15,9 +15,9 @@ class QHeaderView;
 namespace ColumnFit {
 
 // header gives the style and whether sort marks show; each header text is
-// measured in every one of headerFonts, the cells in cellFont (bold as well
-// when texts.boldCells), each set of cells once however many columns ask
-// for it through cells.
+// measured in every one of headerFonts, the cells in cellFont (texts.boldCells
+// in its bold), each set of cells once however many columns ask for it through
+// cells.
 int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont> &headerFonts,
          const QFont &cellFont, WidestTexts &cells);
 

@@ -1,8 +1,61 @@
 #include "ui/controls/WidestTexts.h"
 
 #include <QFontMetrics>
+#include <QThread>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Texts a thread measures at least: below it, starting one costs more than it
+// saves.
+constexpr qsizetype kTextsPerThread = 4096;
+
+int widestIn(const QStringList &texts, qsizetype from, qsizetype to, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (qsizetype i = from; i < to; ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(texts.at(i)));
+    return widest;
+}
+
+// Shaping is what a large set costs (100,000 groups give 500,000 total lines),
+// so it is shared out over the cores. Qt keeps a font's engines per thread,
+// and a copy of a font shares its engine cache, so each thread measures in a
+// font of its own built from font's description. Where that is not equal to
+// font, one thread measures.
+int widestOf(const QStringList &texts, const QFont &font)
+{
+    const qsizetype count = texts.size();
+    const qsizetype threads = std::clamp<qsizetype>(
+        count / kTextsPerThread, 1, qsizetype(std::max(1, QThread::idealThreadCount())));
+    std::vector<QFont> fonts {font};
+    const QString description = font.toString();
+    for (qsizetype part = 1; part < threads; ++part) {
+        QFont own;
+        if (!own.fromString(description) || own != font)
+            return widestIn(texts, 0, count, font);
+        fonts.push_back(own);
+    }
+    std::vector<int> widest(fonts.size(), 0);
+    {
+        std::vector<std::jthread> workers;
+        for (qsizetype part = 1; part < threads; ++part) {
+            workers.emplace_back([&, part] {
+                widest[std::size_t(part)] =
+                    widestIn(texts, count * part / threads, count * (part + 1) / threads,
+                             fonts[std::size_t(part)]);
+            });
+        }
+        widest[0] = widestIn(texts, 0, count / threads, font);
+    }
+    return *std::max_element(widest.cbegin(), widest.cend());
+}
+
+} // namespace
 
 int WidestTexts::of(const QStringList &texts, const QFont &font)
 {
@@ -16,10 +69,7 @@ int WidestTexts::of(const QStringList &texts, const QFont &font)
     const auto known = ofFont.constFind(texts);
     if (known != ofFont.cend())
         return known.value();
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString &text : texts)
-        widest = qMax(widest, metrics.horizontalAdvance(text));
+    const int widest = widestOf(texts, font);
     ofFont.insert(texts, widest);
     return widest;
 }

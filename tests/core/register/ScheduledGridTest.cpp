@@ -184,7 +184,12 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
 
     const QList<ColumnTexts> summary = DefaultColumnTexts::of(4, doc, 0, currency, 2026);
     ASSERT_EQ(summary.size(), 13);
-    EXPECT_TRUE(summary.at(0).boldCells);
+    // The lines of the group Totals are the bold ones, named without their group.
+    for (const QString &total : TotalLabels::shownLabels()) {
+        EXPECT_TRUE(summary.at(0).boldCells.contains(total)) << total.toStdString();
+        EXPECT_FALSE(summary.at(0).cells.contains(TotalLabels::totalsGroup() + u" - "_qs + total))
+            << total.toStdString();
+    }
     EXPECT_TRUE(summary.at(0).headers.contains(u"Category"_qs));
     EXPECT_TRUE(summary.at(0).headers.contains(u"Payment"_qs));
     EXPECT_TRUE(summary.at(9).headers.contains(u"September"_qs));
@@ -194,8 +199,11 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
     QSqlQuery payment(doc.db->database());
     ASSERT_TRUE(payment.exec(u"INSERT INTO Payment_List (Payment) VALUES ('Credit card')"_qs));
     const QStringList labels = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).cells;
-    for (const QString &total : TotalLabels::shownLabels())
+    const QStringList bold = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).boldCells;
+    for (const QString &total : TotalLabels::shownLabels()) {
         EXPECT_TRUE(labels.contains(u"Household - "_qs + total)) << total.toStdString();
+        EXPECT_FALSE(bold.contains(u"Household - "_qs + total)) << total.toStdString();
+    }
     EXPECT_TRUE(labels.contains(u"Credit card"_qs));
     EXPECT_TRUE(DefaultColumnTexts::of(3, doc, 0, currency, 2026).isEmpty());
 

@@ -197,16 +197,16 @@ TEST(FittedWidths, TheWidestNameByAdvanceWins)
     EXPECT_EQ(doc.BankAccountLayout.widths.at(1), group);
     EXPECT_EQ(doc.AutoItemsLayout.widths.at(7), group);
 
-    // Total lines are shown bold as well.
+    // A group's total lines are plain; the lines of the group Totals are bold.
     QFont bold = font;
     bold.setBold(true);
     int label = 0;
-    for (const QFont &each : {font, bold}) {
-        for (const QString &name : {wide, narrow}) {
-            for (const QString &total : TotalLabels::shownLabels())
-                label = qMax(label, QFontMetrics(each).horizontalAdvance(name + u" - "_s + total));
-        }
+    for (const QString &name : {wide, narrow}) {
+        for (const QString &total : TotalLabels::shownLabels())
+            label = qMax(label, metrics.horizontalAdvance(name + u" - "_s + total));
     }
+    for (const QString &total : TotalLabels::shownLabels())
+        label = qMax(label, QFontMetrics(bold).horizontalAdvance(total));
     EXPECT_EQ(doc.YearlySummaryLayout.widths.at(0), label + ColumnFit::kCellPadding);
 }
 
