@@ -108,10 +108,12 @@ void DocumentWindow::CreateControls()
     connect(c.YrSum_GroupPopupMenu, &QComboBox::currentIndexChanged, this,
             &DocumentWindow::summaryGroupChosen);
     connect(MyDocRef(), &Document::changed, this, [this](const DocumentChange &change) {
+        // A document shown afresh is followed once it is set up (showDocument).
+        if (change == DocumentChange::everything())
+            return;
         if (change.parts & DocumentChange::Names)
             summaryNamesChanged();
-        // A document shown afresh is followed once it is set up (showDocument).
-        if (change.parts & DocumentChange::FinancialYears && change != DocumentChange::everything())
+        if (change.parts & DocumentChange::FinancialYears)
             followFinancialYears();
     });
     connect(c.Graph_ReportList, &QTreeWidget::itemSelectionChanged, this,

@@ -293,9 +293,9 @@ private:
     // ...); empty for none.
     QString summaryRowKind(int row) const;
     // Refills the yearly summary's group popup from the document's groups,
-    // keeping the group shown (the first when it is gone), without raising
-    // its change signal.
-    void UpdateGroupMenu();
+    // keeping the group shown (the first when it is gone) or showing the row
+    // chosen when there is one, without raising its change signal.
+    void UpdateGroupMenu(std::optional<int> chosen = std::nullopt);
     // After a group command: the popup refilled, showing group when one is
     // named, and the summary refilled when on show.
     void showGroup(const QString &group);

@@ -134,12 +134,14 @@ QString DocumentWindow::summaryRowKind(int row) const
     return YearSummaryModel::kindText(m_summary->rowKind(row));
 }
 
-void DocumentWindow::UpdateGroupMenu()
+void DocumentWindow::UpdateGroupMenu(std::optional<int> chosen)
 {
     // The popup's rows are the document's; the row shown may have been set on the popup.
     PopupRows &groups = MyDocRef()->popups.YrSum_GroupPopupMenu;
     groups.chosen = m_controls->YrSum_GroupPopupMenu->currentIndex();
     YearSummaryModel::UpdateGroupMenu(*MyDocRef(), groups);
+    if (chosen && *chosen < groups.count())
+        groups.chosen = *chosen;
     DocumentControls::showRows(m_controls->YrSum_GroupPopupMenu, groups);
 }
 

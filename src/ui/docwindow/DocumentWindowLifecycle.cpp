@@ -169,12 +169,7 @@ void DocumentWindow::showDocument()
     m_year = doc.CurrentRec.year;
     // The years are as the file left them, not a change of their start.
     m_yearStart = FinYearMenu::startMonthOf(doc);
-    UpdateGroupMenu();
-    if (PopupRows &groups = popups.YrSum_GroupPopupMenu;
-        doc.CurrentRec.summaryGroup < groups.count()) {
-        groups.chosen = doc.CurrentRec.summaryGroup;
-        DocumentControls::showRows(c.YrSum_GroupPopupMenu, groups);
-    }
+    UpdateGroupMenu(doc.CurrentRec.summaryGroup);
 
     TypeMenuChangeAllowed = false;
     c.Fundbook_TypePopupMenu->setCurrentIndex(
