@@ -5,6 +5,10 @@
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 
+#include <QSet>
+
+#include <utility>
+
 const QStringList &DocumentNameLists::groups()
 {
     return readOnce(m_groups, "SELECT Grp FROM Group_List");
@@ -22,10 +26,35 @@ const QStringList &DocumentNameLists::payments()
 
 const QStringList &DocumentNameLists::summaryLabels()
 {
-    return readOnce(m_summaryLabels,
-                    "SELECT CASE WHEN Type = ? THEN Grp || ' - ' || Cat ELSE Cat END "
-                    "FROM Category_List WHERE Grp <> ? UNION SELECT Payment FROM Payment_List",
-                    {QStringLiteral("Totals"), TotalLabels::totalsGroup()});
+    if (m_summaryLabels)
+        return *m_summaryLabels;
+    m_summaryLabels.emplace();
+    if (!m_doc.db)
+        return *m_summaryLabels;
+    // A group's total lines are each named once; the categories and payments
+    // repeat (a category in many groups), so they are taken once here: cheaper
+    // than SQL's UNION over every line.
+    SqliteStatement query(m_doc.db->database(),
+                          "SELECT CASE WHEN Type = ?1 THEN Grp || ' - ' || Cat ELSE Cat END, "
+                          "Type = ?1 FROM Category_List WHERE Grp <> ?2 "
+                          "UNION ALL SELECT Payment, 0 FROM Payment_List");
+    const QString totals = QStringLiteral("Totals");
+    const QString totalsGroup = TotalLabels::totalsGroup();
+    query.bind(0, totals);
+    query.bind(1, totalsGroup);
+    QSet<QString> named;
+    QStringList &labels = *m_summaryLabels;
+    while (query.next()) {
+        QString label = QString::fromUtf8(query.utf8(0));
+        if (query.integer(1) != 0 || !named.contains(label)) {
+            if (query.integer(1) == 0)
+                named.insert(label);
+            labels.append(std::move(label));
+        }
+    }
+    if (query.failed())
+        labels.clear();
+    return labels;
 }
 
 const QStringList &DocumentNameLists::summaryBoldLabels()

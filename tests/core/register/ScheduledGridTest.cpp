@@ -223,6 +223,16 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
     EXPECT_TRUE(items.at(1).cells.contains(u"Every Monday and Friday"_qs));
     EXPECT_TRUE(items.at(2).cells.contains(u"Expenses"_qs));
     EXPECT_TRUE(items.at(7).cells.contains(u"Household"_qs));
+
+    // A category of two groups, also a payment's name, is one label.
+    ASSERT_TRUE(payment.exec(
+        u"INSERT INTO Category_List VALUES ('Totals', 'Income', 'Garden tools', 11)"_qs));
+    ASSERT_TRUE(payment.exec(
+        u"INSERT INTO Category_List VALUES ('Work', 'Income', 'Garden tools', 11)"_qs));
+    ASSERT_TRUE(payment.exec(u"INSERT INTO Payment_List (Payment) VALUES ('Garden tools')"_qs));
+    const ColumnTexts summaryNames = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0);
+    EXPECT_EQ(summaryNames.cells.count(u"Garden tools"_qs), 1);
+    EXPECT_EQ(summaryNames.boldCells.count(u"Garden tools"_qs), 1);
 }
 
 } // namespace
