@@ -87,7 +87,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fiel
     ++m_liveGroups;
     m_groupNames.insert(name);
     m_insertGroup.exec({name});
-    reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1, [&] { addLabels(name); });
+    m_labelsDue.append(name);
     return std::nullopt;
 }
 
@@ -246,8 +246,20 @@ int DatabaseLinesReader::summaryYears() const
     return int((months + 11) / 12);
 }
 
+void DatabaseLinesReader::storeLabels()
+{
+    // The index's order but for names past U+E000 (UTF-16 against UTF-8),
+    // which only take longer.
+    std::sort(m_labelsDue.begin(), m_labelsDue.end());
+    for (const QString &group : std::as_const(m_labelsDue))
+        reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
+                       [&] { addLabels(group); });
+    m_labelsDue.clear();
+}
+
 void DatabaseLinesReader::finish()
 {
+    storeLabels();
     if (m_summary.isEmpty())
         return;
     SummaryCellWriter cells(m_db);
@@ -300,8 +312,7 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
             stored = groups.insert(foldedGroup, group);
             m_groupNames.insert(group);
             m_insertGroup.exec({group});
-            reportFailures(QStringLiteral("InsertGroupTotalLabels Method"), 1,
-                           [&] { addLabels(group); });
+            m_labelsDue.append(group);
             findings.missingGroups.append(quote + group + quote);
         }
         if (l < 0 || category.isEmpty())

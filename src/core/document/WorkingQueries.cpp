@@ -65,14 +65,15 @@ NewGroupLabels::NewGroupLabels(const QSqlDatabase &db) : m_insert(db, labelsInse
 {
     // Their texts are the language's, so they are not in the schema.
     for (int i = 0; i < TotalLabels::kCount; ++i)
-        m_labels[i] = TotalLabels::shownLabel(i);
+        m_labels[i] = TotalLabels::shownLabel(i).toUtf8();
 }
 
 bool NewGroupLabels::add(const QString &group)
 {
-    m_insert.bind(0, group);
+    const QByteArray name = group.toUtf8();
+    m_insert.bindUtf8(0, name);
     for (int i = 0; i < TotalLabels::kCount; ++i)
-        m_insert.bind(i + 1, m_labels[i]);
+        m_insert.bindUtf8(i + 1, m_labels[i]);
     return m_insert.run();
 }
 

@@ -105,7 +105,7 @@ public:
 
 private:
     SqliteStatement m_insert;
-    QString m_labels[TotalLabels::kCount];
+    QByteArray m_labels[TotalLabels::kCount]; // UTF-8, the database's own
 };
 
 // Names for popups and lists, in display order. kind (letter case ignored):
