@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -58,8 +59,15 @@ int SummaryGrid::rowOf(const SummaryCell &cell)
     int row = -1;
     if (listed) {
         row = int(m_rows.size());
+        const size_t perRow = size_t(m_years) * 12;
+        if (perRow > 0 && size_t(row) % kRowsPerBlock == 0) {
+            auto *block =
+                static_cast<qint64 *>(std::calloc(kRowsPerBlock * perRow, sizeof(qint64)));
+            if (block == nullptr)
+                throw std::bad_alloc();
+            m_cells.emplace_back(block);
+        }
         m_rows.append(cell);
-        m_cells.resize(m_cells.size() + size_t(m_years) * 12, 0);
     }
     m_index.insert(cell, row);
     return row;
@@ -143,7 +151,7 @@ void SummaryGrid::addMoves(const Moves &moves, qint64 amount, qint64 tax, int ye
     for (int k = 0; k < moves.count; ++k) {
         const Move &move = moves.moves[size_t(k)];
         const size_t index = size_t(move.row) * perRow + at;
-        qint64 &cell = m_cells[index];
+        qint64 &cell = cellsOf(size_t(move.row))[at];
         const SummaryTotal delta =
             SummaryTotal(move.perAmount) * amount + SummaryTotal(move.perTax) * tax;
         const SummaryTotal sum = SummaryTotal(cell) + delta;
@@ -155,6 +163,11 @@ void SummaryGrid::addMoves(const Moves &moves, qint64 amount, qint64 tax, int ye
             cell = 0;
         }
     }
+}
+
+qint64 *SummaryGrid::cellsOf(size_t row) const
+{
+    return m_cells[row / kRowsPerBlock].get() + (row % kRowsPerBlock) * size_t(m_years) * 12;
 }
 
 void SummaryGrid::write(const QSqlDatabase &db) const
@@ -181,8 +194,7 @@ void SummaryGrid::insertYears(const QSqlDatabase &db) const
     const size_t perRow = size_t(m_years) * 12;
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const SummaryCell &row = m_rows.at(r);
-        cells.queue(row.group, row.category, row.type, m_firstYear,
-                    {m_cells.data() + size_t(r) * perRow, perRow},
+        cells.queue(row.group, row.category, row.type, m_firstYear, {cellsOf(size_t(r)), perRow},
                     m_wide.empty() ? nullptr : &m_wide, size_t(r) * perRow);
     }
     // The years are held though no entry moves a row.

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -131,9 +132,20 @@ private:
     // Copies of the texts both keys point at (tag, group, category,
     // payment): they keep them alive and unchanged while the grid is.
     std::deque<std::array<QString, 4>> m_keyTexts;
+    // Row r's cells: [year][month].
+    qint64 *cellsOf(size_t row) const;
+
     // [row][year][month], in 64 bits: a cell whose sum would pass them moves
     // its total into m_wide and starts again from zero, so the grid's memory
-    // stays that of 64-bit cells (it holds every year of each row moved).
-    std::vector<qint64> m_cells;
+    // stays that of 64-bit cells (it holds every year of each row moved). In
+    // blocks of rows, each zeroed by calloc: a new row moves none before it,
+    // and memory no entry adds to is never touched (10,000 groups over twenty
+    // years hold 115 MB of cells, nearly all zero).
+    struct FreeBlock
+    {
+        void operator()(qint64 *cells) const { std::free(cells); }
+    };
+    static constexpr size_t kRowsPerBlock = 256;
+    std::vector<std::unique_ptr<qint64[], FreeBlock>> m_cells;
     std::unordered_map<size_t, SummaryTotal> m_wide; // by index into m_cells
 };

@@ -14,11 +14,10 @@ namespace {
 
 // A deterministic budget of n entries over about three financial years from
 // July 2008, with names that have summary rows and a few that do not.
-void generate(Document &doc, int n)
+void generate(Document &doc, int n, const QStringList &groups = {u"Home"_s, u"Car"_s})
 {
-    setUpBudget(doc, 7);
+    setUpBudget(doc, 7, groups);
     std::mt19937 random(20240615);
-    const QStringList groups = {u"Home"_s, u"Car"_s};
     const QStringList expenses = {u"Food"_s, u"Fuel"_s, u"Unfiled"_s};
     const QStringList payments = {u"Card"_s, u"Cash"_s, u"Cheque"_s};
     const QDate first(2008, 7, 3);
@@ -27,7 +26,7 @@ void generate(Document &doc, int n)
         const QDate date = first.addDays(qint64(random() % 1090));
         const QString amount = QStringLiteral("%1.%2").arg(random() % 900).arg(random() % 100);
         const QString tax = QStringLiteral("0.%1").arg(random() % 100, 2, 10, QLatin1Char('0'));
-        const QString group = groups.at(random() % 2);
+        const QString group = groups.at(qsizetype(random() % groups.size()));
         const QString payment = payments.at(random() % 3);
         const EntryRecord e = list == 0
             ? entry(u"EXP"_s, date, expenses.at(random() % 3), amount, tax, group, payment)
@@ -74,6 +73,33 @@ TEST(FullRecalculation, EqualsTheSingleMovesAndRepeatsTheSame)
     }
     WorkingQueries::resetSummaryYears(full.db->database(), 3);
     EXPECT_EQ(summaryRows(single), summaryRows(full));
+}
+
+// A summary of hundreds of rows (the grid holds its rows in blocks) is the
+// one the entries' single moves make.
+TEST(FullRecalculation, EqualsTheSingleMovesOverHundredsOfRows)
+{
+    QStringList groups;
+    for (int i = 0; i < 150; ++i)
+        groups.append(u"Group %1"_s.arg(i));
+    Document full;
+    generate(full, 4000, groups);
+    SummaryCommands::recalculate(full, false);
+    const QStringList once = summaryRows(full);
+    // Past a thousand rows: 150 groups of five total lines and their categories.
+    QSet<QString> rows;
+    for (const QString &row : once)
+        rows.insert(row.section(u'|', 0, 2));
+    ASSERT_GT(rows.size(), 1000);
+
+    Document single;
+    generate(single, 4000, groups);
+    WorkingQueries::resetSummaryYears(single.db->database(), 3);
+    for (int list = 0; list < 3; ++list) {
+        for (const EntryRecord &e : listOf(single, list))
+            YearSummary::CalcItemYrSummary(single, e, list, true);
+    }
+    EXPECT_EQ(summaryRows(single), once);
 }
 
 // Entries read from a file share their texts; entries made one by one each

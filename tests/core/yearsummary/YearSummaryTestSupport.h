@@ -39,13 +39,14 @@ inline EntryList &listOf(Document &doc, int list)
 // Food and Fuel, the income category Salary and the account Savings, and the
 // payments Card and Cash; financial years start in startMonth. Its working
 // database has no summary rows until the financial years are built.
-inline void setUpBudget(Document &doc, int startMonth)
+inline void setUpBudget(Document &doc, int startMonth,
+                        const QStringList &groups = {u"Home"_s, u"Car"_s})
 {
     doc.InitDocument({});
     doc.GenerateFinYear(startMonth);
     const QSqlDatabase db = doc.db->database();
     QSqlQuery query(db);
-    for (const QString &group : {u"Home"_s, u"Car"_s}) {
+    for (const QString &group : groups) {
         query.prepare(u"INSERT INTO Group_List VALUES (?, 1)"_s);
         query.addBindValue(group);
         query.exec();
