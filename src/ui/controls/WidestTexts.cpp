@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -41,16 +42,26 @@ int widestOf(const QStringList &texts, const QFont &font)
         fonts.push_back(own);
     }
     std::vector<int> widest(fonts.size(), 0);
+    // A thread's failure (memory) is the measure's, raised where it was asked for.
+    std::vector<std::exception_ptr> failures(fonts.size());
     {
         std::vector<std::jthread> workers;
         for (qsizetype part = 1; part < threads; ++part) {
             workers.emplace_back([&, part] {
-                widest[std::size_t(part)] =
-                    widestIn(texts, count * part / threads, count * (part + 1) / threads,
-                             fonts[std::size_t(part)]);
+                try {
+                    widest[std::size_t(part)] =
+                        widestIn(texts, count * part / threads, count * (part + 1) / threads,
+                                 fonts[std::size_t(part)]);
+                } catch (...) {
+                    failures[std::size_t(part)] = std::current_exception();
+                }
             });
         }
         widest[0] = widestIn(texts, 0, count / threads, font);
+    }
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
     }
     return *std::max_element(widest.cbegin(), widest.cend());
 }
