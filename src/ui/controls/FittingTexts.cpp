@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -13,29 +12,6 @@ namespace {
 // Texts measured before stand for as many as a few screens of rows.
 constexpr qsizetype kMeasured = 4096;
 constexpr size_t kFonts = 4;
-// Wider than any text: the line never breaks.
-constexpr qreal kOneLine = 1 << 22;
-
-// Lays the text out on one line in the painter's font and resolution, once:
-// its advance, and the glyphs to draw with their places from the line's top
-// left, as QStaticText places them.
-qreal layOut(const QString &text, const QPainter &painter, QList<QGlyphRun> &runs)
-{
-    QTextLayout layout(text, painter.font(), painter.device());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        runs.clear();
-        return 0;
-    }
-    line.setLeadingIncluded(true);
-    line.setLineWidth(kOneLine);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    runs = layout.glyphRuns();
-    return line.horizontalAdvance();
-}
 
 } // namespace
 
@@ -78,18 +54,18 @@ FittingTexts::Measured &FittingTexts::measured(Table &table, const QString &text
     return *at;
 }
 
-FittingTexts::Measured &FittingTexts::drawable(Table &table, const QString &text,
-                                               const QPainter &painter)
+namespace {
+
+// A text laid out once, to be drawn: its width is the laid-out line's.
+QStaticText laidOut(const QString &text, const QPainter &painter)
 {
-    auto at = table.texts.find(text);
-    if (at == table.texts.end()) {
-        Measured measured;
-        measured.width = layOut(text, painter, measured.whole.runs);
-        measured.whole.laidOut = true;
-        at = table.texts.insert(text, measured);
-    }
-    return *at;
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(painter.transform(), painter.font());
+    return laid;
 }
+
+} // namespace
 
 void FittingTexts::cutFor(Measured &measured, const QString &text, const QPainter &painter,
                           int width)
@@ -98,7 +74,7 @@ void FittingTexts::cutFor(Measured &measured, const QString &text, const QPainte
         return;
     measured.cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, width);
     measured.cutFor = width;
-    measured.cutShown = Glyphs();
+    measured.cutShown = QStaticText();
 }
 
 QString FittingTexts::fitted(const QString &text, const QPainter &painter, int width)
@@ -117,22 +93,30 @@ void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
     if (text.isEmpty())
         return;
     Table &table = tableFor(painter);
-    Measured &at = drawable(table, text, painter);
-    const Glyphs *shown = &at.whole;
+    auto known = table.texts.find(text);
+    if (known == table.texts.end()) {
+        // Drawn first: laid out once, for its glyphs and its width.
+        Measured laid;
+        laid.whole = laidOut(text, painter);
+        laid.width = laid.whole.size().width();
+        known = table.texts.insert(text, laid);
+    }
+    Measured &at = *known;
+    const QStaticText *shown = &at.whole;
     qreal width = at.width;
     if (at.width > rect.width()) {
         cutFor(at, text, painter, rect.width());
-        if (!at.cutShown.laidOut) {
-            at.cutWidth = layOut(at.cut, painter, at.cutShown.runs);
-            at.cutShown.laidOut = true;
+        if (at.cutShown.text().isEmpty() && !at.cut.isEmpty()) {
+            at.cutShown = laidOut(at.cut, painter);
+            at.cutWidth = at.cutShown.size().width();
         }
         shown = &at.cutShown;
         width = at.cutWidth;
-    } else if (!at.whole.laidOut) {
-        layOut(text, painter, at.whole.runs);
-        at.whole.laidOut = true;
+    } else if (at.whole.text().isEmpty()) {
+        at.whole = QStaticText(text);
+        at.whole.setTextFormat(Qt::PlainText);
     }
-    if (shown->runs.isEmpty())
+    if (shown->text().isEmpty())
         return;
     qreal x = rect.x();
     if (alignment & Qt::AlignRight)
@@ -144,8 +128,7 @@ void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
         y += (rect.height() - table.lineHeight) / 2;
     else if (alignment & Qt::AlignBottom)
         y += rect.height() - table.lineHeight;
-    for (const QGlyphRun &run : shown->runs)
-        painter.drawGlyphRun(QPointF(x, y), run);
+    painter.drawStaticText(QPointF(x, y), *shown);
 }
 
 qsizetype FittingTexts::keptCharacters() const

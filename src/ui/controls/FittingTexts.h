@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QHash>
-#include <QList>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -17,8 +16,8 @@ class QPainter;
 // of a month), so each text's width, and the cut text for the last width it
 // did not fit, are worked out once per font and resolution instead of the
 // text being laid out again at every paint; draw() keeps the laid-out glyphs
-// too, so a text painted before is not shaped again, and a text it draws first
-// is shaped once, for its width and its glyphs. A grid's cells may take turns in
+// too, so a text painted before is not shaped again, and a text it draws
+// first is laid out once, its width read from that layout. A grid's cells may take turns in
 // a few fonts (bold total rows, a date column's own style), so the texts of
 // the last few fonts are kept.
 class FittingTexts
@@ -32,19 +31,13 @@ public:
     qsizetype keptCharacters() const;
 
 private:
-    // A text's glyphs on one line, as they are drawn.
-    struct Glyphs
-    {
-        QList<QGlyphRun> runs;
-        bool laidOut = false;
-    };
     struct Measured
     {
         qreal width = 0;
         int cutFor = -1; // the width cut was made for; -1: none yet
         QString cut;
-        Glyphs whole; // laid out once drawn
-        Glyphs cutShown;
+        QStaticText whole; // laid out once drawn
+        QStaticText cutShown;
         qreal cutWidth = 0;
     };
 
@@ -59,8 +52,6 @@ private:
     };
     Table &tableFor(const QPainter &painter);
     Measured &measured(Table &table, const QString &text, const QPainter &painter);
-    // As measured, the glyphs laid out with the width where the text is new.
-    Measured &drawable(Table &table, const QString &text, const QPainter &painter);
     // The cut form of a measured text for that width.
     void cutFor(Measured &measured, const QString &text, const QPainter &painter, int width);
     // The fonts used last first.

@@ -110,9 +110,9 @@ TEST(FittingTexts, DrawWhereDrawTextDraws)
         };
         for (const Qt::Alignment alignment :
              {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter}) {
-            for (const QString &text :
-                 {u"Fuel"_s, u"$1,234.50"_s, u"Caf\u00e9 \u2013 d\u00e9j\u00e0 vu"_s,
-                  u"An item text far too long for a cell of this width"_s}) {
+            for (const QString &text : {u"Fuel"_s, u"Fuel, paid "_s, u"$1,234.50"_s,
+                                        u"Caf\u00e9 \u2013 d\u00e9j\u00e0 vu"_s,
+                                        u"An item text far too long for a cell of this width"_s}) {
                 const QImage expected = painted([&](QPainter &painter) {
                     styled(painter);
                     painter.drawText(
