@@ -22,6 +22,7 @@
 #include "core/register/RegisterModel.h"
 #include "ui/app/DesktopApp.h"
 #include "ui/app/ProgramMenus.h"
+#include "ui/controls/FittingTexts.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -32,7 +33,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -350,6 +354,36 @@ void BM_RepaintShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RepaintShown)->Apply(drawnArgs);
+
+// A screen of a grid's cells whose texts were never drawn (a tab, a list or
+// a month shown for the first time): totals and names, each laid out and
+// drawn once, a few too wide for their cells.
+void BM_TextsFirstDrawn(benchmark::State &state)
+{
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    constexpr int kColumns = 13;
+    constexpr int kRows = 45;
+    QStringList texts;
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        texts << (i % kColumns == 0 ? QStringLiteral("Category %1 of the group").arg(i)
+                                    : locale.toCurrencyString(i * 137.29 - 4000.0));
+    }
+    for (auto _ : state) {
+        FittingTexts fitting;
+        QPainter painter(&screen);
+        for (int i = 0; i < texts.size(); ++i) {
+            const QRect cell((i % kColumns) * 140, (i / kColumns) * 22, i % kColumns ? 130 : 110,
+                             22);
+            fitting.draw(painter, cell,
+                         i % kColumns ? Qt::AlignRight | Qt::AlignVCenter
+                                      : Qt::AlignLeft | Qt::AlignVCenter,
+                         texts.at(i));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * texts.size());
+}
+BENCHMARK(BM_TextsFirstDrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchMonthDrawn(benchmark::State &state)
 {

@@ -54,6 +54,19 @@ FittingTexts::Measured &FittingTexts::measured(Table &table, const QString &text
     return *at;
 }
 
+namespace {
+
+// A text laid out once, to be drawn: its width is the laid-out line's.
+QStaticText laidOut(const QString &text, const QPainter &painter)
+{
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(painter.transform(), painter.font());
+    return laid;
+}
+
+} // namespace
+
 void FittingTexts::cutFor(Measured &measured, const QString &text, const QPainter &painter,
                           int width)
 {
@@ -80,15 +93,22 @@ void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
     if (text.isEmpty())
         return;
     Table &table = tableFor(painter);
-    Measured &at = measured(table, text, painter);
+    auto known = table.texts.find(text);
+    if (known == table.texts.end()) {
+        // Drawn first: laid out once, for its glyphs and its width.
+        Measured laid;
+        laid.whole = laidOut(text, painter);
+        laid.width = laid.whole.size().width();
+        known = table.texts.insert(text, laid);
+    }
+    Measured &at = *known;
     const QStaticText *shown = &at.whole;
     qreal width = at.width;
     if (at.width > rect.width()) {
         cutFor(at, text, painter, rect.width());
         if (at.cutShown.text().isEmpty() && !at.cut.isEmpty()) {
-            at.cutShown = QStaticText(at.cut);
-            at.cutShown.setTextFormat(Qt::PlainText);
-            at.cutWidth = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(at.cut);
+            at.cutShown = laidOut(at.cut, painter);
+            at.cutWidth = at.cutShown.size().width();
         }
         shown = &at.cutShown;
         width = at.cutWidth;

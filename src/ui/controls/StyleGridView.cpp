@@ -73,10 +73,14 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
                         SLOT(columnResized(int, int, int)));
     QObject::disconnect(verticalHeader(), SIGNAL(sectionResized(int, int, int)), this,
                         SLOT(rowResized(int, int, int)));
+    // A width the model sets (a column filling the room as the grid takes
+    // its size) is drawn with the paint that follows, not a second time.
     const auto heldWhileLocked = [this](void (QTableView::*resized)(int, int, int)) {
         return [this, resized](int section, int oldSize, int size) {
             if (m_drawingLocked)
                 m_resizedWhileLocked = true;
+            else if (m_applying && resized == &StyleGridView::columnResized)
+                drawResizedColumn(section);
             else
                 (this->*resized)(section, oldSize, size);
         };
@@ -235,6 +239,15 @@ void StyleGridView::currentChanged(const QModelIndex &current, const QModelIndex
     // the other rows stay as they are drawn.
     updateWholeRow(previous);
     updateWholeRow(current);
+}
+
+void StyleGridView::drawResizedColumn(int column)
+{
+    updateGeometries();
+    const QRect whole = viewport()->rect();
+    const int x = columnViewportPosition(column);
+    viewport()->update(isRightToLeft() ? QRect(0, 0, x + columnWidth(column), whole.height())
+                                       : QRect(x, 0, whole.width() - x, whole.height()));
 }
 
 void StyleGridView::updateWholeRow(const QModelIndex &index)

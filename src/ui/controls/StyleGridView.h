@@ -65,6 +65,9 @@ private:
     // Marks the row of index to be drawn across the whole viewport, where
     // the focus frame goes.
     void updateWholeRow(const QModelIndex &index);
+    // Draws what a column resized from the model moved, as the table does
+    // at its next turn.
+    void drawResizedColumn(int column);
 
     // What the viewport shows, row by row, as far as the cells' looks go.
     struct ShownRow

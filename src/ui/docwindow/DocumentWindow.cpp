@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -35,6 +36,23 @@ namespace {
 RegisterLook lookOf(const PrefsSettings *prefs)
 {
     return prefs != nullptr ? RegisterLook::fromPrefs(*prefs) : RegisterLook();
+}
+
+// Lays out now what the window would lay out at its next turns, one level of
+// widgets a turn, bottom up. A tab shown for the first time was laid out at
+// another size: its grid's scroll bars come or go, and that climbs to the tab
+// widget, which draws all of itself again after the window's first paint.
+void layOutNow(const QWidget &window)
+{
+    int depth = 0;
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        int level = 0;
+        for (const QWidget *up = child; up != &window && up != nullptr; up = up->parentWidget())
+            ++level;
+        depth = std::max(depth, level);
+    }
+    for (int level = 0; level <= depth; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace
@@ -92,6 +110,7 @@ void DocumentWindow::CreateControls()
         reportFailures(QStringLiteral("TabPanel1's Change Event"), 1, [&] {
             requestEnabling();
             refillTabShown();
+            layOutNow(*this);
         });
     });
     addTabKeys();

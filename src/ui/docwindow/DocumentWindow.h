@@ -166,6 +166,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Loads the summary's wait cursor (DocumentWindowSummary.cpp).
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateControls();

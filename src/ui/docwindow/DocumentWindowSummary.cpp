@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
@@ -28,6 +29,17 @@ public:
 };
 
 } // namespace
+
+void DocumentWindow::showEvent(QShowEvent *event)
+{
+    DocumentWindowBase::showEvent(event);
+    // The platform reads a cursor's pictures from disk the first time it
+    // shows it: the wait cursor is read as the window opens, not when the
+    // Yearly Summary tab is first chosen.
+    if (!event->spontaneous()) {
+        const WaitCursor loaded;
+    }
+}
 
 void DocumentWindow::UpdateYrSum()
 {

@@ -91,24 +91,42 @@ QImage painted(const std::function<void(QPainter &)> &paint)
 }
 
 // A text drawn from its kept layout lands where drawText puts it, whole or
-// cut, in each alignment a grid cell has, and again when drawn a second time.
+// cut, in each alignment a grid cell has, plain and bold (the total rows),
+// and again when drawn a second time.
 TEST(FittingTexts, DrawWhereDrawTextDraws)
 {
     FittingTexts texts;
     const QRect cell(3, 5, 120, 16);
-    for (const Qt::Alignment alignment :
-         {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter}) {
-        for (const QString &text :
-             {u"Fuel"_s, u"$1,234.50"_s, u"An item text far too long for a cell of this width"_s}) {
-            const QImage expected = painted([&](QPainter &painter) {
-                painter.drawText(
-                    cell, int(alignment),
-                    painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
-            });
-            for (int time = 0; time < 2; ++time) {
-                const QImage shown =
-                    painted([&](QPainter &painter) { texts.draw(painter, cell, alignment, text); });
-                EXPECT_EQ(shown, expected) << qPrintable(text) << ", time " << time;
+    const struct
+    {
+        const char *look;
+        bool bold;
+    } looks[] = {{"plain", false}, {"bold", true}};
+    for (const auto &look : looks) {
+        const auto styled = [&look](QPainter &painter) {
+            QFont font = painter.font();
+            font.setBold(look.bold);
+            painter.setFont(font);
+        };
+        for (const Qt::Alignment alignment :
+             {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter}) {
+            for (const QString &text : {u"Fuel"_s, u"Fuel, paid "_s, u"$1,234.50"_s,
+                                        u"Caf\u00e9 \u2013 d\u00e9j\u00e0 vu"_s,
+                                        u"An item text far too long for a cell of this width"_s}) {
+                const QImage expected = painted([&](QPainter &painter) {
+                    styled(painter);
+                    painter.drawText(
+                        cell, int(alignment),
+                        painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width()));
+                });
+                for (int time = 0; time < 2; ++time) {
+                    const QImage shown = painted([&](QPainter &painter) {
+                        styled(painter);
+                        texts.draw(painter, cell, alignment, text);
+                    });
+                    EXPECT_EQ(shown, expected)
+                        << look.look << ", " << qPrintable(text) << ", time " << time;
+                }
             }
         }
     }

@@ -329,6 +329,25 @@ TEST_F(GridOnScreen, ALockedResizeDrawsTheGridOnce)
     }
 }
 
+// A column the model widens while the drawing is not held (the column that
+// fills the room, as a grid first shown takes its size) is drawn with the
+// window's next paint, not once more at the table's next turn.
+TEST_F(GridOnScreen, AColumnWidenedFromTheModelIsDrawnWithTheNextPaint)
+{
+    QTest::qWait(20);
+    PaintedRegion region(view.viewport());
+    grid.setColumnWidth(1, 90);
+    // The window's paint before any timer of the table.
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&view, &paintNow);
+    EXPECT_EQ(region.paints, 1);
+    const QRect moved(view.columnViewportPosition(0), 0, view.viewport()->width(),
+                      view.viewport()->height());
+    EXPECT_TRUE(QRegion(moved).subtracted(region.painted).isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(region.paints, 1);
+}
+
 // A cell holding a text far longer than it can show is drawn as the start
 // of that text is, and what the grid keeps of its measures stays as small.
 TEST(LongCellText, IsDrawnAsItsStartAndNoMoreIsKept)

@@ -1,6 +1,7 @@
 // The Yearly Summary tab of the document window on the fixture document: the
 // group popup and the grid follow the three popups, a negative balance month
-// shows red, and a picture of the tab.
+// shows red, a picture of the tab, and each tab drawn once as it first shows.
+#include "../controls/PaintedRegion.h"
 #include "HouseholdWindowFixture.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -139,6 +141,28 @@ TEST_F(SummaryTabTest, TheWaitCursorShowsWhileTheSummaryRefills)
     ASSERT_GE(seen.size(), 3) << "a refill for the tab and for each popup";
     EXPECT_EQ(seen, QList<Qt::CursorShape>(seen.size(), Qt::WaitCursor));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the arrow is back";
+}
+
+// A tab clicked for the first time was laid out at another size while it was
+// hidden: its grid's scroll bars go as it takes its room. The tab bar, the
+// controls and the frames are drawn once, with the rest, not again at a later
+// turn when the tab widget lays itself out anew.
+TEST_F(SummaryTabTest, EachTabIsDrawnOnceWhenFirstShown)
+{
+    window->resize(1200, 700);
+    const DocumentControls &c = window->controls();
+    QTabBar *tabs = c.TabPanel1->tabBar();
+    for (int tab = 1; tab < c.TabPanel1->count(); ++tab) {
+        SCOPED_TRACE(c.TabPanel1->tabText(tab).toStdString());
+        QTest::qWait(20);
+        PaintedRegion tabBar(tabs);
+        PaintedRegion page(c.TabPanel1->widget(tab));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QTest::qWait(50);
+        ASSERT_EQ(c.TabPanel1->currentIndex(), tab);
+        EXPECT_EQ(tabBar.paints, 1);
+        EXPECT_EQ(page.paints, 1);
+    }
 }
 
 } // namespace
