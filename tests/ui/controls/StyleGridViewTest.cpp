@@ -186,7 +186,7 @@ TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
 }
 
 // A change made while the grid's drawing is locked draws, once the lock
-// lifts, only the rows that changed: rows that only moved (an insert or a
+// lifts, only the cells that changed: rows that only moved (an insert or a
 // removal above them) have their pixels moved, and the window then shows
 // what drawing the whole grid shows.
 TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
@@ -227,8 +227,17 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
              const QRect room = v.viewport()->rect();
              return QRect(0, room.bottom() + 1 - v.rowHeight(0), room.width(), v.rowHeight(0));
          }},
-        {"the second row's text changed", [&](GridModel &g) { g.setRow(2, rowOf(u"Changed"_qs)); },
-         rowRect(2)},
+        // Its other cell looks as it did and stays.
+        {"the second row's first text changed",
+         [](GridModel &g) {
+             GridRow row = g.row(2);
+             row.cells[0].text = u"Changed"_qs;
+             g.setRow(2, row);
+         },
+         [](const StyleGridView &v) {
+             return QRect(v.columnViewportPosition(0), v.rowViewportPosition(1), v.columnWidth(0),
+                          v.rowHeight(1));
+         }},
     };
     const auto onScreen = [&] {
         const QRect area(view.viewport()->mapTo(&view, QPoint()), view.viewport()->size());
