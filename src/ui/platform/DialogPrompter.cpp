@@ -24,6 +24,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -43,18 +46,35 @@ QString withLineFeeds(QString text)
 // Shows the window over the core dialog: window-modal on parent when there is
 // one, else modal over the active window. Whatever ended its loop without an
 // answer counts as dismiss (the close box or Cancel, as the dialog has it).
-// The window goes at once: a closed dialog left standing hidden took the
-// keyboard back from the window below when that window came to the front.
+// A large dialog's teardown would hold back the frame that shows what its
+// answer changed, so the closed window is torn down only after the window
+// below has drawn. It says nothing more once closed, so it may outlive the
+// core dialog, and the keyboard leaves it at once: the window below, coming
+// to the front, gives the keyboard to its own widget, not to the closed one.
 template<typename Window, typename Dialog>
 void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
 {
-    Window window(dialog, parent ? parent : QApplication::activeWindow());
+    QWidget *owner = parent ? parent : QApplication::activeWindow();
+    auto window = std::make_unique<Window>(dialog, owner);
     if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    DialogTitles::fitWidth(window);
-    window.exec();
+        window->setWindowModality(Qt::WindowModal);
+    DialogTitles::fitWidth(*window);
+    window->exec();
     if (!dialog.isClosed())
         (dialog.*dismiss)();
+    if (owner == nullptr)
+        return; // no window to draw: gone at once
+    window->hide();
+    window->blockSignals(true);
+    for (QObject *child : window->template findChildren<QObject *>())
+        child->blockSignals(true);
+    // What deleting it would do at once: the window below is the active one.
+    if (QApplication::activeWindow() == window.get())
+        QApplication::setActiveWindow(owner->window());
+    // A timer, not a posted event: posted events, the pending paint among
+    // them, come first. The owner takes the window along if it goes first.
+    Window *closed = window.release();
+    QTimer::singleShot(1, closed, [closed] { delete closed; });
 }
 
 // The extension of a filter's first pattern, "qif" for "QIF files (*.qif)";
