@@ -5,6 +5,7 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
 #include "ui/controls/MenuMnemonics.h"
+#include "ui/controls/SteadyScrollBar.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridHeader.h"
 
@@ -24,6 +25,8 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
 {
     setItemDelegate(new StyleGridDelegate(this));
     setHorizontalHeader(new StyleGridHeader(this));
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

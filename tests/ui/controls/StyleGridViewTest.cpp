@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -304,6 +305,58 @@ TEST_F(GridOnScreen, TheKeyboardComingOrGoingDrawsOnlyTheCurrentRow)
         EXPECT_TRUE(QRegion(current).subtracted(region.painted).isEmpty()) << change.what;
         EXPECT_TRUE(region.painted.subtracted(current).isEmpty())
             << change.what << ": " << region.painted.boundingRect().height() << " pixels high";
+    }
+}
+
+// A row added to a long list leaves the scroll bar as it was drawn, to the
+// pixel: the bar is not drawn again. A change that moves its slider is.
+TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
+{
+    const auto rowsUpTo = [&](int rows) {
+        grid.setLockDrawing(true);
+        grid.setRowCount(rows);
+        for (int r = 1; r <= rows; ++r) {
+            GridRow row;
+            row.tag = r;
+            row.cells.resize(2);
+            row.cells[0].text = u"Row %1"_qs.arg(r);
+            grid.setRow(r, row);
+        }
+        grid.setLockDrawing(false);
+    };
+    rowsUpTo(2000);
+    QScrollBar *bar = view.verticalScrollBar();
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        bool drawn;
+    } changes[] = {
+        {"a row added at the foot", [&] { rowsUpTo(2001); }, false},
+        {"a row taken out", [&] { rowsUpTo(2000); }, false},
+        {"scrolled down a page", [&] { view.setVScrollValue(500); }, true},
+        {"scrolled by a row, the slider still", [&] { view.setVScrollValue(501); }, false},
+        {"a list of 50 rows", [&] { rowsUpTo(50); }, true},
+    };
+    for (const auto &change : changes) {
+        QTest::qWait(20);
+        PaintedRegion region(bar);
+        const int value = bar->value();
+        const int maximum = bar->maximum();
+        change.act();
+        QTest::qWait(20);
+        ASSERT_TRUE(bar->value() != value || bar->maximum() != maximum) << change.what;
+        EXPECT_EQ(region.paints > 0, change.drawn) << change.what;
+        // What the screen shows is what drawing the whole bar shows.
+        const auto onScreen = [&] {
+            const QRect area(bar->mapTo(&view, QPoint()), bar->size());
+            return view.screen()
+                ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage();
+        };
+        const QImage shown = onScreen();
+        bar->repaint();
+        EXPECT_TRUE(shown == onScreen()) << change.what;
     }
 }
 
