@@ -51,6 +51,8 @@ QString withLineFeeds(QString text)
 // below has drawn. It says nothing more once closed, so it may outlive the
 // core dialog, and the keyboard leaves it at once: the window below, coming
 // to the front, gives the keyboard to its own widget, not to the closed one.
+constexpr int kTeardownDelayMs = 250;
+
 template<typename Window, typename Dialog>
 void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
 {
@@ -68,13 +70,20 @@ void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
     window->blockSignals(true);
     for (QObject *child : window->template findChildren<QObject *>())
         child->blockSignals(true);
-    // What deleting it would do at once: the window below is the active one.
-    if (QApplication::activeWindow() == window.get())
+    // The window below is the active one at once, as it is once the window
+    // manager has given it the front: its widgets are drawn with the
+    // keyboard in the frame that shows the answer, and that handing over
+    // draws nothing again.
+    const QWidget *active = QApplication::activeWindow();
+    if ((active == nullptr || active == window.get()) && owner->window()->isVisible())
         QApplication::setActiveWindow(owner->window());
-    // A timer, not a posted event: posted events, the pending paint among
-    // them, come first. The owner takes the window along if it goes first.
+    // Later than the window manager's handing the front to the window below:
+    // deleting the window while it still had the front would take the front
+    // from the window below and give it back, and the register would draw
+    // its current row again. The owner takes the window along if it goes
+    // first.
     Window *closed = window.release();
-    QTimer::singleShot(1, closed, [closed] { delete closed; });
+    QTimer::singleShot(kTeardownDelayMs, closed, [closed] { delete closed; });
 }
 
 // The extension of a filter's first pattern, "qif" for "QIF files (*.qif)";

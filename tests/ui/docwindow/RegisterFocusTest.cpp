@@ -195,7 +195,8 @@ TEST_F(RegisterFocusTest, TheClosedEditorGoesAfterTheRegisterHasDrawnItsAnswer)
     QTest::qWait(50);
     EXPECT_GT(paints, 0);
     EXPECT_TRUE(editorStoodAtFirstPaint);
-    EXPECT_TRUE(editor.isNull()) << "the closed editor stays";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 2000))
+        << "the closed editor stays";
     EXPECT_EQ(selectedItem(), u"Scones"_s);
 }
 
