@@ -5,6 +5,7 @@
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
 #include "ui/controls/MenuMnemonics.h"
+#include "ui/controls/SteadyScrollBar.h"
 #include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridHeader.h"
 
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,6 +25,8 @@ StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
 {
     setItemDelegate(new StyleGridDelegate(this));
     setHorizontalHeader(new StyleGridHeader(this));
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -299,7 +303,8 @@ StyleGridView::Shown StyleGridView::shownNow() const
         return shown;
     const int columns = shownModel->columnCount();
     for (int c = 0; c < columns; ++c)
-        shown.columns << (isColumnHidden(c) ? -1 : columnViewportPosition(c)) << columnWidth(c);
+        shown.columns << (isColumnHidden(c) ? -1 : columnViewportPosition(c))
+                      << (isColumnHidden(c) ? 0 : columnWidth(c));
     const int rows = shownModel->rowCount();
     const QModelIndex current = currentIndex();
     const QItemSelectionModel *selection = selectionModel();
@@ -314,6 +319,7 @@ StyleGridView::Shown StyleGridView::shownNow() const
         QModelRoleData(GridModel::RightIndentRole),
         QModelRoleData(GridModel::ImageOffsetRole),
     };
+    static_assert(std::tuple_size_v<decltype(roles)> + 1 == kLookPerCell);
     for (int r = qMax(0, rowAt(0)); r >= 0 && r < rows; ++r) {
         if (isRowHidden(r))
             continue;
@@ -338,6 +344,26 @@ StyleGridView::Shown StyleGridView::shownNow() const
     return shown;
 }
 
+QRegion StyleGridView::alikeCells(const ShownRow &before, const ShownRow &now,
+                                  const QList<int> &columns, const QRect &row)
+{
+    const qsizetype cells = columns.size() / 2;
+    const auto alikeFrom = [&](qsizetype from, qsizetype count) {
+        return std::equal(before.look.cbegin() + from, before.look.cbegin() + from + count,
+                          now.look.cbegin() + from);
+    };
+    if (before.look.size() != now.look.size() || now.look.size() != cells * kLookPerCell + 2
+        || !alikeFrom(cells * kLookPerCell, 2))
+        return {};
+    QRegion alike(row);
+    for (qsizetype c = 0; c < cells; ++c) {
+        const int width = columns.at(2 * c + 1);
+        if (width > 0 && !alikeFrom(c * kLookPerCell, kLookPerCell))
+            alike -= QRect(columns.at(2 * c), row.top(), width, row.height());
+    }
+    return alike;
+}
+
 void StyleGridView::drawChangesSince(const Shown &before)
 {
     const Shown now = shownNow();
@@ -351,12 +377,20 @@ void StyleGridView::drawChangesSince(const Shown &before)
         return QRect(0, row.top, whole.width(), row.height);
     };
     // The rows drawn as they were where they were, and how far the others
-    // that are drawn as before moved: one distance, the most common.
+    // that are drawn as before moved: one distance, the most common. Of a
+    // row whose cells changed in part (a row below an insert, in its new
+    // colour, showing what the row above it showed), the cells that look as
+    // they did stay: so does the room beside the cells, unless the row
+    // changed colour or gained or lost the focus frame.
     QRegion right;
     QHash<int, int> moves;
     for (const ShownRow &row : now.rows) {
         for (const ShownRow &old : before.rows) {
-            if (old.height != row.height || old.look != row.look)
+            if (old.height != row.height)
+                continue;
+            if (old.top == row.top && old.look != row.look)
+                right += alikeCells(old, row, now.columns, rectOf(row));
+            if (old.look != row.look)
                 continue;
             if (old.top == row.top)
                 right += rectOf(row);
@@ -373,7 +407,7 @@ void StyleGridView::drawChangesSince(const Shown &before)
     QRegion movedRows;
     if (distance != 0) {
         for (const ShownRow &row : now.rows) {
-            if (right.contains(rectOf(row)))
+            if (QRegion(rectOf(row)).subtracted(right).isEmpty()) // drawn as it was
                 continue;
             for (const ShownRow &old : before.rows) {
                 if (old.top + distance == row.top && old.height == row.height

@@ -69,7 +69,10 @@ private:
     // at its next turn.
     void drawResizedColumn(int column);
 
-    // What the viewport shows, row by row, as far as the cells' looks go.
+    // What the viewport shows, row by row, as far as the cells' looks go:
+    // kLookPerCell values for each cell, then the row's own two (its focus
+    // frame and its colour).
+    static constexpr int kLookPerCell = 10;
     struct ShownRow
     {
         int top = 0;
@@ -80,11 +83,16 @@ private:
     struct Shown
     {
         QList<ShownRow> rows;
-        QList<int> columns; // each column's place and width
+        QList<int> columns; // each column's place and width (0: hidden)
         QSize size;
         bool focused = false;
     };
     Shown shownNow() const;
+    // What of a row, drawn before where it is now, looks as it did: the row
+    // less the cells whose looks differ; nothing where the row's own look
+    // changed.
+    static QRegion alikeCells(const ShownRow &before, const ShownRow &now,
+                              const QList<int> &columns, const QRect &row);
     // Redraws what differs from before: rows that only moved have their
     // pixels moved, the others are drawn again.
     void drawChangesSince(const Shown &before);

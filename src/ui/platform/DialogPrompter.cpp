@@ -24,6 +24,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -43,18 +46,44 @@ QString withLineFeeds(QString text)
 // Shows the window over the core dialog: window-modal on parent when there is
 // one, else modal over the active window. Whatever ended its loop without an
 // answer counts as dismiss (the close box or Cancel, as the dialog has it).
-// The window goes at once: a closed dialog left standing hidden took the
-// keyboard back from the window below when that window came to the front.
+// A large dialog's teardown would hold back the frame that shows what its
+// answer changed, so the closed window is torn down only after the window
+// below has drawn. It says nothing more once closed, so it may outlive the
+// core dialog, and the keyboard leaves it at once: the window below, coming
+// to the front, gives the keyboard to its own widget, not to the closed one.
+constexpr int kTeardownDelayMs = 250;
+
 template<typename Window, typename Dialog>
 void runModal(Dialog &dialog, QWidget *parent, void (Dialog::*dismiss)())
 {
-    Window window(dialog, parent ? parent : QApplication::activeWindow());
+    QWidget *owner = parent ? parent : QApplication::activeWindow();
+    auto window = std::make_unique<Window>(dialog, owner);
     if (parent)
-        window.setWindowModality(Qt::WindowModal);
-    DialogTitles::fitWidth(window);
-    window.exec();
+        window->setWindowModality(Qt::WindowModal);
+    DialogTitles::fitWidth(*window);
+    window->exec();
     if (!dialog.isClosed())
         (dialog.*dismiss)();
+    if (owner == nullptr)
+        return; // no window to draw: gone at once
+    window->hide();
+    window->blockSignals(true);
+    for (QObject *child : window->template findChildren<QObject *>())
+        child->blockSignals(true);
+    // The window below is the active one at once, as it is once the window
+    // manager has given it the front: its widgets are drawn with the
+    // keyboard in the frame that shows the answer, and that handing over
+    // draws nothing again.
+    const QWidget *active = QApplication::activeWindow();
+    if ((active == nullptr || active == window.get()) && owner->window()->isVisible())
+        QApplication::setActiveWindow(owner->window());
+    // Later than the window manager's handing the front to the window below:
+    // deleting the window while it still had the front would take the front
+    // from the window below and give it back, and the register would draw
+    // its current row again. The owner takes the window along if it goes
+    // first.
+    Window *closed = window.release();
+    QTimer::singleShot(kTeardownDelayMs, closed, [closed] { delete closed; });
 }
 
 // The extension of a filter's first pattern, "qif" for "QIF files (*.qif)";

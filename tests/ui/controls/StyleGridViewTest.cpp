@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -186,7 +187,7 @@ TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
 }
 
 // A change made while the grid's drawing is locked draws, once the lock
-// lifts, only the rows that changed: rows that only moved (an insert or a
+// lifts, only the cells that changed: rows that only moved (an insert or a
 // removal above them) have their pixels moved, and the window then shows
 // what drawing the whole grid shows.
 TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
@@ -227,8 +228,17 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
              const QRect room = v.viewport()->rect();
              return QRect(0, room.bottom() + 1 - v.rowHeight(0), room.width(), v.rowHeight(0));
          }},
-        {"the second row's text changed", [&](GridModel &g) { g.setRow(2, rowOf(u"Changed"_qs)); },
-         rowRect(2)},
+        // Its other cell looks as it did and stays.
+        {"the second row's first text changed",
+         [](GridModel &g) {
+             GridRow row = g.row(2);
+             row.cells[0].text = u"Changed"_qs;
+             g.setRow(2, row);
+         },
+         [](const StyleGridView &v) {
+             return QRect(v.columnViewportPosition(0), v.rowViewportPosition(1), v.columnWidth(0),
+                          v.rowHeight(1));
+         }},
     };
     const auto onScreen = [&] {
         const QRect area(view.viewport()->mapTo(&view, QPoint()), view.viewport()->size());
@@ -295,6 +305,58 @@ TEST_F(GridOnScreen, TheKeyboardComingOrGoingDrawsOnlyTheCurrentRow)
         EXPECT_TRUE(QRegion(current).subtracted(region.painted).isEmpty()) << change.what;
         EXPECT_TRUE(region.painted.subtracted(current).isEmpty())
             << change.what << ": " << region.painted.boundingRect().height() << " pixels high";
+    }
+}
+
+// A row added to a long list leaves the scroll bar as it was drawn, to the
+// pixel: the bar is not drawn again. A change that moves its slider is.
+TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
+{
+    const auto rowsUpTo = [&](int rows) {
+        grid.setLockDrawing(true);
+        grid.setRowCount(rows);
+        for (int r = 1; r <= rows; ++r) {
+            GridRow row;
+            row.tag = r;
+            row.cells.resize(2);
+            row.cells[0].text = u"Row %1"_qs.arg(r);
+            grid.setRow(r, row);
+        }
+        grid.setLockDrawing(false);
+    };
+    rowsUpTo(2000);
+    QScrollBar *bar = view.verticalScrollBar();
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        bool drawn;
+    } changes[] = {
+        {"a row added at the foot", [&] { rowsUpTo(2001); }, false},
+        {"a row taken out", [&] { rowsUpTo(2000); }, false},
+        {"scrolled down a page", [&] { view.setVScrollValue(500); }, true},
+        {"scrolled by a row, the slider still", [&] { view.setVScrollValue(501); }, false},
+        {"a list of 50 rows", [&] { rowsUpTo(50); }, true},
+    };
+    for (const auto &change : changes) {
+        QTest::qWait(20);
+        PaintedRegion region(bar);
+        const int value = bar->value();
+        const int maximum = bar->maximum();
+        change.act();
+        QTest::qWait(20);
+        ASSERT_TRUE(bar->value() != value || bar->maximum() != maximum) << change.what;
+        EXPECT_EQ(region.paints > 0, change.drawn) << change.what;
+        // What the screen shows is what drawing the whole bar shows.
+        const auto onScreen = [&] {
+            const QRect area(bar->mapTo(&view, QPoint()), bar->size());
+            return view.screen()
+                ->grabWindow(view.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage();
+        };
+        const QImage shown = onScreen();
+        bar->repaint();
+        EXPECT_TRUE(shown == onScreen()) << change.what;
     }
 }
 

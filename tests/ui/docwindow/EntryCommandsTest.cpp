@@ -90,8 +90,9 @@ TEST_F(EntryCommandsTest, AddEntryStoresTheEditorsEntryAndShowsItsMonthInTheGrid
 
 // An entry added in the middle of the month shown draws its own row and the
 // row that was selected; the rows below it move down as they were drawn, or,
-// where rows take turns in two colours, are drawn in their new colour. The
-// rows above it stay as they are.
+// where rows take turns in two colours, each of them draws only the cells
+// whose text differs from what the row above it showed before (its place's
+// colour stays). The rows above it stay as they are.
 TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged)
 {
     ScriptedPrompter prompter;
@@ -146,12 +147,31 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         ASSERT_EQ(registerGrid().Rows(), rows + 1);
         ASSERT_EQ(registerGrid().FirstSelectedRow(), c.row);
         ASSERT_LT(rowRect(rows + 1).bottom(), view.viewport()->height()) << "every row on screen";
-        EXPECT_TRUE(QRegion(rowRect(c.row)).subtracted(region.painted).isEmpty());
+        // The cells of a row whose texts differ from what its place showed
+        // before: the row the insert moved down, now below it.
+        const auto differingCells = [&](int row) {
+            QRegion cells;
+            for (int column = 1; column <= registerGrid().Cols(); ++column) {
+                if (registerGrid().CellText(column, row)
+                    != registerGrid().CellText(column, row + 1))
+                    cells += QRect(view.columnViewportPosition(column - 1),
+                                   view.rowViewportPosition(row - 1), view.columnWidth(column - 1),
+                                   view.rowHeight(row - 1));
+            }
+            return cells;
+        };
+        const QRegion newRow = c.colouredRows ? differingCells(c.row) : QRegion(rowRect(c.row));
+        ASSERT_FALSE(newRow.isEmpty());
+        EXPECT_TRUE(newRow.subtracted(region.painted).isEmpty());
         // The row selected before, where it stands now.
         const int deselected = selectedBefore < c.row ? selectedBefore : selectedBefore + 1;
+        // The new row may draw all of itself: it is selected, its place may not have been.
         QRegion changed = QRegion(rowRect(c.row)) + rowRect(deselected);
-        if (c.colouredRows)
-            changed += rowRect(c.row).united(rowRect(rows + 1));
+        if (c.colouredRows) {
+            changed += rowRect(rows + 1);
+            for (int row = c.row + 1; row <= rows; ++row)
+                changed += differingCells(row);
+        }
         EXPECT_TRUE(region.painted.subtracted(changed).isEmpty())
             << region.painted.boundingRect().height() << " pixels high";
         // What the screen shows is what drawing the whole register shows.

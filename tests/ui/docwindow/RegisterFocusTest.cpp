@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -155,6 +156,48 @@ TEST_F(RegisterFocusTest, EachCommandLeavesTheRowActedOnSelectedWithTheKeyboardO
     const int row = grid().FirstSelectedRow();
     QTest::keyClick(view(), Qt::Key_Down);
     EXPECT_EQ(grid().FirstSelectedRow(), row + 1);
+}
+
+// The closed editor's window is torn down only after the register has drawn
+// the entry it added, so its teardown does not hold that frame back; it goes
+// soon after, and the register has the keyboard meanwhile.
+TEST_F(RegisterFocusTest, TheClosedEditorGoesAfterTheRegisterHasDrawnItsAnswer)
+{
+    selectWithKeys(2);
+    QTest::qWait(20);
+    QPointer<QDialog> editor;
+    bool editorStoodAtFirstPaint = false;
+    int paints = 0;
+    DialogDriver driver([&](QDialog &dialog) {
+        editor = &dialog;
+        typeInEditor(u"Scones"_s, u"4"_s)(dialog);
+    });
+    struct PaintWatch : QObject
+    {
+        std::function<void()> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (paints++ == 0)
+            editorStoodAtFirstPaint = !editor.isNull();
+    };
+    shortcut(Qt::Key_N);
+    ASSERT_EQ(driver.answered(), 1);
+    ASSERT_TRUE(editor) << "the editor went with the command, before any paint";
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), view());
+    view()->viewport()->installEventFilter(&watch);
+    QTest::qWait(50);
+    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(editorStoodAtFirstPaint);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }, 2000))
+        << "the closed editor stays";
+    EXPECT_EQ(selectedItem(), u"Scones"_s);
 }
 
 // The register shows which row has the keyboard, so a command typed next is
