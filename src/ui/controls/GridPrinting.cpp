@@ -3,7 +3,6 @@
 #include "core/controls/GridPages.h"
 #include "ui/controls/PrinterOutput.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace GridPages {
@@ -11,11 +10,7 @@ namespace GridPages {
 bool Print(const PrintableGrid &grid, const std::optional<QPageLayout> &setup, QWidget *window)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (setup)
-        printer.setPageLayout(*setup);
-    QPrintDialog dialog(&printer, window);
-    PrinterOutput::proposeFile(dialog, printer, window);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!PrinterOutput::ask(printer, setup, window))
         return true;
     return printOn(printer, grid, window);
 }

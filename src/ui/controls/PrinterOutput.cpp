@@ -92,4 +92,13 @@ void proposeFile(QPrintDialog &dialog, QPrinter &printer, const QWidget *window)
     });
 }
 
+bool ask(QPrinter &printer, const std::optional<QPageLayout> &setup, QWidget *window)
+{
+    if (setup)
+        printer.setPageLayout(*setup);
+    QPrintDialog dialog(&printer, window);
+    proposeFile(dialog, printer, window);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace PrinterOutput

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPageLayout>
+
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPrintDialog;
@@ -31,5 +34,10 @@ QString proposedFile(const QWidget *window);
 // printer's document name follows. A dialog without those fields is left as
 // it is.
 void proposeFile(QPrintDialog &dialog, QPrinter &printer, const QWidget *window);
+
+// Asks for the printer of a print from window: the page set-up given (or the
+// printer's own), then the print dialog, proposing that file. True when the
+// user chose to print.
+bool ask(QPrinter &printer, const std::optional<QPageLayout> &setup, QWidget *window);
 
 } // namespace PrinterOutput

@@ -4,7 +4,6 @@
 #include "ui/controls/PrinterOutput.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <stdexcept>
@@ -30,11 +29,7 @@ void ChartWidget::Print(const std::optional<QPageLayout> &setup, QWidget *window
     };
     ChartFailures::step(reporter, QStringLiteral("Print"), [&] {
         QPrinter printer(QPrinter::HighResolution);
-        if (setup)
-            printer.setPageLayout(*setup);
-        QPrintDialog dialog(&printer, window);
-        PrinterOutput::proposeFile(dialog, printer, window);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!PrinterOutput::ask(printer, setup, window))
             return;
         if (!printOn(printer, window))
             throw std::runtime_error("The printer could not be opened; nothing was printed.");
