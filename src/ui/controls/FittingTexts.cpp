@@ -13,6 +13,15 @@ namespace {
 constexpr qsizetype kMeasured = 4096;
 constexpr size_t kFonts = 4;
 
+// A text laid out once, to be drawn: its width is the laid-out line's.
+QStaticText laidOut(const QString &text, const QPainter &painter)
+{
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(painter.transform(), painter.font());
+    return laid;
+}
+
 } // namespace
 
 FittingTexts::Table &FittingTexts::tableFor(const QPainter &painter)
@@ -43,29 +52,19 @@ FittingTexts::Table &FittingTexts::tableFor(const QPainter &painter)
 FittingTexts::Measured &FittingTexts::measured(Table &table, const QString &text,
                                                const QPainter &painter)
 {
-    // The painter's metrics are asked for only to measure or cut a text:
-    // most paints find both kept.
+    // A text is shaped once, for its width and its glyphs, whether it is
+    // first measured or first drawn: one width, whichever comes first (a
+    // line of glyphs from fallback fonts can be a pixel wider than its
+    // advance), and most paints find it kept.
     auto at = table.texts.find(text);
     if (at == table.texts.end()) {
-        Measured measured;
-        measured.width = QFontMetricsF(painter.fontMetrics()).horizontalAdvance(text);
-        at = table.texts.insert(text, measured);
+        Measured laid;
+        laid.whole = laidOut(text, painter);
+        laid.width = laid.whole.size().width();
+        at = table.texts.insert(text, laid);
     }
     return *at;
 }
-
-namespace {
-
-// A text laid out once, to be drawn: its width is the laid-out line's.
-QStaticText laidOut(const QString &text, const QPainter &painter)
-{
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.prepare(painter.transform(), painter.font());
-    return laid;
-}
-
-} // namespace
 
 void FittingTexts::cutFor(Measured &measured, const QString &text, const QPainter &painter,
                           int width)
@@ -93,15 +92,7 @@ void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
     if (text.isEmpty())
         return;
     Table &table = tableFor(painter);
-    auto known = table.texts.find(text);
-    if (known == table.texts.end()) {
-        // Drawn first: laid out once, for its glyphs and its width.
-        Measured laid;
-        laid.whole = laidOut(text, painter);
-        laid.width = laid.whole.size().width();
-        known = table.texts.insert(text, laid);
-    }
-    Measured &at = *known;
+    Measured &at = measured(table, text, painter);
     const QStaticText *shown = &at.whole;
     qreal width = at.width;
     if (at.width > rect.width()) {
@@ -112,9 +103,6 @@ void FittingTexts::draw(QPainter &painter, const QRect &rect, Qt::Alignment alig
         }
         shown = &at.cutShown;
         width = at.cutWidth;
-    } else if (at.whole.text().isEmpty()) {
-        at.whole = QStaticText(text);
-        at.whole.setTextFormat(Qt::PlainText);
     }
     if (shown->text().isEmpty())
         return;

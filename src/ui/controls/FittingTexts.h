@@ -15,11 +15,11 @@ class QPainter;
 // Most texts of a grid fit and most repeat (a category, a payment, the dates
 // of a month), so each text's width, and the cut text for the last width it
 // did not fit, are worked out once per font and resolution instead of the
-// text being laid out again at every paint; draw() keeps the laid-out glyphs
-// too, so a text painted before is not shaped again, and a text it draws
-// first is laid out once, its width read from that layout. A grid's cells may take turns in
-// a few fonts (bold total rows, a date column's own style), so the texts of
-// the last few fonts are kept.
+// text being laid out again at every paint. A text is laid out once, whether
+// first measured or first drawn: its glyphs are kept for draw() and its width
+// is read from that layout. A grid's cells may take turns in a few fonts
+// (bold total rows, a date column's own style), so the texts of the last few
+// fonts are kept.
 class FittingTexts
 {
 public:

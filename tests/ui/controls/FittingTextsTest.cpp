@@ -132,4 +132,43 @@ TEST(FittingTexts, DrawWhereDrawTextDraws)
     }
 }
 
+// A text lands in the same place whether it was measured before it was first
+// drawn or drawn first: right-aligned texts of fallback fonts' glyphs, whose
+// laid-out line can be a pixel wider than their advance, in several sizes.
+TEST(FittingTexts, AMeasuredTextDrawsWhereADrawnOneDoes)
+{
+    const QRect cell(3, 5, 150, 30);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const QStringList samples = {u"\u98df\u54c1 mix"_s, u"\u0645\u0646\u0632\u0644 12"_s,
+                                 u"Caf\u00e9 \u98df"_s, u"$1,234.50"_s};
+    int compared = 0;
+    for (const int size : {8, 9, 10, 11, 13, 16}) {
+        for (const bool bold : {false, true}) {
+            const auto styled = [&](QPainter &painter) {
+                QFont font = painter.font();
+                font.setPointSize(size);
+                font.setBold(bold);
+                painter.setFont(font);
+            };
+            for (const QString &text : samples) {
+                FittingTexts drawnFirst;
+                FittingTexts measuredFirst;
+                const QImage expected = painted([&](QPainter &painter) {
+                    styled(painter);
+                    drawnFirst.draw(painter, cell, right, text);
+                });
+                const QImage shown = painted([&](QPainter &painter) {
+                    styled(painter);
+                    EXPECT_EQ(measuredFirst.fitted(text, painter, cell.width()), text);
+                    measuredFirst.draw(painter, cell, right, text);
+                });
+                EXPECT_EQ(shown, expected)
+                    << qPrintable(text) << ", " << size << " pt" << (bold ? ", bold" : "");
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 48);
+}
+
 } // namespace
