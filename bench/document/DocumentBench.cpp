@@ -6,6 +6,7 @@
 #include "PeakMemory.h"
 
 #include "core/document/Document.h"
+#include "core/document/EntryRecord.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +110,34 @@ void BM_OpenDocument(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first entry added to an opened document, in the middle of its years:
+// the lists are filled at open, and their first insert must not copy them.
+void BM_FirstEntryAfterOpen(benchmark::State &state)
+{
+    const QString path = savedDocument(int(state.range(0)));
+    EntryRecord entry;
+    entry.tag = u"EXP"_s;
+    entry.date = QDate(DocumentGenerator::kFirstYear + kYears / 2, 6, 15);
+    entry.item = u"Added"_s;
+    entry.amount = Money::fromValue(1234);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<Document>();
+        if (!doc->LoadFile(path, {}))
+            state.SkipWithError("open failed");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(doc->insertEntryByDate(0, entry));
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstEntryAfterOpen)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(10)
+    ->Unit(benchmark::kMicrosecond);
 
 // The resident memory an open adds at its peak (VmHWM, reset before it, above
 // the resident memory before it), per entry: the file read beside the entries

@@ -64,7 +64,7 @@ void DocumentFileReader::read(QList<QByteArray> blocks, ProgressReport *progress
         throw DocumentFileError(QStringLiteral("The working database is not open."));
     DocumentFileFormat::LineDecoder decoder(DocumentFileFormat::encodingOf(blocks));
 
-    // Room for every entry at once: the lists hold most of a file.
+    // Room for every entry at once, and some: the lists hold most of a file.
     qsizetype expenses = 0, income = 0, bank = 0;
     qsizetype lineCount = 0;
     DocumentFileFormat::LineWalker counting(blocks, false);

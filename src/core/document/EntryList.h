@@ -150,7 +150,9 @@ public:
     // stands afterwards, the same as insert one after another in that order;
     // one pass over the list. The caller checks the indexes.
     void insertAll(const QList<std::pair<qsizetype, EntryRecord>> &placed);
-    void reserve(qsizetype n) { m_entries.reserve(n); }
+    // Room for n entries and some more: a list full to its end copies itself
+    // whole at the next entry added, the first one after an open.
+    void reserve(qsizetype n) { m_entries.reserve(n + n / 16 + 16); }
     // Takes other's text pool, so the texts both lists hold are held once.
     // Only while this list is empty.
     void shareTextsWith(const EntryList &other);
