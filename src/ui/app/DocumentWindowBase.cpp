@@ -119,7 +119,7 @@ void DocumentWindowBase::markSaved(bool saved, const char *label)
         CreateWindowTitle();
         // The menus show the new state at once, not only when next opened.
         if (ProgramMenus *bar = ProgramMenus::instance())
-            bar->EnableMenuItems();
+            bar->requestPass();
     });
 }
 

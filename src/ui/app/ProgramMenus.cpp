@@ -16,6 +16,8 @@
 #include <QScopedValueRollback>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace {
 
 ProgramMenus *runningMenuBar = nullptr;
@@ -192,6 +194,18 @@ bool ProgramMenus::dispatch(const QString &name)
     if (OperationGate::busy())
         return true;
     const OperationGate::Scope running;
+    bool handled = false;
+    {
+        const QScopedValueRollback holding(m_passesHeld, true);
+        handled = carryOut(name, entry);
+    }
+    if (std::exchange(m_passAsked, false))
+        EnableMenuItems();
+    return handled;
+}
+
+bool ProgramMenus::carryOut(const QString &name, const MenuEntry *entry)
+{
     // Copies: a handler may close its window or bind new handlers.
     if (const WindowBinding *front = frontBinding()) {
         const Handler handler = front->handlers.value(name);
@@ -206,6 +220,14 @@ bool ProgramMenus::dispatch(const QString &name)
         return true;
     }
     return false;
+}
+
+void ProgramMenus::requestPass()
+{
+    if (m_passesHeld)
+        m_passAsked = true;
+    else
+        EnableMenuItems();
 }
 
 void ProgramMenus::EnableMenuItems()

@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+struct MenuEntry;
 
 // The program's one menu tree, built once from MenuTree: one QAction per
 // entry with the entry's name as objectName (a menu's own action and the menu
@@ -66,6 +67,11 @@ public:
     bool dispatch(const QString &name);
     // One enabling pass, at once.
     void EnableMenuItems();
+    // A pass for a change of state: at once, or, while a command is carried
+    // out, one when it ends however many its changes ask for (a command that
+    // stores an entry changes the selection, the saved state and the window
+    // in front). A pass that a menu or shortcut needs still runs at once.
+    void requestPass();
 
 signals:
     // Raised in each enabling pass after the automatic enabling: the items
@@ -88,6 +94,7 @@ private:
     void giveMnemonics();
     const WindowBinding *frontBinding() const;
     bool hasHandler(const QString &name, const WindowBinding *front) const;
+    bool carryOut(const QString &name, const MenuEntry *entry);
     bool textFieldCommand(const QString &name);
     void enableTextFieldCommands();
 
@@ -99,5 +106,7 @@ private:
     QList<WindowBinding> m_windowBindings;
     std::function<void()> m_quit;
     bool m_marking = false; // giving the marks, which changes texts
+    bool m_passesHeld = false; // a command is under way
+    bool m_passAsked = false; // a pass was asked for while held
     QHash<QAction *, QString> m_markedTexts; // each entry's text as last marked
 };

@@ -24,7 +24,7 @@
 void DocumentWindow::requestEnabling()
 {
     if (ProgramMenus *bar = ProgramMenus::instance())
-        bar->EnableMenuItems();
+        bar->requestPass();
 }
 
 EnablingSnapshot DocumentWindow::enablingSnapshot() const

@@ -185,6 +185,37 @@ TEST(ProgramMenus, EnablingPassFollowsAutomaticEnablingBoundHandlersAndTheEnable
     EXPECT_EQ(passes, 2);
 }
 
+TEST(ProgramMenus, ACommandsChangesAskForOnePassWhenItEnds)
+{
+    ProgramMenus bar;
+    int passes = 0;
+    QObject::connect(&bar, &ProgramMenus::enablingPass, [&] { ++passes; });
+    int passesInside = -1;
+    int passesAfterMenu = -1;
+    bar.bindApplicationHandler(QStringLiteral("EditAddEntryMenu"), [&] {
+        // Storing an entry: the saved state, the selection, the window in front.
+        for (int change = 0; change < 3; ++change)
+            bar.requestPass();
+        passesInside = passes;
+        emit bar.menu(QStringLiteral("EditMenu"))->aboutToShow();
+        passesAfterMenu = passes;
+        return true;
+    });
+
+    bar.requestPass();
+    EXPECT_EQ(passes, 1) << "outside a command a pass runs at once";
+    EXPECT_TRUE(bar.dispatch(QStringLiteral("EditAddEntryMenu")));
+    EXPECT_EQ(passesInside, 1) << "held while the command runs";
+    EXPECT_EQ(passesAfterMenu, 2) << "a menu opened meanwhile still gets its pass";
+    EXPECT_EQ(passes, 3) << "one pass when the command ends";
+
+    EXPECT_TRUE(bar.dispatch(QStringLiteral("EditAddEntryMenu")));
+    EXPECT_EQ(passes, 5);
+    bar.bindApplicationHandler(QStringLiteral("FileNewMenu"), [] { return true; });
+    EXPECT_TRUE(bar.dispatch(QStringLiteral("FileNewMenu")));
+    EXPECT_EQ(passes, 5) << "a command that asks for none gets none";
+}
+
 TEST(ProgramMenus, AShortcutRunsAPassFirstSoAnItemEnabledSinceStillFires)
 {
     ProgramMenus bar;
