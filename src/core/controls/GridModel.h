@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 // The grid of every list in the program, as a table model: rows of cells with
 // a tag each, columns with headers, widths, sort kinds and fitted-row flags,
@@ -219,6 +220,9 @@ private:
     int m_vScroll = 1;
     int m_hScroll = 1;
     int m_sortIndicatorColumn = 1;
+    // The order the header was last told of (columns, column, backwards): a
+    // sort that keeps it leaves the header as it is drawn.
+    std::optional<std::tuple<int, int, bool>> m_orderAnnounced;
     int m_iColumn = 1;
     int m_draggedColumn = 0; // the column an edge drag has changed, 0 for none
     std::unique_ptr<GridTextMeasure> m_measure;

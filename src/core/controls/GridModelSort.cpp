@@ -128,8 +128,11 @@ void GridModel::Sort(int sortColumn)
             changePersistentIndexList(from, to);
             emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         }
-        if (m_cols > 0)
+        const std::tuple shownOrder {m_cols, sortColumn, SortedBackwardsFlag};
+        if (m_cols > 0 && shownOrder != m_orderAnnounced) {
+            m_orderAnnounced = shownOrder;
             emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+        }
 
         if (!wasLocked)
             setLockDrawing(false);

@@ -21,3 +21,16 @@ void StyleGridHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int lo
     const QString text = model()->headerData(logicalIndex, orientation()).toString();
     option->text = option->fontMetrics.elidedText(text, Qt::ElideRight, qMax(0, room));
 }
+
+void StyleGridHeader::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (highlightSections())
+        QHeaderView::currentChanged(current, previous);
+}
+
+void StyleGridHeader::selectionChanged(const QItemSelection &selected,
+                                       const QItemSelection &deselected)
+{
+    if (highlightSections())
+        QHeaderView::selectionChanged(selected, deselected);
+}

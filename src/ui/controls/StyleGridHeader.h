@@ -13,4 +13,10 @@ public:
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
+    // A header draws its sections alike whichever cells are current and
+    // selected, unless it highlights the selected ones: a row chosen draws
+    // nothing of it.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
 };

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
@@ -115,8 +116,8 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         return QRect(0, view.rowViewportPosition(row - 1), view.viewport()->width(),
                      view.rowHeight(row - 1));
     };
-    const auto onScreen = [&] {
-        const QRect area(view.viewport()->mapTo(window, QPoint()), view.viewport()->size());
+    const auto onScreen = [&](const QWidget &part) {
+        const QRect area(part.mapTo(window, QPoint()), part.size());
         return window->screen()
             ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
             .toImage()
@@ -142,8 +143,10 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         const int selectedBefore = registerGrid().FirstSelectedRow();
         QTest::qWait(20);
         PaintedRegion region(view.viewport());
+        PaintedRegion header(view.horizontalHeader()->viewport());
         answerFuelOn(c.day);
         QTest::qWait(20);
+        EXPECT_EQ(header.paints, 0) << "the column titles look as they did";
         ASSERT_EQ(registerGrid().Rows(), rows + 1);
         ASSERT_EQ(registerGrid().FirstSelectedRow(), c.row);
         ASSERT_LT(rowRect(rows + 1).bottom(), view.viewport()->height()) << "every row on screen";
@@ -175,9 +178,12 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         EXPECT_TRUE(region.painted.subtracted(changed).isEmpty())
             << region.painted.boundingRect().height() << " pixels high";
         // What the screen shows is what drawing the whole register shows.
-        const QImage shown = onScreen();
+        const QImage shown = onScreen(*view.viewport());
+        const QImage titles = onScreen(*view.horizontalHeader()->viewport());
         view.viewport()->repaint();
-        EXPECT_TRUE(shown == onScreen());
+        view.horizontalHeader()->viewport()->repaint();
+        EXPECT_TRUE(shown == onScreen(*view.viewport()));
+        EXPECT_TRUE(titles == onScreen(*view.horizontalHeader()->viewport()));
     }
 }
 
