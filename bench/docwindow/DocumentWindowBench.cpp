@@ -203,13 +203,15 @@ public:
     // Runs a menu item's command as the user chooses it.
     void choose(const char *name)
     {
-        ProgramMenus &bar = m_desktop.menuBar();
+        ProgramMenus &bar = menuBar();
         bar.EnableMenuItems();
         QAction *item = bar.item(QLatin1String(name));
         if (!item || !item->isEnabled())
             qFatal("%s is not enabled", name);
         item->trigger();
     }
+
+    ProgramMenus &menuBar() { return m_desktop.menuBar(); }
 
     EditorAnswers prompter;
 
@@ -354,6 +356,27 @@ void BM_RepaintShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RepaintShown)->Apply(drawnArgs);
+
+// One enabling pass with the window in front, as a menu opening or a
+// shortcut runs it: the items, their keyboard marks, the toolbar. The Undo
+// and Redo items' texts changed since the last pass, as after a command.
+void BM_EnablingPass(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    ProgramMenus &bar = s->program.menuBar();
+    QAction *undo = bar.item(QStringLiteral("EditUndoMenu"));
+    QAction *redo = bar.item(QStringLiteral("EditRedoMenu"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        undo->setText(QStringLiteral("Undo"));
+        redo->setText(QStringLiteral("Redo"));
+        state.ResumeTiming();
+        bar.EnableMenuItems();
+    }
+}
+BENCHMARK(BM_EnablingPass)->Apply(drawnArgs);
 
 // A screen of a grid's cells whose texts were never drawn (a tab, a list or
 // a month shown for the first time): totals and names, each laid out and

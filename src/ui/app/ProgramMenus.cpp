@@ -256,9 +256,14 @@ bool ProgramMenus::eventFilter(QObject *watched, QEvent *event)
 {
     // A shortcut is looked up right after this event; the pass makes the
     // items' enabled states current first, as they are when a menu opens.
-    if (event->type() == QEvent::ShortcutOverride) {
+    // The event goes from the focused widget up to its window: one pass.
+    // A modifier key alone is no shortcut.
+    if (event->type() == QEvent::ShortcutOverride && watched == QGuiApplication::focusObject()) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        const bool modifierOnly = key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt
+            || key->key() == Qt::Key_Shift || key->key() == Qt::Key_Meta
+            || key->key() == Qt::Key_AltGr;
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !modifierOnly)
             EnableMenuItems();
     }
     return QObject::eventFilter(watched, event);

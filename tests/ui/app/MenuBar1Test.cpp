@@ -239,6 +239,28 @@ TEST(ProgramMenus, AShortcutRunsAPassFirstSoAnItemEnabledSinceStillFires)
     EXPECT_EQ(news, 1);
 }
 
+TEST(ProgramMenus, AShortcutRunsOnePassHoweverDeepTheFocusedField)
+{
+    ProgramMenus bar;
+    QMainWindow window;
+    window.setMenuBar(bar.createMenuBar(&window));
+    auto *page = new QWidget(&window);
+    auto *frame = new QWidget(page);
+    auto *field = new QLineEdit(frame);
+    window.setCentralWidget(page);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    int passes = 0;
+    QObject::connect(&bar, &ProgramMenus::enablingPass, [&] { ++passes; });
+
+    // Each widget from the field up to the window is asked whether it takes
+    // the keys itself; the items' states are made current once.
+    QTest::keyClick(field, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(passes, 1);
+}
+
 TEST(ProgramMenus, TextFieldCommandsActOnTheFocusedField)
 {
     ProgramMenus bar;
