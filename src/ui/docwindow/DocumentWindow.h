@@ -29,6 +29,7 @@ class QMenu;
 class RegisterCommands;
 class RegisterModel;
 class ScheduledItemsModel;
+class StyleGridView;
 class YearSummaryModel;
 class WindowToolbar;
 struct PrintableGrid;
@@ -250,9 +251,13 @@ private:
     // back (or took out) shown, those entries selected (for one taken out,
     // the row now in its place).
     void showReplayedEntries();
+    // The tab's grid, or nullptr (the graph tab, a grid without a model).
+    StyleGridView *gridShown() const;
     // After a command on the tab's rows: the tab's grid has the keyboard, its
     // first selected row in view, so the arrows go on from the row acted on.
     void focusGridShown();
+    // The keyboard alone, before a command's editor opens.
+    void keyboardToGridShown();
     // The keys that go from tab to tab, and their step (1 next, -1 before).
     void addTabKeys();
     void stepTab(int step);

@@ -175,7 +175,7 @@ void DocumentWindow::showReplayedEntries()
     showRegisterStatus();
 }
 
-void DocumentWindow::focusGridShown()
+StyleGridView *DocumentWindow::gridShown() const
 {
     const DocumentControls &c = *m_controls;
     StyleGridView *grid = nullptr;
@@ -192,7 +192,13 @@ void DocumentWindow::focusGridShown()
     case DocumentTab::Graph:
         break;
     }
-    if (grid == nullptr || grid->grid() == nullptr)
+    return grid != nullptr && grid->grid() != nullptr ? grid : nullptr;
+}
+
+void DocumentWindow::focusGridShown()
+{
+    StyleGridView *grid = gridShown();
+    if (grid == nullptr)
         return;
     grid->setFocus(Qt::OtherFocusReason);
     if (const int row = grid->grid()->FirstSelectedRow(); row > 0)

@@ -13,6 +13,7 @@
 #include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/graphs/reports/GraphTab.h"
 
@@ -20,8 +21,19 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+void DocumentWindow::keyboardToGridShown()
+{
+    // Before an editor opens, not only after: the window given back the front
+    // as the editor closes gives the keyboard to the grid at once, not to the
+    // control that had it and then to the grid, each a round trip to the
+    // window system inside the frame that shows the answer.
+    if (StyleGridView *grid = gridShown())
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
 bool DocumentWindow::editAddEntryCommand()
 {
+    keyboardToGridShown();
     switch (tabOnShow()) {
     case DocumentTab::Register:
         m_registerCommands->EntryAdd(DocumentTab::Register);
@@ -44,6 +56,7 @@ bool DocumentWindow::editAddEntryCommand()
 
 bool DocumentWindow::editEditEntryCommand()
 {
+    keyboardToGridShown();
     switch (tabOnShow()) {
     case DocumentTab::Register:
         m_registerCommands->EntryEdit(DocumentTab::Register);

@@ -16,11 +16,13 @@
 #include "ui/docwindow/DocumentWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -184,6 +186,29 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
         view.horizontalHeader()->viewport()->repaint();
         EXPECT_TRUE(shown == onScreen(*view.viewport()));
         EXPECT_TRUE(titles == onScreen(*view.horizontalHeader()->viewport()));
+    }
+}
+
+// The register has the keyboard while the entry editor is up, wherever it
+// was before (a tab clicked leaves it on the tab bar), so the window given
+// back the front as the editor closes gives it straight to the register.
+TEST_F(EntryCommandsTest, TheEditorOpensWithTheKeyboardOnTheRegister)
+{
+    ScriptedPrompter prompter;
+    const DocumentControls &c = controls();
+    for (const char *command : {"EditAddEntryMenu", "EditEditEntryMenu"}) {
+        SCOPED_TRACE(command);
+        registerGrid().selectRow(1);
+        c.TabPanel1->tabBar()->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.TabPanel1->tabBar());
+        const QWidget *focusWhileAsked = nullptr;
+        prompter.answerEntryEditor([&](EntryEditorState &e) {
+            focusWhileAsked = QApplication::focusWidget();
+            e.pressCancel();
+        });
+        choose(command);
+        EXPECT_EQ(focusWhileAsked, c.FundbookGrid);
+        EXPECT_EQ(QApplication::focusWidget(), c.FundbookGrid);
     }
 }
 
