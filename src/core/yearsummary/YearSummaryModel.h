@@ -53,6 +53,13 @@ public:
     // meanwhile; a caller's lock is left in place. Failures are reported
     // ("UpdateYrSum Method"); a query the database refuses leaves no rows.
     void UpdateYrSum(const Choice &choice);
+    // Fills the grid for the choice ahead of its showing, as UpdateYrSum
+    // does. The next UpdateYrSum, for the same choice and look with nothing
+    // changed in between (the document, the grid's rows, headers, widths or
+    // heights), keeps those rows and only gives the view state back. Until
+    // that UpdateYrSum the grid does not follow the document: a change
+    // meanwhile is taken in by it.
+    void prepare(const Choice &choice);
     const Choice &choice() const { return m_choice; }
 
     RowKind rowKind(int row) const;
@@ -69,7 +76,10 @@ public:
     static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
 
 private:
-    void refill(bool restoreViewState);
+    // The rows made anew and the view state given back, either or both;
+    // false when a failure was reported.
+    bool refill(bool rows, bool viewState);
+    void fillRows();
     void documentChanged(const DocumentChange &change);
     void refillPending();
 
@@ -79,4 +89,7 @@ private:
     YearSummaryLook m_look;
     Choice m_choice;
     bool m_pending = false;
+    bool m_prepared = false; // rows made by prepare() with nothing changed since
+    bool m_refilling = false;
+    bool m_ahead = false; // prepared, not yet refilled by UpdateYrSum
 };

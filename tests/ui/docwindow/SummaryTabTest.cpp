@@ -8,6 +8,7 @@
 
 #include "core/document/Document.h"
 #include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -163,6 +164,33 @@ TEST_F(SummaryTabTest, EachTabIsDrawnOnceWhenFirstShown)
         EXPECT_EQ(tabBar.paints, 1);
         EXPECT_EQ(page.paints, 1);
     }
+}
+
+// While the register is in front, the summary is filled and the texts of
+// its first screen are laid out in idle time: its tab's first paint lays
+// out no text anew, and shows the rows a refill makes.
+TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
+{
+    const DocumentControls &c = window->controls();
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
+    const auto &texts = *qobject_cast<const StyleGridDelegate *>(c.YearlySumGrid->itemDelegate());
+    for (int wait = 0; wait < 100 && texts.keptCharacters() == 0; ++wait)
+        QTest::qWait(20);
+    QTest::qWait(50);
+    const qsizetype kept = texts.keptCharacters();
+    ASSERT_GT(kept, 0) << "nothing laid out ahead";
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
+    const QStringList ahead = names(c);
+
+    QTabBar *tabs = c.TabPanel1->tabBar();
+    const PaintedRegion page(c.YearlySumGrid->viewport());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QTest::qWait(50);
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 2);
+    EXPECT_EQ(page.paints, 1);
+    EXPECT_EQ(texts.keptCharacters(), kept) << "the first paint laid out texts anew";
+    EXPECT_EQ(names(c), ahead);
+    EXPECT_EQ(names(c).mid(5, 1), QStringList {u"Home - Total Expenses"_s});
 }
 
 } // namespace
