@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -191,6 +193,32 @@ TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
     EXPECT_EQ(texts.keptCharacters(), kept) << "the first paint laid out texts anew";
     EXPECT_EQ(names(c), ahead);
     EXPECT_EQ(names(c).mid(5, 1), QStringList {u"Home - Total Expenses"_s});
+
+    // It looks as the tab of a window given no idle time to lay out ahead.
+    TempFolder folder;
+    const QString copy = folder.filePath(u"Household.fdl"_s);
+    ASSERT_TRUE(QFile::copy(run.document(u"Household.fdl"_s), copy));
+    run.app().OpenDocument(copy);
+    DocumentWindow *other = nullptr;
+    for (QObject *opened : run.app().openWindows()) {
+        if (opened != window)
+            other = qobject_cast<DocumentWindow *>(opened);
+    }
+    ASSERT_NE(other, nullptr);
+    other->resize(window->size());
+    other->controls().TabPanel1->setCurrentIndex(2);
+    const auto shown = [](DocumentWindow *w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::qWait(20);
+        return w->controls().YearlySumGrid->grab().toImage();
+    };
+    const QImage withoutIdle = shown(other);
+    const QImage laidOutAhead = shown(window);
+    EXPECT_TRUE(laidOutAhead == withoutIdle);
+    EXPECT_TRUE(
+        laidOutAhead.save(TestFiles::screenshotPath(folder.path(), u"summary-ahead.png"_s)));
+    EXPECT_TRUE(withoutIdle.save(TestFiles::screenshotPath(folder.path(), u"summary-plain.png"_s)));
 }
 
 } // namespace
