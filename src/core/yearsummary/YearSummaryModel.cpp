@@ -73,10 +73,10 @@ YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter 
     setLook(m_gridLook, m_look);
     applyLayout();
     connect(&doc, &Document::changed, this, &YearSummaryModel::documentChanged);
-    // Rows prepared ahead are kept only while nothing else changed the grid.
+    // Rows made are kept only while nothing else changed the grid.
     const auto changed = [this] {
         if (!m_refilling)
-            m_prepared = false;
+            m_current = false;
     };
     connect(this, &QAbstractItemModel::dataChanged, this, changed);
     connect(this, &QAbstractItemModel::headerDataChanged, this, changed);
@@ -92,13 +92,13 @@ YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter 
 
 void YearSummaryModel::setLook(const RegisterLook &grid, const YearSummaryLook &look)
 {
-    // The same look again changes nothing of prepared rows.
-    const bool prepared = m_prepared && grid == m_gridLook && look == m_look;
+    // The same look again changes nothing of the rows made.
+    const bool current = m_current && grid == m_gridLook && look == m_look;
     m_gridLook = grid;
     m_look = look;
     defaultFont = grid.gridFont();
     RegisterColumns::UpdateGridHeaderStyle(*this, grid);
-    m_prepared = prepared;
+    m_current = current;
 }
 
 void YearSummaryModel::applyLayout()
@@ -108,7 +108,7 @@ void YearSummaryModel::applyLayout()
 
 void YearSummaryModel::documentChanged(const DocumentChange &change)
 {
-    m_prepared = false;
+    m_current = false;
     if (change == DocumentChange::everything())
         applyLayout();
     const DocumentChange::Parts summary =
@@ -132,11 +132,12 @@ void YearSummaryModel::refillPending()
 
 void YearSummaryModel::UpdateYrSum(const Choice &choice)
 {
-    const bool prepared = std::exchange(m_prepared, false) && choice == m_choice && !m_pending;
+    // Rows made for this choice with nothing changed since are what a refill would make.
+    const bool current = m_current && choice == m_choice && !m_pending;
     m_ahead = false;
     m_choice = choice;
     m_pending = false;
-    refill(!prepared, true);
+    refill(!current, true);
 }
 
 void YearSummaryModel::prepare(const Choice &choice)
@@ -144,7 +145,7 @@ void YearSummaryModel::prepare(const Choice &choice)
     m_choice = choice;
     m_pending = false;
     m_ahead = true;
-    m_prepared = refill(true, true);
+    refill(true, true);
 }
 
 bool YearSummaryModel::refill(bool rows, bool viewState)
@@ -152,8 +153,11 @@ bool YearSummaryModel::refill(bool rows, bool viewState)
     const bool wasLocked = LockDrawing();
     setLockDrawing(true);
     const bool done = reportFailures(QStringLiteral("UpdateYrSum Method"), 1, false, [&] {
-        if (rows)
+        if (rows) {
+            m_current = false;
             fillRows();
+            m_current = true;
+        }
         if (viewState)
             SetSelectedRowIDs(m_doc.Selection_YrSum.value(m_choice.paymentView ? 1 : 0),
                               QStringLiteral(";"));

@@ -52,13 +52,13 @@ public:
     // for the choice's view (Selection_YrSum) applied. Drawing stays locked
     // meanwhile; a caller's lock is left in place. Failures are reported
     // ("UpdateYrSum Method"); a query the database refuses leaves no rows.
+    // Rows made for the same choice and look with nothing changed since (the
+    // document, the grid's rows, headers, widths or heights) are what a
+    // refill would make: they are kept, and only the view state is given back.
     void UpdateYrSum(const Choice &choice);
     // Fills the grid for the choice ahead of its showing, as UpdateYrSum
-    // does. The next UpdateYrSum, for the same choice and look with nothing
-    // changed in between (the document, the grid's rows, headers, widths or
-    // heights), keeps those rows and only gives the view state back. Until
-    // that UpdateYrSum the grid does not follow the document: a change
-    // meanwhile is taken in by it.
+    // does. Until the next UpdateYrSum the grid does not follow the
+    // document: a change meanwhile is taken in by that UpdateYrSum.
     void prepare(const Choice &choice);
     const Choice &choice() const { return m_choice; }
 
@@ -89,7 +89,7 @@ private:
     YearSummaryLook m_look;
     Choice m_choice;
     bool m_pending = false;
-    bool m_prepared = false; // rows made by prepare() with nothing changed since
+    bool m_current = false; // rows made for m_choice with nothing changed since
     bool m_refilling = false;
-    bool m_ahead = false; // prepared, not yet refilled by UpdateYrSum
+    bool m_ahead = false; // prepared, no UpdateYrSum since
 };

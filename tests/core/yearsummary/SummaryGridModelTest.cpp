@@ -285,13 +285,13 @@ TEST(SummaryGridModel, RefillAppliesTheStoredViewStateOfItsView)
     EXPECT_EQ(f.model->selectedRows(), (QList<int> {6}));
 }
 
-// A grid filled ahead of its tab (prepare) is kept by the tab's refill for
-// the same choice and look when nothing changed the document or the grid in
-// between; otherwise the refill makes the rows anew. Either way the grid ends
-// as two plain refills leave it, with the stored view state given back. A
-// grid prepared ahead takes in the document's changes at that refill, not
-// before (it is not on show).
-TEST(SummaryGridModel, AGridPreparedAheadIsKeptOnlyWhileNothingChanged)
+// A grid filled ahead of its tab (prepare), or filled before, is kept by a
+// refill for the same choice and look when nothing changed the document or
+// the grid in between; otherwise the refill makes the rows anew. Either way
+// the grid ends as plain refills leave it, with the stored view state given
+// back. A grid prepared ahead takes in the document's changes at that
+// refill, not before (it is not on show); one on show follows them at once.
+TEST(SummaryGridModel, RowsMadeAreKeptOnlyWhileNothingChanged)
 {
     const YearSummaryModel::Choice home {0, false, u"Home"_s};
     YearSummaryLook green;
@@ -356,10 +356,21 @@ TEST(SummaryGridModel, AGridPreparedAheadIsKeptOnlyWhileNothingChanged)
         EXPECT_EQ(f.model->selectedRows(), plain.model->selectedRows());
         for (int r = 1; r <= plain.model->Rows(); ++r)
             EXPECT_EQ(f.model->RowHeight(r), plain.model->RowHeight(r)) << "row " << r;
-        // Kept once: the next refill makes its rows anew.
+        // Shown now: nothing changed, rows kept; a change is followed at
+        // once, and the refill after keeps what the grid followed.
         changes = 0;
         f.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(changes, 0);
+        f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 12, 4), u"apple"_s, u"3.30"_s));
+        QCoreApplication::processEvents();
         EXPECT_GT(changes, 0);
+        const QStringList followed = f.snapshot();
+        changes = 0;
+        f.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(changes, 0);
+        plain.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 12, 4), u"apple"_s, u"3.30"_s));
+        plain.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(followed, plain.snapshot());
     }
 }
 
