@@ -176,10 +176,14 @@ TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
     const DocumentControls &c = window->controls();
     ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
     const auto &texts = *qobject_cast<const StyleGridDelegate *>(c.YearlySumGrid->itemDelegate());
-    for (int wait = 0; wait < 100 && texts.keptCharacters() == 0; ++wait)
-        QTest::qWait(20);
-    QTest::qWait(50);
-    const qsizetype kept = texts.keptCharacters();
+    // Until the idle slices are done: what is kept grows no more.
+    qsizetype kept = 0;
+    for (int wait = 0; wait < 100; ++wait) {
+        QTest::qWait(50);
+        if (kept > 0 && texts.keptCharacters() == kept)
+            break;
+        kept = texts.keptCharacters();
+    }
     ASSERT_GT(kept, 0) << "nothing laid out ahead";
     ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
     const QStringList ahead = names(c);
