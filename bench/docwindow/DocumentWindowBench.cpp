@@ -31,12 +31,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -469,6 +471,50 @@ void BM_SummaryTabDrawn(benchmark::State &state)
         state, *s, [&] { tabs->setCurrentIndex(2); }, [&] { tabs->setCurrentIndex(0); }, false);
 }
 BENCHMARK(BM_SummaryTabDrawn)->Apply(drawnArgs);
+
+// To the yearly summary tab for the first time, in a window opened afresh
+// and left idle a moment first, as a user finds it (the open and the close
+// are not timed).
+void BM_SummaryTabFirstDrawn(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    // A copy: the file itself is open in the shared window.
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("copy.fdl"));
+    if (!QFile::copy(savedDocument(int(state.range(0))), file)) {
+        state.SkipWithError("the copy failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPointer<DocumentWindow> window = s->program.open(file);
+        if (window == nullptr) {
+            state.SkipWithError("open failed");
+            return;
+        }
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        window->activateWindow();
+        const QDeadlineTimer idle(500);
+        while (!idle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTabWidget *tabs = window->controls().TabPanel1;
+        state.ResumeTiming();
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QEvent flush(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &flush);
+        state.PauseTiming();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SummaryTabFirstDrawn)->Apply(drawnArgs)->Iterations(5);
 
 // Edit > Add Entry answered with OK; the undo that takes it back is not timed.
 void BM_AddEntryDrawn(benchmark::State &state)

@@ -20,6 +20,7 @@ struct RegisterLook
     QColor DateColor {0, 0, 255};
 
     static RegisterLook fromPrefs(const PrefsSettings &prefs);
+    friend bool operator==(const RegisterLook &, const RegisterLook &) = default;
 
     // The grid font at the preferred size, or at size points when size > 0.
     QFont gridFont(int size = 0) const;

@@ -19,4 +19,5 @@ struct YearSummaryLook
     bool YrSum_AbbreviateMonthLabels = false;
 
     static YearSummaryLook fromPrefs(const PrefsSettings &prefs);
+    friend bool operator==(const YearSummaryLook &, const YearSummaryLook &) = default;
 };

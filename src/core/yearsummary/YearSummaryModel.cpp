@@ -11,6 +11,9 @@
 #include "core/yearsummary/YearSummaryLines.h"
 
 #include <QHash>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -70,14 +73,32 @@ YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter 
     setLook(m_gridLook, m_look);
     applyLayout();
     connect(&doc, &Document::changed, this, &YearSummaryModel::documentChanged);
+    // Rows made are kept only while nothing else changed the grid.
+    const auto changed = [this] {
+        if (!m_refilling)
+            m_current = false;
+    };
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::headerDataChanged, this, changed);
+    connect(this, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, changed);
+    connect(this, &GridModel::columnWidthChanged, this, changed);
+    connect(this, &GridModel::rowHeightChanged, this, changed);
 }
 
 void YearSummaryModel::setLook(const RegisterLook &grid, const YearSummaryLook &look)
 {
+    // The same look again changes nothing of the rows made.
+    const bool current = m_current && grid == m_gridLook && look == m_look;
     m_gridLook = grid;
     m_look = look;
     defaultFont = grid.gridFont();
     RegisterColumns::UpdateGridHeaderStyle(*this, grid);
+    m_current = current;
 }
 
 void YearSummaryModel::applyLayout()
@@ -87,6 +108,7 @@ void YearSummaryModel::applyLayout()
 
 void YearSummaryModel::documentChanged(const DocumentChange &change)
 {
+    m_current = false;
     if (change == DocumentChange::everything())
         applyLayout();
     const DocumentChange::Parts summary =
@@ -94,6 +116,9 @@ void YearSummaryModel::documentChanged(const DocumentChange &change)
     if (!(change.parts & summary) || m_pending)
         return;
     m_pending = true;
+    // Rows prepared ahead and not shown yet are made anew when first shown.
+    if (m_ahead)
+        return;
     QMetaObject::invokeMethod(this, &YearSummaryModel::refillPending, Qt::QueuedConnection);
 }
 
@@ -102,81 +127,104 @@ void YearSummaryModel::refillPending()
     if (!m_pending)
         return;
     m_pending = false;
-    refill(false);
+    refill(true, false);
 }
 
 void YearSummaryModel::UpdateYrSum(const Choice &choice)
 {
+    // Rows made for this choice with nothing changed since are what a refill would make.
+    const bool current = m_current && choice == m_choice && !m_pending;
+    m_ahead = false;
     m_choice = choice;
     m_pending = false;
-    refill(true);
+    refill(!current, true);
 }
 
-void YearSummaryModel::refill(bool restoreViewState)
+void YearSummaryModel::prepare(const Choice &choice)
+{
+    m_choice = choice;
+    m_pending = false;
+    m_ahead = true;
+    refill(true, true);
+}
+
+bool YearSummaryModel::refill(bool rows, bool viewState)
 {
     const bool wasLocked = LockDrawing();
     setLockDrawing(true);
-    reportFailures(QStringLiteral("UpdateYrSum Method"), 1, [&] {
-        setDefaultRowHeight(RegisterColumns::CalcGridRowHeight(m_gridLook, textMeasure()));
-        for (int i = 1; i <= 12; ++i) {
-            GridColumn month = column(i + 1);
-            month.header = m_look.YrSum_AbbreviateMonthLabels
-                ? m_currency.locale().monthName(m_doc.MonthNumLookup.value(i), QLocale::ShortFormat)
-                : m_doc.MonthList.value(i);
-            setColumn(i + 1, month);
+    const bool done = reportFailures(QStringLiteral("UpdateYrSum Method"), 1, false, [&] {
+        if (rows) {
+            m_current = false;
+            fillRows();
+            m_current = true;
         }
-        GridColumn names = column(1);
-        names.header =
-            m_choice.paymentView ? App_Locales::kLabelPayment() : App_Locales::kLabelCategory();
-        setColumn(1, names);
-
-        const QString totalsGroup =
-            m_look.ShowMonthlyTotals ? TotalLabels::totalsGroup() : QString();
-        const QString group = m_choice.paymentView ? QStringLiteral("Payment") : m_choice.group;
-        std::optional<QList<YearSummaryLine>> lines;
-        if (m_doc.db)
-            lines = YearSummaryLines::lines(*m_doc.db, m_choice.year, group, totalsGroup);
-
-        QFont bold = defaultFont;
-        bold.setBold(true);
-        const QColor red(255, 0, 0);
-        QList<GridRow> rows;
-        QHash<QString, qsizetype> totalExpenses; // group key -> its Total Expenses row
-        for (const YearSummaryLine &line : lines.value_or(QList<YearSummaryLine>())) {
-            GridRow row;
-            row.cells.resize(kColumns);
-            const NameStyle style = nameStyle(line, m_choice.paymentView, m_look);
-            row.tag = qint64(style.kind);
-            GridCell &name = row.cells[0];
-            name.text = line.name;
-            name.textColor = style.color;
-            if (style.bold)
-                name.font = bold;
-            const bool totalLine = line.isTotalLine() && style.kind != RowKind::Payment;
-            if (totalLine && line.priority == kTotalExpenses)
-                totalExpenses.insert(line.groupKey, rows.size());
-            for (int m = 0; m < 12; ++m) {
-                const SummaryTotal total = line.months[std::size_t(m)];
-                GridCell &cell = row.cells[m + 1];
-                if (total != 0)
-                    cell.text = m_currency.formatTotal(total);
-                if (totalLine && line.priority == kTotalBalance && total < 0) {
-                    cell.textColor = red;
-                    const auto expenses = totalExpenses.constFind(line.groupKey);
-                    if (expenses != totalExpenses.cend())
-                        rows[*expenses].cells[m + 1].textColor = red;
-                }
-            }
-            rows.append(std::move(row));
-        }
-        setRows(std::move(rows));
-        ResizeRows();
-        if (restoreViewState)
+        if (viewState)
             SetSelectedRowIDs(m_doc.Selection_YrSum.value(m_choice.paymentView ? 1 : 0),
                               QStringLiteral(";"));
+        return true;
     });
     if (!wasLocked)
         setLockDrawing(false);
+    return done;
+}
+
+void YearSummaryModel::fillRows()
+{
+    m_refilling = true;
+    const auto refilled = qScopeGuard([this] { m_refilling = false; });
+    setDefaultRowHeight(RegisterColumns::CalcGridRowHeight(m_gridLook, textMeasure()));
+    for (int i = 1; i <= 12; ++i) {
+        GridColumn month = column(i + 1);
+        month.header = m_look.YrSum_AbbreviateMonthLabels
+            ? m_currency.locale().monthName(m_doc.MonthNumLookup.value(i), QLocale::ShortFormat)
+            : m_doc.MonthList.value(i);
+        setColumn(i + 1, month);
+    }
+    GridColumn names = column(1);
+    names.header =
+        m_choice.paymentView ? App_Locales::kLabelPayment() : App_Locales::kLabelCategory();
+    setColumn(1, names);
+
+    const QString totalsGroup = m_look.ShowMonthlyTotals ? TotalLabels::totalsGroup() : QString();
+    const QString group = m_choice.paymentView ? QStringLiteral("Payment") : m_choice.group;
+    std::optional<QList<YearSummaryLine>> lines;
+    if (m_doc.db)
+        lines = YearSummaryLines::lines(*m_doc.db, m_choice.year, group, totalsGroup);
+
+    QFont bold = defaultFont;
+    bold.setBold(true);
+    const QColor red(255, 0, 0);
+    QList<GridRow> rows;
+    QHash<QString, qsizetype> totalExpenses; // group key -> its Total Expenses row
+    for (const YearSummaryLine &line : lines.value_or(QList<YearSummaryLine>())) {
+        GridRow row;
+        row.cells.resize(kColumns);
+        const NameStyle style = nameStyle(line, m_choice.paymentView, m_look);
+        row.tag = qint64(style.kind);
+        GridCell &name = row.cells[0];
+        name.text = line.name;
+        name.textColor = style.color;
+        if (style.bold)
+            name.font = bold;
+        const bool totalLine = line.isTotalLine() && style.kind != RowKind::Payment;
+        if (totalLine && line.priority == kTotalExpenses)
+            totalExpenses.insert(line.groupKey, rows.size());
+        for (int m = 0; m < 12; ++m) {
+            const SummaryTotal total = line.months[std::size_t(m)];
+            GridCell &cell = row.cells[m + 1];
+            if (total != 0)
+                cell.text = m_currency.formatTotal(total);
+            if (totalLine && line.priority == kTotalBalance && total < 0) {
+                cell.textColor = red;
+                const auto expenses = totalExpenses.constFind(line.groupKey);
+                if (expenses != totalExpenses.cend())
+                    rows[*expenses].cells[m + 1].textColor = red;
+            }
+        }
+        rows.append(std::move(row));
+    }
+    setRows(std::move(rows));
+    ResizeRows();
 }
 
 YearSummaryModel::RowKind YearSummaryModel::rowKind(int row) const

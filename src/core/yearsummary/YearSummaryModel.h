@@ -52,7 +52,14 @@ public:
     // for the choice's view (Selection_YrSum) applied. Drawing stays locked
     // meanwhile; a caller's lock is left in place. Failures are reported
     // ("UpdateYrSum Method"); a query the database refuses leaves no rows.
+    // Rows made for the same choice and look with nothing changed since (the
+    // document, the grid's rows, headers, widths or heights) are what a
+    // refill would make: they are kept, and only the view state is given back.
     void UpdateYrSum(const Choice &choice);
+    // Fills the grid for the choice ahead of its showing, as UpdateYrSum
+    // does. Until the next UpdateYrSum the grid does not follow the
+    // document: a change meanwhile is taken in by that UpdateYrSum.
+    void prepare(const Choice &choice);
     const Choice &choice() const { return m_choice; }
 
     RowKind rowKind(int row) const;
@@ -69,7 +76,10 @@ public:
     static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
 
 private:
-    void refill(bool restoreViewState);
+    // The rows made anew and the view state given back, either or both;
+    // false when a failure was reported.
+    bool refill(bool rows, bool viewState);
+    void fillRows();
     void documentChanged(const DocumentChange &change);
     void refillPending();
 
@@ -79,4 +89,7 @@ private:
     YearSummaryLook m_look;
     Choice m_choice;
     bool m_pending = false;
+    bool m_current = false; // rows made for m_choice with nothing changed since
+    bool m_refilling = false;
+    bool m_ahead = false; // prepared, no UpdateYrSum since
 };

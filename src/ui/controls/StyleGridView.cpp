@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -130,6 +131,46 @@ void StyleGridView::setGrid(GridModel *grid)
     applyWidths();
     applyRowHeight(0, grid->DefaultRowHeight());
     showSortIndicator();
+}
+
+int StyleGridView::layOutAhead(int row, int rows, const QDeadlineTimer &deadline)
+{
+    if (model() == nullptr)
+        return row;
+    const int last = std::min(row + rows, model()->rowCount());
+    const int columns = model()->columnCount();
+    const QWidget *shown = viewport();
+    // A cell's rectangle leaves its grid lines out, as the table's paint does.
+    const int line = showGrid() ? 1 : 0;
+    QImage scratch;
+    QPainter painter;
+    for (; row < last && !deadline.hasExpired(); ++row) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        if (alternatingRowColors() && row % 2 == 1)
+            option.features |= QStyleOptionViewItem::Alternate;
+        for (int column = 0; column < columns; ++column) {
+            const QSize cell(columnWidth(column) - line, rowHeight(row) - line);
+            if (isColumnHidden(column) || cell.isEmpty())
+                continue;
+            if (scratch.width() < cell.width() || scratch.height() < cell.height()) {
+                if (painter.isActive())
+                    painter.end();
+                scratch = QImage(cell.expandedTo(scratch.size()) * shown->devicePixelRatio(),
+                                 QImage::Format_ARGB32_Premultiplied);
+                scratch.setDevicePixelRatio(shown->devicePixelRatio());
+                // The image's resolution is the screen's, so are the fonts' sizes.
+                scratch.setDotsPerMeterX(qRound(shown->logicalDpiX() / 0.0254));
+                scratch.setDotsPerMeterY(qRound(shown->logicalDpiY() / 0.0254));
+            }
+            if (!painter.isActive())
+                painter.begin(&scratch);
+            option.rect = QRect(QPoint(), cell);
+            const QModelIndex index = model()->index(row, column, rootIndex());
+            itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+    }
+    return row;
 }
 
 int StyleGridView::RowsOnScreen() const

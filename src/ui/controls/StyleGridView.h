@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QTableView>
 
 #include <functional>
@@ -41,6 +42,12 @@ public:
     // The grid as printing reads it: its model, widths, row heights, header
     // and font as shown. Valid while the grid lives.
     PrintableGrid printable() const;
+    // Lays out ahead of their first paint the texts of rows from row (from
+    // 0) on, drawing their cells with the grid's delegate into an image of
+    // the viewport's resolution, until the deadline passes: the paint that
+    // shows them finds their texts laid out. Nothing on screen changes.
+    // Returns the first row not done (the row count once all are).
+    int layOutAhead(int row, int rows, const QDeadlineTimer &deadline);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -167,8 +167,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Loads the summary's wait cursor (DocumentWindowSummary.cpp).
+    // Loads the summary's wait cursor; the first paint sets off the
+    // summary's preparation (DocumentWindowSummary.cpp).
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void CreateControls();
@@ -206,6 +208,15 @@ private:
     // The Yearly Summary tab (DocumentWindowSummary.cpp): the grid refilled
     // for the three popups, and what makes it refill.
     void UpdateYrSum();
+    // The summary's grid refilled for the popups, in the look of the
+    // preferences; ahead: prepared for its tab's showing.
+    void fillSummary(bool ahead);
+    // In idle time after the window first shows, while another tab is in
+    // front: the summary's grid filled, then the texts of its first screen of
+    // rows laid out a slice at a time, so the tab's first paint finds them.
+    // Nothing on screen changes.
+    void prepareSummary();
+    void layOutSummaryAhead();
     void summaryYearChosen(int index);
     void summaryGroupChosen(int index);
     void summaryViewChosen();
@@ -355,4 +366,12 @@ private:
         bool present;
     };
     std::vector<ReplayedEntry> m_replayed;
+    bool m_painted = false;
+    // The summary's rows still to be laid out ahead: [next, end), from 0.
+    struct RowsAhead
+    {
+        int next = 0;
+        int end = 0;
+    };
+    std::optional<RowsAhead> m_summaryAhead;
 };

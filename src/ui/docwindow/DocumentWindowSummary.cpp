@@ -14,6 +14,10 @@
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,9 +45,25 @@ void DocumentWindow::showEvent(QShowEvent *event)
     }
 }
 
+void DocumentWindow::paintEvent(QPaintEvent *event)
+{
+    DocumentWindowBase::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &DocumentWindow::prepareSummary);
+}
+
 void DocumentWindow::UpdateYrSum()
 {
     const WaitCursor waiting;
+    const DocumentControls &c = *m_controls;
+    m_summaryAhead.reset();
+    fillSummary(false);
+    c.YrSum_GroupPopupMenu->setEnabled(!m_summary->choice().paymentView);
+    c.YearlySumGrid->setFocus();
+}
+
+void DocumentWindow::fillSummary(bool ahead)
+{
     const Document &doc = *MyDocRef();
     const DocumentControls &c = *m_controls;
     if (const PrefsSettings *prefs = ProgramPrefs::current())
@@ -52,9 +72,40 @@ void DocumentWindow::UpdateYrSum()
     choice.year = doc.popups.YrSum_YearPopupMenu.chosen;
     choice.paymentView = c.ShowOnYrSumMenu->currentIndex() == 1;
     choice.group = c.YrSum_GroupPopupMenu->currentText();
-    c.YrSum_GroupPopupMenu->setEnabled(!choice.paymentView);
-    m_summary->UpdateYrSum(choice);
-    c.YearlySumGrid->setFocus();
+    if (ahead)
+        m_summary->prepare(choice);
+    else
+        m_summary->UpdateYrSum(choice);
+}
+
+void DocumentWindow::prepareSummary()
+{
+    if (m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary)
+        return;
+    fillSummary(true);
+    // As many rows as the window's height could show, from the first on show.
+    const int first = m_controls->YearlySumGrid->VScrollValue() - 1;
+    m_summaryAhead =
+        RowsAhead {first, first + height() / qMax(1, m_summary->DefaultRowHeight()) + 1};
+    QTimer::singleShot(0, this, &DocumentWindow::layOutSummaryAhead);
+}
+
+void DocumentWindow::layOutSummaryAhead()
+{
+    if (!m_summaryAhead
+        || m_controls->TabPanel1->currentIndex() == EnablingSnapshot::YearlySummary) {
+        m_summaryAhead.reset();
+        return;
+    }
+    // A slice short enough that a key or a click waits on it no longer than that.
+    constexpr int kSliceMs = 1;
+    RowsAhead &ahead = *m_summaryAhead;
+    ahead.next = m_controls->YearlySumGrid->layOutAhead(ahead.next, ahead.end - ahead.next,
+                                                        QDeadlineTimer(kSliceMs));
+    if (ahead.next < std::min(ahead.end, m_summary->Rows()))
+        QTimer::singleShot(0, this, &DocumentWindow::layOutSummaryAhead);
+    else
+        m_summaryAhead.reset();
 }
 
 void DocumentWindow::summaryYearChosen(int index)

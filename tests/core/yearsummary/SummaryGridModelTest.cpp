@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -282,6 +283,95 @@ TEST(SummaryGridModel, RefillAppliesTheStoredViewStateOfItsView)
     EXPECT_EQ(f.model->selectedRows(), (QList<int> {3, 4}));
     f.model->UpdateYrSum({0, true, u"Home"_s});
     EXPECT_EQ(f.model->selectedRows(), (QList<int> {6}));
+}
+
+// A grid filled ahead of its tab (prepare), or filled before, is kept by a
+// refill for the same choice and look when nothing changed the document or
+// the grid in between; otherwise the refill makes the rows anew. Either way
+// the grid ends as plain refills leave it, with the stored view state given
+// back. A grid prepared ahead takes in the document's changes at that
+// refill, not before (it is not on show); one on show follows them at once.
+TEST(SummaryGridModel, RowsMadeAreKeptOnlyWhileNothingChanged)
+{
+    const YearSummaryModel::Choice home {0, false, u"Home"_s};
+    YearSummaryLook green;
+    green.CategoryTotalsColor = QColor(0, 128, 0);
+    struct Case
+    {
+        const char *what;
+        std::function<void(SummaryFixture &)> between;
+        YearSummaryModel::Choice shown;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [](SummaryFixture &) {}, home, true},
+        {"the same look again", [](SummaryFixture &f) { f.model->setLook({}, {}); }, home, true},
+        {"the stored view state",
+         [](SummaryFixture &f) {
+             f.doc.Selection_YrSum = {u"1;1;7;"_s, QString()};
+         },
+         home, true},
+        {"another view", [](SummaryFixture &) {}, {0, true, u"Home"_s}, false},
+        {"another group", [](SummaryFixture &) {}, {0, false, u"Car"_s}, false},
+        {"another year", [](SummaryFixture &) {}, {1, false, u"Home"_s}, false},
+        {"an entry stored",
+         [](SummaryFixture &f) {
+             f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 11, 4), u"apple"_s, u"7.10"_s));
+         },
+         home, false},
+        {"an entry stored, events handled",
+         [](SummaryFixture &f) {
+             f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 11, 4), u"apple"_s, u"7.10"_s));
+             QCoreApplication::processEvents();
+         },
+         home, false},
+        {"another look", [green](SummaryFixture &f) { f.model->setLook({}, green); }, home, false},
+        {"a row's height", [](SummaryFixture &f) { f.model->setRowHeight(3, 40); }, home, false},
+        {"a column's width", [](SummaryFixture &f) { f.model->setColumnWidth(1, 30); }, home,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SummaryFixture f;
+        f.doc.Selection_YrSum = {u"1;1;3;4;"_s, QString()};
+        f.model->prepare(home);
+        ASSERT_GT(f.model->Rows(), 0);
+        const QStringList prepared = f.snapshot();
+        c.between(f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.snapshot(), prepared) << "the grid prepared ahead followed the document";
+        int changes = 0;
+        const QObject watching;
+        QObject::connect(f.model.get(), &QAbstractItemModel::dataChanged, &watching,
+                         [&changes] { ++changes; });
+        f.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(changes == 0, c.kept);
+
+        SummaryFixture plain;
+        plain.doc.Selection_YrSum = {u"1;1;3;4;"_s, QString()};
+        plain.model->UpdateYrSum(home);
+        c.between(plain);
+        plain.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(f.snapshot(), plain.snapshot());
+        EXPECT_EQ(f.model->selectedRows(), plain.model->selectedRows());
+        for (int r = 1; r <= plain.model->Rows(); ++r)
+            EXPECT_EQ(f.model->RowHeight(r), plain.model->RowHeight(r)) << "row " << r;
+        // Shown now: nothing changed, rows kept; a change is followed at
+        // once, and the refill after keeps what the grid followed.
+        changes = 0;
+        f.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(changes, 0);
+        f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 12, 4), u"apple"_s, u"3.30"_s));
+        QCoreApplication::processEvents();
+        EXPECT_GT(changes, 0);
+        const QStringList followed = f.snapshot();
+        changes = 0;
+        f.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(changes, 0);
+        plain.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 12, 4), u"apple"_s, u"3.30"_s));
+        plain.model->UpdateYrSum(c.shown);
+        EXPECT_EQ(followed, plain.snapshot());
+    }
 }
 
 TEST(SummaryGridModel, AbbreviatedMonthHeadersFollowTheFinancialYear)

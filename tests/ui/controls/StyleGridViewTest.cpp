@@ -489,3 +489,76 @@ TEST_F(GridOnScreen, TheTipOfACutCellShowsAtMostAScreenOfItsText)
 }
 
 } // namespace
+
+// Texts laid out ahead, while the grid is hidden, are the ones its first
+// paint draws, with lines between rows or rows in two colours: that paint
+// lays out none anew and looks exactly as a grid's that laid out nothing
+// ahead; laying out ahead draws nothing on screen.
+TEST(TextsLaidOutAhead, AreTheOnesTheFirstPaintDraws)
+{
+    struct Shown
+    {
+        GridModel grid {3};
+        StyleGridView view;
+        const StyleGridDelegate &texts() const
+        {
+            return *qobject_cast<const StyleGridDelegate *>(view.itemDelegate());
+        }
+    };
+    const auto made = [](Shown &shown, bool colouredRows) {
+        GridModel &grid = shown.grid;
+        grid.setDefaultRowHeight(18);
+        QFont bold = grid.defaultFont;
+        bold.setBold(true);
+        for (int r = 1; r <= 40; ++r) {
+            GridRow row;
+            row.cells.resize(3);
+            row.cells[0].text = u"Total %1 – Café"_qs.arg(r);
+            if (r % 3 == 0)
+                row.cells[0].font = bold;
+            row.cells[1].text = u"$%1.25"_qs.arg(r * 1234);
+            row.cells[1].alignment = -1;
+            row.cells[1].textColor = QColor(255, 0, 0);
+            row.cells[2].text = u"A text far too long for its narrow cell %1"_qs.arg(r);
+            grid.setRow(r, row);
+        }
+        for (int c = 1; c <= 3; ++c) {
+            GridColumn column = grid.column(c);
+            column.width = c == 3 ? 60 : 110;
+            grid.setColumn(c, column);
+        }
+        shown.view.setShowGrid(!colouredRows);
+        shown.view.setAlternatingRowColors(colouredRows);
+        shown.view.setGrid(&grid);
+        shown.view.resize(320, 240);
+    };
+    for (const bool colouredRows : {false, true}) {
+        SCOPED_TRACE(colouredRows ? "rows in two colours" : "lines between rows");
+        Shown ahead;
+        Shown plain;
+        made(ahead, colouredRows);
+        made(plain, colouredRows);
+
+        EXPECT_EQ(ahead.view.layOutAhead(0, 10, QDeadlineTimer(0)), 0) << "no time: none done";
+        EXPECT_EQ(ahead.view.layOutAhead(0, 30, QDeadlineTimer::Forever), 30);
+        EXPECT_EQ(ahead.view.layOutAhead(30, 100, QDeadlineTimer::Forever), 40) << "to the last";
+        const qsizetype kept = ahead.texts().keptCharacters();
+        EXPECT_GT(kept, 0);
+        EXPECT_EQ(plain.texts().keptCharacters(), 0);
+
+        for (Shown *shown : {&ahead, &plain}) {
+            shown->view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown->view));
+        }
+        EXPECT_EQ(ahead.texts().keptCharacters(), kept) << "the first paint laid out texts";
+        EXPECT_GT(plain.texts().keptCharacters(), 0);
+        EXPECT_TRUE(ahead.view.viewport()->grab().toImage()
+                    == plain.view.viewport()->grab().toImage());
+
+        QTest::qWait(20);
+        const PaintedRegion painted(ahead.view.viewport());
+        EXPECT_EQ(ahead.view.layOutAhead(0, 40, QDeadlineTimer::Forever), 40);
+        QTest::qWait(20);
+        EXPECT_EQ(painted.paints, 0) << "nothing drawn on screen";
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "core/document/Document.h"
 #include "core/yearsummary/YearSummaryModel.h"
+#include "ui/controls/StyleGridDelegate.h"
 #include "ui/controls/StyleGridView.h"
 #include "ui/docwindow/DocumentControls.h"
 #include "ui/docwindow/DocumentWindow.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -163,6 +166,63 @@ TEST_F(SummaryTabTest, EachTabIsDrawnOnceWhenFirstShown)
         EXPECT_EQ(tabBar.paints, 1);
         EXPECT_EQ(page.paints, 1);
     }
+}
+
+// While the register is in front, the summary is filled and the texts of
+// its first screen are laid out in idle time: its tab's first paint lays
+// out no text anew, and shows the rows a refill makes.
+TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
+{
+    const DocumentControls &c = window->controls();
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
+    const auto &texts = *qobject_cast<const StyleGridDelegate *>(c.YearlySumGrid->itemDelegate());
+    // Until the idle slices are done: what is kept grows no more.
+    qsizetype kept = 0;
+    for (int wait = 0; wait < 100; ++wait) {
+        QTest::qWait(50);
+        if (kept > 0 && texts.keptCharacters() == kept)
+            break;
+        kept = texts.keptCharacters();
+    }
+    ASSERT_GT(kept, 0) << "nothing laid out ahead";
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 0);
+    const QStringList ahead = names(c);
+
+    QTabBar *tabs = c.TabPanel1->tabBar();
+    const PaintedRegion page(c.YearlySumGrid->viewport());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QTest::qWait(50);
+    ASSERT_EQ(c.TabPanel1->currentIndex(), 2);
+    EXPECT_EQ(page.paints, 1);
+    EXPECT_EQ(texts.keptCharacters(), kept) << "the first paint laid out texts anew";
+    EXPECT_EQ(names(c), ahead);
+    EXPECT_EQ(names(c).mid(5, 1), QStringList {u"Home - Total Expenses"_s});
+
+    // It looks as the tab of a window given no idle time to lay out ahead.
+    TempFolder folder;
+    const QString copy = folder.filePath(u"Household.fdl"_s);
+    ASSERT_TRUE(QFile::copy(run.document(u"Household.fdl"_s), copy));
+    run.app().OpenDocument(copy);
+    DocumentWindow *other = nullptr;
+    for (QObject *opened : run.app().openWindows()) {
+        if (opened != window)
+            other = qobject_cast<DocumentWindow *>(opened);
+    }
+    ASSERT_NE(other, nullptr);
+    other->resize(window->size());
+    other->controls().TabPanel1->setCurrentIndex(2);
+    const auto shown = [](DocumentWindow *w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::qWait(20);
+        return w->controls().YearlySumGrid->grab().toImage();
+    };
+    const QImage withoutIdle = shown(other);
+    const QImage laidOutAhead = shown(window);
+    EXPECT_TRUE(laidOutAhead == withoutIdle);
+    EXPECT_TRUE(
+        laidOutAhead.save(TestFiles::screenshotPath(folder.path(), u"summary-ahead.png"_s)));
+    EXPECT_TRUE(withoutIdle.save(TestFiles::screenshotPath(folder.path(), u"summary-plain.png"_s)));
 }
 
 } // namespace
