@@ -148,11 +148,11 @@ void YearSummaryModel::prepare(const Choice &choice)
     refill(true, true);
 }
 
-bool YearSummaryModel::refill(bool rows, bool viewState)
+void YearSummaryModel::refill(bool rows, bool viewState)
 {
     const bool wasLocked = LockDrawing();
     setLockDrawing(true);
-    const bool done = reportFailures(QStringLiteral("UpdateYrSum Method"), 1, false, [&] {
+    reportFailures(QStringLiteral("UpdateYrSum Method"), 1, [&] {
         if (rows) {
             m_current = false;
             fillRows();
@@ -161,11 +161,9 @@ bool YearSummaryModel::refill(bool rows, bool viewState)
         if (viewState)
             SetSelectedRowIDs(m_doc.Selection_YrSum.value(m_choice.paymentView ? 1 : 0),
                               QStringLiteral(";"));
-        return true;
     });
     if (!wasLocked)
         setLockDrawing(false);
-    return done;
 }
 
 void YearSummaryModel::fillRows()

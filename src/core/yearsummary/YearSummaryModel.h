@@ -76,9 +76,8 @@ public:
     static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
 
 private:
-    // The rows made anew and the view state given back, either or both;
-    // false when a failure was reported.
-    bool refill(bool rows, bool viewState);
+    // The rows made anew and the view state given back, either or both.
+    void refill(bool rows, bool viewState);
     void fillRows();
     void documentChanged(const DocumentChange &change);
     void refillPending();
