@@ -359,6 +359,21 @@ void BM_RepaintShown(benchmark::State &state)
 }
 BENCHMARK(BM_RepaintShown)->Apply(drawnArgs);
 
+// The register's cells drawn again with nothing changed, their texts laid
+// out before: what every cell costs a paint beyond its text's first layout.
+void BM_RegisterCellsRepainted(benchmark::State &state)
+{
+    Shown *s = shown(state);
+    if (!s)
+        return;
+    QWidget *cells = s->controls().FundbookGrid->viewport();
+    for (auto _ : state) {
+        cells->update();
+        s->drawn();
+    }
+}
+BENCHMARK(BM_RegisterCellsRepainted)->Apply(drawnArgs);
+
 // One enabling pass with the window in front, as a menu opening or a
 // shortcut runs it: the items, their keyboard marks, the toolbar. The Undo
 // and Redo items' texts changed since the last pass, as after a command.

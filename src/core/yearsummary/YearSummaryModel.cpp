@@ -10,6 +10,8 @@
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/YearSummaryLines.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -119,7 +121,23 @@ void YearSummaryModel::documentChanged(const DocumentChange &change)
     // Rows prepared ahead and not shown yet are made anew when first shown.
     if (m_ahead)
         return;
-    QMetaObject::invokeMethod(this, &YearSummaryModel::refillPending, Qt::QueuedConnection);
+    // Below the windows' paints, which the event loop posts at low priority:
+    // the change is drawn where it was made before the summary follows it.
+    QCoreApplication::postEvent(this, new QEvent(refillEvent()), Qt::LowEventPriority - 1);
+}
+
+QEvent::Type YearSummaryModel::refillEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool YearSummaryModel::event(QEvent *event)
+{
+    if (event->type() != refillEvent())
+        return GridModel::event(event);
+    refillPending();
+    return true;
 }
 
 void YearSummaryModel::refillPending()

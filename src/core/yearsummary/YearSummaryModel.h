@@ -5,6 +5,7 @@
 #include "core/document/CurrencyFormatter.h"
 #include "core/yearsummary/YearSummaryLook.h"
 
+#include <QEvent>
 #include <QString>
 
 class Document;
@@ -24,7 +25,8 @@ struct PopupRows;
 //
 // The grid follows the document: a change of the summary, the names or the
 // financial years refills it once the operation has returned to the event
-// loop (a thousand-entry import refills it once), keeping its selection.
+// loop and the windows have drawn what it changed (a thousand-entry import
+// refills it once), keeping its selection.
 class YearSummaryModel : public GridModel
 {
     Q_OBJECT
@@ -75,7 +77,11 @@ public:
     // reported ("UpdateGroupMenu Method").
     static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    static QEvent::Type refillEvent();
     // The rows made anew and the view state given back, either or both.
     void refill(bool rows, bool viewState);
     void fillRows();

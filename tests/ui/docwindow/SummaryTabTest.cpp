@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -223,6 +226,42 @@ TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
     EXPECT_TRUE(
         laidOutAhead.save(TestFiles::screenshotPath(folder.path(), u"summary-ahead.png"_s)));
     EXPECT_TRUE(withoutIdle.save(TestFiles::screenshotPath(folder.path(), u"summary-plain.png"_s)));
+}
+
+// An entry added with the register in front is drawn first: the summary,
+// shown before and hidden now, follows the change after the window's paint,
+// which is what the user waits for.
+TEST_F(SummaryTabTest, AnEntryAddedIsDrawnBeforeTheHiddenSummaryFollowsIt)
+{
+    const DocumentControls &c = window->controls();
+    QTabBar *tabs = c.TabPanel1->tabBar();
+    for (const int tab : {2, 0}) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QTest::qWait(50);
+        ASSERT_EQ(c.TabPanel1->currentIndex(), tab);
+    }
+    const auto cells = [&] {
+        QStringList texts;
+        for (int r = 1; r <= grid(c).Rows(); ++r) {
+            for (int col = 1; col <= grid(c).Cols(); ++col)
+                texts << grid(c).CellText(col, r);
+        }
+        return texts;
+    };
+    const QStringList before = cells();
+    std::optional<QStringList> atPaint;
+    PaintedRegion registerCells(c.FundbookGrid->viewport());
+    registerCells.beforePaint = [&] {
+        if (!atPaint)
+            atPaint = cells();
+    };
+    ScriptedPrompter prompter;
+    answerTeaOnTenApril(prompter);
+    choose("EditAddEntryMenu");
+    QTest::qWait(50);
+    ASSERT_TRUE(atPaint) << "the register was not drawn";
+    EXPECT_EQ(*atPaint, before) << "the summary was refilled before the register was drawn";
+    EXPECT_NE(cells(), before) << "the summary does not follow the entry";
 }
 
 } // namespace
