@@ -373,6 +373,7 @@ StyleGridView::Shown StyleGridView::shownNow() const
             shownModel->multiData(index, roles);
             for (const QModelRoleData &role : roles)
                 row.look << role.data();
+            row.texts = qHashMulti(row.texts, roles.front().data().toString());
             row.look << ((selection && selection->isSelected(index)) ? 1 : 0)
                     + (index == current ? 2 : 0);
         }
@@ -429,9 +430,10 @@ void StyleGridView::drawChangesSince(const Shown &before)
         for (const ShownRow &old : before.rows) {
             if (old.height != row.height)
                 continue;
-            if (old.top == row.top && old.look != row.look)
+            const bool alike = old.looksAs(row);
+            if (old.top == row.top && !alike)
                 right += alikeCells(old, row, now.columns, rectOf(row));
-            if (old.look != row.look)
+            if (!alike)
                 continue;
             if (old.top == row.top)
                 right += rectOf(row);
@@ -451,8 +453,7 @@ void StyleGridView::drawChangesSince(const Shown &before)
             if (QRegion(rectOf(row)).subtracted(right).isEmpty()) // drawn as it was
                 continue;
             for (const ShownRow &old : before.rows) {
-                if (old.top + distance == row.top && old.height == row.height
-                    && old.look == row.look) {
+                if (old.top + distance == row.top && old.height == row.height && old.looksAs(row)) {
                     moved |= rectOf(row);
                     movedRows += rectOf(row);
                     break;

@@ -85,7 +85,14 @@ private:
         int top = 0;
         int height = 0;
         QList<QVariant> look;
+        // The hash of the cells' texts: most rows compared differ in a text,
+        // told by it without comparing their looks.
+        size_t texts = 0;
         bool operator==(const ShownRow &) const = default;
+        bool looksAs(const ShownRow &other) const
+        {
+            return texts == other.texts && look == other.look;
+        }
     };
     struct Shown
     {
