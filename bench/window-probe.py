@@ -24,7 +24,8 @@ Build the Release tree with -DFUNDLARK_BUILD_BENCH=ON first (it builds the X
 helpers when the X libraries are installed: scripts/install-deps); then
     bench/window-probe.py [--rounds 5] [--entries 100000 1000000]
                           [--display :70] [--program PATH] [--shots DIR]
-                          [--json OUT]
+                          [--json OUT] [--program-core N] [--harness-core N]
+                          [--server-core N]
 It runs on demand, never in the test command. On a shared machine compare two
 builds in one run, interleaved (--program A --program B), not lone times.
 """
@@ -59,13 +60,14 @@ FIRST_ROW = (600, 182)
 class Screen:
     """Xvfb and openbox on one display, stopped when left."""
 
-    def __init__(self, display, folder):
+    def __init__(self, display, folder, core=None):
         number = display.lstrip(':')
         if os.path.exists(f'/tmp/.X11-unix/X{number}'):
             sys.exit(f'display {display} is in use')
         self.display = display
         self.log = open(os.path.join(folder, 'x.log'), 'w')
-        self.server = subprocess.Popen(['Xvfb', display, '-screen', '0', '1920x1080x24',
+        pinned = ['taskset', '-c', core] if core else []
+        self.server = subprocess.Popen(pinned + ['Xvfb', display, '-screen', '0', '1920x1080x24',
                                         '-nolisten', 'tcp', '-noreset'],
                                        stdout=self.log, stderr=self.log)
         for _ in range(100):
@@ -75,7 +77,7 @@ class Screen:
         else:
             self.close()
             sys.exit('Xvfb did not start')
-        self.manager = subprocess.Popen(['openbox'], env=dict(os.environ, DISPLAY=display),
+        self.manager = subprocess.Popen(pinned + ['openbox'], env=dict(os.environ, DISPLAY=display),
                                         stdout=self.log, stderr=self.log)
         time.sleep(0.5)
 
@@ -341,6 +343,9 @@ def main():
     parser.add_argument('--json', help='writes every measure there')
     parser.add_argument('--program-core', help='the core the program is pinned to')
     parser.add_argument('--harness-core', help='the core the helpers are pinned to')
+    parser.add_argument('--server-core',
+                        help='the core Xvfb and the window manager are pinned to: on a busy '
+                             'machine the X server waits for a core, and every frame on it')
     args = parser.parse_args()
     programs = [os.path.abspath(p) for p in (args.program
                                              or [os.path.join(RELEASE, 'src', 'fundlark')])]
@@ -358,7 +363,7 @@ def main():
     results = collections.defaultdict(list)
     with tempfile.TemporaryDirectory(prefix='fundlark-window-probe-') as folder:
         docs = documents(args, folder)
-        screen = Screen(args.display, folder)
+        screen = Screen(args.display, folder, args.server_core)
         env = dict(os.environ, DISPLAY=args.display)
         probe = Probe(damage, env)
         try:
