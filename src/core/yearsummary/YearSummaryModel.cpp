@@ -6,12 +6,11 @@
 #include "core/document/Document.h"
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingQueries.h"
+#include "core/platform/AfterPaints.h"
 #include "core/platform/ReportFailures.h"
 #include "core/texts/App_Locales.h"
 #include "core/yearsummary/YearSummaryLines.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -75,6 +74,7 @@ YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter 
     setLook(m_gridLook, m_look);
     applyLayout();
     connect(&doc, &Document::changed, this, &YearSummaryModel::documentChanged);
+    m_refill = new AfterPaints([this] { refillPending(); }, this);
     // Rows made are kept only while nothing else changed the grid.
     const auto changed = [this] {
         if (!m_refilling)
@@ -121,23 +121,8 @@ void YearSummaryModel::documentChanged(const DocumentChange &change)
     // Rows prepared ahead and not shown yet are made anew when first shown.
     if (m_ahead)
         return;
-    // Below the windows' paints, which the event loop posts at low priority:
-    // the change is drawn where it was made before the summary follows it.
-    QCoreApplication::postEvent(this, new QEvent(refillEvent()), Qt::LowEventPriority - 1);
-}
-
-QEvent::Type YearSummaryModel::refillEvent()
-{
-    static const auto type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-bool YearSummaryModel::event(QEvent *event)
-{
-    if (event->type() != refillEvent())
-        return GridModel::event(event);
-    refillPending();
-    return true;
+    // The change is drawn where it was made before the summary follows it.
+    m_refill->post();
 }
 
 void YearSummaryModel::refillPending()

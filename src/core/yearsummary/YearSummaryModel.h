@@ -5,9 +5,9 @@
 #include "core/document/CurrencyFormatter.h"
 #include "core/yearsummary/YearSummaryLook.h"
 
-#include <QEvent>
 #include <QString>
 
+class AfterPaints;
 class Document;
 struct DocumentChange;
 struct PopupRows;
@@ -77,11 +77,7 @@ public:
     // reported ("UpdateGroupMenu Method").
     static void UpdateGroupMenu(const Document &doc, PopupRows &groups);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    static QEvent::Type refillEvent();
     // The rows made anew and the view state given back, either or both.
     void refill(bool rows, bool viewState);
     void fillRows();
@@ -97,4 +93,5 @@ private:
     bool m_current = false; // rows made for m_choice with nothing changed since
     bool m_refilling = false;
     bool m_ahead = false; // prepared, no UpdateYrSum since
+    AfterPaints *m_refill = nullptr; // the pending refill's
 };
