@@ -137,8 +137,27 @@ int StyleGridView::layOutAhead(int row, int rows, const QDeadlineTimer &deadline
 {
     if (model() == nullptr)
         return row;
-    const int last = std::min(row + rows, model()->rowCount());
-    const int columns = model()->columnCount();
+    return layOutAhead(
+        *model(), row, rows, deadline,
+        [this](int column) { return isColumnHidden(column) ? 0 : columnWidth(column); },
+        [this](int r) { return rowHeight(r); });
+}
+
+int StyleGridView::layOutAhead(const GridModel &grid, int row, int rows,
+                               const QDeadlineTimer &deadline)
+{
+    return layOutAhead(
+        grid, row, rows, deadline, [&grid](int column) { return grid.column(column + 1).width; },
+        [&grid](int r) { return grid.RowHeight(r + 1); });
+}
+
+int StyleGridView::layOutAhead(const QAbstractItemModel &laid, int row, int rows,
+                               const QDeadlineTimer &deadline,
+                               const std::function<int(int)> &widthOf,
+                               const std::function<int(int)> &heightOf)
+{
+    const int last = std::min(row + rows, laid.rowCount());
+    const int columns = laid.columnCount();
     const QWidget *shown = viewport();
     // A cell's rectangle leaves its grid lines out, as the table's paint does.
     const int line = showGrid() ? 1 : 0;
@@ -150,8 +169,8 @@ int StyleGridView::layOutAhead(int row, int rows, const QDeadlineTimer &deadline
         if (alternatingRowColors() && row % 2 == 1)
             option.features |= QStyleOptionViewItem::Alternate;
         for (int column = 0; column < columns; ++column) {
-            const QSize cell(columnWidth(column) - line, rowHeight(row) - line);
-            if (isColumnHidden(column) || cell.isEmpty())
+            const QSize cell(widthOf(column) - line, heightOf(row) - line);
+            if (cell.isEmpty())
                 continue;
             if (scratch.width() < cell.width() || scratch.height() < cell.height()) {
                 if (painter.isActive())
@@ -166,8 +185,8 @@ int StyleGridView::layOutAhead(int row, int rows, const QDeadlineTimer &deadline
             if (!painter.isActive())
                 painter.begin(&scratch);
             option.rect = QRect(QPoint(), cell);
-            const QModelIndex index = model()->index(row, column, rootIndex());
-            itemDelegateForIndex(index)->paint(&painter, option, index);
+            const QModelIndex index = laid.index(row, column);
+            itemDelegate()->paint(&painter, option, index);
         }
     }
     return row;

@@ -48,6 +48,10 @@ public:
     // shows them finds their texts laid out. Nothing on screen changes.
     // Returns the first row not done (the row count once all are).
     int layOutAhead(int row, int rows, const QDeadlineTimer &deadline);
+    // The same for the rows of another grid the view may be given (a month
+    // or a list not shown yet), drawn in the view's look at that grid's own
+    // column widths.
+    int layOutAhead(const GridModel &grid, int row, int rows, const QDeadlineTimer &deadline);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,6 +66,9 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    int layOutAhead(const QAbstractItemModel &laid, int row, int rows,
+                    const QDeadlineTimer &deadline, const std::function<int(int)> &widthOf,
+                    const std::function<int(int)> &heightOf);
     // An event that makes an item view redraw everything when that looks
     // the same: its window gaining or losing the front while the inactive
     // colours are the active ones.

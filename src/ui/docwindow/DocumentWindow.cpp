@@ -5,6 +5,7 @@
 #include "core/app/App.h"
 #include "core/controls/RegisterLook.h"
 #include "core/document/Document.h"
+#include "core/platform/AfterPaints.h"
 #include "core/platform/ReportFailures.h"
 #include "core/prefs/PrefsSettings.h"
 #include "core/prefs/ProgramPrefs.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -105,6 +107,11 @@ void DocumentWindow::CreateControls()
     connect(m_register->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DocumentWindow::showRegisterStatus);
     connect(m_register, &RegisterModel::revealRow, c.FundbookGrid, &StyleGridView::revealRow);
+    m_startRegisterAhead = new AfterPaints([this] { prepareRegisterAhead(); }, this);
+    m_registerAheadSlice = new QTimer(this);
+    m_registerAheadSlice->setSingleShot(true);
+    m_registerAheadSlice->setInterval(0);
+    connect(m_registerAheadSlice, &QTimer::timeout, this, &DocumentWindow::layOutRegisterAhead);
 
     connect(c.TabPanel1, &QTabWidget::currentChanged, this, [this] {
         reportFailures(QStringLiteral("TabPanel1's Change Event"), 1, [&] {

@@ -19,6 +19,10 @@
 #include <optional>
 #include <vector>
 
+class AfterPaints;
+struct YearPopups;
+class QTimer;
+
 class GridModel;
 class DocumentControls;
 class FindCommands;
@@ -205,6 +209,14 @@ private:
     void registerListChosen(int index);
     void registerMonthChosen(int index);
     void registerYearChosen(int index);
+    // The register's neighbours (DocumentWindowRegisterAhead.cpp): once the
+    // window has drawn a month, in idle time, the months beside it in the
+    // month popup and that month in the other lists are filled each into a
+    // grid of their own and the texts of their first screen of rows laid out
+    // a slice at a time, so a switch to one finds them. Nothing on screen
+    // changes, and the register's own grid is not touched.
+    void prepareRegisterAhead();
+    void layOutRegisterAhead();
     // The Yearly Summary tab (DocumentWindowSummary.cpp): the grid refilled
     // for the three popups, and what makes it refill.
     void UpdateYrSum();
@@ -334,6 +346,9 @@ private:
     // The stored state of the register month shown; nullopt when no plain
     // month is chosen.
     std::optional<QString> registerViewState() const;
+    // The view state the register takes for that list in the month the popups choose.
+    static std::optional<QString> registerViewState(const Document &doc, ListKind list,
+                                                    const YearPopups &popups);
     // The register, yearly-summary and graph tab position as the file keeps
     // it; before a save. (The grids' states are kept as they change, so a file whose
     // grids were never touched writes back what it held.)
@@ -374,4 +389,17 @@ private:
         int end = 0;
     };
     std::optional<RowsAhead> m_summaryAhead;
+    // A register month still to be laid out ahead, with its view state.
+    struct RegisterMonth
+    {
+        ListKind list = ListKind::Expenses;
+        int month = 0;
+        int year = 0;
+        std::optional<QString> viewState;
+    };
+    std::vector<RegisterMonth> m_registerAhead;
+    std::unique_ptr<RegisterModel> m_registerAheadGrid; // the month under way
+    RowsAhead m_registerAheadRows;
+    AfterPaints *m_startRegisterAhead = nullptr;
+    QTimer *m_registerAheadSlice = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "core/document/Document.h"
 #include "core/document/FinYearMenu.h"
+#include "core/platform/AfterPaints.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/RegisterModel.h"
 #include "core/register/ScheduledItemsModel.h"
@@ -19,6 +20,7 @@ void DocumentWindow::fillRegister()
 {
     m_register->AddDataToTable(m_month, m_year, registerViewState());
     showRegisterStatus();
+    m_startRegisterAhead->post();
 }
 
 void DocumentWindow::showRegisterStatus()

@@ -64,10 +64,16 @@ void DocumentWindow::storeViewState(const GridModel &grid)
 std::optional<QString> DocumentWindow::registerViewState() const
 {
     const Document &doc = *MyDocRef();
-    const std::optional<int> slot = RegisterMonthPopup::monthSlot(doc, doc.popups);
+    return registerViewState(doc, m_register->list(), doc.popups);
+}
+
+std::optional<QString> DocumentWindow::registerViewState(const Document &doc, ListKind list,
+                                                         const YearPopups &popups)
+{
+    const std::optional<int> slot = RegisterMonthPopup::monthSlot(doc, popups);
     if (!slot)
         return std::nullopt;
-    switch (m_register->list()) {
+    switch (list) {
     case ListKind::Expenses:
         return doc.Selection_Expenses.value(*slot);
     case ListKind::Income:
