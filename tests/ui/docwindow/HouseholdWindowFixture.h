@@ -26,6 +26,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     QAction *item(const char *name) { return run.menus().item(QLatin1String(name)); }
+    // Opens another document file in a window of its own; nullptr when none opened.
+    DocumentWindow *openAnother(const QString &file)
+    {
+        run.app().OpenDocument(file);
+        for (QObject *opened : run.app().openWindows()) {
+            if (opened != window)
+                return qobject_cast<DocumentWindow *>(opened);
+        }
+        return nullptr;
+    }
     bool enabled(const char *name)
     {
         run.menus().EnableMenuItems();

@@ -112,12 +112,7 @@ TEST_F(RegisterAheadTest, ASwitchToAMonthBesideOrAnotherListFindsItsTextsLaidOut
     const QString copy = folder.filePath(u"Copy.fdl"_s);
     ASSERT_TRUE(window->MyDocRef()->SaveDocument(saved));
     ASSERT_TRUE(QFile::copy(saved, copy));
-    run.app().OpenDocument(copy);
-    DocumentWindow *other = nullptr;
-    for (QObject *opened : run.app().openWindows()) {
-        if (opened != window)
-            other = qobject_cast<DocumentWindow *>(opened);
-    }
+    DocumentWindow *other = openAnother(copy);
     ASSERT_NE(other, nullptr);
     ::choose(other->controls().Fundbook_TypePopupMenu, u"Income"_s);
     ::choose(other->controls().Fundbook_MonthPopupMenu, u"March"_s);

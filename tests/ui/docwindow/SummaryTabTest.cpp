@@ -205,12 +205,7 @@ TEST_F(SummaryTabTest, TheSummaryIsLaidOutAheadWhileTheRegisterIsInFront)
     TempFolder folder;
     const QString copy = folder.filePath(u"Household.fdl"_s);
     ASSERT_TRUE(QFile::copy(run.document(u"Household.fdl"_s), copy));
-    run.app().OpenDocument(copy);
-    DocumentWindow *other = nullptr;
-    for (QObject *opened : run.app().openWindows()) {
-        if (opened != window)
-            other = qobject_cast<DocumentWindow *>(opened);
-    }
+    DocumentWindow *other = openAnother(copy);
     ASSERT_NE(other, nullptr);
     other->resize(window->size());
     other->controls().TabPanel1->setCurrentIndex(2);
