@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// Texts measured before stand for as many as a few screens of rows.
-constexpr qsizetype kMeasured = 4096;
+// Texts measured before stand for as many as a few screens of rows: this
+// many of the texts used last, and up to as many used before them.
+constexpr qsizetype kMeasured = 2048;
 constexpr size_t kFonts = 4;
 
 // A text laid out once, to be drawn: its width is the laid-out line's.
@@ -36,16 +38,21 @@ FittingTexts::Table &FittingTexts::tableFor(const QPainter &painter)
         const QFontMetricsF metrics(painter.fontMetrics());
         // As drawText sets a line: its top on a whole pixel below the leading.
         const qreal lineTop = std::ceil(metrics.leading());
-        m_tables.insert(
-            m_tables.begin(),
-            Table {
-                painter.font(), dpi, {}, lineTop, lineTop + metrics.ascent() + metrics.descent()});
+        m_tables.insert(m_tables.begin(),
+                        Table {painter.font(),
+                               dpi,
+                               {},
+                               {},
+                               lineTop,
+                               lineTop + metrics.ascent() + metrics.descent()});
     } else {
         std::rotate(m_tables.begin(), same, same + 1);
     }
     Table &table = m_tables.front();
+    // The texts used since the older ones were set aside are kept; the ones
+    // not used since go (screens laid out ahead must not push out the one shown).
     if (table.texts.size() >= kMeasured)
-        table.texts.clear();
+        table.older = std::exchange(table.texts, {});
     return table;
 }
 
@@ -58,6 +65,8 @@ FittingTexts::Measured &FittingTexts::measured(Table &table, const QString &text
     // advance), and most paints find it kept.
     auto at = table.texts.find(text);
     if (at == table.texts.end()) {
+        if (table.older.contains(text))
+            return *table.texts.insert(text, table.older.take(text));
         Measured laid;
         laid.whole = laidOut(text, painter);
         laid.width = laid.whole.size().width();
@@ -123,8 +132,10 @@ qsizetype FittingTexts::keptCharacters() const
 {
     qsizetype kept = 0;
     for (const Table &table : m_tables) {
-        for (auto at = table.texts.cbegin(); at != table.texts.cend(); ++at)
-            kept += at.key().size() + at->cut.size();
+        for (const auto *texts : {&table.texts, &table.older}) {
+            for (auto at = texts->cbegin(); at != texts->cend(); ++at)
+                kept += at.key().size() + at->cut.size();
+        }
     }
     return kept;
 }

@@ -45,7 +45,8 @@ private:
     {
         QFont font;
         int dpi = 0;
-        QHash<QString, Measured> texts;
+        QHash<QString, Measured> texts; // used last
+        QHash<QString, Measured> older; // used before, kept until texts fills up again
         // Where a line of text starts below the top of its rectangle, and its height.
         qreal lineTop = 0;
         qreal lineHeight = 0;

@@ -74,6 +74,31 @@ TEST(FittingTexts, GiveWhatElidingGivesInEachFontAndResolution)
     expectElidingOf(texts, painter, samples);
 }
 
+// Texts laid out for screens not shown yet do not push out the texts drawn
+// last: a text drawn every thousand new ones keeps its layout however many
+// come, while what is kept stays bounded.
+TEST(FittingTexts, TheTextsUsedLastOutliveManyNewOnes)
+{
+    QImage screen(400, 60, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    FittingTexts texts;
+    const QRect cell(0, 0, 200, 20);
+    const QString shown = u"Groceries, weekly"_s;
+    const auto newTexts = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            texts.draw(painter, cell, Qt::AlignLeft, u"Item %1"_s.arg(i, 5, 10, QChar(u'0')));
+    };
+    texts.draw(painter, cell, Qt::AlignLeft, shown);
+    for (int from = 0; from < 6000; from += 1000) {
+        newTexts(from, 1000);
+        const qsizetype before = texts.keptCharacters();
+        texts.draw(painter, cell, Qt::AlignLeft, shown);
+        EXPECT_EQ(texts.keptCharacters(), before) << "laid out again after " << from + 1000;
+    }
+    newTexts(6000, 20000);
+    EXPECT_LT(texts.keptCharacters(), 5000 * u"Item 00000"_s.size()) << "all texts are kept";
+}
+
 } // namespace
 
 namespace {
