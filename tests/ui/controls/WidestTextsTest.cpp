@@ -122,6 +122,40 @@ TEST(WidestTexts, ALargeSetWithATextOfAnyKindGivesTheOneByOneWidest)
     }
 }
 
+// A text whose letters are the widest side by side but which kerning draws
+// narrower loses to a text of plain letters: a large set orders its texts by
+// how they are drawn, not by their letters' advances.
+TEST(WidestTexts, KerningDecidesTheWidestOfALargeSet)
+{
+    int kernedFonts = 0;
+    for (const QFont &font : fonts()) {
+        const QFontMetricsF metrics(font);
+        const auto lettersWide = [&metrics](const QString &text) {
+            qreal width = 0;
+            for (const QChar c : text)
+                width += metrics.horizontalAdvance(QString(c));
+            return width;
+        };
+        const QString kerned = u"AV"_s.repeated(20);
+        // The fewest plain letters drawn wider than the kerned text.
+        QString plain = u"n"_s;
+        while (metrics.horizontalAdvance(plain) <= metrics.horizontalAdvance(kerned))
+            plain += u'n';
+        if (lettersWide(plain) >= lettersWide(kerned))
+            continue; // this font's kerning does not narrow the pairs enough
+        ++kernedFonts;
+        QStringList texts;
+        for (int i = 0; i < 9'000; ++i)
+            texts.append(u"Item "_s + QString::number(i));
+        texts.append(kerned);
+        texts.append(plain);
+        EXPECT_EQ(WidestTexts().of(texts, font), QFontMetrics(font).horizontalAdvance(plain))
+            << qPrintable(font.toString());
+        EXPECT_EQ(WidestTexts().of(texts, font), widestOneByOne(texts, font));
+    }
+    EXPECT_GT(kernedFonts, 0) << "no font kerns \"AV\"";
+}
+
 TEST(WidestTexts, SmallAndEmptySets)
 {
     WidestTexts measure;
