@@ -40,20 +40,47 @@ QString withoutFirst(QString text, const QString &prefix)
     throw std::invalid_argument(reason);
 }
 
+// A text bound as QSqlQuery binds one: a null text as NULL.
+void bindText(SqliteStatement &statement, int i, const QString &text)
+{
+    if (text.isNull())
+        statement.bindNull(i);
+    else
+        statement.bind(i, text);
+}
+
 } // namespace
 
 DatabaseLinesReader::DatabaseLinesReader(const QSqlDatabase &db)
-    : m_db(db),
-      m_insertGroup(db, QStringLiteral("INSERT INTO Group_List (Grp, SortPriority) VALUES (?, 1)")),
+    : m_db(db), m_insertGroup(db, "INSERT INTO Group_List (Grp, SortPriority) VALUES (?, 1)"),
       m_insertCategory(
-          db,
-          QStringLiteral(
-              "INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES (?, ?, ?, ?)")),
-      m_insertPayment(db, QStringLiteral("INSERT INTO Payment_List (Payment) VALUES (?)")),
-      m_newLabels(db)
+          db, "INSERT INTO Category_List (Grp, Type, Cat, SortPriority) VALUES (?, ?, ?, ?)"),
+      m_insertPayment(db, "INSERT INTO Payment_List (Payment) VALUES (?)"), m_newLabels(db)
 {
     m_groups.append({TotalLabels::totalsGroup(), true, {}, true});
     m_groupNames.insert(TotalLabels::totalsGroup());
+}
+
+void DatabaseLinesReader::insertGroup(const QString &name)
+{
+    bindText(m_insertGroup, 0, name);
+    m_insertGroup.run();
+}
+
+void DatabaseLinesReader::insertCategory(const QString &group, const QString &type,
+                                         const QString &name, int priority)
+{
+    bindText(m_insertCategory, 0, group);
+    bindText(m_insertCategory, 1, type);
+    bindText(m_insertCategory, 2, name);
+    m_insertCategory.bind(3, priority);
+    m_insertCategory.run();
+}
+
+void DatabaseLinesReader::insertPayment(const QString &name)
+{
+    bindText(m_insertPayment, 0, name);
+    m_insertPayment.run();
 }
 
 void DatabaseLinesReader::addLabels(const QString &group)
@@ -86,7 +113,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readGroup(const QStringList &fiel
         return std::nullopt;
     ++m_liveGroups;
     m_groupNames.insert(name);
-    m_insertGroup.exec({name});
+    insertGroup(name);
     m_labelsDue.append(name);
     return std::nullopt;
 }
@@ -131,7 +158,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readCategory(const QStringList &f
         return std::nullopt;
     ++m_liveCategories[group.name];
     m_categoryKeys.insert(key);
-    m_insertCategory.exec({group.name, type, name, priority});
+    insertCategory(group.name, type, name, priority);
     return std::nullopt;
 }
 
@@ -149,7 +176,7 @@ std::optional<UnreadLine> DatabaseLinesReader::readPayment(const QStringList &fi
         return std::nullopt;
     ++m_livePayments;
     m_paymentNames.insert(name);
-    m_insertPayment.exec({name});
+    insertPayment(name);
     return std::nullopt;
 }
 
@@ -301,7 +328,7 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
         if (!payment.isEmpty() && !payments.contains(payment.toCaseFolded())) {
             payments.insert(payment.toCaseFolded());
             m_paymentNames.insert(payment);
-            m_insertPayment.exec({payment});
+            insertPayment(payment);
             findings.missingPayments.append(quote + payment + quote);
         }
         if (group.isEmpty() || group.compare(TotalLabels::totalsGroup(), Qt::CaseInsensitive) == 0)
@@ -311,7 +338,7 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
         if (stored == groups.cend()) {
             stored = groups.insert(foldedGroup, group);
             m_groupNames.insert(group);
-            m_insertGroup.exec({group});
+            insertGroup(group);
             m_labelsDue.append(group);
             findings.missingGroups.append(quote + group + quote);
         }
@@ -323,7 +350,7 @@ void DatabaseLinesReader::addMissingNames(const std::array<const EntryList *, 3>
             return;
         categories.insert(key);
         m_categoryKeys.insert(key3(*stored, type, category));
-        m_insertCategory.exec({*stored, type, category, kPriorities[l]});
+        insertCategory(*stored, type, category, kPriorities[l]);
         findings.missingCategories.append(quote + category + quote + QStringLiteral(" in ") + quote
                                           + *stored + quote);
     };

@@ -3,7 +3,7 @@
 #include "core/document/EntryList.h"
 #include "core/document/LoadFindings.h"
 #include "core/document/ScheduledRecord.h"
-#include "core/document/SqlStatement.h"
+#include "core/document/SqliteStatement.h"
 #include "core/document/UnreadLine.h"
 #include "core/document/WorkingQueries.h"
 
@@ -88,6 +88,10 @@ public:
 
 private:
     // The total lines of a group just stored; throws when they cannot be.
+    void insertGroup(const QString &name);
+    void insertCategory(const QString &group, const QString &type, const QString &name,
+                        int priority);
+    void insertPayment(const QString &name);
     void addLabels(const QString &group);
     // The total lines of every group stored, in the order of their names.
     void storeLabels();
@@ -140,9 +144,10 @@ private:
     qsizetype m_livePayments = 0;
     QList<SummaryRow> m_summary;
     QHash<QString, qsizetype> m_summaryRows; // position in m_summary by row key
-    SqlStatement m_insertGroup;
-    SqlStatement m_insertCategory;
-    SqlStatement m_insertPayment;
+    // A file's 100,000 names are stored without a QVariant each.
+    SqliteStatement m_insertGroup;
+    SqliteStatement m_insertCategory;
+    SqliteStatement m_insertPayment;
     WorkingQueries::NewGroupLabels m_newLabels; // a group's total labels
     // The groups stored that have no total lines yet: stored at the end in
     // the order of the lines' index, which 100,000 groups reach in a third

@@ -40,6 +40,12 @@ void SqliteStatement::bind(int i, QStringView text)
                             int(text.size() * 2), SQLITE_STATIC);
 }
 
+void SqliteStatement::bindNull(int i)
+{
+    if (m_statement != nullptr)
+        sqlite3_bind_null(m_statement, i + 1);
+}
+
 void SqliteStatement::bindUtf8(int i, QByteArrayView text)
 {
     static const char none = 0;

@@ -36,6 +36,7 @@ public:
     // A text in UTF-8, the database's own encoding, so no run converts it.
     void bindUtf8(int i, QByteArrayView text);
     void bind(int i, int value);
+    void bindNull(int i);
     void bind(int i, double value);
     // A yearly-summary total as YrSum.Tot holds it.
     void bindTotal(int i, SummaryTotal value);

@@ -1,10 +1,15 @@
 #include "ui/controls/WidestTexts.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,12 +28,12 @@ int widestIn(const QStringList &texts, qsizetype from, qsizetype to, const QFont
     return widest;
 }
 
-// Shaping is what a large set costs (100,000 groups give 500,000 total lines),
-// so it is shared out over the cores. Qt keeps a font's engines per thread,
-// and a copy of a font shares its engine cache, so each thread measures in a
-// font of its own built from font's description. Where that is not equal to
-// font, one thread measures.
-int widestOf(const QStringList &texts, const QFont &font)
+// Shaping every text of a large set is what it costs (100,000 groups give
+// 500,000 total lines), so it is shared out over the cores. Qt keeps a font's
+// engines per thread, and a copy of a font shares its engine cache, so each
+// thread measures in a font of its own built from font's description. Where
+// that is not equal to font, one thread measures.
+int widestShaped(const QStringList &texts, const QFont &font)
 {
     const qsizetype count = texts.size();
     const qsizetype threads = std::clamp<qsizetype>(
@@ -64,6 +69,136 @@ int widestOf(const QStringList &texts, const QFont &font)
             std::rethrow_exception(failure);
     }
     return *std::max_element(widest.cbegin(), widest.cend());
+}
+
+// How wide a text of simple characters is at most, from its characters'
+// advances and the kerning of its neighbouring pairs, each shaped once: a
+// line of Latin, Greek or Cyrillic letters, digits and punctuation is its
+// characters' advances with each pair's kerning, a ligature only narrowing
+// it. Texts of other characters (marks, controls, other scripts, more kinds
+// than kKinds) are left to be shaped.
+class WidthBound
+{
+public:
+    explicit WidthBound(const QFont &font) : m_metrics(font) { m_kinds.fill(-1); }
+
+    std::optional<qreal> of(const QString &text)
+    {
+        qreal bound = 0;
+        int before = -1;
+        for (const QChar c : text) {
+            const int kind = kindOf(c);
+            if (kind < 0)
+                return std::nullopt;
+            bound += m_advances[std::size_t(kind)];
+            if (before >= 0)
+                bound += kerning(before, kind);
+            before = kind;
+        }
+        return bound;
+    }
+
+private:
+    static constexpr char16_t kLastSimple = 0x052f; // the end of Cyrillic
+    static constexpr std::size_t kKinds = 256;
+
+    static bool simple(QChar c)
+    {
+        if (c.unicode() < 0x20 || c.isMark() || c.isNonCharacter())
+            return false;
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            break;
+        }
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    int kindOf(QChar c)
+    {
+        if (c.unicode() > kLastSimple)
+            return -1;
+        qint16 &kind = m_kinds[c.unicode()];
+        if (kind == -1) {
+            if (!simple(c) || m_characters.size() == kKinds) {
+                kind = -2;
+            } else {
+                kind = qint16(m_characters.size());
+                m_characters.push_back(c);
+                m_advances.push_back(m_metrics.horizontalAdvance(QString(c)));
+            }
+        }
+        return kind;
+    }
+
+    qreal kerning(int before, int after)
+    {
+        qreal &kerns = m_kerning[std::size_t(before) * kKinds + std::size_t(after)];
+        if (std::isnan(kerns)) {
+            QString pair(2, m_characters[std::size_t(before)]);
+            pair[1] = m_characters[std::size_t(after)];
+            kerns = m_metrics.horizontalAdvance(pair) - m_advances[std::size_t(before)]
+                - m_advances[std::size_t(after)];
+        }
+        return kerns;
+    }
+
+    const QFontMetricsF m_metrics;
+    std::array<qint16, kLastSimple + 1> m_kinds;
+    std::vector<QChar> m_characters;
+    std::vector<qreal> m_advances;
+    std::vector<qreal> m_kerning =
+        std::vector<qreal>(kKinds * kKinds, std::numeric_limits<qreal>::quiet_NaN());
+};
+
+// The widest of a large set shapes only the texts that may be it: those of
+// simple characters in the order of their bounds, until no bound left passes
+// the widest shaped, and all the others. A font that changes the letters
+// (capitals, small capitals) shapes them all.
+int widestOf(const QStringList &texts, const QFont &font)
+{
+    if (texts.size() < kTextsPerThread || font.capitalization() != QFont::MixedCase)
+        return widestShaped(texts, font);
+    WidthBound bounds(font);
+    std::vector<std::pair<qreal, qsizetype>> bounded;
+    QStringList others;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (const std::optional<qreal> bound = bounds.of(texts.at(i)))
+            bounded.emplace_back(*bound, i);
+        else
+            others.append(texts.at(i));
+    }
+    int widest = others.isEmpty() ? 0 : widestShaped(others, font);
+    std::sort(bounded.begin(), bounded.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    const QFontMetricsF metrics(font);
+    qreal widestWidth = -1;
+    const QString *widestText = nullptr;
+    for (const auto &[bound, at] : bounded) {
+        // Rounding keeps the order, so nothing narrower can round wider.
+        if (bound <= widestWidth)
+            break;
+        const qreal width = metrics.horizontalAdvance(texts.at(at));
+        if (width > widestWidth) {
+            widestWidth = width;
+            widestText = &texts.at(at);
+        }
+    }
+    if (widestText != nullptr)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(*widestText));
+    return widest;
 }
 
 } // namespace
