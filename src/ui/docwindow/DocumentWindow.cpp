@@ -110,7 +110,6 @@ void DocumentWindow::CreateControls()
     m_startRegisterAhead = new AfterPaints([this] { prepareRegisterAhead(); }, this);
     m_registerAheadSlice = new QTimer(this);
     m_registerAheadSlice->setSingleShot(true);
-    m_registerAheadSlice->setInterval(0);
     connect(m_registerAheadSlice, &QTimer::timeout, this, &DocumentWindow::layOutRegisterAhead);
 
     connect(c.TabPanel1, &QTabWidget::currentChanged, this, [this] {

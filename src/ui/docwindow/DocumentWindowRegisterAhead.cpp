@@ -51,7 +51,10 @@ void DocumentWindow::prepareRegisterAhead()
         popups.Fundbook_MonthPopupMenu.chosen = neighbour;
         add(shown, std::move(popups));
     }
-    m_registerAheadSlice->start();
+    // What the window system sends back of the frame drawn (a dialog's
+    // close, the window in front again) is drawn before the first slice.
+    constexpr int kAfterFrameMs = 50;
+    m_registerAheadSlice->start(kAfterFrameMs);
 }
 
 void DocumentWindow::layOutRegisterAhead()
@@ -89,5 +92,5 @@ void DocumentWindow::layOutRegisterAhead()
             m_registerAheadGrid.reset();
     }
     if (m_registerAheadGrid || !m_registerAhead.empty())
-        m_registerAheadSlice->start();
+        m_registerAheadSlice->start(0);
 }

@@ -35,13 +35,14 @@ protected:
         return qobject_cast<const StyleGridDelegate *>(c().FundbookGrid->itemDelegate())
             ->keptCharacters();
     }
-    // Until the idle slices are done: what is kept grows no more.
+    // Until the idle slices are done: what is kept grows no more over a
+    // wait longer than the one before the first slice.
     void idle()
     {
         qsizetype before = -1;
-        for (int wait = 0; wait < 100 && kept() != before; ++wait) {
+        for (int wait = 0; wait < 30 && kept() != before; ++wait) {
             before = kept();
-            QTest::qWait(30);
+            QTest::qWait(150);
         }
     }
     bool showsText(const QString &text)
