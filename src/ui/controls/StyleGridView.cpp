@@ -146,8 +146,13 @@ int StyleGridView::layOutAhead(int row, int rows, const QDeadlineTimer &deadline
 int StyleGridView::layOutAhead(const GridModel &grid, int row, int rows,
                                const QDeadlineTimer &deadline)
 {
+    // At the widths the view would give its columns, which cut texts to them.
+    const auto [filling, filled] = roomFilled(grid, viewport()->width());
     return layOutAhead(
-        grid, row, rows, deadline, [&grid](int column) { return grid.column(column + 1).width; },
+        grid, row, rows, deadline,
+        [&grid, filling, filled](int column) {
+            return column + 1 == filling ? filled : grid.column(column + 1).width;
+        },
         [&grid](int r) { return grid.RowHeight(r + 1); });
 }
 
@@ -574,22 +579,27 @@ void StyleGridView::applyWidths()
     fillRoom();
 }
 
+std::pair<int, int> StyleGridView::roomFilled(const GridModel &grid, int room)
+{
+    int filling = 0;
+    int others = 0;
+    for (int c = 1; c <= grid.Cols(); ++c) {
+        if (filling == 0 && grid.column(c).fillsRoom)
+            filling = c;
+        else
+            others += grid.column(c).width;
+    }
+    if (filling == 0)
+        return {0, 0};
+    return {filling, qMax(grid.column(filling).width, room - others)};
+}
+
 void StyleGridView::fillRoom()
 {
     if (!m_grid)
         return;
-    int filling = 0;
-    int others = 0;
-    for (int c = 1; c <= m_grid->Cols(); ++c) {
-        if (filling == 0 && m_grid->column(c).fillsRoom)
-            filling = c;
-        else
-            others += m_grid->column(c).width;
-    }
-    if (filling == 0)
-        return;
-    const int shown = qMax(m_grid->column(filling).width, viewport()->width() - others);
-    if (columnWidth(filling - 1) == shown)
+    const auto [filling, shown] = roomFilled(*m_grid, viewport()->width());
+    if (filling == 0 || columnWidth(filling - 1) == shown)
         return;
     m_applying = true;
     setColumnWidth(filling - 1, shown);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class GridModel;
 struct PrintableGrid;
@@ -66,6 +67,9 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // The grid's first column that fills the room the others leave in a view
+    // that wide (from 1; 0: none), and the width it is shown at.
+    static std::pair<int, int> roomFilled(const GridModel &grid, int room);
     int layOutAhead(const QAbstractItemModel &laid, int row, int rows,
                     const QDeadlineTimer &deadline, const std::function<int(int)> &widthOf,
                     const std::function<int(int)> &heightOf);
