@@ -14,7 +14,6 @@ public:
     explicit AfterPaints(std::function<void()> work, QObject *parent = nullptr);
 
     void post();
-    bool posted() const { return m_posted; }
 
 protected:
     bool event(QEvent *event) override;

@@ -80,15 +80,17 @@ TEST_F(RegisterAheadTest, ASwitchToAMonthBesideOrAnotherListFindsItsTextsLaidOut
     QComboBox *lists = c().Fundbook_TypePopupMenu;
     ASSERT_EQ(months->currentText(), u"March"_s);
     ASSERT_EQ(lists->currentText(), u"Expenses"_s);
+    // Each switch as the user makes it: a key on the popup with the keyboard.
     const struct
     {
         QComboBox *popup;
+        Qt::Key key;
         QString row;
         QString text; // one the switch shows
     } cases[] = {
-        {months, u"February"_s, u"Lamp oil"_s},
-        {months, u"April"_s, u"Seed potatoes"_s},
-        {lists, u"Income"_s, u"Market stall"_s},
+        {months, Qt::Key_Up, u"February"_s, u"Lamp oil"_s},
+        {months, Qt::Key_Down, u"April"_s, u"Seed potatoes"_s},
+        {lists, Qt::Key_Down, u"Income"_s, u"Market stall"_s},
     };
     for (const auto &shown : cases) {
         SCOPED_TRACE(shown.row.toStdString());
@@ -98,7 +100,9 @@ TEST_F(RegisterAheadTest, ASwitchToAMonthBesideOrAnotherListFindsItsTextsLaidOut
         idle();
         const qsizetype before = kept();
         const PaintedRegion cells(c().FundbookGrid->viewport());
-        ::choose(shown.popup, shown.row);
+        shown.popup->setFocus();
+        QTest::keyClick(shown.popup, shown.key);
+        ASSERT_EQ(shown.popup->currentText(), shown.row);
         // The paint, and what follows it at once; the idle slices wait.
         QCoreApplication::sendPostedEvents();
         ASSERT_GT(cells.paints, 0);
