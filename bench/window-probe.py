@@ -25,7 +25,7 @@ helpers when the X libraries are installed: scripts/install-deps); then
     bench/window-probe.py [--rounds 5] [--entries 100000 1000000]
                           [--display :70] [--program PATH] [--shots DIR]
                           [--json OUT] [--program-core N] [--harness-core N]
-                          [--server-core N]
+                          [--server-core N] [--manager-core N]
 It runs on demand, never in the test command. On a shared machine compare two
 builds in one run, interleaved (--program A --program B), not lone times.
 """
@@ -60,7 +60,7 @@ FIRST_ROW = (600, 182)
 class Screen:
     """Xvfb and openbox on one display, stopped when left."""
 
-    def __init__(self, display, folder, core=None):
+    def __init__(self, display, folder, core=None, manager_core=None):
         number = display.lstrip(':')
         if os.path.exists(f'/tmp/.X11-unix/X{number}'):
             sys.exit(f'display {display} is in use')
@@ -77,6 +77,8 @@ class Screen:
         else:
             self.close()
             sys.exit('Xvfb did not start')
+        if manager_core:
+            pinned = ['taskset', '-c', manager_core]
         self.manager = subprocess.Popen(pinned + ['openbox'], env=dict(os.environ, DISPLAY=display),
                                         stdout=self.log, stderr=self.log)
         time.sleep(0.5)
@@ -346,6 +348,10 @@ def main():
     parser.add_argument('--server-core',
                         help='the core Xvfb and the window manager are pinned to: on a busy '
                              'machine the X server waits for a core, and every frame on it')
+    parser.add_argument('--manager-core',
+                        help='the window manager\'s own core (else the server\'s): on one '
+                             'core the server waits while the manager redraws after a window '
+                             'closes, as on no desktop')
     args = parser.parse_args()
     programs = [os.path.abspath(p) for p in (args.program
                                              or [os.path.join(RELEASE, 'src', 'fundlark')])]
@@ -363,7 +369,7 @@ def main():
     results = collections.defaultdict(list)
     with tempfile.TemporaryDirectory(prefix='fundlark-window-probe-') as folder:
         docs = documents(args, folder)
-        screen = Screen(args.display, folder, args.server_core)
+        screen = Screen(args.display, folder, args.server_core, args.manager_core)
         env = dict(os.environ, DISPLAY=args.display)
         probe = Probe(damage, env)
         try:
