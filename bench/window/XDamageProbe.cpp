@@ -9,7 +9,8 @@
 // collects damage until the next line ("stop", sent by the probe once the
 // program is idle) and answers
 //   "<t0> <first ms> <last ms> <events> <area px> <last over 1000 px ms>"
-// (times after t0; -1 when nothing was drawn).
+// (times after t0; -1 when nothing was drawn). With FUNDLARK_XDAMAGE_TRACE
+// set, each damage goes to stderr as "<monotonic seconds> x y width height".
 #include "XHelpers.h"
 
 #include <X11/Xlib.h>
@@ -37,10 +38,14 @@ struct Drawn
     double lastBig = -1;
     long events = 0;
     double area = 0;
+    bool trace = std::getenv("FUNDLARK_XDAMAGE_TRACE") != nullptr;
 
     void add(const XDamageNotifyEvent &damage)
     {
         const double t = now();
+        if (trace)
+            std::fprintf(stderr, "%.6f %d %d %d %d\n", t, damage.area.x, damage.area.y,
+                         damage.area.width, damage.area.height);
         if (first < 0)
             first = t;
         last = t;
