@@ -1,6 +1,7 @@
 #include "core/register/RegisterModel.h"
 
 #include "core/controls/RegisterColumns.h"
+#include "core/document/DateLookups.h"
 #include "core/document/Document.h"
 #include "core/platform/ReportFailures.h"
 #include "core/register/RegisterRowWriter.h"
@@ -166,6 +167,25 @@ std::optional<EntryRecord> RegisterModel::entryOfRow(int row) const
     if (tag < 0 || tag >= list->size())
         return std::nullopt;
     return list->at(tag);
+}
+
+std::optional<int> RegisterModel::rowOfEntryDated(const QDate &date) const
+{
+    const EntryList *list = filledList();
+    if (list == nullptr)
+        return std::nullopt;
+    // Added after the entries of its day, as the document adds it.
+    const qsizetype located = DateLookups::LocateDate(date, *list, QDate::currentDate());
+    const qint64 at = located < 0 ? list->size() : located;
+    int before = 0;
+    for (int r = 1; r <= Rows(); ++r) {
+        const qint64 tag = rowTag(r);
+        if (r > 1 && tag <= rowTag(r - 1))
+            return std::nullopt;
+        if (tag < at)
+            ++before;
+    }
+    return before + 1;
 }
 
 void RegisterModel::SelectEntry(int month, int year, int row)

@@ -58,6 +58,9 @@ public:
     std::optional<EntryRecord> entryOfRow(int row) const;
     // The first row showing the entry at that index of the list; 0 when none.
     int ArrayIndexToRowOnScreen(qint64 index) const { return rowOfTag(index); }
+    // The row (from 1) an entry of that date takes once added, where the rows
+    // stand in the list's order; nullopt in another order.
+    std::optional<int> rowOfEntryDated(const QDate &date) const;
     // Shows the month first (unless month or year is -1 or it is shown),
     // selects the row (0 selects none) and asks the view to bring it in.
     void SelectEntry(int month, int year, int row);

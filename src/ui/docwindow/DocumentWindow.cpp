@@ -108,6 +108,12 @@ void DocumentWindow::CreateControls()
             &DocumentWindow::showRegisterStatus);
     connect(m_register, &RegisterModel::revealRow, c.FundbookGrid, &StyleGridView::revealRow);
     m_startRegisterAhead = new AfterPaints([this] { prepareRegisterAhead(); }, this);
+    m_startRegisterLanding = new AfterPaints(
+        [this] {
+            if (prepareRegisterLanding())
+                startRegisterAhead();
+        },
+        this);
     m_registerAheadSlice = new QTimer(this);
     m_registerAheadSlice->setSingleShot(true);
     connect(m_registerAheadSlice, &QTimer::timeout, this, &DocumentWindow::layOutRegisterAhead);
@@ -136,6 +142,8 @@ void DocumentWindow::CreateControls()
         // A document shown afresh is followed once it is set up (showDocument).
         if (change == DocumentChange::everything())
             return;
+        if (change.parts & DocumentChange::Entries)
+            m_startRegisterLanding->post();
         if (change.parts & DocumentChange::Names)
             summaryNamesChanged();
         if (change.parts & DocumentChange::FinancialYears)

@@ -210,12 +210,15 @@ private:
     void registerMonthChosen(int index);
     void registerYearChosen(int index);
     // The register's neighbours (DocumentWindowRegisterAhead.cpp): once the
-    // window has drawn a month, in idle time, the months beside it in the
-    // month popup and that month in the other lists are filled each into a
-    // grid of their own and the texts of their first screen of rows laid out
-    // a slice at a time, so a switch to one finds them. Nothing on screen
-    // changes, and the register's own grid is not touched.
+    // window has drawn a month, in idle time, the register's rows an entry
+    // added now would jump the view to are laid out, then the months beside
+    // it in the month popup and that month in the other lists are filled each
+    // into a grid of their own and the texts of their first screen of rows
+    // laid out, a slice at a time, so an add or a switch finds them. Nothing
+    // on screen changes. After an edit only the add's rows are looked at again.
     void prepareRegisterAhead();
+    bool prepareRegisterLanding(); // false while the register is not in front
+    void startRegisterAhead();
     void layOutRegisterAhead();
     // The Yearly Summary tab (DocumentWindowSummary.cpp): the grid refilled
     // for the three popups, and what makes it refill.
@@ -398,8 +401,11 @@ private:
         std::optional<QString> viewState;
     };
     std::vector<RegisterMonth> m_registerAhead;
+    // The register's own rows shown once an entry is added: [next, end), from 0.
+    std::optional<RowsAhead> m_registerLanding;
     std::unique_ptr<RegisterModel> m_registerAheadGrid; // the month under way
     RowsAhead m_registerAheadRows;
     AfterPaints *m_startRegisterAhead = nullptr;
+    AfterPaints *m_startRegisterLanding = nullptr;
     QTimer *m_registerAheadSlice = nullptr;
 };

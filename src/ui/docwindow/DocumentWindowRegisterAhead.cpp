@@ -1,13 +1,15 @@
-// The register's neighbours laid out ahead: the months beside the one shown
-// and that month in the other lists, each filled into a grid of its own in
-// idle time and the texts of its first screen of rows laid out, so the
-// switch to one draws no text for the first time.
+// The register's neighbours laid out ahead: the rows an entry added now
+// brings into view, the months beside the one shown and that month in the
+// other lists, each filled into a grid of its own in idle time and the texts
+// of its first screen of rows laid out, so the add or the switch draws no
+// text for the first time but the new row's.
 #include "ui/docwindow/DocumentWindow.h"
 
 #include "core/document/Document.h"
 #include "core/document/FinYearMenu.h"
 #include "core/docwindow/EnablingSnapshot.h"
 #include "core/platform/AfterPaints.h"
+#include "core/register/RegisterCommands.h"
 #include "core/register/RegisterModel.h"
 #include "core/yearsummary/RegisterMonthPopup.h"
 #include "ui/controls/StyleGridView.h"
@@ -19,11 +21,27 @@
 
 #include <algorithm>
 
+bool DocumentWindow::prepareRegisterLanding()
+{
+    m_registerLanding.reset();
+    if (m_controls->TabPanel1->currentIndex() != EnablingSnapshot::Register)
+        return false;
+    // The view jumps to an entry added out of view, to the rows above it.
+    const StyleGridView &view = *m_controls->FundbookGrid;
+    if (const std::optional<int> added =
+            m_register->rowOfEntryDated(m_registerCommands->proposedDate(QDate::currentDate()))) {
+        if (const std::optional<int> first = GridModel::scrollToReveal(
+                *added, m_register->Rows() + 1, view.RowsOnScreen(), view.VScrollValue()))
+            m_registerLanding = RowsAhead {*first - 1, *first + view.RowsOnScreen()};
+    }
+    return true;
+}
+
 void DocumentWindow::prepareRegisterAhead()
 {
     m_registerAheadGrid.reset();
     m_registerAhead.clear();
-    if (m_controls->TabPanel1->currentIndex() != EnablingSnapshot::Register)
+    if (!prepareRegisterLanding())
         return;
     const Document &doc = *MyDocRef();
     const ListKind shown = m_register->list();
@@ -51,10 +69,16 @@ void DocumentWindow::prepareRegisterAhead()
         popups.Fundbook_MonthPopupMenu.chosen = neighbour;
         add(shown, std::move(popups));
     }
+    startRegisterAhead();
+}
+
+void DocumentWindow::startRegisterAhead()
+{
     // What the window system sends back of the frame drawn (a dialog's
     // close, the window in front again) is drawn before the first slice.
     constexpr int kAfterFrameMs = 50;
-    m_registerAheadSlice->start(kAfterFrameMs);
+    if (m_registerLanding || !m_registerAhead.empty())
+        m_registerAheadSlice->start(kAfterFrameMs);
 }
 
 void DocumentWindow::layOutRegisterAhead()
@@ -62,13 +86,19 @@ void DocumentWindow::layOutRegisterAhead()
     if (m_controls->TabPanel1->currentIndex() != EnablingSnapshot::Register) {
         m_registerAheadGrid.reset();
         m_registerAhead.clear();
+        m_registerLanding.reset();
         return;
     }
     // A slice short enough that a key or a click waits on it no longer than that.
     constexpr int kSliceMs = 1;
     const QDeadlineTimer deadline(kSliceMs);
     StyleGridView &view = *m_controls->FundbookGrid;
-    if (!m_registerAheadGrid) {
+    if (m_registerLanding) {
+        RowsAhead &rows = *m_registerLanding;
+        rows.next = view.layOutAhead(rows.next, rows.end - rows.next, deadline);
+        if (rows.next >= std::min(rows.end, m_register->Rows()))
+            m_registerLanding.reset();
+    } else if (!m_registerAheadGrid) {
         if (m_registerAhead.empty())
             return;
         // Filled as the register fills a month it switches to, from where
@@ -91,6 +121,6 @@ void DocumentWindow::layOutRegisterAhead()
         if (rows.next >= std::min(rows.end, m_registerAheadGrid->Rows()))
             m_registerAheadGrid.reset();
     }
-    if (m_registerAheadGrid || !m_registerAhead.empty())
+    if (m_registerLanding || m_registerAheadGrid || !m_registerAhead.empty())
         m_registerAheadSlice->start(0);
 }

@@ -317,6 +317,29 @@ TEST_F(Register, StoredSortMinusThreeSortsCategoryDescending)
     EXPECT_TRUE(model.SortedBackwardsFlag);
 }
 
+// Where an entry added now lands, foretold before it is added: the row the
+// grid shows it in once the document adds it; none in another order.
+TEST_F(Register, TheRowOfAnEntryAddedIsForetoldWhileRowsKeepTheListsOrder)
+{
+    const struct
+    {
+        QDate date;
+        int row;
+    } cases[] = {{d(3, 1), 3}, {d(3, 9), 4}, {d(3, 10), 4}, {d(3, 28), 6}, {d(3, 31), 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        MarchShown march(doc, look, currency);
+        ASSERT_EQ(march.shown.rowOfEntryDated(c.date), c.row);
+        EntryRecord added = entry("EXP", c.date, "Food", "Added", "1", "0", "Home", "Cash");
+        const qsizetype index = march.changed.insertEntryByDate(0, added);
+        EXPECT_EQ(march.shown.ArrayIndexToRowOnScreen(index), c.row);
+    }
+    show(ListKind::Expenses, 3);
+    doc.ExpensesLayout.sortColumn = 5;
+    model.UpdateGridSort();
+    EXPECT_EQ(model.rowOfEntryDated(d(3, 1)), std::nullopt);
+}
+
 TEST_F(Register, SelectionFollowsSortedRows)
 {
     show(ListKind::Expenses, 3);

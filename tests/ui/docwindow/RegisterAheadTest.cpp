@@ -1,10 +1,12 @@
-// While the register shows a month, the months beside it in the month popup
-// and that month in the other lists are made ready in idle time: a switch to
-// one lays out no text as it draws, and draws what a window given no idle
-// time draws.
+// While the register shows a month, the rows an entry added now brings into
+// view, the months beside it in the month popup and that month in the other
+// lists are made ready in idle time: the add or a switch lays out no text as
+// it draws but the new row's, and draws what a window given no idle time
+// draws.
 #include "../controls/PaintedRegion.h"
 #include "HouseholdWindowFixture.h"
 #include "PopupChoice.h"
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include "core/controls/GridModel.h"
@@ -127,6 +129,42 @@ TEST_F(RegisterAheadTest, ASwitchToAMonthBesideOrAnotherListFindsItsTextsLaidOut
     const QImage plain = other->controls().FundbookGrid->viewport()->grab().toImage();
     EXPECT_TRUE(ahead == plain);
     EXPECT_TRUE(ahead.save(TestFiles::screenshotPath(folder.path(), u"register-ahead.png"_s)));
+}
+
+TEST_F(RegisterAheadTest, AnEntryAddedOutOfViewFindsTheRowsAboveItLaidOut)
+{
+    // Add proposes March's first day, after the day's entries: below the screen.
+    const int onScreen = c().FundbookGrid->RowsOnScreen();
+    for (int i = 0; i < 2 * onScreen; ++i)
+        add(0, QDate(2008, 3, 1), u"Stall %1"_s.arg(i, 3, 10, QChar(u'0')),
+            u"1.%1"_s.arg(i % 90 + 10));
+    const GridModel &grid = window->registerGrid();
+    ASSERT_EQ(c().Fundbook_MonthPopupMenu->currentText(), u"March"_s);
+    const int firstShown = c().FundbookGrid->VScrollValue();
+    idle();
+    const qsizetype before = kept();
+    const PaintedRegion cells(c().FundbookGrid->viewport());
+    ScriptedPrompter prompter;
+    prompter.answerEntryEditor([](EntryEditorState &e) {
+        e.setName(u"Lantern"_s);
+        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
+        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
+        e.choosePayment(0);
+        e.setAmount(u"4.20"_s);
+        e.pressOk();
+    });
+    choose("EditAddEntryMenu");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(cells.paints, 0);
+    const int added = grid.FirstSelectedRow();
+    ASSERT_EQ(added, 2 * onScreen + 1);
+    ASSERT_GT(c().FundbookGrid->VScrollValue(), firstShown) << "the view did not jump";
+    QStringList newRow;
+    for (int col = 1; col <= grid.Cols(); ++col)
+        newRow << grid.CellText(col, added);
+    ASSERT_TRUE(newRow.contains(u"Lantern"_s));
+    EXPECT_LE(kept() - before, newRow.join(QString()).size())
+        << "the add laid out texts of rows it did not make";
 }
 
 } // namespace
