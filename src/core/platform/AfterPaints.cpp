@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimerEvent>
 
 #include <utility>
 
@@ -15,8 +16,8 @@ QEvent::Type workEvent()
 
 } // namespace
 
-AfterPaints::AfterPaints(std::function<void()> work, QObject *parent)
-    : QObject(parent), m_work(std::move(work))
+AfterPaints::AfterPaints(std::function<void()> work, QObject *parent, Then then)
+    : QObject(parent), m_work(std::move(work)), m_then(then)
 {
 }
 
@@ -31,7 +32,26 @@ bool AfterPaints::event(QEvent *event)
 {
     if (event->type() != workEvent())
         return QObject::event(event);
+    if (m_then == Then::OnceSettled) {
+        // Long enough for the window system's answer to the frame to come in.
+        constexpr int kSettleMs = 50;
+        m_settling.start(kSettleMs, this);
+    } else {
+        run();
+    }
+    return true;
+}
+
+void AfterPaints::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_settling.timerId())
+        return QObject::timerEvent(event);
+    m_settling.stop();
+    run();
+}
+
+void AfterPaints::run()
+{
     m_posted = false;
     m_work();
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 
 #include <functional>
@@ -11,14 +12,27 @@
 class AfterPaints final : public QObject
 {
 public:
-    explicit AfterPaints(std::function<void()> work, QObject *parent = nullptr);
+    enum class Then {
+        AtOnce,
+        // A moment later still, so what the window system sends back of the
+        // frame (the part a closed dialog uncovered, the window given the
+        // front) is drawn first too.
+        OnceSettled,
+    };
+    explicit AfterPaints(std::function<void()> work, QObject *parent = nullptr,
+                         Then then = Then::AtOnce);
 
     void post();
 
 protected:
     bool event(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    void run();
+
     std::function<void()> m_work;
+    Then m_then;
+    QBasicTimer m_settling;
     bool m_posted = false;
 };

@@ -74,7 +74,7 @@ YearSummaryModel::YearSummaryModel(const Document &doc, const CurrencyFormatter 
     setLook(m_gridLook, m_look);
     applyLayout();
     connect(&doc, &Document::changed, this, &YearSummaryModel::documentChanged);
-    m_refill = new AfterPaints([this] { refillPending(); }, this);
+    m_refill = new AfterPaints([this] { refillPending(); }, this, AfterPaints::Then::OnceSettled);
     // Rows made are kept only while nothing else changed the grid.
     const auto changed = [this] {
         if (!m_refilling)

@@ -107,13 +107,14 @@ void DocumentWindow::CreateControls()
     connect(m_register->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DocumentWindow::showRegisterStatus);
     connect(m_register, &RegisterModel::revealRow, c.FundbookGrid, &StyleGridView::revealRow);
-    m_startRegisterAhead = new AfterPaints([this] { prepareRegisterAhead(); }, this);
+    m_startRegisterAhead =
+        new AfterPaints([this] { prepareRegisterAhead(); }, this, AfterPaints::Then::OnceSettled);
     m_startRegisterLanding = new AfterPaints(
         [this] {
             if (prepareRegisterLanding())
                 startRegisterAhead();
         },
-        this);
+        this, AfterPaints::Then::OnceSettled);
     m_registerAheadSlice = new QTimer(this);
     m_registerAheadSlice->setSingleShot(true);
     connect(m_registerAheadSlice, &QTimer::timeout, this, &DocumentWindow::layOutRegisterAhead);

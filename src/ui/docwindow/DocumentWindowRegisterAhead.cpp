@@ -74,11 +74,8 @@ void DocumentWindow::prepareRegisterAhead()
 
 void DocumentWindow::startRegisterAhead()
 {
-    // What the window system sends back of the frame drawn (a dialog's
-    // close, the window in front again) is drawn before the first slice.
-    constexpr int kAfterFrameMs = 50;
     if (m_registerLanding || !m_registerAhead.empty())
-        m_registerAheadSlice->start(kAfterFrameMs);
+        m_registerAheadSlice->start(0);
 }
 
 void DocumentWindow::layOutRegisterAhead()

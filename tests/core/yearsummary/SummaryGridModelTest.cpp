@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,15 @@ void fillFixture(Document &doc)
            {2, entry(u"BANK"_s, QDate(2008, 10, 3), u"Savings"_s, u"100"_s)},
            {0, entry(u"EXP"_s, QDate(2009, 8, 1), u"Food"_s, u"5"_s)}});
     SummaryCommands::recalculate(doc, false);
+}
+
+// The event loop's turns once the windows are drawn, the wait for the window
+// system's answer included: what a hidden grid's refill waits for.
+void afterPaints()
+{
+    const QDeadlineTimer settled(150);
+    while (!settled.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 struct SummaryFixture
@@ -256,7 +266,7 @@ TEST(SummaryGridModel, FollowsEntryChangesAsAFreshRecalculationWould)
         f.doc.findEntry(0, entry(u"EXP"_s, QDate(2008, 7, 5), u"Food"_s, u"12.50"_s, u"1.25"_s)));
     // Refilled once the changes are done, not in between.
     EXPECT_EQ(f.snapshot(), before);
-    QCoreApplication::processEvents();
+    afterPaints();
     const QStringList followed = f.snapshot();
     EXPECT_NE(followed, before);
     EXPECT_EQ(f.model->CellText(6, 11), u"$7.10"_s); // apple, November
@@ -264,7 +274,7 @@ TEST(SummaryGridModel, FollowsEntryChangesAsAFreshRecalculationWould)
     EXPECT_EQ(f.model->FirstSelectedRow(), 12);
 
     SummaryCommands::recalculate(f.doc, false);
-    QCoreApplication::processEvents();
+    afterPaints();
     EXPECT_EQ(f.snapshot(), followed);
     SummaryFixture fresh;
     fresh.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 11, 4), u"apple"_s, u"7.10"_s));
@@ -322,7 +332,7 @@ TEST(SummaryGridModel, RowsMadeAreKeptOnlyWhileNothingChanged)
         {"an entry stored, events handled",
          [](SummaryFixture &f) {
              f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 11, 4), u"apple"_s, u"7.10"_s));
-             QCoreApplication::processEvents();
+             afterPaints();
          },
          home, false},
         {"another look", [green](SummaryFixture &f) { f.model->setLook({}, green); }, home, false},
@@ -338,7 +348,7 @@ TEST(SummaryGridModel, RowsMadeAreKeptOnlyWhileNothingChanged)
         ASSERT_GT(f.model->Rows(), 0);
         const QStringList prepared = f.snapshot();
         c.between(f);
-        QCoreApplication::processEvents();
+        afterPaints();
         EXPECT_EQ(f.snapshot(), prepared) << "the grid prepared ahead followed the document";
         int changes = 0;
         const QObject watching;
@@ -362,7 +372,7 @@ TEST(SummaryGridModel, RowsMadeAreKeptOnlyWhileNothingChanged)
         f.model->UpdateYrSum(c.shown);
         EXPECT_EQ(changes, 0);
         f.doc.insertEntryByDate(0, entry(u"EXP"_s, QDate(2008, 12, 4), u"apple"_s, u"3.30"_s));
-        QCoreApplication::processEvents();
+        afterPaints();
         EXPECT_GT(changes, 0);
         const QStringList followed = f.snapshot();
         changes = 0;

@@ -256,6 +256,9 @@ TEST_F(SummaryTabTest, AnEntryAddedIsDrawnBeforeTheHiddenSummaryFollowsIt)
     QTest::qWait(50);
     ASSERT_TRUE(atPaint) << "the register was not drawn";
     EXPECT_EQ(*atPaint, before) << "the summary was refilled before the register was drawn";
+    // It follows once what the window system answers to the frame is drawn.
+    for (int wait = 0; wait < 40 && cells() == before; ++wait)
+        QTest::qWait(25);
     EXPECT_NE(cells(), before) << "the summary does not follow the entry";
 }
 
