@@ -5,6 +5,8 @@
 #include "core/document/TotalLabels.h"
 #include "core/document/WorkingDatabase.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <utility>
@@ -26,35 +28,68 @@ const QStringList &DocumentNameLists::payments()
 
 const QStringList &DocumentNameLists::summaryLabels()
 {
+    readSummaryLabels();
+    return *m_summaryLabels;
+}
+
+const JoinedTexts &DocumentNameLists::summaryTotalLines()
+{
+    readSummaryLabels();
+    return m_summaryTotalLines;
+}
+
+void DocumentNameLists::readSummaryLabels()
+{
     if (m_summaryLabels)
-        return *m_summaryLabels;
+        return;
     m_summaryLabels.emplace();
     if (!m_doc.db)
-        return *m_summaryLabels;
+        return;
     // A group's total lines are each named once; the categories and payments
     // repeat (a category in many groups), so they are taken once here: cheaper
-    // than SQL's UNION over every line.
+    // than SQL's UNION over every line. A total line is kept as its group and
+    // label, each group's lines side by side, so no text is made for it.
     SqliteStatement query(m_doc.db->database(),
-                          "SELECT CASE WHEN Type = ?1 THEN Grp || ' - ' || Cat ELSE Cat END, "
-                          "Type = ?1 FROM Category_List WHERE Grp <> ?2 "
-                          "UNION ALL SELECT Payment, 0 FROM Payment_List");
+                          "SELECT Type = ?1, Grp, Cat, Cat IS NULL FROM Category_List "
+                          "WHERE Grp <> ?2 UNION ALL SELECT 0, NULL, Payment, 0 FROM Payment_List");
     const QString totals = QStringLiteral("Totals");
     const QString totalsGroup = TotalLabels::totalsGroup();
     query.bind(0, totals);
     query.bind(1, totalsGroup);
     QSet<QString> named;
     QStringList &labels = *m_summaryLabels;
+    JoinedTexts &lines = m_summaryTotalLines;
+    lines.separator = QStringLiteral(" - ");
+    QByteArray group; // the last line's, as stored
+    QHash<QByteArray, qsizetype> suffixes;
     while (query.next()) {
-        QString label = QString::fromUtf8(query.utf8(0));
-        if (query.integer(1) != 0 || !named.contains(label)) {
-            if (query.integer(1) == 0)
+        if (query.integer(0) == 0) {
+            QString label = QString::fromUtf8(query.utf8(2));
+            if (!named.contains(label)) {
                 named.insert(label);
-            labels.append(std::move(label));
+                labels.append(std::move(label));
+            }
+        } else if (query.integer(3) != 0) {
+            labels.append(QString()); // a line without a label has no text
+        } else {
+            const QByteArrayView groupName = query.utf8(1);
+            if (lines.prefixes.isEmpty() || groupName != group) {
+                group = groupName.toByteArray();
+                lines.prefixes.append(QString::fromUtf8(group));
+            }
+            const QByteArrayView label = query.utf8(2);
+            auto suffix = suffixes.constFind(QByteArray::fromRawData(label.data(), label.size()));
+            if (suffix == suffixes.cend()) {
+                suffix = suffixes.insert(label.toByteArray(), lines.suffixes.size());
+                lines.suffixes.append(QString::fromUtf8(label));
+            }
+            lines.parts.append({lines.prefixes.size() - 1, *suffix});
         }
     }
-    if (query.failed())
+    if (query.failed()) {
         labels.clear();
-    return labels;
+        lines = JoinedTexts();
+    }
 }
 
 const QStringList &DocumentNameLists::summaryBoldLabels()
