@@ -37,8 +37,8 @@ private:
     std::optional<QStringList> m_groups;
     std::optional<QStringList> m_categories;
     std::optional<QStringList> m_payments;
-    // Both read at once.
-    void readSummaryLabels();
+    // The categories, the summary's labels and its total lines, read at once.
+    void readCategoryList();
 
     std::optional<QStringList> m_summaryLabels;
     JoinedTexts m_summaryTotalLines;
