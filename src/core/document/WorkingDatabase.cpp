@@ -1,6 +1,10 @@
 #include "core/document/WorkingDatabase.h"
 
+#include "core/document/SqliteStatement.h"
+
 #include <QUuid>
+
+#include <sqlite3.h>
 
 WorkingDatabase::WorkingDatabase()
     : m_name(QStringLiteral("fundlark-document-")
@@ -30,4 +34,23 @@ QSqlQuery *WorkingDatabase::prepared(const QString &sql)
         found = m_prepared.insert(sql, std::move(query));
     }
     return found->get();
+}
+
+QStringList WorkingDatabase::rememberedTexts(const char *select)
+{
+    sqlite3 *connection = sqliteConnection(m_db);
+    if (connection == nullptr || sqlite3_get_autocommit(connection) == 0)
+        return firstColumnTexts(m_db, select);
+    const qint64 changes = sqlite3_total_changes64(connection);
+    const QByteArray key(select);
+    const auto found = m_remembered.constFind(key);
+    if (found != m_remembered.cend() && found->changes == changes)
+        return found->texts;
+    QStringList texts = firstColumnTexts(m_db, select);
+    // An empty list may be a failure, which is read again.
+    if (texts.isEmpty())
+        m_remembered.remove(key);
+    else
+        m_remembered.insert(key, {changes, texts});
+    return texts;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,8 +29,21 @@ public:
     // statements run once per entry (nullptr when it cannot be prepared).
     QSqlQuery *prepared(const QString &sql);
 
+    // The first column of what select gives (firstColumnTexts), read again
+    // only once a row of the database has changed: a window's popups list
+    // the same 100,000 groups. Nothing is kept while a transaction is open,
+    // as a rollback changes rows without counting them.
+    QStringList rememberedTexts(const char *select);
+
 private:
+    struct Remembered
+    {
+        qint64 changes = 0; // the connection's count of changed rows when read
+        QStringList texts;
+    };
+
     QString m_name;
     QSqlDatabase m_db;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+    QHash<QByteArray, Remembered> m_remembered; // by select
 };

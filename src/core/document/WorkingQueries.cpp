@@ -244,6 +244,23 @@ void addTotalBalances(const QSqlDatabase &db, int)
     });
 }
 
+namespace {
+
+constexpr const char *kListedGroupsSql = "SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
+                                         "ORDER BY SortPriority, Grp COLLATE NOCASE";
+
+} // namespace
+
+QStringList listedGroups(WorkingDatabase &db)
+{
+    return reportFailures(QStringLiteral("Generate_GroupCatPayArray Method"), 1, QStringList(),
+                          [&]() -> QStringList {
+                              if (!db.isOpen())
+                                  return {};
+                              return db.rememberedTexts(kListedGroupsSql);
+                          });
+}
+
 QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &db,
                                       const QString &group, const QString &type,
                                       const QString &exclude)
@@ -262,10 +279,7 @@ QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &d
                 bool excluding;
             };
             static const Listing listings[] = {
-                {QLatin1StringView("Group"),
-                 "SELECT Grp FROM Group_List WHERE Grp <> 'Totals' "
-                 "ORDER BY SortPriority, Grp COLLATE NOCASE",
-                 false, false},
+                {QLatin1StringView("Group"), kListedGroupsSql, false, false},
                 {QLatin1StringView("Group + Total"),
                  "SELECT Grp FROM Group_List ORDER BY SortPriority, Grp COLLATE NOCASE", false,
                  false},

@@ -115,6 +115,9 @@ private:
 QStringList Generate_GroupCatPayArray(const QString &kind, const QSqlDatabase &db,
                                       const QString &group, const QString &type,
                                       const QString &exclude);
+// Its "Group" list, kept by the database until a row of it changes: the
+// window's popups of groups ask for the same list.
+QStringList listedGroups(WorkingDatabase &db);
 // True when the name is NOT yet there (the caller adds it then). kind:
 // "Category" (of that group and type; "EXP" means "Expenses"), "Group",
 // "Payment" (the name in category). False for any other kind or type.

@@ -55,12 +55,14 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists
         columns.append({{App_Locales::kLabelCategory(), App_Locales::kLabelPayment()},
                         names.summaryLabels(),
                         names.summaryBoldLabels(),
-                        false});
+                        false,
+                        names.summaryTotalLines()});
         for (int month = 1; month <= 12; ++month)
             columns.append({{doc.MonthList.value(month), currency.locale().monthName(month)},
                             largestAmounts(currency),
                             {},
-                            false});
+                            false,
+                            {}});
         return columns;
     }
     const std::optional<ListKind> kind = ListKinds::fromNumber(list);
@@ -73,7 +75,7 @@ QList<ColumnTexts> of(int list, const DocumentProperties &doc, DocumentNameLists
         return texts;
     };
     for (const RegisterColumns::ColumnKind &shown : RegisterColumns::columnsOf(*kind)) {
-        ColumnTexts column {{shown.header}, {}, {}, true};
+        ColumnTexts column {{shown.header}, {}, {}, true, {}};
         if (shown.sortType == 2)
             column.cells = largestAmounts(currency);
         else if (shown.sortType == 5 && kind != ListKind::ScheduledItems)

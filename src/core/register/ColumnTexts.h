@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class CurrencyFormatter;
 class DocumentNameLists;
 struct DocumentProperties;
@@ -15,12 +17,31 @@ struct DocumentProperties;
 // and schedules, the yearly summary's row labels). The window measures them in its own fonts, so a
 // default width that cannot show them is widened (the text wins over a width
 // measured for other fonts).
+// Texts each made of a prefix, the separator and a suffix, held as their
+// parts: 100,000 groups' total lines ("Home - Total Expenses") are 500,000
+// texts but 100,000 prefixes and five suffixes.
+struct JoinedTexts
+{
+    QString separator;
+    QStringList prefixes;
+    QStringList suffixes;
+    QList<std::pair<qsizetype, qsizetype>> parts; // per text: its prefix, its suffix
+
+    qsizetype size() const { return parts.size(); }
+    bool isEmpty() const { return parts.isEmpty(); }
+    QString text(qsizetype i) const
+    {
+        return prefixes.at(parts.at(i).first) + separator + suffixes.at(parts.at(i).second);
+    }
+};
+
 struct ColumnTexts
 {
     QStringList headers;
     QStringList cells; // candidates: the widest counts
     QStringList boldCells; // candidates shown bold (the Totals group's lines)
     bool sorts = false; // the header may carry a sort mark
+    JoinedTexts joinedCells; // more candidates, held by their parts
 };
 
 namespace DefaultColumnTexts {

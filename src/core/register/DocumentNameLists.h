@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/register/ColumnTexts.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -18,9 +20,11 @@ public:
     const QStringList &groups();
     const QStringList &categories(); // each name once
     const QStringList &payments();
-    // Every name the yearly summary's first column shows plain: categories, a
-    // group's total lines ("Home - Total Expenses"), payments; each once.
+    // The names the yearly summary's first column shows plain: categories and
+    // payments, each once.
     const QStringList &summaryLabels();
+    // The rest of them: each group's total lines ("Home - Total Expenses").
+    const JoinedTexts &summaryTotalLines();
     // The names it shows bold: the lines of the group Totals.
     const QStringList &summaryBoldLabels();
 
@@ -33,6 +37,10 @@ private:
     std::optional<QStringList> m_groups;
     std::optional<QStringList> m_categories;
     std::optional<QStringList> m_payments;
+    // The categories, the summary's labels and its total lines, read at once.
+    void readCategoryList();
+
     std::optional<QStringList> m_summaryLabels;
+    JoinedTexts m_summaryTotalLines;
     std::optional<QStringList> m_summaryBoldLabels;
 };

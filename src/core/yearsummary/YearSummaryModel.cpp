@@ -259,10 +259,7 @@ void YearSummaryModel::UpdateGroupMenu(const Document &doc, PopupRows &groups)
 {
     reportFailures(QStringLiteral("UpdateGroupMenu Method"), 1, [&] {
         const QString shown = groups.text();
-        groups.rows = doc.db
-            ? WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group"), doc.db->database(),
-                                                        QString(), QString(), QString())
-            : QStringList();
+        groups.rows = doc.db ? WorkingQueries::listedGroups(*doc.db) : QStringList();
         groups.chosen = -1;
         if (!groups.choose(shown) && groups.count() > 0)
             groups.chosen = 0;

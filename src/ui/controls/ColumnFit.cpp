@@ -25,6 +25,8 @@ int need(const ColumnTexts &texts, const QHeaderView &header, const QList<QFont>
     }
     if (!texts.cells.isEmpty())
         widest = qMax(widest, cells.of(texts.cells, cellFont) + kCellPadding);
+    if (!texts.joinedCells.isEmpty())
+        widest = qMax(widest, cells.ofJoined(texts.joinedCells, cellFont) + kCellPadding);
     if (!texts.boldCells.isEmpty()) {
         QFont bold = cellFont;
         bold.setBold(true);

@@ -82,20 +82,41 @@ class WidthBound
 public:
     explicit WidthBound(const QFont &font) : m_metrics(font) { m_kinds.fill(-1); }
 
-    std::optional<qreal> of(const QString &text)
+    // A text's bound with the kinds of its first and last characters (-1 when
+    // it has none), where a text joined to it kerns.
+    struct Piece
     {
         qreal bound = 0;
-        int before = -1;
+        int first = -1;
+        int last = -1;
+    };
+
+    std::optional<Piece> of(QStringView text)
+    {
+        Piece piece;
         for (const QChar c : text) {
             const int kind = kindOf(c);
             if (kind < 0)
                 return std::nullopt;
-            bound += m_advances[std::size_t(kind)];
-            if (before >= 0)
-                bound += kerning(before, kind);
-            before = kind;
+            piece.bound += m_advances[std::size_t(kind)];
+            if (piece.last >= 0)
+                piece.bound += kerning(piece.last, kind);
+            else
+                piece.first = kind;
+            piece.last = kind;
         }
-        return bound;
+        return piece;
+    }
+
+    // The bound of a text followed by another: the sum of theirs and the
+    // kerning of the pair where they meet, as of() sums the joined text.
+    Piece joined(const Piece &a, const Piece &b)
+    {
+        if (a.last < 0)
+            return b;
+        if (b.first < 0)
+            return a;
+        return {a.bound + b.bound + kerning(a.last, b.first), a.first, b.last};
     }
 
 private:
@@ -163,6 +184,37 @@ private:
         std::vector<qreal>(kKinds * kKinds, std::numeric_limits<qreal>::quiet_NaN());
 };
 
+// The advance of the widest of bounded texts (bound, place; textOf gives
+// the text at a place), shaping them widest bound first until no bound left
+// passes the widest shaped; 0 for none.
+template<typename TextOf>
+int widestBounded(std::vector<std::pair<qreal, qsizetype>> &bounded, const QFont &font,
+                  const TextOf &textOf)
+{
+    // A heap: only the few widest bounds are taken from it.
+    const auto narrower = [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    };
+    std::make_heap(bounded.begin(), bounded.end(), narrower);
+    const QFontMetricsF metrics(font);
+    qreal widestWidth = -1;
+    qsizetype widestAt = -1;
+    while (!bounded.empty()) {
+        std::pop_heap(bounded.begin(), bounded.end(), narrower);
+        const auto [bound, at] = bounded.back();
+        bounded.pop_back();
+        // Rounding keeps the order, so nothing narrower can round wider.
+        if (bound <= widestWidth)
+            break;
+        const qreal width = metrics.horizontalAdvance(textOf(at));
+        if (width > widestWidth) {
+            widestWidth = width;
+            widestAt = at;
+        }
+    }
+    return widestAt >= 0 ? QFontMetrics(font).horizontalAdvance(textOf(widestAt)) : 0;
+}
+
 // The widest of a large set shapes only the texts that may be it: those of
 // simple characters in the order of their bounds, until no bound left passes
 // the widest shaped, and all the others. A font that changes the letters
@@ -175,30 +227,55 @@ int widestOf(const QStringList &texts, const QFont &font)
     std::vector<std::pair<qreal, qsizetype>> bounded;
     QStringList others;
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (const std::optional<qreal> bound = bounds.of(texts.at(i)))
-            bounded.emplace_back(*bound, i);
+        if (const std::optional<WidthBound::Piece> piece = bounds.of(texts.at(i)))
+            bounded.emplace_back(piece->bound, i);
         else
             others.append(texts.at(i));
     }
-    int widest = others.isEmpty() ? 0 : widestShaped(others, font);
-    std::sort(bounded.begin(), bounded.end(),
-              [](const auto &a, const auto &b) { return a.first > b.first; });
-    const QFontMetricsF metrics(font);
-    qreal widestWidth = -1;
-    const QString *widestText = nullptr;
-    for (const auto &[bound, at] : bounded) {
-        // Rounding keeps the order, so nothing narrower can round wider.
-        if (bound <= widestWidth)
-            break;
-        const qreal width = metrics.horizontalAdvance(texts.at(at));
-        if (width > widestWidth) {
-            widestWidth = width;
-            widestText = &texts.at(at);
-        }
+    const int widest = others.isEmpty() ? 0 : widestShaped(others, font);
+    return std::max(widest,
+                    widestBounded(bounded, font, [&texts](qsizetype at) { return texts.at(at); }));
+}
+
+// The same for texts held by their parts: each prefix and suffix is bounded
+// once, and a text's bound is theirs joined, so no text is made but those
+// shaped.
+int widestOf(const JoinedTexts &texts, const QFont &font)
+{
+    if (texts.size() < kTextsPerThread || font.capitalization() != QFont::MixedCase) {
+        QStringList all;
+        all.reserve(texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            all.append(texts.text(i));
+        return widestShaped(all, font);
     }
-    if (widestText != nullptr)
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(*widestText));
-    return widest;
+    WidthBound bounds(font);
+    const std::optional<WidthBound::Piece> separator = bounds.of(texts.separator);
+    std::vector<std::optional<WidthBound::Piece>> prefixes; // each with the separator
+    prefixes.reserve(std::size_t(texts.prefixes.size()));
+    for (const QString &prefix : texts.prefixes) {
+        const std::optional<WidthBound::Piece> piece = bounds.of(prefix);
+        prefixes.push_back(piece && separator ? std::optional(bounds.joined(*piece, *separator))
+                                              : std::nullopt);
+    }
+    std::vector<std::optional<WidthBound::Piece>> suffixes;
+    for (const QString &suffix : texts.suffixes)
+        suffixes.push_back(bounds.of(suffix));
+    std::vector<std::pair<qreal, qsizetype>> bounded;
+    bounded.reserve(std::size_t(texts.size()));
+    QStringList others;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto &[prefix, suffix] = texts.parts.at(i);
+        const std::optional<WidthBound::Piece> &front = prefixes[std::size_t(prefix)];
+        const std::optional<WidthBound::Piece> &back = suffixes[std::size_t(suffix)];
+        if (front && back)
+            bounded.emplace_back(bounds.joined(*front, *back).bound, i);
+        else
+            others.append(texts.text(i));
+    }
+    const int widest = others.isEmpty() ? 0 : widestShaped(others, font);
+    return std::max(
+        widest, widestBounded(bounded, font, [&texts](qsizetype at) { return texts.text(at); }));
 }
 
 } // namespace
@@ -218,4 +295,9 @@ int WidestTexts::of(const QStringList &texts, const QFont &font)
     const int widest = widestOf(texts, font);
     ofFont.insert(texts, widest);
     return widest;
+}
+
+int WidestTexts::ofJoined(const JoinedTexts &texts, const QFont &font)
+{
+    return widestOf(texts, font);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/register/ColumnTexts.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -14,6 +16,9 @@ class WidestTexts
 {
 public:
     int of(const QStringList &texts, const QFont &font);
+    // The same for texts held by their parts, measured each time (a set of
+    // them is the yearly summary's, measured once).
+    int ofJoined(const JoinedTexts &texts, const QFont &font);
 
 private:
     // A few fonts, each with the sets measured in it.

@@ -1,6 +1,8 @@
 #include "DocumentTestSupport.h"
 
 #include "core/document/Document.h"
+#include "core/document/SqlSavepoint.h"
+#include "core/document/WorkingDatabase.h"
 #include "core/document/WorkingQueries.h"
 
 #include <QSqlQuery>
@@ -114,6 +116,58 @@ TEST_F(Queries, NameListsComeInDisplayOrder)
     }
     EXPECT_EQ(scalar(db(), u"SELECT count(*) FROM sqlite_master WHERE name = 'YrSum'"_qs).toInt(),
               1);
+}
+
+// The groups listed for the popups, kept between readings, are those the
+// database holds after each change: added, renamed, reordered, deleted, a
+// change rolled back, a change of another list.
+TEST_F(Queries, TheListedGroupsFollowEveryChange)
+{
+    WorkingDatabase &working = *doc.db;
+    const auto listed = [&] {
+        return WorkingQueries::listedGroups(working);
+    };
+    EXPECT_EQ(listed(), names("Group"));
+    EXPECT_EQ(listed(), (QStringList {u"A"_qs, u"b"_qs, u"c"_qs, kOdd}));
+    const struct
+    {
+        const char *change;
+        QStringList expected;
+    } changes[] = {
+        {"INSERT INTO Group_List VALUES ('Garden', 1)",
+         {u"A"_qs, u"b"_qs, u"c"_qs, u"Garden"_qs, kOdd}},
+        {"UPDATE Group_List SET Grp = 'Auto' WHERE Grp = 'c'",
+         {u"A"_qs, u"Auto"_qs, u"b"_qs, u"Garden"_qs, kOdd}},
+        {"UPDATE Group_List SET SortPriority = 0 WHERE Grp = 'b'",
+         {u"b"_qs, u"A"_qs, u"Auto"_qs, u"Garden"_qs, kOdd}},
+        {"DELETE FROM Group_List WHERE Grp = 'A'", {u"b"_qs, u"Auto"_qs, u"Garden"_qs, kOdd}},
+        {"INSERT INTO Payment_List VALUES ('Cheque')", {u"b"_qs, u"Auto"_qs, u"Garden"_qs, kOdd}},
+        {"DELETE FROM Group_List WHERE Grp <> 'Totals'", {}},
+        {"INSERT INTO Group_List VALUES ('A', 1)", {u"A"_qs}},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.change);
+        insert(QString::fromLatin1(c.change), {});
+        EXPECT_EQ(listed(), c.expected);
+        EXPECT_EQ(listed(), names("Group")) << "read again";
+    }
+    // Inside a transaction the list is what it holds; after its rollback,
+    // what it held before.
+    {
+        SqlSavepoint savepoint(db());
+        insert(u"INSERT INTO Group_List VALUES ('Later', 1)"_qs, {});
+        EXPECT_EQ(listed(), (QStringList {u"A"_qs, u"Later"_qs}));
+        savepoint.rollback();
+    }
+    EXPECT_EQ(listed(), (QStringList {u"A"_qs}));
+    {
+        SqlSavepoint savepoint(db());
+        EXPECT_EQ(listed(), (QStringList {u"A"_qs}));
+        insert(u"INSERT INTO Group_List VALUES ('Later', 1)"_qs, {});
+        EXPECT_EQ(listed(), (QStringList {u"A"_qs, u"Later"_qs}));
+        savepoint.rollback();
+    }
+    EXPECT_EQ(listed(), (QStringList {u"A"_qs}));
 }
 
 TEST_F(Queries, ExistenceTestsAnswerTrueForANewName)

@@ -198,13 +198,22 @@ TEST(ColumnTextsOfDefaults, HeadersDatesAmountsAndLabels)
     WorkingQueries::addGroupTotalLabels(doc.db->database(), u"Household"_qs);
     QSqlQuery payment(doc.db->database());
     ASSERT_TRUE(payment.exec(u"INSERT INTO Payment_List (Payment) VALUES ('Credit card')"_qs));
-    const QStringList labels = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).cells;
-    const QStringList bold = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0).boldCells;
+    const ColumnTexts names = DefaultColumnTexts::of(4, doc, 0, currency, 2026).at(0);
+    // The total lines are held by their parts: each text once, as shown.
+    QStringList lines;
+    for (qsizetype i = 0; i < names.joinedCells.size(); ++i)
+        lines.append(names.joinedCells.text(i));
+    QStringList expected;
+    for (const QString &total : TotalLabels::shownLabels())
+        expected.append(u"Household - "_qs + total);
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
     for (const QString &total : TotalLabels::shownLabels()) {
-        EXPECT_TRUE(labels.contains(u"Household - "_qs + total)) << total.toStdString();
-        EXPECT_FALSE(bold.contains(u"Household - "_qs + total)) << total.toStdString();
+        EXPECT_FALSE(names.cells.contains(u"Household - "_qs + total)) << total.toStdString();
+        EXPECT_FALSE(names.boldCells.contains(u"Household - "_qs + total)) << total.toStdString();
     }
-    EXPECT_TRUE(labels.contains(u"Credit card"_qs));
+    EXPECT_TRUE(names.cells.contains(u"Credit card"_qs));
     EXPECT_TRUE(DefaultColumnTexts::of(3, doc, 0, currency, 2026).isEmpty());
 
     // The name columns show the document's names; the scheduled items' their

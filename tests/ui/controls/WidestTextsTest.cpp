@@ -57,6 +57,34 @@ QList<QFont> fonts()
     return {plain, bold, other, capitals};
 }
 
+// Texts of every kind a measure by characters must leave to shaping, or
+// must bound right: kerning, ligatures, marks, controls, other scripts, more
+// kinds of letters than are told apart.
+QStringList textsOfEveryKind()
+{
+    QString manyKinds; // more kinds of letters than are told apart
+    for (char16_t c = 0x100; c < 0x52f; ++c) {
+        if (QChar(c).isLetter())
+            manyKinds.append(QChar(c));
+    }
+    return {
+        u"AVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAV"_s, // kerning narrows it
+        u"To To To To To To To To To To To To"_s,
+        u"fi fl ffi ffl fi fl ffi ffl fi fl ffi ffl"_s, // ligatures
+        u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"_s,
+        u"Tab\tTab\tTab\tTab"_s,
+        u"\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd"_s,
+        u"\u0645\u0646\u0632\u0644 \u0645\u0646\u0632\u0644 \u0645\u0646\u0632\u0644"_s,
+        u"\u98df\u54c1\u98df\u54c1\u98df\u54c1\u98df\u54c1\u98df\u54c1"_s,
+        u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"_s,
+        u"\u0414\u043e\u043c \u03a3\u03c0\u03af\u03c4\u03b9 Caf\u00e9 Stra\u00dfe"_s,
+        u"Group 19999 - Total Expenses\u00ad\u00ad"_s,
+        u"Left\u200bto\u200dright\u202e\u202c"_s,
+        manyKinds.left(300),
+        manyKinds.right(300),
+    };
+}
+
 TEST(WidestTexts, AManyCoreMeasureGivesTheOneByOneWidest)
 {
     // Enough texts for three threads.
@@ -86,27 +114,7 @@ TEST(WidestTexts, ALargeSetWithATextOfAnyKindGivesTheOneByOneWidest)
     QStringList base;
     for (int i = 0; i < 9'000; ++i)
         base.append(u"Group "_s + QString::number(10'000 + i) + u" - Total Expenses"_s);
-    QString manyKinds; // more kinds of letters than are told apart
-    for (char16_t c = 0x100; c < 0x52f; ++c) {
-        if (QChar(c).isLetter())
-            manyKinds.append(QChar(c));
-    }
-    const QStringList extras = {
-        u"AVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAV"_s, // kerning narrows it
-        u"To To To To To To To To To To To To"_s,
-        u"fi fl ffi ffl fi fl ffi ffl fi fl ffi ffl"_s, // ligatures
-        u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"_s,
-        u"Tab\tTab\tTab\tTab"_s,
-        u"\u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd \u05e9\u05dc\u05d5\u05dd"_s,
-        u"\u0645\u0646\u0632\u0644 \u0645\u0646\u0632\u0644 \u0645\u0646\u0632\u0644"_s,
-        u"\u98df\u54c1\u98df\u54c1\u98df\u54c1\u98df\u54c1\u98df\u54c1"_s,
-        u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"_s,
-        u"\u0414\u043e\u043c \u03a3\u03c0\u03af\u03c4\u03b9 Caf\u00e9 Stra\u00dfe"_s,
-        u"Group 19999 - Total Expenses\u00ad\u00ad"_s,
-        u"Left\u200bto\u200dright\u202e\u202c"_s,
-        manyKinds.left(300),
-        manyKinds.right(300),
-    };
+    const QStringList extras = textsOfEveryKind();
     for (const QFont &font : fonts()) {
         const int ofBase = widestOneByOne(base, font);
         for (const QString &extra : extras) {
@@ -152,6 +160,113 @@ TEST(WidestTexts, KerningDecidesTheWidestOfALargeSet)
         EXPECT_EQ(WidestTexts().of(texts, font), QFontMetrics(font).horizontalAdvance(plain))
             << qPrintable(font.toString());
         EXPECT_EQ(WidestTexts().of(texts, font), widestOneByOne(texts, font));
+    }
+    EXPECT_GT(kernedFonts, 0) << "no font kerns \"AV\"";
+}
+
+// Groups' total lines held by their parts: each group with every label.
+JoinedTexts totalLines(int groups, const QStringList &labels, const QString &separator)
+{
+    const QStringList parts = {u"Group"_s, u"AVAT"_s, u"To"_s, u"Caf\u00e9"_s, u"W."_s};
+    JoinedTexts lines;
+    lines.separator = separator;
+    lines.suffixes = labels;
+    for (int g = 0; g < groups; ++g) {
+        lines.prefixes.append(parts.at(g % parts.size()) + u' '
+                              + QString::number(g * 7919 % 100003));
+        for (qsizetype l = 0; l < labels.size(); ++l)
+            lines.parts.append({g, l});
+    }
+    return lines;
+}
+
+QStringList textsOf(const JoinedTexts &joined)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < joined.size(); ++i)
+        texts.append(joined.text(i));
+    return texts;
+}
+
+const QStringList kLabels = {u"Total Expenses"_s, u"Total Income"_s, u"Total Bank Accounts"_s,
+                             u"Total Taxes"_s, u"Total Balance"_s};
+
+// Texts held by their parts measure as their texts one by one, whatever
+// kind of text a group, a label or the separator is, small sets and large.
+TEST(WidestTexts, JoinedTextsGiveTheOneByOneWidestOfTheirTexts)
+{
+    for (const QFont &font : fonts()) {
+        const QFontMetrics metrics(font);
+        for (const int groups : {0, 3, 1'000}) {
+            const JoinedTexts base = totalLines(groups, kLabels, u" - "_s);
+            EXPECT_EQ(WidestTexts().ofJoined(base, font), widestOneByOne(textsOf(base), font))
+                << groups << " groups, font " << qPrintable(font.toString());
+        }
+        const JoinedTexts base = totalLines(1'000, kLabels, u" - "_s);
+        const int ofBase = widestOneByOne(textsOf(base), font);
+        for (const QString &extra : textsOfEveryKind()) {
+            // A group of that name, with every label.
+            JoinedTexts group = base;
+            group.prefixes.append(extra);
+            int widest = ofBase;
+            for (qsizetype l = 0; l < kLabels.size(); ++l) {
+                group.parts.append({group.prefixes.size() - 1, l});
+                widest = qMax(widest, metrics.horizontalAdvance(group.text(group.size() - 1)));
+            }
+            EXPECT_EQ(WidestTexts().ofJoined(group, font), widest)
+                << "group " << qPrintable(extra) << ", font " << qPrintable(font.toString());
+            // A label of that text, for the first and the last group.
+            JoinedTexts label = base;
+            label.suffixes.append(extra);
+            widest = ofBase;
+            for (const qsizetype g : {qsizetype(0), base.prefixes.size() - 1}) {
+                label.parts.append({g, label.suffixes.size() - 1});
+                widest = qMax(widest, metrics.horizontalAdvance(label.text(label.size() - 1)));
+            }
+            EXPECT_EQ(WidestTexts().ofJoined(label, font), widest)
+                << "label " << qPrintable(extra) << ", font " << qPrintable(font.toString());
+        }
+        for (const QString &separator : {u""_s, u"AV"_s, u"\t"_s, u"\u0645 "_s}) {
+            const JoinedTexts lines = totalLines(1'000, kLabels, separator);
+            EXPECT_EQ(WidestTexts().ofJoined(lines, font), widestOneByOne(textsOf(lines), font))
+                << "separator " << qPrintable(separator) << ", font "
+                << qPrintable(font.toString());
+        }
+    }
+}
+
+// Where a group meets the separator and the separator its label, their pair
+// kerns as in any text: the widest of texts joined at kerning pairs is the
+// one drawn widest.
+TEST(WidestTexts, KerningAtTheJoinsDecidesTheWidest)
+{
+    int kernedFonts = 0;
+    for (const QFont &font : fonts()) {
+        const QFontMetricsF metrics(font);
+        // "AVAV…AV" split at every join: "AVA" + "VA" + "VAV…".
+        const QString kerned = u"AV"_s.repeated(20);
+        QString plain = u"n"_s;
+        while (metrics.horizontalAdvance(plain) <= metrics.horizontalAdvance(kerned))
+            plain += u'n';
+        qreal lettersWide = 0;
+        for (const QChar c : kerned)
+            lettersWide += metrics.horizontalAdvance(QString(c));
+        if (metrics.horizontalAdvance(plain) >= lettersWide)
+            continue; // this font's kerning does not narrow the pairs enough
+        ++kernedFonts;
+        JoinedTexts lines;
+        lines.separator = u"VA"_s;
+        lines.prefixes = {u"AVA"_s, plain.left(2)};
+        lines.suffixes = {kerned.mid(5), plain.mid(4)};
+        lines.parts = {{0, 0}, {1, 1}};
+        for (int i = 0; i < 9'000; ++i) {
+            lines.prefixes.append(u"Item "_s + QString::number(i));
+            lines.parts.append({lines.prefixes.size() - 1, 1});
+        }
+        ASSERT_EQ(lines.text(0), kerned);
+        ASSERT_EQ(lines.text(1), plain.left(2) + u"VA"_s + plain.mid(4));
+        EXPECT_EQ(WidestTexts().ofJoined(lines, font), widestOneByOne(textsOf(lines), font))
+            << qPrintable(font.toString());
     }
     EXPECT_GT(kernedFonts, 0) << "no font kerns \"AV\"";
 }

@@ -249,7 +249,7 @@ void GraphTabController::Graph_EnablePopupMenus()
 
         const QSqlDatabase db = m_doc.db ? m_doc.db->database() : QSqlDatabase();
         const QStringList groups =
-            WorkingQueries::Generate_GroupCatPayArray(QStringLiteral("Group"), db, {}, {}, {});
+            m_doc.db ? WorkingQueries::listedGroups(*m_doc.db) : QStringList();
         const bool everyKind = s.Category == QStringLiteral("-3")
             || s.Category == QStringLiteral("-4") || s.Category == QStringLiteral("-5");
         Graph_GroupPopupMenu.Populate(
