@@ -492,8 +492,11 @@ void StyleGridView::drawChangesSince(const Shown &before)
     const int emptyFrom = qMax(bottomOf(before), bottomOf(now));
     right += QRect(0, emptyFrom, whole.width(), whole.height() - emptyFrom);
     QRegion stale = QRegion(whole).subtracted(right);
-    if (!moved.isEmpty()) {
-        const QRect scrolled = moved.united(moved.translated(0, -distance)) & whole;
+    const QRect scrolled = moved.united(moved.translated(0, -distance)) & whole;
+    // The window system copies the whole rectangle the rows cross, which
+    // pays where they fill most of it (rows below an insert), not where a
+    // jump brings a few rows from one end to the other: those are drawn.
+    if (!moved.isEmpty() && 2 * moved.height() >= scrolled.height()) {
         stale = stale.united(scrolled).subtracted(movedRows);
         viewport()->scroll(0, distance, scrolled);
     }

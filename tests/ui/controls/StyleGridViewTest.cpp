@@ -189,7 +189,8 @@ TEST_F(GridOnScreen, MovingTheCurrentRowDrawsOnlyItsOldAndNewRow)
 // A change made while the grid's drawing is locked draws, once the lock
 // lifts, only the cells that changed: rows that only moved (an insert or a
 // removal above them) have their pixels moved, and the window then shows
-// what drawing the whole grid shows.
+// what drawing the whole grid shows. Rows a jump brings from one end to the
+// other are drawn: their move would copy the whole room they cross.
 TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
 {
     const auto rowOf = [](const QString &text) {
@@ -204,6 +205,7 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
         const char *what;
         std::function<void(GridModel &)> act;
         std::function<QRect(const StyleGridView &)> drawn;
+        bool only = true; // nothing else is drawn
     };
     // A row, from 1, across the viewport.
     const auto rowRect = [](int row) {
@@ -228,6 +230,12 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
              const QRect room = v.viewport()->rect();
              return QRect(0, room.bottom() + 1 - v.rowHeight(0), room.width(), v.rowHeight(0));
          }},
+        {"a jump that brings the last two rows to the top",
+         [&](GridModel &) { view.setVScrollValue(view.VScrollValue() + view.RowsOnScreen() - 2); },
+         [](const StyleGridView &v) {
+             return QRect(v.columnViewportPosition(0), 0, v.columnWidth(0), 2 * v.rowHeight(0));
+         },
+         false},
         // Its other cell looks as it did and stays.
         {"the second row's first text changed",
          [](GridModel &g) {
@@ -256,7 +264,7 @@ TEST_F(GridOnScreen, ALockedChangeDrawsOnlyTheRowsItChanged)
         QTest::qWait(20);
         const QRegion rows = change.drawn(view) & view.viewport()->rect();
         EXPECT_TRUE(rows.subtracted(region.painted).isEmpty()) << change.what;
-        EXPECT_TRUE(region.painted.subtracted(rows).isEmpty())
+        EXPECT_TRUE(!change.only || region.painted.subtracted(rows).isEmpty())
             << change.what << ": " << region.painted.boundingRect().height() << " pixels high";
         const QImage shown = onScreen();
         view.viewport()->repaint();
