@@ -100,15 +100,8 @@ TEST_F(EntryCommandsTest, AddEntryInTheMiddleOfTheMonthDrawsOnlyTheRowsItChanged
 {
     ScriptedPrompter prompter;
     const auto answerFuelOn = [&](int day) {
-        prompter.answerEntryEditor([day](EntryEditorState &e) {
-            e.setDate(QDate(2008, 3, day));
-            e.setName(u"Fuel %1"_s.arg(day));
-            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Car"_s)));
-            e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Fuel"_s)));
-            e.choosePayment(0);
-            e.setAmount(u"1.00"_s);
-            e.pressOk();
-        });
+        answerEntry(prompter, QDate(2008, 3, day), u"Fuel %1"_s.arg(day), u"Car"_s, u"Fuel"_s,
+                    u"1.00"_s);
         choose("EditAddEntryMenu");
     };
     for (int day = 16; day <= 28; day += 2)

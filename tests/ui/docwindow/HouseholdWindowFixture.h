@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 // The fixture document Household.fdl open in its window, in front, with the
@@ -48,20 +50,29 @@ protected:
         item(name)->trigger();
     }
 
+    // Answers the next entry editor with an entry of that name, group's
+    // category and amount, the first payment, on the day given (else the
+    // day the editor proposes).
+    static void answerEntry(ScriptedPrompter &prompter, std::optional<QDate> day, QString name,
+                            QString group, QString category, QString amount)
+    {
+        prompter.answerEntryEditor([=](EntryEditorState &e) {
+            if (day)
+                e.setDate(*day);
+            e.setName(name);
+            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(group)));
+            e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(category)));
+            e.choosePayment(0);
+            e.setAmount(amount);
+            e.pressOk();
+        });
+    }
     // Answers the next entry editor with 2.50 of Tea on 10 April 2008, Home's
     // Food, the first payment.
     static void answerTeaOnTenApril(ScriptedPrompter &prompter)
     {
-        prompter.answerEntryEditor([](EntryEditorState &e) {
-            e.setDate(QDate(2008, 4, 10));
-            e.setName(QStringLiteral("Tea"));
-            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(QStringLiteral("Home"))));
-            e.chooseCategory(
-                int(e.controls().CategoryPopupMenu.rows.indexOf(QStringLiteral("Food"))));
-            e.choosePayment(0);
-            e.setAmount(QStringLiteral("2.50"));
-            e.pressOk();
-        });
+        answerEntry(prompter, QDate(2008, 4, 10), QStringLiteral("Tea"), QStringLiteral("Home"),
+                    QStringLiteral("Food"), QStringLiteral("2.50"));
     }
 
     Desktop run;

@@ -145,14 +145,7 @@ TEST_F(RegisterAheadTest, AnEntryAddedOutOfViewFindsTheRowsAboveItLaidOut)
     const qsizetype before = kept();
     const PaintedRegion cells(c().FundbookGrid->viewport());
     ScriptedPrompter prompter;
-    prompter.answerEntryEditor([](EntryEditorState &e) {
-        e.setName(u"Lantern"_s);
-        e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
-        e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
-        e.choosePayment(0);
-        e.setAmount(u"4.20"_s);
-        e.pressOk();
-    });
+    answerEntry(prompter, std::nullopt, u"Lantern"_s, u"Home"_s, u"Food"_s, u"4.20"_s);
     choose("EditAddEntryMenu");
     QCoreApplication::sendPostedEvents();
     ASSERT_GT(cells.paints, 0);

@@ -63,15 +63,7 @@ protected:
     // Add Entry on the register: 1.00 of Tea on that day, Home's Food.
     void addTea(ScriptedPrompter &prompter, const QDate &day)
     {
-        prompter.answerEntryEditor([day](EntryEditorState &e) {
-            e.setDate(day);
-            e.setName(u"Tea"_s);
-            e.chooseGroup(int(e.controls().GroupPopupMenu.rows.indexOf(u"Home"_s)));
-            e.chooseCategory(int(e.controls().CategoryPopupMenu.rows.indexOf(u"Food"_s)));
-            e.choosePayment(0);
-            e.setAmount(u"1.00"_s);
-            e.pressOk();
-        });
+        answerEntry(prompter, day, u"Tea"_s, u"Home"_s, u"Food"_s, u"1.00"_s);
         choose("EditAddEntryMenu");
     }
 
