@@ -275,6 +275,15 @@ public:
         QEvent flush(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window, &flush);
     }
+    // The work an act leaves for idle time done too (it waits 50 ms after
+    // the paints, then runs in slices), so none of it falls in a later timing.
+    void idle()
+    {
+        drawn();
+        const QDeadlineTimer settled(150);
+        while (!settled.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     // In front, the register on show with the expenses of June, an entry
     // added there on its 15th.
     void atRegister()
@@ -461,8 +470,9 @@ void timedAct(benchmark::State &state, Shown &s, const std::function<void()> &ac
 {
     const auto untimed = [&] {
         state.PauseTiming();
+        s.idle();
         back();
-        s.drawn();
+        s.idle();
         state.ResumeTiming();
     };
     for (auto _ : state) {
