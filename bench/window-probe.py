@@ -349,9 +349,8 @@ def main():
                         help='the core Xvfb and the window manager are pinned to: on a busy '
                              'machine the X server waits for a core, and every frame on it')
     parser.add_argument('--manager-core',
-                        help='the window manager\'s own core (else the server\'s): on one '
-                             'core the server waits while the manager redraws after a window '
-                             'closes, as on no desktop')
+                        help='the window manager\'s own core (else the server\'s), as on a '
+                             'desktop, where it runs beside the X server')
     args = parser.parse_args()
     programs = [os.path.abspath(p) for p in (args.program
                                              or [os.path.join(RELEASE, 'src', 'fundlark')])]
