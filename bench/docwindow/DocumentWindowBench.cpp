@@ -434,6 +434,14 @@ void BM_TextsFirstDrawn(benchmark::State &state)
 }
 BENCHMARK(BM_TextsFirstDrawn)->Unit(benchmark::kMicrosecond);
 
+// The idle work the act before left, done untimed.
+void idleUntimed(benchmark::State &state, Shown &s)
+{
+    state.PauseTiming();
+    s.idle();
+    state.ResumeTiming();
+}
+
 void BM_SwitchMonthDrawn(benchmark::State &state)
 {
     Shown *s = shown(state);
@@ -442,6 +450,7 @@ void BM_SwitchMonthDrawn(benchmark::State &state)
     QComboBox *months = s->controls().Fundbook_MonthPopupMenu;
     bool flip = false;
     for (auto _ : state) {
+        idleUntimed(state, *s);
         months->setCurrentIndex((flip = !flip) ? s->march : s->june);
         s->drawn();
     }
@@ -456,6 +465,7 @@ void BM_SwitchListDrawn(benchmark::State &state)
     QComboBox *lists = s->controls().Fundbook_TypePopupMenu;
     int list = 0;
     for (auto _ : state) {
+        idleUntimed(state, *s);
         list = 1 - list;
         lists->setCurrentIndex(list);
         s->drawn();
@@ -469,11 +479,9 @@ void timedAct(benchmark::State &state, Shown &s, const std::function<void()> &ac
               const std::function<void()> &back, bool backFirst)
 {
     const auto untimed = [&] {
-        state.PauseTiming();
-        s.idle();
+        idleUntimed(state, s);
         back();
-        s.idle();
-        state.ResumeTiming();
+        idleUntimed(state, s);
     };
     for (auto _ : state) {
         if (backFirst)
@@ -575,6 +583,7 @@ void BM_SortDrawn(benchmark::State &state)
     QHeaderView *header = s->controls().FundbookGrid->horizontalHeader();
     bool amount = false;
     for (auto _ : state) {
+        idleUntimed(state, *s);
         amount = !amount;
         emit header->sectionClicked(amount ? 4 : 0);
         s->drawn();
@@ -598,6 +607,7 @@ void BM_FindNextDrawn(benchmark::State &state)
     doc.CurrentArrayNum = ListKind::Expenses;
     doc.Find_ExactMatch = false;
     for (auto _ : state) {
+        idleUntimed(state, *s);
         s->choose("EditFindNextMenu");
         s->drawn();
     }
