@@ -4,6 +4,7 @@
 #include "core/controls/GridModel.h"
 #include "core/controls/PrintableGrid.h"
 #include "core/texts/App_Locales.h"
+#include "ui/controls/GridPanelStyle.h"
 #include "ui/controls/MenuMnemonics.h"
 #include "ui/controls/SteadyScrollBar.h"
 #include "ui/controls/StyleGridDelegate.h"
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,13 @@
 
 StyleGridView::StyleGridView(QWidget *parent) : QTableView(parent)
 {
+    // The application's style, but for the plain rows' panels (see there);
+    // the view's children keep the application's.
+    if (QStyle *base = QStyleFactory::create(style()->name())) {
+        auto *panels = new GridPanelStyle(base);
+        panels->setParent(this);
+        setStyle(panels);
+    }
     setItemDelegate(new StyleGridDelegate(this));
     setHorizontalHeader(new StyleGridHeader(this));
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
