@@ -17,10 +17,30 @@ SteadyScrollBar::Look SteadyScrollBar::lookNow() const
         option.sliderValue == option.minimum, option.sliderValue == option.maximum, option.state};
 }
 
+QRect SteadyScrollBar::aroundSlider(const QRect &slider) const
+{
+    if (orientation() == Qt::Vertical)
+        return slider.adjusted(0, -width(), 0, width());
+    return slider.adjusted(-height(), 0, height(), 0);
+}
+
 void SteadyScrollBar::sliderChange(SliderChange change)
 {
-    if (change != SliderOrientationChange && m_everDrawn && lookNow() == m_drawn)
-        return;
+    if (change != SliderOrientationChange && m_everDrawn) {
+        const Look now = lookNow();
+        if (now == m_drawn)
+            return;
+        // Only the slider moved or changed its length: the groove and the
+        // arrows look as drawn, so only the slider's old and new places are.
+        // A style may draw the slider's edge past its rectangle (Fusion by a
+        // pixel): the bar's thickness past each end is drawn with it.
+        Look moved = now;
+        moved.slider = m_drawn.slider;
+        if (moved == m_drawn) {
+            update(QRegion(aroundSlider(now.slider)) + aroundSlider(m_drawn.slider));
+            return;
+        }
+    }
     QScrollBar::sliderChange(change);
 }
 

@@ -6,8 +6,9 @@
 
 // The grids' scroll bars. A change of range or value that leaves the bar
 // looking as it was drawn (a row added to a long list: the slider keeps its
-// place and length to the pixel) draws nothing, where a plain scroll bar
-// draws all of itself at every change.
+// place and length to the pixel) draws nothing, and one that only moves the
+// slider draws its old and new places, where a plain scroll bar draws all
+// of itself at every change.
 class SteadyScrollBar final : public QScrollBar
 {
 public:
@@ -30,6 +31,9 @@ private:
         bool operator==(const Look &) const = default;
     };
     Look lookNow() const;
+    // Where the slider's drawing may reach: its rectangle and the bar's
+    // thickness past each of its ends.
+    QRect aroundSlider(const QRect &slider) const;
     Look m_drawn;
     bool m_everDrawn = false;
 };

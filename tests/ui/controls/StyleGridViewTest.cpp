@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 
@@ -332,29 +333,59 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
         }
         grid.setLockDrawing(false);
     };
-    rowsUpTo(2000);
     QScrollBar *bar = view.verticalScrollBar();
+    rowsUpTo(2000);
+    enum class Drawn { Nothing, TheSlidersPlaces, More };
     const struct
     {
         const char *what;
         std::function<void()> act;
-        bool drawn;
+        Drawn drawn;
     } changes[] = {
-        {"a row added at the foot", [&] { rowsUpTo(2001); }, false},
-        {"a row taken out", [&] { rowsUpTo(2000); }, false},
-        {"scrolled down a page", [&] { view.setVScrollValue(500); }, true},
-        {"scrolled by a row, the slider still", [&] { view.setVScrollValue(501); }, false},
-        {"a list of 50 rows", [&] { rowsUpTo(50); }, true},
+        {"a row added at the foot", [&] { rowsUpTo(2001); }, Drawn::Nothing},
+        {"a row taken out", [&] { rowsUpTo(2000); }, Drawn::Nothing},
+        // The arrow's look changes as the slider leaves an end.
+        {"scrolled down from the top", [&] { view.setVScrollValue(500); }, Drawn::More},
+        {"scrolled by a row, the slider still", [&] { view.setVScrollValue(501); }, Drawn::Nothing},
+        {"scrolled down further", [&] { view.setVScrollValue(900); }, Drawn::TheSlidersPlaces},
+        {"half the rows", [&] { rowsUpTo(1000); }, Drawn::TheSlidersPlaces},
+        {"back to the top", [&] { view.setVScrollValue(1); }, Drawn::More},
+        {"a list of 50 rows, at the top", [&] { rowsUpTo(50); }, Drawn::TheSlidersPlaces},
+        {"scrolled to the foot", [&] { view.setVScrollValue(50); }, Drawn::More},
+    };
+    const auto slider = [bar] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
     };
     for (const auto &change : changes) {
         QTest::qWait(20);
         PaintedRegion region(bar);
         const int value = bar->value();
         const int maximum = bar->maximum();
+        const QRect before = slider();
         change.act();
         QTest::qWait(20);
         ASSERT_TRUE(bar->value() != value || bar->maximum() != maximum) << change.what;
-        EXPECT_EQ(region.paints > 0, change.drawn) << change.what;
+        const QRect after = slider();
+        EXPECT_EQ(region.paints > 0, change.drawn != Drawn::Nothing) << change.what;
+        // The slider's places and the bar's thickness past their ends.
+        const int reach = bar->width();
+        const QRegion places =
+            QRegion(before.adjusted(0, -reach, 0, reach)) + after.adjusted(0, -reach, 0, reach);
+        if (change.drawn == Drawn::TheSlidersPlaces) {
+            EXPECT_TRUE(region.painted == (places & bar->rect())) << change.what;
+        } else if (change.drawn == Drawn::More) {
+            EXPECT_FALSE(region.painted.subtracted(places).isEmpty()) << change.what;
+        }
         // What the screen shows is what drawing the whole bar shows.
         const auto onScreen = [&] {
             const QRect area(bar->mapTo(&view, QPoint()), bar->size());
@@ -364,7 +395,8 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
         };
         const QImage shown = onScreen();
         bar->repaint();
-        EXPECT_TRUE(shown == onScreen()) << change.what;
+        const QImage whole = onScreen();
+        EXPECT_TRUE(shown == whole) << change.what;
     }
 }
 
