@@ -7,8 +7,9 @@
 // The grids' scroll bars. A change of range or value that leaves the bar
 // looking as it was drawn (a row added to a long list: the slider keeps its
 // place and length to the pixel) draws nothing, and one that only moves the
-// slider draws its old and new places, where a plain scroll bar draws all
-// of itself at every change.
+// slider draws its old and new places (and the arrows, where it reaches or
+// leaves an end), where a plain scroll bar draws all of itself at every
+// change.
 class SteadyScrollBar final : public QScrollBar
 {
 public:
@@ -25,6 +26,7 @@ private:
     {
         QRect rect;
         QRect slider;
+        QRect groove;
         bool atMinimum = false;
         bool atMaximum = false;
         QStyle::State state;

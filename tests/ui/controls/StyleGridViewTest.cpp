@@ -335,7 +335,7 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
     };
     QScrollBar *bar = view.verticalScrollBar();
     rowsUpTo(2000);
-    enum class Drawn { Nothing, TheSlidersPlaces, More };
+    enum class Drawn { Nothing, TheSlidersPlaces, WithTheArrows, More };
     const struct
     {
         const char *what;
@@ -344,16 +344,17 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
     } changes[] = {
         {"a row added at the foot", [&] { rowsUpTo(2001); }, Drawn::Nothing},
         {"a row taken out", [&] { rowsUpTo(2000); }, Drawn::Nothing},
-        // The arrow's look changes as the slider leaves an end.
-        {"scrolled down from the top", [&] { view.setVScrollValue(500); }, Drawn::More},
+        // The arrows' looks change as the slider leaves or reaches an end.
+        {"scrolled down from the top", [&] { view.setVScrollValue(500); }, Drawn::WithTheArrows},
         {"scrolled by a row, the slider still", [&] { view.setVScrollValue(501); }, Drawn::Nothing},
         {"scrolled down further", [&] { view.setVScrollValue(900); }, Drawn::TheSlidersPlaces},
         {"half the rows", [&] { rowsUpTo(1000); }, Drawn::TheSlidersPlaces},
-        {"back to the top", [&] { view.setVScrollValue(1); }, Drawn::More},
+        {"back to the top", [&] { view.setVScrollValue(1); }, Drawn::WithTheArrows},
         {"a list of 50 rows, at the top", [&] { rowsUpTo(50); }, Drawn::TheSlidersPlaces},
-        {"scrolled to the foot", [&] { view.setVScrollValue(50); }, Drawn::More},
+        {"scrolled to the foot", [&] { view.setVScrollValue(50); }, Drawn::WithTheArrows},
+        {"a list of 20 rows", [&] { rowsUpTo(20); }, Drawn::More},
     };
-    const auto slider = [bar] {
+    const auto subControl = [bar](QStyle::SubControl part) {
         QStyleOptionSlider option;
         option.initFrom(bar);
         option.orientation = bar->orientation();
@@ -363,8 +364,13 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
         option.sliderValue = bar->value();
         option.pageStep = bar->pageStep();
         option.singleStep = bar->singleStep();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                            QStyle::SC_ScrollBarSlider, bar);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    };
+    const auto slider = [&] {
+        return subControl(QStyle::SC_ScrollBarSlider);
+    };
+    const auto groove = [&] {
+        return subControl(QStyle::SC_ScrollBarGroove);
     };
     for (const auto &change : changes) {
         QTest::qWait(20);
@@ -383,6 +389,9 @@ TEST_F(GridOnScreen, TheScrollBarIsDrawnOnlyWhenItLooksDifferent)
             QRegion(before.adjusted(0, -reach, 0, reach)) + after.adjusted(0, -reach, 0, reach);
         if (change.drawn == Drawn::TheSlidersPlaces) {
             EXPECT_TRUE(region.painted == (places & bar->rect())) << change.what;
+        } else if (change.drawn == Drawn::WithTheArrows) {
+            const QRegion arrows = QRegion(bar->rect()).subtracted(groove());
+            EXPECT_TRUE(region.painted == ((places + arrows) & bar->rect())) << change.what;
         } else if (change.drawn == Drawn::More) {
             EXPECT_FALSE(region.painted.subtracted(places).isEmpty()) << change.what;
         }
