@@ -103,20 +103,45 @@ void ProgramMenus::build()
 
 void ProgramMenus::giveMnemonics()
 {
+    // Marks depend only on the texts marked together, and marking marked
+    // texts again changes none: what is as last marked is left as it is.
     const QScopedValueRollback marking(m_marking, true);
     QStringList titles;
     for (const auto &menuOfBar : m_menus)
         titles << menuOfBar->title();
-    const QStringList marked = Mnemonics::given(titles);
-    for (std::size_t i = 0; i < m_menus.size(); ++i) {
-        if (m_menus[i]->title() != marked.at(qsizetype(i)))
-            m_menus[i]->setTitle(marked.at(qsizetype(i)));
+    if (titles != m_markedTitles) {
+        const QStringList marked = Mnemonics::given(titles);
+        for (std::size_t i = 0; i < m_menus.size(); ++i) {
+            if (m_menus[i]->title() != marked.at(qsizetype(i)))
+                m_menus[i]->setTitle(marked.at(qsizetype(i)));
+        }
+        m_markedTitles = marked;
     }
     // The documents' and files' names added at run time keep their texts.
-    for (QMenu *menu : std::as_const(m_menusByName))
+    for (QMenu *menu : std::as_const(m_menusByName)) {
+        if (!changedSinceMarked(*menu))
+            continue;
         MenuMnemonics::give(*menu, true);
+        Marked marked {menu->actions(), {}};
+        for (const QAction *action : std::as_const(marked.items))
+            marked.texts << action->text();
+        m_markedMenus.insert(menu, std::move(marked));
+    }
     for (QAction *action : std::as_const(m_order))
         m_markedTexts.insert(action, action->text());
+}
+
+bool ProgramMenus::changedSinceMarked(const QMenu &menu) const
+{
+    const auto marked = m_markedMenus.constFind(&menu);
+    const QList<QAction *> items = menu.actions();
+    if (marked == m_markedMenus.cend() || marked->items != items)
+        return true;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i)->text() != marked->texts.at(i))
+            return true;
+    }
+    return false;
 }
 
 QAction *ProgramMenus::item(const QString &name) const

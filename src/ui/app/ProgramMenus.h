@@ -90,8 +90,11 @@ private:
     };
 
     void build();
-    // Every menu's items and the bar's menus get distinct keyboard marks.
+    // Every menu's items and the bar's menus get distinct keyboard marks;
+    // a menu whose items are as last marked keeps its marks unworked.
     void giveMnemonics();
+    // Whether the menu's items, or their texts, changed since last marked.
+    bool changedSinceMarked(const QMenu &menu) const;
     const WindowBinding *frontBinding() const;
     bool hasHandler(const QString &name, const WindowBinding *front) const;
     bool carryOut(const QString &name, const MenuEntry *entry);
@@ -109,4 +112,11 @@ private:
     bool m_passesHeld = false; // a command is under way
     bool m_passAsked = false; // a pass was asked for while held
     QHash<QAction *, QString> m_markedTexts; // each entry's text as last marked
+    struct Marked
+    {
+        QList<QAction *> items;
+        QStringList texts;
+    };
+    QHash<const QMenu *, Marked> m_markedMenus; // each menu's items as last marked
+    QStringList m_markedTitles; // the bar's menus' titles as last marked
 };
