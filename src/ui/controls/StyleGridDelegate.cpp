@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include <array>
 #include <utility>
 
 namespace {
@@ -40,21 +39,9 @@ QString shownText(const QString &whole, const QRect &room, const QFontMetrics &m
     return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
 }
 
-// What a cell's paint reads of the model, asked for at once.
-enum CellRole {
-    CellText,
-    CellFont,
-    CellColour,
-    CellFill,
-    CellPicture,
-    CellAlignment,
-    CellLeftIndent,
-    CellRightIndent,
-    CellPictureOffset,
-    CellRoles
-};
+} // namespace
 
-std::array<QModelRoleData, CellRoles> cellRoles()
+StyleGridDelegate::CellRoleData StyleGridDelegate::cellRoles()
 {
     return {QModelRoleData(Qt::DisplayRole),           QModelRoleData(Qt::FontRole),
             QModelRoleData(Qt::ForegroundRole),        QModelRoleData(Qt::BackgroundRole),
@@ -63,12 +50,10 @@ std::array<QModelRoleData, CellRoles> cellRoles()
             QModelRoleData(GridModel::ImageOffsetRole)};
 }
 
-} // namespace
-
 void StyleGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
-    std::array<QModelRoleData, CellRoles> cell = cellRoles();
+    CellRoleData cell = cellRoles();
     index.model()->multiData(index, cell);
     const auto value = [&cell](CellRole role) -> const QVariant & {
         return cell[role].data();

@@ -2,7 +2,10 @@
 
 #include "ui/controls/FittingTexts.h"
 
+#include <QAbstractItemModel>
 #include <QStyledItemDelegate>
+
+#include <array>
 
 // Draws a grid cell as GridModel describes it: the cell's picture at
 // its offset, the text inside the cell's indents, on one line or wrapped
@@ -13,6 +16,23 @@ class StyleGridDelegate : public QStyledItemDelegate
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // What a cell's drawing reads of the model, asked for at once: cells
+    // whose roles are alike look alike.
+    enum CellRole {
+        CellText,
+        CellFont,
+        CellColour,
+        CellFill,
+        CellPicture,
+        CellAlignment,
+        CellLeftIndent,
+        CellRightIndent,
+        CellPictureOffset,
+        CellRoles
+    };
+    using CellRoleData = std::array<QModelRoleData, CellRoles>;
+    static CellRoleData cellRoles();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

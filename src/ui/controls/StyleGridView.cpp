@@ -382,17 +382,8 @@ StyleGridView::Shown StyleGridView::shownNow() const
     const int rows = shownModel->rowCount();
     const QModelIndex current = currentIndex();
     const QItemSelectionModel *selection = selectionModel();
-    std::array<QModelRoleData, 9> roles {
-        QModelRoleData(Qt::DisplayRole),
-        QModelRoleData(Qt::FontRole),
-        QModelRoleData(Qt::ForegroundRole),
-        QModelRoleData(Qt::BackgroundRole),
-        QModelRoleData(Qt::DecorationRole),
-        QModelRoleData(GridModel::AlignmentCodeRole),
-        QModelRoleData(GridModel::LeftIndentRole),
-        QModelRoleData(GridModel::RightIndentRole),
-        QModelRoleData(GridModel::ImageOffsetRole),
-    };
+    // What the cells' drawing reads: cells alike in it look alike.
+    StyleGridDelegate::CellRoleData roles = StyleGridDelegate::cellRoles();
     static_assert(std::tuple_size_v<decltype(roles)> + 1 == kLookPerCell);
     for (int r = qMax(0, rowAt(0)); r >= 0 && r < rows; ++r) {
         if (isRowHidden(r))
@@ -406,7 +397,7 @@ StyleGridView::Shown StyleGridView::shownNow() const
             shownModel->multiData(index, roles);
             for (const QModelRoleData &role : roles)
                 row.look << role.data();
-            row.texts = qHashMulti(row.texts, roles.front().data().toString());
+            row.texts = qHashMulti(row.texts, roles[StyleGridDelegate::CellText].data().toString());
             row.look << ((selection && selection->isSelected(index)) ? 1 : 0)
                     + (index == current ? 2 : 0);
         }
